@@ -1,0 +1,51 @@
+#pragma once
+// INI files as the game has always read them: section and key names match without regard
+// to case and the first match wins; a value is read to the end of its line, trimmed, with
+// one pair of enclosing quotes removed; a missing file, section or key gives the caller's
+// default. Writing keeps every other line of the file as it was and replaces the file
+// atomically (a temporary file, then rename), so a crash never leaves half a file.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IniFile {
+public:
+    // Reads the file if it exists; a missing or unreadable file reads as empty.
+    explicit IniFile(std::filesystem::path plik);
+
+    const std::filesystem::path& path() const { return plik_; }
+    // False when the file existed but could not be read.
+    bool readable() const { return czytelny_; }
+
+    std::string ReadString(std::string_view sekcja, std::string_view klucz,
+                           std::string_view domyslna = {}) const;
+    // The value as a whole number; the default when missing or not a number.
+    int ReadInteger(std::string_view sekcja, std::string_view klucz, int domyslna) const;
+    bool ReadBool(std::string_view sekcja, std::string_view klucz, bool domyslna) const;
+    bool SectionExists(std::string_view sekcja) const;
+    bool ValueExists(std::string_view sekcja, std::string_view klucz) const;
+    std::vector<std::string> ReadSections() const;
+    std::vector<std::string> ReadSection(std::string_view sekcja) const; // key names
+
+    // Changes are kept in memory until UpdateFile (or use the Write* helpers' own save).
+    void WriteString(std::string_view sekcja, std::string_view klucz, std::string_view wartosc);
+    void WriteInteger(std::string_view sekcja, std::string_view klucz, int wartosc);
+    void WriteBool(std::string_view sekcja, std::string_view klucz, bool wartosc);
+    void DeleteKey(std::string_view sekcja, std::string_view klucz);
+    void EraseSection(std::string_view sekcja);
+
+    // Writes the file atomically; creates the folder's file. False on any failure, in which
+    // case the old file is untouched.
+    bool UpdateFile() const;
+
+private:
+    std::optional<std::size_t> findSection(std::string_view sekcja) const;
+    std::optional<std::size_t> findKey(std::size_t sectionLine, std::string_view klucz) const;
+    std::size_t sectionEnd(std::size_t sectionLine) const;
+
+    std::filesystem::path plik_;
+    std::vector<std::string> linie_;
+    bool czytelny_ = true;
+};

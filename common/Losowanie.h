@@ -1,0 +1,15 @@
+#pragma once
+// The program's one pseudo-random generator: a 32-bit linear congruential state.
+// It is seeded once from the clock on first use; tests, the simulator and benchmarks
+// set the seed themselves so that a whole game can be replayed from it.
+#include <cstdint>
+
+// Sets the generator's state; every draw after it is a fixed function of the seed.
+void UstawZiarnoLosowania(std::uint32_t ziarno);
+// Seeds the generator from the steady clock (low 32 bits of its nanosecond count).
+void ZasiejZZegara();
+// The current state, so a caller can note it and replay from it later.
+std::uint32_t StanLosowania();
+
+// One draw in 0..m-1 (0 when m is 0): one step, then the top 32 bits of state * m.
+std::uint32_t LosujZakres(std::uint32_t m);
