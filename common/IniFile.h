@@ -29,14 +29,14 @@ public:
     std::vector<std::string> ReadSections() const;
     std::vector<std::string> ReadSection(std::string_view sekcja) const; // key names
 
-    // Changes are kept in memory until UpdateFile (or use the Write* helpers' own save).
+    // Changes are kept in memory until UpdateFile writes them.
     void WriteString(std::string_view sekcja, std::string_view klucz, std::string_view wartosc);
     void WriteInteger(std::string_view sekcja, std::string_view klucz, int wartosc);
     void WriteBool(std::string_view sekcja, std::string_view klucz, bool wartosc);
     void DeleteKey(std::string_view sekcja, std::string_view klucz);
     void EraseSection(std::string_view sekcja);
 
-    // Writes the file atomically; creates the folder's file. False on any failure, in which
+    // Writes the file atomically, creating its folder. False on any failure, in which
     // case the old file is untouched.
     bool UpdateFile() const;
 

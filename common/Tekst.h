@@ -10,3 +10,5 @@ std::string DoMalych(std::string_view tekst);
 bool RowneBezWielkosci(std::string_view a, std::string_view b);
 // Characters <= ' ' removed from both ends.
 std::string Przytnij(std::string_view tekst);
+// The first character in upper case, the rest unchanged.
+std::string PierwszaWielkaLitera(std::string_view tekst);

@@ -1,0 +1,162 @@
+#include "IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class IniTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("quorvane-ini-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        plik = folder / "gra.ini";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void zapisz(const std::string& tresc) { std::ofstream(plik, std::ios::binary) << tresc; }
+    std::string odczytaj() const
+    {
+        std::ifstream f(plik, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path plik;
+};
+
+} // namespace
+
+TEST_F(IniTest, ReadingRules)
+{
+    zapisz("; comment\r\n"
+           "orphan=before any section\r\n"
+           "[Gra]\r\n"
+           "Klucz = wartosc z spacjami  \r\n"
+           "klucz=second match is ignored\r\n"
+           "cytat=\"  w cudzyslowie  \"\r\n"
+           "pol=\"tylko z lewej\r\n"
+           "pusty=\r\n"
+           "liczba=42\r\n"
+           "ujemna=-7\r\n"
+           "zla=12abc\r\n"
+           "rowna=a=b\r\n"
+           "[gra]\r\n"
+           "drugaSekcja=never read\r\n"
+           "[ Rozgrywka ]\r\n"
+           "stan=odrzucanie\r\n");
+    const IniFile ini(plik);
+    struct Przypadek {
+        const char* sekcja;
+        const char* klucz;
+        const char* oczekiwana;
+    };
+    const Przypadek przypadki[] = {
+        {"gra", "KLUCZ", "wartosc z spacjami"},
+        {"GRA", "cytat", "  w cudzyslowie  "},
+        {"gra", "pol", "\"tylko z lewej"},
+        {"gra", "pusty", ""},
+        {"gra", "rowna", "a=b"},
+        {"gra", "drugaSekcja", "<default>"},
+        {"rozgrywka", "stan", "odrzucanie"},
+        {"brak", "stan", "<default>"},
+        {"gra", "brak", "<default>"},
+        {"", "orphan", "<default>"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(ini.ReadString(p.sekcja, p.klucz, "<default>"), p.oczekiwana) << p.sekcja << "/" << p.klucz;
+
+    EXPECT_EQ(ini.ReadInteger("gra", "liczba", -1), 42);
+    EXPECT_EQ(ini.ReadInteger("gra", "ujemna", 0), -7);
+    EXPECT_EQ(ini.ReadInteger("gra", "zla", 5), 5);
+    EXPECT_EQ(ini.ReadInteger("gra", "pusty", 5), 5);
+    EXPECT_TRUE(ini.ReadBool("gra", "liczba", false));
+    EXPECT_TRUE(ini.ValueExists("GRA", "pusty"));
+    EXPECT_FALSE(ini.ValueExists("gra", "nope"));
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Gra", "gra", "Rozgrywka"}));
+    EXPECT_EQ(ini.ReadSection("gra"), (std::vector<std::string>{"Klucz", "klucz", "cytat", "pol", "pusty",
+                                                                "liczba", "ujemna", "zla", "rowna"}));
+}
+
+TEST_F(IniTest, MissingFileReadsAsDefaults)
+{
+    const IniFile ini(folder / "none.ini");
+    EXPECT_TRUE(ini.readable());
+    EXPECT_EQ(ini.ReadString("a", "b", "d"), "d");
+    EXPECT_EQ(ini.ReadInteger("a", "b", 3), 3);
+    EXPECT_TRUE(ini.ReadSections().empty());
+}
+
+TEST_F(IniTest, WritingReplacesInPlaceAndKeepsOtherLines)
+{
+    zapisz("; keep me\n[Gra]\nnazwa=stara\n\n[inna]\nx=1\n");
+    IniFile ini(plik);
+    ini.WriteString("GRA", "NAZWA", "nowa");
+    ini.WriteString("gra", "dodany", "");
+    ini.WriteInteger("nowa", "liczba", -12);
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(odczytaj(), "; keep me\n[Gra]\nNAZWA=nowa\ndodany=\n\n[inna]\nx=1\n[nowa]\nliczba=-12\n");
+
+    const IniFile ponownie(plik);
+    EXPECT_EQ(ponownie.ReadString("gra", "nazwa"), "nowa");
+    EXPECT_EQ(ponownie.ReadInteger("nowa", "liczba", 0), -12);
+}
+
+TEST_F(IniTest, EraseKeysAndSections)
+{
+    zapisz("[a]\nx=1\ny=2\n[b]\nz=3\n[A]\nw=4\n");
+    IniFile ini(plik);
+    ini.DeleteKey("a", "X");
+    ini.DeleteKey("a", "missing");
+    ini.DeleteKey("missing", "x");
+    ini.EraseSection("b");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(odczytaj(), "[a]\ny=2\n[A]\nw=4\n");
+    ini.EraseSection("a"); // every section of that name goes
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(odczytaj(), "");
+}
+
+TEST_F(IniTest, ValuesCannotBreakOutOfTheirLine)
+{
+    IniFile ini(plik);
+    ini.WriteString("gra", "nazwa", "x\n[rozgrywka]\nstan=koniec");
+    ASSERT_TRUE(ini.UpdateFile());
+    const IniFile ponownie(plik);
+    EXPECT_FALSE(ponownie.SectionExists("rozgrywka"));
+    EXPECT_EQ(ponownie.ReadString("gra", "nazwa"), "x [rozgrywka] stan=koniec");
+}
+
+TEST_F(IniTest, FailedWriteLeavesTheOldFile)
+{
+    zapisz("[a]\nx=1\n");
+    std::filesystem::create_directories(folder / "sub");
+    IniFile doKatalogu(folder / "sub"); // the path is a folder: rename must fail
+    doKatalogu.WriteString("a", "x", "2");
+    EXPECT_FALSE(doKatalogu.UpdateFile());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "sub"));
+
+    IniFile ini(plik);
+    ini.WriteString("a", "x", "2");
+    ASSERT_TRUE(ini.UpdateFile());
+    // no temporary file stays behind
+    int pliki = 0;
+    for ([[maybe_unused]] const auto& w : std::filesystem::directory_iterator(folder))
+        ++pliki;
+    EXPECT_EQ(pliki, 2);
+}
+
+TEST_F(IniTest, WriteCreatesTheFolder)
+{
+    IniFile ini(folder / "a" / "b" / "settings.ini");
+    ini.WriteString("menus", "wybranyProfil", "Gracz");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(IniFile(folder / "a" / "b" / "settings.ini").ReadString("MENUS", "wybranyprofil"), "Gracz");
+}
