@@ -74,4 +74,17 @@ TEST(MD5, TextIsDigestedAsUtf8AndSaltedDigestNests)
     EXPECT_EQ(SkrotMD5ZSola("haslo", "sol"), SkrotMD5(SkrotMD5("sol") + "haslo"));
     EXPECT_NE(SkrotMD5ZSola("haslo", "sol"), SkrotMD5ZSola("haslo", "Sol"));
     EXPECT_EQ(SkrotMD5ZSola("", ""), SkrotMD5("d41d8cd98f00b204e9800998ecf8427e"));
+    // the forum's scheme for the password "secret" with the salt "abc"
+    EXPECT_EQ(SkrotMD5ZSola("5ebe2294ecd0e0f08eab7690d2a6ee69", "abc"), "d019e21be068e467e38b7862fb0100c7");
+}
+
+TEST(MD5, FinalDoesNotResetTheState)
+{
+    TMD5 md5;
+    md5.Update("abc");
+    const auto pierwszy = md5.AsString();
+    EXPECT_NE(md5.AsString(), pierwszy);
+    md5.Init();
+    md5.Update("abc");
+    EXPECT_EQ(md5.AsString(), pierwszy);
 }
