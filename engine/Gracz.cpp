@@ -1,0 +1,168 @@
+#include "Gracz.h"
+
+#include <algorithm>
+
+int KGracz::DodajKamienReka(int nrKamienia) {
+    for (int i = 0; i < SLOTY_REKI; ++i) {
+        if (reka[i] == -1) {
+            reka[i] = nrKamienia;
+            return i;
+        }
+    }
+    return -1;
+}
+
+int KGracz::LiczZakryte(const KKamienie& kamienie) const {
+    int n = 0;
+    for (int nr : reka) {
+        if (nr < 0) continue;
+        const KStan s = kamienie.at(nr).stan;
+        if (s == Stan::zakr || s == Stan::odrz) ++n;
+    }
+    return n;
+}
+
+int KGracz::NumerKamieniaNaRece(int index) const {
+    if (index < 0) return -1;  // -1 marks an empty slot, not a tile
+    for (int i = 0; i < SLOTY_REKI; ++i)
+        if (reka[i] == index) return i;
+    return -1;
+}
+
+void KGracz::ZnajdzUkladyOdkryte(std::vector<std::string>& list) const {
+    list.clear();
+    for (const auto& u : ukladyOdkryte)
+        if (!u.kamienie.empty()) list.push_back(u.kamienie);
+}
+
+void KGracz::ZnajdzNumeryOdkrytegoUkladu(const KKamienie& kamienie, int nrUkladu,
+                                         std::vector<std::string>& list) const {
+    list.clear();
+    for (int nr : reka) {
+        if (nr < 0) continue;
+        const KKamien& k = kamienie.at(nr);
+        if (k.nrUkladu == nrUkladu && k.gracz == numer) list.push_back(std::to_string(nr));
+    }
+}
+
+std::string KGracz::ZnajdzKamienieDoUlepszaniaKongow(const KKamienie& kamienie) const {
+    std::array<bool, LICZBA_RODZAJOW> mamPunga{};
+    for (const auto& u : ukladyOdkryte) {
+        if (TypUkladu(u.kamienie) != UKLAD_PUNG) continue;
+        const int kod = KodKamienia(KamienUkladu(u.kamienie, 1));
+        if (kod >= 0) mamPunga[kod] = true;
+    }
+    std::string wynik;
+    for (int nr : reka) {
+        if (nr < 0) continue;
+        const KKamien& k = kamienie.at(nr);
+        if (k.stan == Stan::zakr && !k.nazwa.empty() && mamPunga[k.nazwa.kod()]) wynik += k.nazwa.tekst();
+    }
+    return wynik;
+}
+
+void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
+    // Concealed tiles by kind, then exposed tiles by kind; within a kind the old slot order.
+    // A stable sort on (group, kind) of the tiles that stay is the same as taking them kind
+    // by kind, and it keeps this hot step free of 42 passes over the hand.
+    struct Pozycja {
+        int klucz;
+        int nr;
+    };
+    std::array<Pozycja, SLOTY_REKI> zostaja{};
+    int ile = 0;
+    for (int nr : reka) {
+        if (nr < 0) continue;
+        const KKamien& k = kamienie.at(nr);
+        if (k.nazwa.empty()) continue;
+        if (k.stan == Stan::zakr)
+            zostaja[ile++] = {k.nazwa.kod(), nr};
+        else if (k.stan == Stan::odkr)
+            zostaja[ile++] = {LICZBA_RODZAJOW + k.nazwa.kod(), nr};
+    }
+    std::stable_sort(zostaja.begin(), zostaja.begin() + ile,
+                     [](const Pozycja& a, const Pozycja& b) { return a.klucz < b.klucz; });
+    reka.fill(-1);
+    for (int i = 0; i < ile; ++i) reka[i] = zostaja[i].nr;
+}
+
+int KGracz::PierwszyWolnyUklad() const {
+    for (int i = 0; i < SLOTY_UKLADOW; ++i)
+        if (ukladyOdkryte[i].kamienie.empty()) return i;
+    return -1;
+}
+
+void KGracz::OdkryjRodzaj(KKamienie& kamienie, KRodzaj rodzaj, int nrUkladu) const {
+    if (rodzaj.empty()) return;
+    for (int nr : reka) {
+        if (nr < 0) continue;
+        KKamien& k = kamienie.at(nr);
+        if (k.stan == Stan::zakr && k.nazwa == rodzaj) {
+            k.stan = Stan::odkr;
+            k.nrUkladu = nrUkladu;
+            return;
+        }
+    }
+}
+
+bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool czySelfKong,
+                               bool czyUlepszanie) {
+    if (czyUlepszanie && !uklad.empty()) {
+        const KRodzaj k(KamienUkladu(uklad, 1));
+        if (k.empty()) return false;
+        for (int s = 0; s < SLOTY_UKLADOW; ++s) {
+            auto& u = ukladyOdkryte[s];
+            if (TypUkladu(u.kamienie) == UKLAD_PUNG && KamienUkladu(u.kamienie, 1) == k.tekst()) {
+                u.kamienie += k.tekst();
+                OdkryjRodzaj(kamienie, k, s);
+                return true;
+            }
+        }
+        return false;  // no pung of that kind to upgrade
+    }
+
+    const bool czyMahjong = TypUkladu(uklad) == UKLAD_MAHJONG;
+    std::vector<std::string_view> uklady;
+    if (czyMahjong) {
+        const auto it = std::find(mozliweMahjongi.begin(), mozliweMahjongi.end(), uklad);
+        if (it == mozliweMahjongi.end()) return false;
+        std::string_view reszta = uklad;
+        while (!reszta.empty()) {
+            const auto spacja = reszta.find(' ');
+            const auto czesc = reszta.substr(0, spacja);
+            if (!czesc.empty()) uklady.push_back(czesc);
+            if (spacja == std::string_view::npos) break;
+            reszta.remove_prefix(spacja + 1);
+        }
+    } else {
+        uklady.push_back(uklad);
+    }
+
+    // A winning hand repeats the melds declared before it; each declared meld is matched
+    // once and stays in its own slot, so no concealed copy of it appears in another slot.
+    std::array<bool, SLOTY_UKLADOW> zgloszony{};
+    for (int s = 0; s < SLOTY_UKLADOW; ++s) zgloszony[s] = czyMahjong && !ukladyOdkryte[s].kamienie.empty();
+
+    int biezacy = 0;
+    for (std::string_view meld : uklady) {
+        if (czyMahjong) {
+            bool dopasowany = false;
+            for (int s = 0; s < SLOTY_UKLADOW && !dopasowany; ++s) {
+                if (zgloszony[s] && ukladyOdkryte[s].kamienie == meld) {
+                    zgloszony[s] = false;
+                    dopasowany = true;
+                }
+            }
+            if (dopasowany) continue;
+        }
+        const int wolny = PierwszyWolnyUklad();
+        if (wolny >= 0) {
+            ukladyOdkryte[wolny].kamienie = std::string(meld);
+            if (!czyMahjong) ukladyOdkryte[wolny].typ = czySelfKong ? Stan::zakr : Stan::odkr;
+            biezacy = wolny;
+        }
+        for (int n = 1; n <= LiczKamienieUkladu(meld); ++n)
+            OdkryjRodzaj(kamienie, KRodzaj(KamienUkladu(meld, n)), biezacy);
+    }
+    return true;
+}

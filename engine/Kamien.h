@@ -1,0 +1,107 @@
+#pragma once
+// Tiles: the 42 kinds, the six tile states and the physical tile KKamien.
+// A kind and a state are kept as small codes, so that hands can be sorted and the wall
+// counted without touching strings, and they still read and compare as the game's texts
+// ("K1", "zakr"), which is how files, the network and the rules speak of them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int LICZBA_RODZAJOW = 42;
+inline constexpr int LICZBA_KAMIENI = 144;
+
+// The 42 kinds in canonical order: the sort order of hands and the search order of kinds.
+inline constexpr std::array<std::string_view, LICZBA_RODZAJOW> nazwyKamieni = {
+    "K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "K9",
+    "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9",
+    "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9",
+    "Sc", "Sb", "Sz",
+    "Wn", "Ws", "Ww", "We",
+    "Cs", "Co", "Cc", "Cb",
+    "Pw", "Pl", "Pj", "Pz"};
+
+// Index of a kind in nazwyKamieni, -1 for anything else (also for the empty text).
+int KodKamienia(std::string_view rodzaj);
+
+// A tile kind: a code 0..41 (index in nazwyKamieni) or -1 for none, read as its text.
+class KRodzaj {
+public:
+    constexpr KRodzaj() = default;
+    // An unknown text gives the empty kind.
+    explicit KRodzaj(std::string_view tekst) : kod_(static_cast<std::int8_t>(KodKamienia(tekst))) {}
+    static constexpr KRodzaj ZKodu(int kod) {
+        KRodzaj r;
+        r.kod_ = static_cast<std::int8_t>(kod >= 0 && kod < LICZBA_RODZAJOW ? kod : -1);
+        return r;
+    }
+
+    constexpr int kod() const { return kod_; }
+    constexpr bool empty() const { return kod_ < 0; }
+    constexpr std::string_view tekst() const { return kod_ < 0 ? std::string_view{} : nazwyKamieni[kod_]; }
+    constexpr operator std::string_view() const { return tekst(); }
+    // The i-th character of the text; '\0' past its end.
+    constexpr char operator[](std::size_t i) const { return i < tekst().size() ? tekst()[i] : '\0'; }
+
+    constexpr bool operator==(const KRodzaj&) const = default;
+    constexpr bool operator==(std::string_view t) const { return tekst() == t; }
+
+private:
+    std::int8_t kod_ = -1;
+};
+
+// Where a tile is. brak is the empty text of a tile that no hand has set up yet.
+enum class Stan : std::uint8_t { brak, mur, zakr, odkr, odrz, mar, prem };
+
+// The state words as they stand in files and messages, by Stan.
+inline constexpr std::array<std::string_view, 7> nazwyStanow = {"", "mur", "zakr", "odkr", "odrz", "mar", "prem"};
+
+// A tile state (or a meld slot's "zakr"/"odkr"), read as its word.
+class KStan {
+public:
+    constexpr KStan() = default;
+    constexpr KStan(Stan s) : s_(s) {}
+    // Any word other than the six gives brak; see CzyZnanyStan.
+    explicit KStan(std::string_view tekst);
+
+    constexpr Stan stan() const { return s_; }
+    constexpr std::string_view tekst() const { return nazwyStanow[static_cast<int>(s_)]; }
+    constexpr operator std::string_view() const { return tekst(); }
+    constexpr bool empty() const { return s_ == Stan::brak; }
+
+    constexpr bool operator==(const KStan&) const = default;
+    constexpr bool operator==(Stan s) const { return s_ == s; }
+    constexpr bool operator==(std::string_view t) const { return tekst() == t; }
+
+private:
+    Stan s_ = Stan::brak;
+};
+
+// True for the six state words (not for the empty text).
+bool CzyZnanyStan(std::string_view tekst);
+
+// One of the 144 physical tiles. A dead or discarded tile keeps its discarder in gracz.
+struct KKamien {
+    KStan stan;
+    KRodzaj nazwa;
+    int gracz = -1;     // the seat that holds or held it
+    int nrUkladu = -1;  // the owner's meld slot 0..4 it is exposed in
+
+    void Copy(const KKamien& kamien) { *this = kamien; }
+};
+
+using KKamienie = std::array<KKamien, LICZBA_KAMIENI>;
+
+// The kind tile number nr has at the start of every hand, before the shuffle.
+KRodzaj RodzajNumeru(int nr);
+
+// Kind classes, on the text and on the code. An empty or unknown kind is in no class.
+bool CzyKamienNumerowany(std::string_view rodzaj);
+bool CzyKamienPremiowy(std::string_view rodzaj);
+bool CzyHonor(std::string_view rodzaj);
+bool CzyTerminal(std::string_view rodzaj);
+
+constexpr bool CzyKodNumerowany(int kod) { return kod >= 0 && kod < 27; }
+constexpr bool CzyKodPremiowy(int kod) { return kod >= 34 && kod < LICZBA_RODZAJOW; }
+constexpr bool CzyKodHonor(int kod) { return kod >= 27 && kod < 34; }
+constexpr bool CzyKodTerminal(int kod) { return kod >= 0 && kod < 27 && (kod % 9 == 0 || kod % 9 == 8); }

@@ -1,0 +1,22 @@
+#include "Rozgrywka.h"
+
+KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
+    if (nr < 0) return {};
+    return kamienie.at(nr).nazwa;
+}
+
+KStan KRozgrywka::StanKamienia(int nr) const { return kamienie.at(nr).stan; }
+
+int KRozgrywka::LiczKamienieMuru() const {
+    int n = 0;
+    for (const auto& k : kamienie)
+        if (k.stan == Stan::mur) ++n;
+    return n;
+}
+
+int KRozgrywka::TypUkladuKamienia(int nr, int gracz) const {
+    const KKamien& k = kamienie.at(nr);
+    if (k.nrUkladu < 0) return -3;
+    if (k.stan != Stan::odkr) return -2;
+    return TypUkladu(gracze.at(gracz).ukladyOdkryte.at(k.nrUkladu).kamienie);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The settings and front-end state the engine reads. The main window owns them and fills
+// them from the chosen profile and the menus; the engine never writes them.
+#include <string>
+
+struct KUstawienia {
+    std::string setTypMahjonga = "chinski";         // rule set: chinski, hongkong, riichi, japonski
+    int setCzasRuchu = 0;                           // seconds per move of a person, 0 for no limit
+    int setIlePartii = 1;                           // hands per game, 1..4
+    std::string menuTrybRozgrywki = "pojedyncza";   // "pojedyncza" or "sieciowa"
+    std::string menuEtap;                           // the screen shown
+    int siecNumerKlienta = 0;                       // this copy's client number in a network game
+    std::string trybGracza;                         // the local side of a network game
+};
