@@ -138,23 +138,26 @@ bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool
         uklady.push_back(uklad);
     }
 
-    // A winning hand repeats the melds declared before it; each declared meld is matched
-    // once and stays in its own slot, so no concealed copy of it appears in another slot.
-    std::array<bool, SLOTY_UKLADOW> zgloszony{};
-    for (int s = 0; s < SLOTY_UKLADOW; ++s) zgloszony[s] = czyMahjong && !ukladyOdkryte[s].kamienie.empty();
-
-    int biezacy = 0;
-    for (std::string_view meld : uklady) {
-        if (czyMahjong) {
-            bool dopasowany = false;
-            for (int s = 0; s < SLOTY_UKLADOW && !dopasowany; ++s) {
-                if (zgloszony[s] && ukladyOdkryte[s].kamienie == meld) {
-                    zgloszony[s] = false;
-                    dopasowany = true;
+    // A winning hand repeats the melds declared before it. Each declared meld is matched
+    // once, with its last occurrence in the text (a standard hand lists the declared melds
+    // last, a special hand first), and stays in its own slot: no concealed copy of it.
+    std::vector<bool> pomin(uklady.size(), false);
+    if (czyMahjong) {
+        for (const auto& slot : ukladyOdkryte) {
+            if (slot.kamienie.empty()) continue;
+            for (std::size_t i = uklady.size(); i-- > 0;) {
+                if (!pomin[i] && uklady[i] == slot.kamienie) {
+                    pomin[i] = true;
+                    break;
                 }
             }
-            if (dopasowany) continue;
         }
+    }
+
+    int biezacy = 0;
+    for (std::size_t i = 0; i < uklady.size(); ++i) {
+        if (pomin[i]) continue;
+        const std::string_view meld = uklady[i];
         const int wolny = PierwszyWolnyUklad();
         if (wolny >= 0) {
             ukladyOdkryte[wolny].kamienie = std::string(meld);

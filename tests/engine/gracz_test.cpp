@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "Stol.h"
+
+namespace {
+
+// The state words of the seat's hand slots, space-separated.
+std::string Stany(const KRozgrywka& r, int gracz) {
+    std::string wynik;
+    for (int nr : r.gracze[gracz].reka) {
+        if (nr < 0) continue;
+        if (!wynik.empty()) wynik += ' ';
+        wynik += r.kamienie[nr].stan.tekst();
+    }
+    return wynik;
+}
+
+// The meld slots of a seat as "text:typ" joined by " | ".
+std::string Sloty(const KGracz& g) {
+    std::string wynik;
+    for (const auto& u : g.ukladyOdkryte) {
+        if (!wynik.empty()) wynik += " | ";
+        wynik += u.kamienie + ":" + std::string(u.typ.tekst());
+    }
+    return wynik;
+}
+
+void UstawSloty(KGracz& g) {
+    for (auto& u : g.ukladyOdkryte) u.typ = Stan::zakr;
+}
+
+}  // namespace
+
+TEST(Gracz, DodajKamienRekaFillsTheFirstHoleAndRefusesAFullHand) {
+    KGracz g;
+    EXPECT_EQ(g.DodajKamienReka(7), 0);
+    g.reka[1] = 9;
+    EXPECT_EQ(g.DodajKamienReka(8), 2);
+    for (int i = 3; i < SLOTY_REKI; ++i) g.reka[i] = 20 + i;
+    const auto przed = g.reka;
+    EXPECT_EQ(g.DodajKamienReka(99), -1);
+    EXPECT_EQ(g.reka, przed);
+}
+
+TEST(Gracz, CountsAndLookups) {
+    KRozgrywka r = NowyStol();
+    Reka(r, 0, "K1 K2:odkr K3:odrz K4 Cs:prem");
+    const KGracz& g = r.gracze[0];
+    EXPECT_EQ(g.LiczZakryte(r.kamienie), 3);  // zakr and odrz
+    EXPECT_EQ(g.NumerKamieniaNaRece(g.reka[3]), 3);
+    EXPECT_EQ(g.NumerKamieniaNaRece(143), -1);
+    EXPECT_EQ(g.NumerKamieniaNaRece(-1), -1);  // an empty slot holds no tile
+}
+
+TEST(Gracz, ExposedMeldTextsAndNumbers) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[1];
+    g.numer = 1;
+    g.ukladyOdkryte[0].kamienie = "K1K1K1";
+    g.ukladyOdkryte[2].kamienie = "WnWnWnWn";
+    std::vector<std::string> lista = {"stare"};
+    g.ZnajdzUkladyOdkryte(lista);
+    EXPECT_EQ(lista, (std::vector<std::string>{"K1K1K1", "WnWnWnWn"}));
+
+    Reka(r, 1, "B1 K1:odkr K1:odkr K1:odkr");
+    for (int slot = 1; slot <= 3; ++slot) r.kamienie[g.reka[slot]].nrUkladu = 0;
+    r.kamienie[g.reka[2]].gracz = 3;  // a tile another seat discarded keeps that seat
+    g.ZnajdzNumeryOdkrytegoUkladu(r.kamienie, 0, lista);
+    EXPECT_EQ(lista, (std::vector<std::string>{std::to_string(g.reka[1]), std::to_string(g.reka[3])}));
+    g.ZnajdzNumeryOdkrytegoUkladu(r.kamienie, 4, lista);
+    EXPECT_TRUE(lista.empty());
+}
+
+TEST(Gracz, TilesThatUpgradeAPung) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[0];
+    g.ukladyOdkryte[0].kamienie = "B5B5B5";
+    g.ukladyOdkryte[1].kamienie = "K1K2K3";
+    g.ukladyOdkryte[2].kamienie = "ScScSc";
+    Reka(r, 0, "K1 B5 Sc:odkr K2 Sc B5:odkr");
+    EXPECT_EQ(g.ZnajdzKamienieDoUlepszaniaKongow(r.kamienie), "B5Sc");
+    g.ukladyOdkryte[2].kamienie = "ScScScSc";  // already a kong
+    EXPECT_EQ(g.ZnajdzKamienieDoUlepszaniaKongow(r.kamienie), "B5");
+}
+
+TEST(Gracz, SortingDropsOtherStatesLeavesNoHolesConcealedFirst) {
+    KRozgrywka r = NowyStol();
+    Reka(r, 0, "Sc K3:odkr B5:odrz K1 Cs:prem K3 Wn K1:odkr K1");
+    KGracz& g = r.gracze[0];
+    g.reka[9] = g.reka[2];  // a hole in the middle and a tile after it
+    g.reka[2] = -1;
+    const int k1a = g.reka[3];
+    const int k1b = g.reka[8];
+    g.UstawRekeKorzystnie(r.kamienie);
+    EXPECT_EQ(Rodzaje(r, 0), "K1 K1 K3 Sc Wn K1 K3");
+    EXPECT_EQ(Stany(r, 0), "zakr zakr zakr zakr zakr odkr odkr");
+    EXPECT_EQ(g.reka[0], k1a);  // same kind keeps its slot order
+    EXPECT_EQ(g.reka[1], k1b);
+    for (int i = 7; i < SLOTY_REKI; ++i) EXPECT_EQ(g.reka[i], -1);
+}
+
+TEST(Gracz, ClaimedPungExposesTheFirstThreeConcealedTiles) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[2];
+    UstawSloty(g);
+    g.ukladyOdkryte[0].kamienie = "K1K2K3";
+    Reka(r, 2, "B5 K9 B5 B5 B5");
+    const auto reka = g.reka;
+    ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, "B5B5B5", false, false));
+    EXPECT_EQ(Sloty(g), "K1K2K3:zakr | B5B5B5:odkr | :zakr | :zakr | :zakr");
+    EXPECT_EQ(Stany(r, 2), "odkr zakr odkr odkr zakr");
+    for (int slot : {0, 2, 3}) EXPECT_EQ(r.kamienie[reka[slot]].nrUkladu, 1);
+    EXPECT_EQ(r.kamienie[reka[4]].nrUkladu, -1);
+}
+
+TEST(Gracz, SelfKongStaysConcealedInItsSlot) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[0];
+    UstawSloty(g);
+    Reka(r, 0, "Wn Wn Wn Wn K2");
+    ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, "WnWnWnWn", true, false));
+    EXPECT_EQ(Sloty(g), "WnWnWnWn:zakr | :zakr | :zakr | :zakr | :zakr");
+    EXPECT_EQ(Stany(r, 0), "odkr odkr odkr odkr zakr");
+}
+
+TEST(Gracz, UpgradeAppendsOneKindAndExposesOneTile) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[0];
+    UstawSloty(g);
+    g.ukladyOdkryte[0].kamienie = "K1K2K3";
+    g.ukladyOdkryte[1].kamienie = "B5B5B5";
+    g.ukladyOdkryte[1].typ = Stan::odkr;
+    Reka(r, 0, "B5:odkr B5:odkr B5:odkr K7 B5 K8");
+    ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, "B5", false, true));
+    EXPECT_EQ(Sloty(g), "K1K2K3:zakr | B5B5B5B5:odkr | :zakr | :zakr | :zakr");
+    EXPECT_EQ(Stany(r, 0), "odkr odkr odkr zakr odkr zakr");
+    EXPECT_EQ(r.kamienie[g.reka[4]].nrUkladu, 1);
+
+    // No pung of that kind: refused, nothing changes.
+    const auto kamienie = r.kamienie;
+    EXPECT_FALSE(g.PokazZakrytyUklad(r.kamienie, "K7K7K7K7", false, true));
+    EXPECT_EQ(Sloty(g), "K1K2K3:zakr | B5B5B5B5:odkr | :zakr | :zakr | :zakr");
+    for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) EXPECT_EQ(r.kamienie[nr].stan, kamienie[nr].stan);
+}
+
+TEST(Gracz, DiscardWinLeavesTheDiscardOnTheTable) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[1];
+    UstawSloty(g);
+    Reka(r, 1, "K1 K2 K3 K4 K5 K6 K7 K8 K9 L1 L1 L1 Wn");
+    const int odrzucony = Daj(r, 3, "Wn", Stan::odrz);
+    const std::string wygrana = "K1K2K3 K4K5K6 K7K8K9 L1L1L1 WnWn";
+    g.mozliweMahjongi = {"K1K2K3 K4K5K6 L1L1L1 K7K8K9 WnWn", wygrana};
+    ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, wygrana, false, false));
+    EXPECT_EQ(Sloty(g), "K1K2K3:zakr | K4K5K6:zakr | K7K8K9:zakr | L1L1L1:zakr | WnWn:zakr");
+    EXPECT_EQ(Stany(r, 1), "odkr odkr odkr odkr odkr odkr odkr odkr odkr odkr odkr odkr odkr");
+    EXPECT_EQ(r.kamienie[g.reka[12]].nrUkladu, 4);
+    EXPECT_EQ(r.kamienie[odrzucony].stan, KStan(Stan::odrz));
+}
+
+TEST(Gracz, UnlistedWinningHandIsRefused) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[1];
+    Reka(r, 1, "K1 K2 K3 K4 K5 K6 K7 K8 K9 L1 L1 L1 Wn Wn");
+    g.mozliweMahjongi = {"K1K2K3 K4K5K6 K7K8K9 L1L1L1 WnWn"};
+    EXPECT_FALSE(g.PokazZakrytyUklad(r.kamienie, "K1K2K3 K4K5K6 K7K8K9 WnWn L1L1L1", false, false));
+    EXPECT_EQ(Stany(r, 1), "zakr zakr zakr zakr zakr zakr zakr zakr zakr zakr zakr zakr zakr zakr");
+    EXPECT_TRUE(g.ukladyOdkryte[0].kamienie.empty());
+}
+
+TEST(Gracz, SpecialHandDoesNotCopyTheDeclaredMeldIntoAnotherSlot) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[0];
+    UstawSloty(g);
+    g.ukladyOdkryte[0] = {0, "B2B2B2", Stan::odkr};
+    Reka(r, 0, "B2:odkr B2:odkr B2:odkr B2 B3 B3 B3 B4 B4 B4 B6 B6 Sz Sz");
+    for (int slot = 0; slot < 3; ++slot) r.kamienie[g.reka[slot]].nrUkladu = 0;
+    const std::string wygrana = "B2B2B2 B2B3B3B3B4B4B4B6B6SzSz";
+    g.mozliweMahjongi = {wygrana};
+    ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, wygrana, false, false));
+    EXPECT_EQ(Sloty(g), "B2B2B2:odkr | B2B3B3B3B4B4B4B6B6SzSz:zakr | :zakr | :zakr | :zakr");
+    for (int slot = 0; slot < 14; ++slot) {
+        EXPECT_EQ(r.kamienie[g.reka[slot]].stan, KStan(Stan::odkr)) << slot;
+        EXPECT_EQ(r.kamienie[g.reka[slot]].nrUkladu, slot < 3 ? 0 : 1) << slot;
+    }
+}
+
+TEST(Gracz, StandardHandWithAConcealedTwinOfADeclaredChow) {
+    KRozgrywka r = NowyStol();
+    KGracz& g = r.gracze[0];
+    UstawSloty(g);
+    g.ukladyOdkryte[0] = {0, "K1K2K3", Stan::odkr};
+    Reka(r, 0, "K1:odkr K2:odkr K3:odkr K1 K2 K3 L1 L1 L1 L5 L6 L7 Sc Sc");
+    for (int slot = 0; slot < 3; ++slot) r.kamienie[g.reka[slot]].nrUkladu = 0;
+    const std::string wygrana = "K1K2K3 L1L1L1 L5L6L7 ScSc K1K2K3";  // the declared meld last
+    g.mozliweMahjongi = {wygrana};
+    ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, wygrana, false, false));
+    EXPECT_EQ(Sloty(g), "K1K2K3:odkr | K1K2K3:zakr | L1L1L1:zakr | L5L6L7:zakr | ScSc:zakr");
+    const int oczekiwane[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4};
+    for (int slot = 0; slot < 14; ++slot) {
+        EXPECT_EQ(r.kamienie[g.reka[slot]].stan, KStan(Stan::odkr)) << slot;
+        EXPECT_EQ(r.kamienie[g.reka[slot]].nrUkladu, oczekiwane[slot]) << slot;
+    }
+}

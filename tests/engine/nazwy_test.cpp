@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "Miejsca.h"
+#include "Nazwy.h"
+
+TEST(Nazwy, NameToIndexGives255ForUnknown) {
+    EXPECT_EQ(IndexTypuMahjonga("chinski"), 0);
+    EXPECT_EQ(IndexTypuMahjonga("hongkong"), 1);
+    EXPECT_EQ(IndexTypuMahjonga("riichi"), 2);
+    EXPECT_EQ(IndexTypuMahjonga("japonski"), 3);
+    EXPECT_EQ(IndexTypuMahjonga("Chinski"), 255);
+    EXPECT_EQ(IndexTypuMahjonga(""), 255);
+    EXPECT_EQ(IndexPoziomu("amator"), 0);
+    EXPECT_EQ(IndexPoziomu("adept"), 1);
+    EXPECT_EQ(IndexPoziomu("mistrz"), 2);
+    EXPECT_EQ(IndexPoziomu("losowy"), 255);
+    EXPECT_EQ(IndexStrony("E"), 0);
+    EXPECT_EQ(IndexStrony("S"), 1);
+    EXPECT_EQ(IndexStrony("W"), 2);
+    EXPECT_EQ(IndexStrony("N"), 3);
+    EXPECT_EQ(IndexStrony("e"), 255);
+    EXPECT_EQ(IndexStrony(""), 255);
+}
+
+TEST(Nazwy, BotNames) {
+    EXPECT_EQ(NazwaBota(0, "amator"), "Ela Amator");
+    EXPECT_EQ(NazwaBota(1, "amator"), "Tom Amator");
+    EXPECT_EQ(NazwaBota(2, "amator"), "Bob Amator");
+    EXPECT_EQ(NazwaBota(0, "adept"), "Ron Adept");
+    EXPECT_EQ(NazwaBota(2, "adept"), "Iza Adept");
+    EXPECT_EQ(NazwaBota(1, "mistrz"), "Ula Mistrz");
+    EXPECT_EQ(NazwaBota(2, "mistrz"), "Sam Mistrz");
+    EXPECT_EQ(NazwaBota(1, "losowy"), "None");
+    EXPECT_EQ(NazwaBota(3, "amator"), "None");
+    EXPECT_EQ(NazwaBota(-1, "adept"), "None");
+}
+
+TEST(Nazwy, ConstantsByRuleSet) {
+    EXPECT_EQ(progMuru, (std::array<int, 4>{14, 0, 0, 0}));
+    EXPECT_EQ(punktyStartowe, (std::array<int, 4>{500, 500, 25000, 2000}));
+    EXPECT_EQ(strony[IndexStrony("W")], "W");
+}
+
+TEST(Miejsca, SeatAndConnectionTables) {
+    const int gracz[] = {-1, 0, 1, -1, 2, -1};                  // seats -1..4
+    const int klient[] = {-1, 0, 1, 3, -1, -1};                   // connections -1..4
+    const int klientSieci[] = {1, 2, 0, 1, 3, 1, 1, 1, 1};        // client numbers -1..7
+    for (int n = -1; n <= 4; ++n) {
+        EXPECT_EQ(NrGraczaNaNrKlienta(n), gracz[n + 1]) << n;
+        EXPECT_EQ(NrKlientaNaNrGracza(n), klient[n + 1]) << n;
+    }
+    for (int n = -1; n <= 7; ++n) EXPECT_EQ(NrKlientaSieciowegoNaNrGracza(n), klientSieci[n + 1]) << n;
+    // The two host tables are each other's inverse on the connected seats.
+    for (int s : {0, 1, 3}) EXPECT_EQ(NrKlientaNaNrGracza(NrGraczaNaNrKlienta(s)), s);
+    EXPECT_EQ(NastepneMiejsce(0), 3);
+    EXPECT_EQ(NastepneMiejsce(3), 2);
+}
+
+TEST(Miejsca, LocalSeatAndViewShift) {
+    KUstawienia u;
+    int shift = -9, seat = -9;
+    LiczPrzesuniecieWiodacego(u, shift, seat);
+    EXPECT_EQ(seat, 2);
+    EXPECT_EQ(shift, 0);
+
+    u.menuTrybRozgrywki = "sieciowa";
+    const struct {
+        int klient, seat, shift;
+    } przypadki[] = {{0, 2, 0}, {1, 0, 2}, {2, 1, 1}, {3, 3, 3}, {7, 1, 1}};
+    for (const auto& p : przypadki) {
+        u.siecNumerKlienta = p.klient;
+        LiczPrzesuniecieWiodacego(u, shift, seat);
+        EXPECT_EQ(seat, p.seat) << p.klient;
+        EXPECT_EQ(shift, p.shift) << p.klient;
+        EXPECT_EQ((seat + shift) % 4, 2) << p.klient;
+    }
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Stol.h"
+
+namespace {
+bool CzyRiichi(const KSytuacjaWygranej& sytuacja) { return sytuacja.czyRiichi; }
+}  // namespace
+
+TEST(Rozgrywka, RecordReaders) {
+    KRozgrywka r = NowyStol();
+    EXPECT_EQ(r.NazwaKamienia(-1).tekst(), "");
+    EXPECT_EQ(r.NazwaKamienia(108).tekst(), "Sc");
+    EXPECT_THROW(r.NazwaKamienia(144), std::out_of_range);
+    EXPECT_EQ(r.StanKamienia(0), KStan(Stan::mur));
+    EXPECT_THROW(r.StanKamienia(-1), std::out_of_range);
+    EXPECT_EQ(r.LiczKamienieMuru(), 144);
+    Reka(r, 0, "K1 K2 Sc:odkr");
+    EXPECT_EQ(r.LiczKamienieMuru(), 141);
+}
+
+TEST(Rozgrywka, TypUkladuKamieniaReadsTheOwnersSlot) {
+    KRozgrywka r = NowyStol();
+    Reka(r, 3, "Sc:odkr K1");
+    const int sc = r.gracze[3].reka[0];
+    const int k1 = r.gracze[3].reka[1];
+    EXPECT_EQ(r.TypUkladuKamienia(k1, 3), -3);
+    r.kamienie[sc].nrUkladu = 2;
+    r.gracze[3].ukladyOdkryte[2].kamienie = "ScScSc";
+    EXPECT_EQ(r.TypUkladuKamienia(sc, 3), 3);
+    r.gracze[3].ukladyOdkryte[2].kamienie = "ScScScSc";
+    EXPECT_EQ(r.TypUkladuKamienia(sc, 3), 4);
+    r.kamienie[sc].stan = Stan::zakr;
+    EXPECT_EQ(r.TypUkladuKamienia(sc, 3), -2);
+    r.kamienie[sc].stan = Stan::odkr;
+    EXPECT_THROW(r.TypUkladuKamienia(sc, 4), std::out_of_range);
+}
+
+TEST(Rozgrywka, FreshRecordAndItsFlags) {
+    KRozgrywka r;
+    for (int m : r.martwe) EXPECT_EQ(m, -1);
+    EXPECT_EQ(r.odrzucony, -1);
+    EXPECT_EQ(r.otrzymany, -1);
+    for (const auto& g : r.gracze) {
+        for (int nr : g.reka) EXPECT_EQ(nr, -1);
+        for (int nr : g.premiowe) EXPECT_EQ(nr, -1);
+    }
+    EXPECT_FALSE(CzyRiichi(r));
+    r.czyRiichi = true;
+    EXPECT_TRUE(CzyRiichi(r));  // the record passes as its own flags
+}
