@@ -107,12 +107,22 @@ TEST(Mur, FrontTileOutOfTheWallEndsTheHandAndChangesNothingElse) {
 }
 
 TEST(Mur, BackDrawRefusesATakenTileOrAnEndedWall) {
-    auto s = PoRozdaniu(Zamiana({{20, 136}}));  // seat 1 holds a flower nowhere: it was replaced
-    s->r.kamienie[s->r.wyrwaPrawa].stan = Stan::zakr;
-    const auto reka = s->r.gracze[2].reka;
-    EXPECT_EQ(s->rozdanie.DobierzZTylu(2, 0), -1);
-    EXPECT_EQ(s->r.gracze[2].reka, reka);
-    EXPECT_EQ(s->r.gracze[2].premiowe[0], -1);
+    for (bool czyKoniec : {false, true}) {
+        auto s = PoRozdaniu();
+        s->r.gracze[2].reka[0] = 136;  // a flower to replace
+        s->r.kamienie[136].stan = Stan::zakr;
+        if (czyKoniec)
+            ZostawWMurze(*s, 14);
+        else
+            s->r.kamienie[s->r.wyrwaPrawa].stan = Stan::mar;
+        const auto reka = s->r.gracze[2].reka;
+        const int prawa = s->r.wyrwaPrawa;
+        EXPECT_EQ(s->rozdanie.DobierzZTylu(2, 0), -1) << czyKoniec;
+        EXPECT_EQ(s->r.gracze[2].reka, reka);
+        EXPECT_EQ(s->r.gracze[2].premiowe[0], -1);
+        EXPECT_EQ(s->r.kamienie[136].stan, KStan(Stan::zakr));
+        EXPECT_EQ(s->r.wyrwaPrawa, prawa);
+    }
 }
 
 TEST(Mur, TheWallEndsAtItsThresholdPerRuleSet) {
@@ -163,8 +173,9 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
             EXPECT_EQ(s->r.stan, "gulasz");
             for (int g = 0; g < 4; ++g) {
                 EXPECT_EQ(s->IleWRece(g), 13) << zasady << " " << ziarno;
-                for (int nr : s->r.gracze[g].reka)
+                for (int nr : s->r.gracze[g].reka) {
                     if (nr >= 0) EXPECT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(nr)));
+                }
             }
             const int mur = s->IleWStanie(Stan::mur);
             if (std::string(zasady) == "chinski") {
@@ -173,7 +184,9 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
                 // Either nothing is left, or the last tile sits behind the back pointer
                 // where the front cannot reach it.
                 EXPECT_LE(mur, 1) << zasady << " " << ziarno;
-                if (mur == 1) EXPECT_NE(s->r.kamienie[s->r.wyrwaLewa].stan, KStan(Stan::mur));
+                if (mur == 1) {
+                    EXPECT_NE(s->r.kamienie[s->r.wyrwaLewa].stan, KStan(Stan::mur));
+                }
             }
         }
     }
