@@ -26,11 +26,8 @@ std::uint64_t PodajPotrzebneMiejsce(const std::filesystem::path& folderInstalato
                                     std::string_view nazwaArchiwum) {
   std::uint64_t suma = RozmiarObecnego(folderInstalatora / PlikProgramuGry);
   for (const std::string& nazwa : PlikiDodatkowe(nazwaBat)) suma = Dodaj(suma, RozmiarObecnego(folderInstalatora / nazwa));
-  for (const std::string_view nazwa : {nazwaArchiwum, DrugieArchiwum}) {
-    const std::filesystem::path archiwum = folderInstalatora / nazwa;
-    if (PodajRozmiarPliku(archiwum) < 0) continue;
-    suma = Dodaj(suma, RozmiarRozpakowany(archiwum).value_or(0));
-  }
+  for (const std::string_view nazwa : {nazwaArchiwum, DrugieArchiwum})
+    suma = Dodaj(suma, RozmiarRozpakowany(folderInstalatora / nazwa).value_or(0));
   return suma;
 }
 

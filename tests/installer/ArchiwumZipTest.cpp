@@ -215,6 +215,7 @@ const ZleArchiwum zleArchiwa[] = {
      },
      false},
     {"nie ZIP", [](const fs::path& a, const fs::path&) { Zapisz(a, "MZ to nie jest archiwum"); }, true},
+    {"pusty plik", [](const fs::path& a, const fs::path&) { Zapisz(a, ""); }, true},
 };
 
 TEST_F(ArchiwumZipTest, ZleArchiwaOdrzuconeNicPozaCelem) {
