@@ -1,0 +1,192 @@
+#include "AnalizaReki.h"
+
+#include <bit>
+
+namespace {
+
+std::string_view Przytnij(std::string_view t) {
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+    return t;
+}
+
+// Fields of a trimmed text cut at every blank; an empty text is one empty field.
+class KPola {
+public:
+    explicit KPola(std::string_view t) : tekst_(t) {}
+    bool Nastepne(std::string_view& pole) {
+        if (koniec_) return false;
+        const std::size_t spacja = tekst_.find(' ', poz_);
+        if (spacja == std::string_view::npos) {
+            pole = tekst_.substr(poz_);
+            koniec_ = true;
+        } else {
+            pole = tekst_.substr(poz_, spacja - poz_);
+            poz_ = spacja + 1;
+        }
+        return true;
+    }
+
+private:
+    std::string_view tekst_;
+    std::size_t poz_ = 0;
+    bool koniec_ = false;
+};
+
+std::uint8_t BitLitery(char c) {
+    switch (c) {
+    case 'K': return literaK;
+    case 'L': return literaL;
+    case 'B': return literaB;
+    case 'S': return literaS;
+    case 'W': return literaW;
+    default: return 0;
+    }
+}
+
+char Wielka(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u) {
+    u.tekst = tekst;
+    u.klucz = KluczTekstu(tekst);
+    u.typ = TypUkladuTekstu(tekst);
+    u.ileKamieni = static_cast<int>(tekst.size() / 2);
+    u.zakryty = slowo == "zakr";
+    u.odkryty = slowo == "odkr";
+    u.kodPierwszego = u.ileKamieni > 0 ? KodKamieniaZ(tekst[0], tekst[1]) : kodObcy;
+    u.ileJakPierwszy = 0;
+    u.rodzaje = 0;
+    u.cyfry = 0;
+    u.zPiatka = 0;
+    for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) {
+        const char a = tekst[i], b = tekst[i + 1];
+        if (a == tekst[0] && b == tekst[1]) ++u.ileJakPierwszy;
+        u.rodzaje |= Bit(KodKamieniaZ(a, b));
+        if (b >= '1' && b <= '9') u.cyfry |= static_cast<std::uint16_t>(1u << (b - '0'));
+    }
+    for (std::size_t i = 0; i + 1 < tekst.size(); ++i) {
+        const int p = IndeksKoloru(tekst[i]);
+        if (p >= 0 && tekst[i + 1] == '5') u.zPiatka |= static_cast<std::uint8_t>(1u << p);
+    }
+}
+
+int FuUkladu(const KUkladPremii& u, char wiatrRundy, char wiatrGracza) {
+    const bool brzegowy = (zbiorTH13 & Bit(u.kodPierwszego)) != 0;
+    switch (u.typ) {
+    case typPara: {
+        if (u.kodPierwszego == kodSc || u.kodPierwszego == kodSb || u.kodPierwszego == kodSz) return 2;
+        const char w = Wielka(u.tekst[1]);
+        if (wiatrGracza != 0 && w == wiatrGracza) return 2;
+        if (wiatrRundy != 0 && w == wiatrRundy) return 2;
+        return 0;
+    }
+    case typPung: return brzegowy ? (u.zakryty ? 8 : 4) : (u.zakryty ? 4 : 2);
+    case typKong: return brzegowy ? (u.zakryty ? 32 : 16) : (u.zakryty ? 16 : 8);
+    default: return 0;
+    }
+}
+
+void Dopisz(std::array<std::uint8_t, 4>& lista, int& ile, int indeks) {
+    if (ile < 4) lista[ile++] = static_cast<std::uint8_t>(indeks);
+}
+
+void PoliczKamienie(std::string_view zestaw, KAnalizaReki& a) {
+    std::array<std::uint64_t, 4> drugie{};
+    char pierwszy = 0;
+    bool czekaNaDrugi = false;
+    for (const char c : zestaw) {
+        if (c == ' ') continue;
+        if (!czekaNaDrugi) {
+            pierwszy = c;
+            czekaNaDrugi = true;
+            continue;
+        }
+        czekaNaDrugi = false;
+        const KodKamienia k = KodKamieniaZ(pierwszy, c);
+        a.kamienie.Dodaj(k);
+        a.litery |= BitLitery(pierwszy);
+        if (!(zbiorH7 & Bit(k))) {
+            const unsigned z = static_cast<unsigned char>(c);
+            drugie[z / 64] |= std::uint64_t{1} << (z % 64);
+        }
+    }
+    a.drugieZnakiPozaH7 = std::popcount(drugie[0]) + std::popcount(drugie[1]) +
+                          std::popcount(drugie[2]) + std::popcount(drugie[3]);
+}
+
+void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
+    for (std::size_t i = 0; i + 1 < premiowe.size(); i += 2) {
+        const KodKamienia k = KodKamieniaZ(premiowe[i], premiowe[i + 1]);
+        ++a.ilePremiowych;
+        a.rodzajePremiowych |= Bit(k);
+        // Flowers Cs Co Cc Cb and seasons Pw Pl Pj Pz stand for E, S, W, N in this order.
+        if (k >= 34 && k < 42) a.wiatryPremiowych |= static_cast<std::uint8_t>(1u << ((k - 34) % 4));
+    }
+}
+
+}  // namespace
+
+int TypUkladuTekstu(std::string_view uklad) {
+    switch (uklad.size()) {
+    case 4: return typPara;
+    case 6: return uklad[1] == uklad[3] ? typPung : typChow;
+    case 8: return typKong;
+    default: return uklad.size() >= 28 ? typMahjong : typNic;
+    }
+}
+
+int IndeksWiatru(char wiatr) {
+    return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1;
+}
+
+void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
+                      std::string_view premiowe, char wiatrRundy, char wiatrGracza,
+                      const KSytuacjaWygranej& sytuacja, KAnalizaReki& a) {
+    a = KAnalizaReki{};
+    a.sytuacja = &sytuacja;
+    a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
+    a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
+    zestaw = Przytnij(zestaw);
+    PoliczKamienie(zestaw, a);
+    PoliczPremiowe(premiowe, a);
+
+    KPola uklady(zestaw), slowa(Przytnij(zakryteOdkryte));
+    std::string_view tekst, slowo;
+    KUkladPremii u;
+    while (uklady.Nastepne(tekst)) {
+        if (!slowa.Nastepne(slowo)) slowo = {};
+        if (slowo == "zakr") ++a.liczbaZakr;
+        OpiszUklad(tekst, slowo, u);
+        a.fu += FuUkladu(u, a.wiatrRundy, a.wiatrGracza);
+        if (a.liczbaUkladow < 5) a.uklady[a.liczbaUkladow] = u;
+        ++a.liczbaUkladow;
+    }
+    while (slowa.Nastepne(slowo))
+        if (slowo == "zakr") ++a.liczbaZakr;
+    a.fu += 20;
+    if (sytuacja.czyWygranaZMuru) a.fu += 2;
+    if (sytuacja.czyCzekaniePojedyncze) a.fu += 2;
+
+    if (!a.PiecUkladow()) return;
+    for (int i = 0; i < 5; ++i) {
+        const KUkladPremii& m = a.uklady[i];
+        switch (m.typ) {
+        case typChow:
+            ++a.ileChowow;
+            if (a.naLiscieChowow < 4) a.kluczeChowow[a.naLiscieChowow] = m.klucz;
+            Dopisz(a.chowy, a.naLiscieChowow, i);
+            break;
+        case typPung:
+            ++a.ilePungow;
+            if (a.naLisciePungow < 4) a.kluczePungow[a.naLisciePungow] = m.klucz;
+            Dopisz(a.pungi, a.naLisciePungow, i);
+            break;
+        case typKong:
+            ++a.ileKongow;
+            Dopisz(a.kongi, a.naLiscieKongow, i);
+            break;
+        case typPara: ++a.ilePar; break;
+        default: break;
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What bonus detection derives once from a hand before the element tests run: counted
+// tiles, the five melds of a regular hand with their words, the chow, pung and kong lists,
+// the bonus tiles, the winds and the fu.
+#include "KodyKamieni.h"
+#include "SytuacjaWygranej.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// Meld type codes by text length (TypUkladu).
+inline constexpr int typNic = 0, typChow = 1, typPara = 2, typPung = 3, typKong = 4, typMahjong = 5;
+int TypUkladuTekstu(std::string_view uklad);
+
+// The text of up to 8 characters packed into one number, so that melds compare in one step.
+constexpr std::uint64_t KluczTekstu(std::string_view tekst) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < tekst.size() && i < 8; ++i)
+        k |= std::uint64_t{static_cast<unsigned char>(tekst[i])} << (8 * i);
+    return k;
+}
+
+struct KUkladPremii {
+    std::string_view tekst;
+    std::uint64_t klucz = 0;
+    int typ = typNic;
+    int ileKamieni = 0;
+    int ileJakPierwszy = 0;            // tiles equal to the first one
+    KodKamienia kodPierwszego = kodObcy;
+    ZbiorKodow rodzaje = 0;            // kinds the meld holds
+    std::uint16_t cyfry = 0;           // bit d: some tile's second character is the digit d
+    std::uint8_t zPiatka = 0;          // bit p: the text holds suit letter p followed by '5'
+    bool zakryty = false;              // its word is "zakr"
+    bool odkryty = false;              // its word is "odkr"
+};
+
+// Bits of KAnalizaReki::litery: the first letters of the tiles that the tests ask about.
+inline constexpr std::uint8_t literaK = 1, literaL = 2, literaB = 4, literaS = 8, literaW = 16;
+
+struct KAnalizaReki {
+    KLicznikKamieni kamienie;          // all melds run together
+    std::uint8_t litery = 0;
+    int drugieZnakiPozaH7 = 0;         // distinct second characters of the tiles outside H7
+    int liczbaUkladow = 0;
+    int liczbaZakr = 0;                // words equal to "zakr"
+    // The melds and lists below are filled for five-meld hands only.
+    std::array<KUkladPremii, 5> uklady{};
+    std::array<std::uint8_t, 4> chowy{}, pungi{}, kongi{};  // meld indices, meld order
+    std::array<std::uint64_t, 4> kluczeChowow{}, kluczePungow{};
+    int ileChowow = 0, ilePungow = 0, ileKongow = 0, ilePar = 0;    // among the five melds
+    int naLiscieChowow = 0, naLisciePungow = 0, naLiscieKongow = 0;  // each at most four
+    int ilePremiowych = 0;             // tiles in the bonus text
+    ZbiorKodow rodzajePremiowych = 0;
+    std::uint8_t wiatryPremiowych = 0; // bit i: a bonus tile of wind "ESWN"[i]
+    char wiatrRundy = 0, wiatrGracza = 0;  // 0 when unknown
+    int fu = 0;
+    const KSytuacjaWygranej* sytuacja = nullptr;
+
+    bool PiecUkladow() const { return liczbaUkladow == 5; }
+    bool UkrytaReka() const { return liczbaZakr == 5; }
+};
+
+// Index 0..3 of a wind letter in "ESWN", -1 for anything else.
+int IndeksWiatru(char wiatr);
+
+// Fills a from the texts of one arrangement. The texts are split as the game splits them:
+// trimmed at both ends, cut at every blank, empty fields kept.
+void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
+                      std::string_view premiowe, char wiatrRundy, char wiatrGracza,
+                      const KSytuacjaWygranej& sytuacja, KAnalizaReki& a);

@@ -1,0 +1,27 @@
+#pragma once
+// The catalogue of scoring elements shared by the four rule sets: one row per element with
+// its name, description, membership mask and value per rule set (index 0 chinski,
+// 1 hongkong, 2 riichi, 3 japonski). Fixed data; row n has numer n, row 0 is a placeholder.
+#include <array>
+#include <optional>
+#include <string_view>
+
+struct KWpisPremii {
+    int numer;
+    std::string_view nazwa;
+    std::array<int, 4> punkty;  // read only where the mask has '1'
+    std::string_view opis;
+    std::string_view odmiany;   // character i is '1' when the element counts in rule set i
+};
+
+inline constexpr int liczbaPremii = 107;
+extern const std::array<KWpisPremii, liczbaPremii> premieSpecjalne;
+
+// Whether element numer counts in rule set typMahjonga; false for anything out of range.
+bool CzyPremiaWOdmianie(int numer, int typMahjonga);
+
+// Checked lookup for numbers that come from files or the network: the row for 1..106,
+// nullptr for anything else (row 0 is never a reached element).
+const KWpisPremii* PremiaONumerze(int numer);
+// The same for an element number written as decimal text; nullptr for a bad text.
+const KWpisPremii* PremiaZTekstu(std::string_view tekst);

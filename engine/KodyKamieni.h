@@ -1,0 +1,125 @@
+#pragma once
+// Tile kinds as small integer codes for the scoring hot path. The code of a kind is its
+// index in the canonical order (K1..K9, L1..L9, B1..B9, Sc Sb Sz, Wn Ws Ww We, Cs Co Cc Cb,
+// Pw Pl Pj Pz); any two characters that name no kind get kodObcy, which belongs to no set.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+using KodKamienia = std::uint8_t;
+// A set of kinds: bit k stands for code k.
+using ZbiorKodow = std::uint64_t;
+
+inline constexpr int liczbaRodzajow = 42;
+inline constexpr KodKamienia kodObcy = 42;
+inline constexpr int liczbaKodow = 43;
+
+inline constexpr KodKamienia kodSc = 27, kodSb = 28, kodSz = 29;
+inline constexpr KodKamienia kodWn = 30, kodWs = 31, kodWw = 32, kodWe = 33;
+
+// Suit index 0, 1, 2 for the letters K, L, B; -1 for any other character.
+constexpr int IndeksKoloru(char litera) {
+    return litera == 'K' ? 0 : litera == 'L' ? 1 : litera == 'B' ? 2 : -1;
+}
+inline constexpr std::array<char, 3> literyKolorow{'K', 'L', 'B'};
+
+// Code of suit p (0..2) and number n (1..9).
+constexpr KodKamienia KodKoloru(int p, int n) { return static_cast<KodKamienia>(p * 9 + n - 1); }
+
+constexpr KodKamienia KodKamieniaZ(char a, char b) {
+    const int p = IndeksKoloru(a);
+    if (p >= 0) return (b >= '1' && b <= '9') ? KodKoloru(p, b - '0') : kodObcy;
+    switch (a) {
+    case 'S': return b == 'c' ? kodSc : b == 'b' ? kodSb : b == 'z' ? kodSz : kodObcy;
+    case 'W': return b == 'n' ? kodWn : b == 's' ? kodWs : b == 'w' ? kodWw : b == 'e' ? kodWe : kodObcy;
+    case 'C': return b == 's' ? 34 : b == 'o' ? 35 : b == 'c' ? 36 : b == 'b' ? 37 : kodObcy;
+    case 'P': return b == 'w' ? 38 : b == 'l' ? 39 : b == 'j' ? 40 : b == 'z' ? 41 : kodObcy;
+    default: return kodObcy;
+    }
+}
+
+// The code of a two-character kind text; kodObcy for anything else.
+constexpr KodKamienia KodKamienia2(std::string_view rodzaj) {
+    return rodzaj.size() == 2 ? KodKamieniaZ(rodzaj[0], rodzaj[1]) : kodObcy;
+}
+
+constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }
+
+// Numbers od..do of one suit.
+constexpr ZbiorKodow NumeryKoloru(int p, int od, int doN) {
+    ZbiorKodow z = 0;
+    for (int n = od; n <= doN; ++n) z |= Bit(KodKoloru(p, n));
+    return z;
+}
+// Numbers od..do of all three suits.
+constexpr ZbiorKodow NumeryKolorow(int od, int doN) {
+    return NumeryKoloru(0, od, doN) | NumeryKoloru(1, od, doN) | NumeryKoloru(2, od, doN);
+}
+
+inline constexpr ZbiorKodow zbiorT6 = NumeryKolorow(1, 1) | NumeryKolorow(9, 9);
+inline constexpr ZbiorKodow zbiorH7 = Bit(kodSc) | Bit(kodSb) | Bit(kodSz) | Bit(kodWn) |
+                                      Bit(kodWs) | Bit(kodWw) | Bit(kodWe);
+inline constexpr ZbiorKodow zbiorTH13 = zbiorT6 | zbiorH7;
+inline constexpr ZbiorKodow zbiorZielony = NumeryKoloru(2, 2, 8) | Bit(kodSz);
+inline constexpr ZbiorKodow zbiorKwiatow = Bit(34) | Bit(35) | Bit(36) | Bit(37);
+inline constexpr ZbiorKodow zbiorPorRoku = Bit(38) | Bit(39) | Bit(40) | Bit(41);
+
+// How many tiles of each code a text holds; tiles are read as character pairs and an odd
+// last character is ignored.
+struct KLicznikKamieni {
+    std::array<int, liczbaKodow> ile{};
+    int len = 0;
+
+    void Dodaj(KodKamienia kod) { ++ile[kod]; ++len; }
+    static KLicznikKamieni ZTekstu(std::string_view tekst) {
+        KLicznikKamieni l;
+        for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));
+        return l;
+    }
+};
+
+// The counting cores shared by the measuring functions and the element tests.
+inline int KamienieZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
+    int n = 0;
+    for (int k = 0; k < liczbaRodzajow; ++k)
+        if (z & Bit(k)) n += l.ile[k];
+    return n;
+}
+inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
+    int n = 0;
+    for (int k = 0; k < liczbaRodzajow; ++k)
+        if ((z & Bit(k)) && l.ile[k] > 0) ++n;
+    return n;
+}
+inline int PowtorzoneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
+    int n = 0;
+    for (int k = 0; k < liczbaRodzajow; ++k)
+        if ((z & Bit(k)) && l.ile[k] > 1) n += l.ile[k] - 1;
+    return n;
+}
+// Size of the multiset intersection of the tiles and a pattern.
+inline int WspolneKamienie(const KLicznikKamieni& l, const KLicznikKamieni& wzor) {
+    int n = 0;
+    for (int k = 0; k < liczbaKodow; ++k) n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
+    return n;
+}
+inline int Pary(const KLicznikKamieni& l) {
+    int n = 0;
+    for (int k = 0; k < liczbaRodzajow; ++k)
+        if (l.ile[k] >= 2) ++n;
+    return n;
+}
+// 14 when seven consecutive numbers of suit p, starting at 1, 2 or 3, form seven pairs and
+// nothing else is paired; otherwise the tiles of the last window (3..9) in place, below 14.
+inline int SiedemPar(const KLicznikKamieni& l, int p) {
+    int d = 0, r = 0;
+    const int pary = Pary(l);
+    for (int start = 1; start <= 3; ++start) {
+        const ZbiorKodow okno = NumeryKoloru(p, start, start + 6);
+        d = RozneZeZbioru(l, okno);
+        r = PowtorzoneZeZbioru(l, okno);
+        if (d == 7 && r == 7 && pary == 7) return 14;
+    }
+    // A failed search stays below 14, so that 14 always means seven pairs.
+    return d + r < 14 ? d + r : 13;
+}

@@ -1,0 +1,322 @@
+// Element tests 1 to 52.
+#include "TestyPremii.h"
+
+using namespace testy;
+
+namespace {
+
+constexpr ZbiorKodow ZbiorPermutacji(const std::array<int, 3>& xyz) {
+    return Bit(KodKoloru(xyz[0], 1)) | Bit(KodKoloru(xyz[0], 4)) | Bit(KodKoloru(xyz[0], 7)) |
+           Bit(KodKoloru(xyz[1], 2)) | Bit(KodKoloru(xyz[1], 5)) | Bit(KodKoloru(xyz[1], 8)) |
+           Bit(KodKoloru(xyz[2], 3)) | Bit(KodKoloru(xyz[2], 6)) | Bit(KodKoloru(xyz[2], 9));
+}
+// The knitted set of each suit permutation.
+constexpr std::array<ZbiorKodow, 6> zbioryWiazane{
+    ZbiorPermutacji(permutacjeKolorow[0]), ZbiorPermutacji(permutacjeKolorow[1]),
+    ZbiorPermutacji(permutacjeKolorow[2]), ZbiorPermutacji(permutacjeKolorow[3]),
+    ZbiorPermutacji(permutacjeKolorow[4]), ZbiorPermutacji(permutacjeKolorow[5])};
+
+constexpr ZbiorKodow zbiorParzystych = NumeryKolorow(2, 2) | NumeryKolorow(4, 4) |
+                                       NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
+constexpr ZbiorKodow zbiorOdwracanych = Bit(KodKoloru(2, 2)) | Bit(KodKoloru(2, 4)) |
+    Bit(KodKoloru(2, 5)) | Bit(KodKoloru(2, 6)) | Bit(KodKoloru(2, 8)) | Bit(KodKoloru(2, 9)) |
+    NumeryKoloru(0, 1, 5) | Bit(KodKoloru(0, 8)) | Bit(kodSb);
+
+int Ile(const KAnalizaReki& a, int p, int n) { return a.kamienie.ile[KodKoloru(p, n)]; }
+int DoLimitu(int ile, int limit) { return ile < limit ? ile : limit; }
+
+bool ChowyOdNumerow(const KAnalizaReki& a, int p, const std::array<int, 9>& wzor) {
+    int wspolne = 0, wszystkie = 0;
+    for (int n = 1; n <= 9; ++n) {
+        wspolne += DoLimitu(Ile(a, p, n), wzor[n - 1]);
+        wszystkie += wzor[n - 1];
+    }
+    return wspolne == wszystkie;
+}
+
+// How many chows of the list, from position i on, equal chow i.
+int RowneOd(const KAnalizaReki& a, int i) {
+    int n = 0;
+    for (int j = i; j < a.naLiscieChowow; ++j)
+        if (a.kluczeChowow[j] == a.kluczeChowow[i]) ++n;
+    return n;
+}
+
+int WielkieCzteryWiatry(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3 || Wiatry(u) == 4; }) == 4;
+}
+int WielkieTrzySmoki(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Smoki(u) == 3 || Smoki(u) == 4; }) == 3;
+}
+int WszystkoWZieleni(const KAnalizaReki& a) { return WszystkieW(a, zbiorZielony); }
+int DziewiecBram(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p) {
+        const ZbiorKodow proste = NumeryKoloru(p, 2, 8);
+        if (DoLimitu(Ile(a, p, 1), 3) + DoLimitu(Ile(a, p, 9), 3) == 6 &&
+            RozneZeZbioru(a.kamienie, proste) == 7 && PowtorzoneZeZbioru(a.kamienie, proste) == 1)
+            return 1;
+    }
+    return 0;
+}
+int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
+int SiedemPostepujacychPar(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (SiedemPar(a.kamienie, p) == 14) return 1;
+    return 0;
+}
+int TrzynascieSierot(const KAnalizaReki& a) {
+    return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
+}
+int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
+int MaleCzteryWiatry(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
+           LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 2; }) == 1;
+}
+int MaleTrzySmoki(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Smoki(u) == 3; }) == 2 &&
+           LiczUklady(a, [](const KUkladPremii& u) { return Smoki(u) == 2; }) == 1;
+}
+int SameKamienieHonorow(const KAnalizaReki& a) { return WszystkieW(a, zbiorH7); }
+int CzteryUkrytePung(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typPung && u.zakryty; }) == 4;
+}
+int CzysteBrzegoweChow(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (ChowyOdNumerow(a, p, {2, 2, 2, 0, 2, 0, 2, 2, 2})) return 1;
+    return 0;
+}
+int PoczworneChow(const KAnalizaReki& a) {
+    int rowne = 0;
+    for (int i = 0; i < a.naLiscieChowow && a.kluczeChowow[i] == a.kluczeChowow[0]; ++i) ++rowne;
+    return rowne == 4;
+}
+int CzteryCzystePostepujace(const KAnalizaReki& a) {
+    if (a.ilePungow != 4) return 0;
+    const KLicznikKamieni pungi = KamieniePungow(a);
+    for (int p = 0; p < 3; ++p) {
+        for (int s = 1; s <= 6; ++s) {
+            int wspolne = 0;
+            for (int n = s; n < s + 4; ++n) wspolne += DoLimitu(pungi.ile[KodKoloru(p, n)], 4);
+            if (wspolne == 12) return 1;
+        }
+    }
+    return 0;
+}
+int CzteryPostepujaceChow(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (ChowyOdNumerow(a, p, {1, 2, 3, 3, 2, 1, 0, 0, 0}) ||
+            ChowyOdNumerow(a, p, {1, 1, 2, 1, 2, 1, 2, 1, 1}))
+            return 1;
+    return 0;
+}
+int TrzyKong(const KAnalizaReki& a) { return a.ileKongow == 3; }
+int SameBrzegoweIHonory(const KAnalizaReki& a) { return WszystkieW(a, zbiorTH13); }
+int SiedemParDowolnych(const KAnalizaReki& a) { return 2 * Pary(a.kamienie) == a.kamienie.len; }
+int WiekszeHonory(const KAnalizaReki& a) {
+    if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
+    for (const ZbiorKodow z : zbioryWiazane)
+        if (KamienieZeZbioru(a.kamienie, z) == 7) return 1;
+    return 0;
+}
+int SameParzystePung(const KAnalizaReki& a) {
+    return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
+}
+int PelenCzystyKolor(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (WszystkieW(a, NumeryKoloru(p, 1, 9))) return 1;
+    return 0;
+}
+int CzystePotrojneChow(const KAnalizaReki& a) {
+    return a.naLiscieChowow >= 3 && (RowneOd(a, 0) >= 3 || RowneOd(a, 1) >= 3);
+}
+int CzysteWiazanePung(const KAnalizaReki& a) {
+    if (a.naLisciePungow < 3) return 0;
+    const KLicznikKamieni pungi = KamieniePungow(a);
+    for (int p = 0; p < 3; ++p) {
+        for (int s = 1; s <= 7; ++s) {
+            int wspolne = 0;
+            for (int n = s; n < s + 3; ++n) wspolne += DoLimitu(pungi.ile[KodKoloru(p, n)], 4);
+            if (wspolne == 9 || wspolne == 12) return 1;
+        }
+    }
+    return 0;
+}
+int GorneKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(7, 9)); }
+int SrodkoweKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(4, 6)); }
+int DolneKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 3)); }
+int CzystyStrit(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (int p = 0; p < 3; ++p)
+        if (WspolneChowy(a, std::array{KluczChowa(p, 1), KluczChowa(p, 4), KluczChowa(p, 7)}) == 3) return 1;
+    return 0;
+}
+int BrzegoweChowWTrzechKolorach(const KAnalizaReki& a) {
+    if (a.ileChowow != 4 || a.ilePar != 1) return 0;
+    std::array<std::uint64_t, 5> lista{a.kluczeChowow[0], a.kluczeChowow[1], a.kluczeChowow[2],
+                                       a.kluczeChowow[3], 0};
+    for (const auto& u : a.uklady)
+        if (u.typ == typPara) lista[4] = u.klucz;
+    for (const auto& [x, y, z] : permutacjeKolorow) {
+        const std::array wzory{KluczChowa(x, 1), KluczChowa(x, 7), KluczChowa(y, 1), KluczChowa(y, 7), KluczPary(z, 5)};
+        if (WspolneUklady(lista.data(), 5, wzory) == 5) return 1;
+    }
+    return 0;
+}
+int CzysteWiazaneChow(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (int p = 0; p < 3; ++p)
+        for (int s = 1; s <= 7; ++s)
+            if (WspolneChowy(a, std::array{KluczChowa(p, s), KluczChowa(p, s + 1), KluczChowa(p, s + 2)}) == 3) return 1;
+    return 0;
+}
+int WszystkoZPiatka(const KAnalizaReki& a) {
+    int n = 0;
+    for (const auto& u : a.uklady) n += std::popcount(u.zPiatka);
+    return n == 5;
+}
+int PotrojnyPung(const KAnalizaReki& a) {
+    if (a.naLisciePungow < 3) return 0;
+    int razy = 0;
+    for (int n = 1; n <= 9; ++n)
+        if (WspolnePungi(a, std::array{KluczPunga(0, n), KluczPunga(1, n), KluczPunga(2, n)}) == 3) ++razy;
+    return razy;
+}
+int TrzyUkrytePung(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typPung && u.zakryty; }) >= 3;
+}
+int MniejszeHonory(const KAnalizaReki& a) {
+    const int h = RozneZeZbioru(a.kamienie, zbiorH7);
+    for (const ZbiorKodow z : zbioryWiazane) {
+        const int k = KamienieZeZbioru(a.kamienie, z);
+        if ((h == 5 && k == 9) || (h == 6 && k == 8)) return 1;
+    }
+    return 0;
+}
+int WiazanyStrit(const KAnalizaReki& a) {
+    for (const ZbiorKodow z : zbioryWiazane)
+        if (RozneZeZbioru(a.kamienie, z) == 9) return 1;
+    return 0;
+}
+int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
+int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
+int WielkieTrzyWiatry(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) > 2; }) >= 3;
+}
+int MieszanyStrit(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        if (WspolneChowy(a, std::array{KluczChowa(x, 1), KluczChowa(y, 4), KluczChowa(z, 7)}) == 3) return 1;
+    return 0;
+}
+int OdwracaneKamienie(const KAnalizaReki& a) { return WszystkieW(a, zbiorOdwracanych); }
+// Once for each start that succeeds; a success ends the permutations of that start only.
+int MieszanePotrojneChow(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    int razy = 0;
+    for (int s = 1; s <= 7; ++s) {
+        for (const auto& [x, y, z] : permutacjeKolorow) {
+            if (WspolneChowy(a, std::array{KluczChowa(x, s), KluczChowa(y, s), KluczChowa(z, s)}) == 3) {
+                ++razy;
+                break;
+            }
+        }
+    }
+    return razy;
+}
+int MieszanePostepujacePung(const KAnalizaReki& a) {
+    if (a.naLisciePungow < 3) return 0;
+    int razy = 0;
+    for (int s = 1; s <= 7; ++s) {
+        for (const auto& [x, y, z] : permutacjeKolorow) {
+            if (WspolnePungi(a, std::array{KluczPunga(x, s), KluczPunga(y, s + 1), KluczPunga(z, s + 2)}) == 3) {
+                ++razy;
+                break;
+            }
+        }
+    }
+    return razy;
+}
+int OstatniKamienMuru(const KAnalizaReki& a) { return a.sytuacja->czyOstatniZMuru; }
+int OstatniOdrzuconyKamien(const KAnalizaReki& a) { return a.sytuacja->czyOstatniOdrzucony; }
+int WygranaPoWymianie(const KAnalizaReki& a) { return a.sytuacja->czyPoWymianie; }
+int KradziezKonga(const KAnalizaReki& a) { return a.sytuacja->czyKradziezKonga; }
+int DwaUkryteKong(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typKong && u.zakryty; }) >= 2;
+}
+int SamePung(const KAnalizaReki& a) { return a.ilePungow + a.ileKongow == 4; }
+int PolKolor(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (WszystkieW(a, NumeryKoloru(p, 1, 9) | zbiorH7)) return 1;
+    return 0;
+}
+// Reported once even when several starts succeed.
+int MieszanePostepujaceChow(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (int s = 1; s <= 7; ++s)
+        for (const auto& [x, y, z] : permutacjeKolorow)
+            if (WspolneChowy(a, std::array{KluczChowa(x, s), KluczChowa(y, s + 1), KluczChowa(z, s + 2)}) == 3) return 1;
+    return 0;
+}
+int WszystkieTypy(const KAnalizaReki& a) {
+    constexpr std::uint8_t wszystkie = literaK | literaL | literaB | literaS | literaW;
+    return (a.litery & wszystkie) == wszystkie;
+}
+
+using enum KZakresTestu;
+constexpr KTestPremii testy1[] = {
+    {1, PiecUkladow, WielkieCzteryWiatry},
+    {2, PiecUkladow, WielkieTrzySmoki},
+    {3, DowolnaReka, WszystkoWZieleni},
+    {4, UkrytaReka, DziewiecBram},
+    {5, PiecUkladow, CzteryKongi},
+    {6, UkrytaReka, SiedemPostepujacychPar},
+    {7, DowolnaReka, TrzynascieSierot},
+    {8, PiecUkladow, SameKamienieBrzegowe},
+    {9, PiecUkladow, MaleCzteryWiatry},
+    {10, PiecUkladow, MaleTrzySmoki},
+    {11, PiecUkladow, SameKamienieHonorow},
+    {12, PiecUkladow, CzteryUkrytePung},
+    {13, PiecUkladow, CzysteBrzegoweChow},
+    {14, PiecUkladow, PoczworneChow},
+    {15, PiecUkladow, CzteryCzystePostepujace},
+    {16, PiecUkladow, CzteryPostepujaceChow},
+    {17, PiecUkladow, TrzyKong},
+    {18, PiecUkladow, SameBrzegoweIHonory},
+    {19, DowolnaReka, SiedemParDowolnych},
+    {20, DowolnaReka, WiekszeHonory},
+    {21, PiecUkladow, SameParzystePung},
+    {22, PiecUkladow, PelenCzystyKolor},
+    {23, PiecUkladow, CzystePotrojneChow},
+    {24, PiecUkladow, CzysteWiazanePung},
+    {25, PiecUkladow, GorneKamienie},
+    {26, PiecUkladow, SrodkoweKamienie},
+    {27, PiecUkladow, DolneKamienie},
+    {28, PiecUkladow, CzystyStrit},
+    {29, PiecUkladow, BrzegoweChowWTrzechKolorach},
+    {30, PiecUkladow, CzysteWiazaneChow},
+    {31, PiecUkladow, WszystkoZPiatka},
+    {32, PiecUkladow, PotrojnyPung},
+    {33, PiecUkladow, TrzyUkrytePung},
+    {34, DowolnaReka, MniejszeHonory},
+    {35, DowolnaReka, WiazanyStrit},
+    {36, PiecUkladow, GornaCzworka},
+    {37, PiecUkladow, DolnaCzworka},
+    {38, PiecUkladow, WielkieTrzyWiatry},
+    {39, PiecUkladow, MieszanyStrit},
+    {40, PiecUkladow, OdwracaneKamienie},
+    {41, PiecUkladow, MieszanePotrojneChow},
+    {42, PiecUkladow, MieszanePostepujacePung},
+    {44, DowolnaReka, OstatniKamienMuru},
+    {45, DowolnaReka, OstatniOdrzuconyKamien},
+    {46, DowolnaReka, WygranaPoWymianie},
+    {47, DowolnaReka, KradziezKonga},
+    {48, PiecUkladow, DwaUkryteKong},
+    {49, PiecUkladow, SamePung},
+    {50, PiecUkladow, PolKolor},
+    {51, PiecUkladow, MieszanePostepujaceChow},
+    {52, PiecUkladow, WszystkieTypy},
+};
+
+}  // namespace
+
+std::span<const KTestPremii> TestyPremiiOd1Do52() { return testy1; }

@@ -1,0 +1,127 @@
+#include "WykrywaniePremii.h"
+
+#include "AnalizaReki.h"
+#include "KatalogPremii.h"
+#include "TestyPremii.h"
+
+#include <bitset>
+
+namespace {
+
+constexpr int kurzaReka = 43;
+
+// Element left out when any single excluder, or both of a pair, is among the elements
+// the rule set counts; 0 closes a pair that is a single element.
+struct KWykluczenie {
+    int numer;
+    std::array<std::array<int, 2>, 8> gdy;
+};
+constexpr KWykluczenie wykluczenia[] = {
+    {19, {{{13, 0}}}},
+    {22, {{{4, 0}, {6, 0}, {13, 0}}}},
+    {23, {{{14, 0}, {15, 0}}}},
+    {24, {{{14, 0}, {23, 0}}}},
+    {33, {{{12, 0}}}},
+    {37, {{{27, 0}}}},
+    {38, {{{1, 0}, {9, 0}}}},
+    {49, {{{1, 0}, {8, 0}, {11, 0}, {12, 0}, {15, 0}, {18, 0}, {21, 0}}}},
+    {50, {{{22, 0}}}},
+    {52, {{{7, 0}, {20, 0}, {34, 0}}}},
+    {54, {{{2, 0}, {10, 0}}}},
+    {55, {{{8, 0}, {11, 0}, {18, 0}}}},
+    {58, {{{47, 0}}}},
+    {59, {{{2, 0}, {10, 0}}}},
+    {60, {{{1, 0}}}},
+    {61, {{{1, 0}}}},
+    {62, {{{4, 0}, {6, 0}, {7, 0}, {12, 0}, {19, 0}, {20, 0}, {34, 0}, {56, 0}}}},
+    {63, {{{13, 0}, {29, 0}}}},
+    {64, {{{3, 19}, {8, 19}, {14, 0}}}},
+    {66, {{{12, 0}, {33, 0}}}},
+    {68, {{{6, 0}, {21, 0}, {26, 0}, {31, 0}}}},
+    {69, {{{13, 0}, {14, 0}, {23, 0}}}},
+    {70, {{{13, 0}, {29, 0}}}},
+    {71, {{{16, 0}, {28, 0}}}},
+    {72, {{{13, 0}, {29, 0}}}},
+    {73, {{{1, 0}, {4, 0}, {9, 0}, {11, 0}, {18, 0}}}},
+    {75, {{{22, 0}, {50, 0}}}},
+    {76, {{{8, 0}, {22, 0}, {25, 0}, {26, 0}, {27, 0}, {63, 0}}}},
+    {77, {{{4, 0}, {35, 0}}}},
+    {78, {{{4, 0}, {35, 0}}}},
+    {79, {{{4, 0}, {5, 0}, {6, 0}, {7, 0}, {19, 0}, {53, 0}, {56, 0}}}},
+    {80, {{{44, 0}, {46, 0}}}},
+};
+
+using KObecne = std::bitset<liczbaPremii>;
+
+bool CzyWykluczona(const KWykluczenie& w, const KObecne& obecne) {
+    for (const auto& [a, b] : w.gdy) {
+        if (a == 0) break;
+        if (obecne[a] && (b == 0 || obecne[b])) return true;
+    }
+    return false;
+}
+
+// The tests each rule set counts, in ascending element number, and the exclusion of each
+// element, prepared once from the catalogue's masks.
+struct KRejestr {
+    std::array<std::vector<KTestPremii>, 4> testy;
+    std::array<const KWykluczenie*, liczbaPremii> wykluczenie{};
+
+    KRejestr() {
+        for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})
+            for (const KTestPremii& t : czesc)
+                for (int r = 0; r < 4; ++r)
+                    if (CzyPremiaWOdmianie(t.numer, r)) testy[r].push_back(t);
+        for (const KWykluczenie& w : wykluczenia) wykluczenie[w.numer] = &w;
+    }
+};
+
+const KRejestr& Rejestr() {
+    static const KRejestr rejestr;
+    return rejestr;
+}
+
+bool CzyBiegnie(KZakresTestu zakres, const KAnalizaReki& a) {
+    switch (zakres) {
+    case KZakresTestu::PiecUkladow: return a.PiecUkladow();
+    case KZakresTestu::UkrytaReka: return a.UkrytaReka();
+    case KZakresTestu::DowolnaReka: return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja) {
+    KWynikPremii wynik;
+    const int r = reka.typMahjonga;
+    if (r < 0 || r > 3) return wynik;
+    const KRejestr& rejestr = Rejestr();
+
+    constexpr std::string_view wiatry = "ESWN";
+    const char wiatrRundy = reka.nrPartii >= 0 && reka.nrPartii < 4 ? wiatry[reka.nrPartii] : '\0';
+    KAnalizaReki a;
+    PrzeanalizujReke(reka.zestaw, reka.zakryteOdkryte, reka.premiowe, wiatrRundy, reka.wiatrGracza, sytuacja, a);
+
+    // Only the tests of elements the rule set counts run: that is the mask, applied early.
+    KPremieReki osiagniete;
+    KObecne obecne;
+    for (const KTestPremii& t : rejestr.testy[r]) {
+        if (!CzyBiegnie(t.zakres, a)) continue;
+        const int razy = t.test(a);
+        for (int i = 0; i < razy; ++i) osiagniete.Dodaj(t.numer);
+        if (razy > 0) obecne.set(t.numer);
+    }
+    if (r == 2 || r == 3) wynik.punktyBazowe = a.fu;
+
+    if (osiagniete.empty()) {
+        if (CzyPremiaWOdmianie(kurzaReka, r)) wynik.premie.Dodaj(kurzaReka);
+        return wynik;
+    }
+    for (int i = osiagniete.size() - 1; i >= 0; --i) {
+        const int numer = osiagniete[i];
+        const KWykluczenie* w = rejestr.wykluczenie[numer];
+        if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik.premie.Dodaj(numer);
+    }
+    return wynik;
+}
