@@ -49,7 +49,7 @@ char Wielka(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 
 void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u) {
     u.tekst = tekst;
     u.klucz = KluczTekstu(tekst);
-    u.typ = TypUkladuTekstu(tekst);
+    u.typ = TypUkladu(tekst);
     u.ileKamieni = static_cast<int>(tekst.size() / 2);
     u.zakryty = slowo == "zakr";
     u.odkryty = slowo == "odkr";
@@ -73,15 +73,15 @@ void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u)
 int FuUkladu(const KUkladPremii& u, char wiatrRundy, char wiatrGracza) {
     const bool brzegowy = (zbiorTH13 & Bit(u.kodPierwszego)) != 0;
     switch (u.typ) {
-    case typPara: {
+    case UKLAD_PARA: {
         if (u.kodPierwszego == kodSc || u.kodPierwszego == kodSb || u.kodPierwszego == kodSz) return 2;
         const char w = Wielka(u.tekst[1]);
         if (wiatrGracza != 0 && w == wiatrGracza) return 2;
         if (wiatrRundy != 0 && w == wiatrRundy) return 2;
         return 0;
     }
-    case typPung: return brzegowy ? (u.zakryty ? 8 : 4) : (u.zakryty ? 4 : 2);
-    case typKong: return brzegowy ? (u.zakryty ? 32 : 16) : (u.zakryty ? 16 : 8);
+    case UKLAD_PUNG: return brzegowy ? (u.zakryty ? 8 : 4) : (u.zakryty ? 4 : 2);
+    case UKLAD_KONG: return brzegowy ? (u.zakryty ? 32 : 16) : (u.zakryty ? 16 : 8);
     default: return 0;
     }
 }
@@ -102,7 +102,7 @@ void PoliczKamienie(std::string_view zestaw, KAnalizaReki& a) {
             continue;
         }
         czekaNaDrugi = false;
-        const KodKamienia k = KodKamieniaZ(pierwszy, c);
+        const KodRodzaju k = KodKamieniaZ(pierwszy, c);
         a.kamienie.Dodaj(k);
         a.litery |= BitLitery(pierwszy);
         if (!(zbiorH7 & Bit(k))) {
@@ -116,7 +116,7 @@ void PoliczKamienie(std::string_view zestaw, KAnalizaReki& a) {
 
 void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
     for (std::size_t i = 0; i + 1 < premiowe.size(); i += 2) {
-        const KodKamienia k = KodKamieniaZ(premiowe[i], premiowe[i + 1]);
+        const KodRodzaju k = KodKamieniaZ(premiowe[i], premiowe[i + 1]);
         ++a.ilePremiowych;
         a.rodzajePremiowych |= Bit(k);
         // Flowers Cs Co Cc Cb and seasons Pw Pl Pj Pz stand for E, S, W, N in this order.
@@ -125,15 +125,6 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
 }
 
 }  // namespace
-
-int TypUkladuTekstu(std::string_view uklad) {
-    switch (uklad.size()) {
-    case 4: return typPara;
-    case 6: return uklad[1] == uklad[3] ? typPung : typChow;
-    case 8: return typKong;
-    default: return uklad.size() >= 28 ? typMahjong : typNic;
-    }
-}
 
 int IndeksWiatru(char wiatr) {
     return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1;
@@ -171,21 +162,21 @@ void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
     for (int i = 0; i < 5; ++i) {
         const KUkladPremii& m = a.uklady[i];
         switch (m.typ) {
-        case typChow:
+        case UKLAD_CHOW:
             ++a.ileChowow;
             if (a.naLiscieChowow < 4) a.kluczeChowow[a.naLiscieChowow] = m.klucz;
             Dopisz(a.chowy, a.naLiscieChowow, i);
             break;
-        case typPung:
+        case UKLAD_PUNG:
             ++a.ilePungow;
             if (a.naLisciePungow < 4) a.kluczePungow[a.naLisciePungow] = m.klucz;
             Dopisz(a.pungi, a.naLisciePungow, i);
             break;
-        case typKong:
+        case UKLAD_KONG:
             ++a.ileKongow;
             Dopisz(a.kongi, a.naLiscieKongow, i);
             break;
-        case typPara: ++a.ilePar; break;
+        case UKLAD_PARA: ++a.ilePar; break;
         default: break;
         }
     }

@@ -4,14 +4,12 @@
 // the bonus tiles, the winds and the fu.
 #include "KodyKamieni.h"
 #include "SytuacjaWygranej.h"
+#include "Uklad.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-// Meld type codes by text length (TypUkladu).
-inline constexpr int typNic = 0, typChow = 1, typPara = 2, typPung = 3, typKong = 4, typMahjong = 5;
-int TypUkladuTekstu(std::string_view uklad);
 
 // The text of up to 8 characters packed into one number, so that melds compare in one step.
 constexpr std::uint64_t KluczTekstu(std::string_view tekst) {
@@ -24,10 +22,10 @@ constexpr std::uint64_t KluczTekstu(std::string_view tekst) {
 struct KUkladPremii {
     std::string_view tekst;
     std::uint64_t klucz = 0;
-    int typ = typNic;
+    int typ = UKLAD_NIC;               // TypUkladu
     int ileKamieni = 0;
     int ileJakPierwszy = 0;            // tiles equal to the first one
-    KodKamienia kodPierwszego = kodObcy;
+    KodRodzaju kodPierwszego = kodObcy;
     ZbiorKodow rodzaje = 0;            // kinds the meld holds
     std::uint16_t cyfry = 0;           // bit d: some tile's second character is the digit d
     std::uint8_t zPiatka = 0;          // bit p: the text holds suit letter p followed by '5'

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-constinit const std::array<KWpisPremii, liczbaPremii> premieSpecjalne{{
+constinit const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii{{
     {0, "", {0, -1, 0, 0}, "", "0000"},
     {1, "Wielkie Cztery Wiatry", {88, -1, 200, 500}, "Cztery pung lub kongi Wiatrów i dowolna para.", "1011"},
     {2, "Wielkie Trzy Smoki", {88, 6, 100, 500}, "Trzy pung lub kongi Smoków.", "1111"},
@@ -113,12 +113,12 @@ constinit const std::array<KWpisPremii, liczbaPremii> premieSpecjalne{{
 }};
 
 bool CzyPremiaWOdmianie(int numer, int typMahjonga) {
-    return numer >= 0 && numer < liczbaPremii && typMahjonga >= 0 && typMahjonga < 4 &&
-           premieSpecjalne[numer].odmiany[typMahjonga] == '1';
+    return numer >= 0 && numer < LICZBA_PREMII && typMahjonga >= 0 && typMahjonga < 4 &&
+           katalogPremii[numer].odmiany[typMahjonga] == '1';
 }
 
 const KWpisPremii* PremiaONumerze(int numer) {
-    return numer >= 1 && numer < liczbaPremii ? &premieSpecjalne[numer] : nullptr;
+    return numer >= 1 && numer < LICZBA_PREMII ? &katalogPremii[numer] : nullptr;
 }
 
 const KWpisPremii* PremiaZTekstu(std::string_view tekst) {
@@ -126,4 +126,11 @@ const KWpisPremii* PremiaZTekstu(std::string_view tekst) {
     const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), numer);
     if (blad != std::errc{} || koniec != tekst.data() + tekst.size()) return nullptr;
     return PremiaONumerze(numer);
+}
+
+void WypelnijPremieSpecjalne(std::array<KPremia, LICZBA_PREMII>& premieSpecjalne) {
+    for (std::size_t i = 0; i < katalogPremii.size(); ++i) {
+        const KWpisPremii& w = katalogPremii[i];
+        premieSpecjalne[i] = KPremia{w.numer, std::string(w.nazwa), w.punkty, std::string(w.opis), std::string(w.odmiany)};
+    }
 }

@@ -3,8 +3,9 @@
 // its name, description, membership mask and value per rule set (index 0 chinski,
 // 1 hongkong, 2 riichi, 3 japonski). Fixed data; row n has numer n, row 0 is a placeholder.
 #include <array>
-#include <optional>
 #include <string_view>
+
+#include "Premia.h"
 
 struct KWpisPremii {
     int numer;
@@ -14,8 +15,10 @@ struct KWpisPremii {
     std::string_view odmiany;   // character i is '1' when the element counts in rule set i
 };
 
-inline constexpr int liczbaPremii = 107;
-extern const std::array<KWpisPremii, liczbaPremii> premieSpecjalne;
+extern const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii;
+
+// Fills the game record's catalogue entries with the rows of katalogPremii.
+void WypelnijPremieSpecjalne(std::array<KPremia, LICZBA_PREMII>& premieSpecjalne);
 
 // Whether element numer counts in rule set typMahjonga; false for anything out of range.
 bool CzyPremiaWOdmianie(int numer, int typMahjonga);

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <string_view>
 
-using KodKamienia = std::uint8_t;
+using KodRodzaju = std::uint8_t;
 // A set of kinds: bit k stands for code k.
 using ZbiorKodow = std::uint64_t;
 
 inline constexpr int liczbaRodzajow = 42;
-inline constexpr KodKamienia kodObcy = 42;
+inline constexpr KodRodzaju kodObcy = 42;
 inline constexpr int liczbaKodow = 43;
 
-inline constexpr KodKamienia kodSc = 27, kodSb = 28, kodSz = 29;
-inline constexpr KodKamienia kodWn = 30, kodWs = 31, kodWw = 32, kodWe = 33;
+inline constexpr KodRodzaju kodSc = 27, kodSb = 28, kodSz = 29;
+inline constexpr KodRodzaju kodWn = 30, kodWs = 31, kodWw = 32, kodWe = 33;
 
 // Suit index 0, 1, 2 for the letters K, L, B; -1 for any other character.
 constexpr int IndeksKoloru(char litera) {
@@ -24,9 +24,9 @@ constexpr int IndeksKoloru(char litera) {
 inline constexpr std::array<char, 3> literyKolorow{'K', 'L', 'B'};
 
 // Code of suit p (0..2) and number n (1..9).
-constexpr KodKamienia KodKoloru(int p, int n) { return static_cast<KodKamienia>(p * 9 + n - 1); }
+constexpr KodRodzaju KodKoloru(int p, int n) { return static_cast<KodRodzaju>(p * 9 + n - 1); }
 
-constexpr KodKamienia KodKamieniaZ(char a, char b) {
+constexpr KodRodzaju KodKamieniaZ(char a, char b) {
     const int p = IndeksKoloru(a);
     if (p >= 0) return (b >= '1' && b <= '9') ? KodKoloru(p, b - '0') : kodObcy;
     switch (a) {
@@ -36,11 +36,6 @@ constexpr KodKamienia KodKamieniaZ(char a, char b) {
     case 'P': return b == 'w' ? 38 : b == 'l' ? 39 : b == 'j' ? 40 : b == 'z' ? 41 : kodObcy;
     default: return kodObcy;
     }
-}
-
-// The code of a two-character kind text; kodObcy for anything else.
-constexpr KodKamienia KodKamienia2(std::string_view rodzaj) {
-    return rodzaj.size() == 2 ? KodKamieniaZ(rodzaj[0], rodzaj[1]) : kodObcy;
 }
 
 constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }
@@ -70,7 +65,7 @@ struct KLicznikKamieni {
     std::array<int, liczbaKodow> ile{};
     int len = 0;
 
-    void Dodaj(KodKamienia kod) { ++ile[kod]; ++len; }
+    void Dodaj(KodRodzaju kod) { ++ile[kod]; ++len; }
     static KLicznikKamieni ZTekstu(std::string_view tekst) {
         KLicznikKamieni l;
         for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));

@@ -7,7 +7,7 @@ namespace {
 ZbiorKodow ZbiorZTekstu(std::string_view zbior) {
     ZbiorKodow z = 0;
     for (std::size_t i = 0; i + 1 < zbior.size(); i += 2) {
-        const KodKamienia k = KodKamieniaZ(zbior[i], zbior[i + 1]);
+        const KodRodzaju k = KodKamieniaZ(zbior[i], zbior[i + 1]);
         if (k != kodObcy) z |= Bit(k);
     }
     return z;

@@ -1,6 +1,8 @@
 // Element tests 1 to 52.
 #include "TestyPremii.h"
 
+#include <bit>
+
 using namespace testy;
 
 namespace {
@@ -78,7 +80,7 @@ int MaleTrzySmoki(const KAnalizaReki& a) {
 }
 int SameKamienieHonorow(const KAnalizaReki& a) { return WszystkieW(a, zbiorH7); }
 int CzteryUkrytePung(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typPung && u.zakryty; }) == 4;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) == 4;
 }
 int CzysteBrzegoweChow(const KAnalizaReki& a) {
     for (int p = 0; p < 3; ++p)
@@ -155,7 +157,7 @@ int BrzegoweChowWTrzechKolorach(const KAnalizaReki& a) {
     std::array<std::uint64_t, 5> lista{a.kluczeChowow[0], a.kluczeChowow[1], a.kluczeChowow[2],
                                        a.kluczeChowow[3], 0};
     for (const auto& u : a.uklady)
-        if (u.typ == typPara) lista[4] = u.klucz;
+        if (u.typ == UKLAD_PARA) lista[4] = u.klucz;
     for (const auto& [x, y, z] : permutacjeKolorow) {
         const std::array wzory{KluczChowa(x, 1), KluczChowa(x, 7), KluczChowa(y, 1), KluczChowa(y, 7), KluczPary(z, 5)};
         if (WspolneUklady(lista.data(), 5, wzory) == 5) return 1;
@@ -182,7 +184,7 @@ int PotrojnyPung(const KAnalizaReki& a) {
     return razy;
 }
 int TrzyUkrytePung(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typPung && u.zakryty; }) >= 3;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) >= 3;
 }
 int MniejszeHonory(const KAnalizaReki& a) {
     const int h = RozneZeZbioru(a.kamienie, zbiorH7);
@@ -241,7 +243,7 @@ int OstatniOdrzuconyKamien(const KAnalizaReki& a) { return a.sytuacja->czyOstatn
 int WygranaPoWymianie(const KAnalizaReki& a) { return a.sytuacja->czyPoWymianie; }
 int KradziezKonga(const KAnalizaReki& a) { return a.sytuacja->czyKradziezKonga; }
 int DwaUkryteKong(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typKong && u.zakryty; }) >= 2;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_KONG && u.zakryty; }) >= 2;
 }
 int SamePung(const KAnalizaReki& a) { return a.ilePungow + a.ileKongow == 4; }
 int PolKolor(const KAnalizaReki& a) {

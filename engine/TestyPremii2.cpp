@@ -13,7 +13,7 @@ bool WszystkieUklady(const KAnalizaReki& a, bool (*warunek)(const KUkladPremii&)
 }
 const KUkladPremii& Chow(const KAnalizaReki& a, int i) { return a.uklady[a.chowy[i]]; }
 
-KodKamienia KodWiatru(char wiatr) {
+KodRodzaju KodWiatru(char wiatr) {
     switch (wiatr) {
     case 'E': return kodWe;
     case 'S': return kodWs;
@@ -23,10 +23,10 @@ KodKamienia KodWiatru(char wiatr) {
     }
 }
 bool PungWiatru(const KAnalizaReki& a, char wiatr) {
-    const KodKamienia kod = KodWiatru(wiatr);
+    const KodRodzaju kod = KodWiatru(wiatr);
     if (kod == kodObcy) return false;
     for (const auto& u : a.uklady)
-        if ((u.typ == typPung || u.typ == typKong) && u.kodPierwszego == kod && u.ileJakPierwszy == u.ileKamieni)
+        if ((u.typ == UKLAD_PUNG || u.typ == UKLAD_KONG) && u.kodPierwszego == kod && u.ileJakPierwszy == u.ileKamieni)
             return true;
     return false;
 }
@@ -43,7 +43,7 @@ int IleRodzaju(std::string_view uklad, std::string_view wzor) {
 // hand's chows concealed.
 int Waz(const KAnalizaReki& a, int v) {
     if (a.naLiscieChowow < 3) return 0;
-    if (LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typChow && u.zakryty; }) != v) return 0;
+    if (LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_CHOW && u.zakryty; }) != v) return 0;
     const int ileTrojek = a.naLiscieChowow == 3 ? 1 : 4;
     for (int t = 0; t < ileTrojek; ++t) {
         std::array<char, 9> numery{};
@@ -73,7 +73,7 @@ int CalkowicieUkrytaReka(const KAnalizaReki& a) {
     return WszystkieUklady(a, [](const KUkladPremii& u) { return u.zakryty; });
 }
 int DwaOdkryteKong(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typKong && u.odkryty; }) >= 2;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_KONG && u.odkryty; }) >= 2;
 }
 int OstatniKamienTypu(const KAnalizaReki& a) { return a.sytuacja->czyOstatniZTypu; }
 int PungSmokow(const KAnalizaReki& a) {
@@ -81,15 +81,15 @@ int PungSmokow(const KAnalizaReki& a) {
 }
 int WiatrRundy(const KAnalizaReki& a) { return PungWiatru(a, a.wiatrRundy); }
 int WiatrGracza(const KAnalizaReki& a) { return PungWiatru(a, a.wiatrGracza); }
-int UkrytaReka(const KAnalizaReki& a) {
+int UkryteUkladyOdkrytePary(const KAnalizaReki& a) {
     return WszystkieUklady(a, [](const KUkladPremii& u) {
-        return u.typ == typPara ? u.odkryty : u.zakryty;
+        return u.typ == UKLAD_PARA ? u.odkryty : u.zakryty;
     });
 }
 int SameChow(const KAnalizaReki& a) {
     if (a.ileChowow != 4 || a.ilePar != 1) return 0;
     for (const auto& u : a.uklady)
-        if (u.typ == typPara) return (u.rodzaje & zbiorH7) == 0;
+        if (u.typ == UKLAD_PARA) return (u.rodzaje & zbiorH7) == 0;
     return 0;
 }
 // A kind held four times counts only when no kong of the hand is that kind.
@@ -120,10 +120,10 @@ int PodwojnyPung(const KAnalizaReki& a) {
     return razy;
 }
 int DwaUkrytePung(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typPung && u.zakryty; }) >= 2;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) >= 2;
 }
 int UkrytyKong(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typKong && u.zakryty; }) >= 1;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_KONG && u.zakryty; }) >= 1;
 }
 int SameProsteKamienie(const KAnalizaReki& a) { return KamienieZeZbioru(a.kamienie, zbiorTH13) == 0; }
 int CzystePodwojneChow(const KAnalizaReki& a) {
@@ -171,11 +171,11 @@ int DwaBrzegoweChow(const KAnalizaReki& a) {
 }
 int PungBrzegowychLubHonorow(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) {
-        return (u.typ == typPung || u.typ == typKong) && (u.rodzaje & ~zbiorTH13) == 0;
+        return (u.typ == UKLAD_PUNG || u.typ == UKLAD_KONG) && (u.rodzaje & ~zbiorTH13) == 0;
     });
 }
 int OdkrytyKong(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typKong && u.odkryty; }) >= 1;
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_KONG && u.odkryty; }) >= 1;
 }
 int BrakJednegoKoloru(const KAnalizaReki& a) {
     return !(a.litery & literaK) + !(a.litery & literaL) + !(a.litery & literaB);
@@ -196,7 +196,7 @@ int PremiowyWiatruRundy(const KAnalizaReki& a) {
 }
 int Para258(const KAnalizaReki& a) {
     for (const auto& u : a.uklady)
-        if (u.typ == typPara && (u.tekst[1] == '2' || u.tekst[1] == '5' || u.tekst[1] == '8')) return 1;
+        if (u.typ == UKLAD_PARA && (u.tekst[1] == '2' || u.tekst[1] == '5' || u.tekst[1] == '8')) return 1;
     return 0;
 }
 int OdkrytyWaz(const KAnalizaReki& a) { return Waz(a, 2); }
@@ -240,7 +240,7 @@ int DwaCzystePodwojneChow(const KAnalizaReki& a) {
 }
 int NagashiMangan(const KAnalizaReki& a) { return a.sytuacja->czyNagashiMangan; }
 int Pinfu(const KAnalizaReki& a) {
-    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == typChow && u.zakryty; }) == 4 &&
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_CHOW && u.zakryty; }) == 4 &&
            a.sytuacja->czyDwudrozneOczekiwanie;
 }
 int ZajeciePungIChow(const KAnalizaReki& a) {
@@ -253,7 +253,7 @@ int ZajeciePungIChow(const KAnalizaReki& a) {
 int ZajecieDwaChowIPara(const KAnalizaReki& a) {
     const KUkladPremii* para = nullptr;
     for (const auto& u : a.uklady)
-        if (u.typ == typPara) para = &u;
+        if (u.typ == UKLAD_PARA) para = &u;
     if (para == nullptr || a.naLiscieChowow < 2) return 0;
     int chowy = 0;
     for (int c = 0; c < a.naLiscieChowow; ++c)
@@ -272,7 +272,7 @@ constexpr KTestPremii testy2[] = {
     {59, PiecUkladow, PungSmokow},
     {60, PiecUkladow, WiatrRundy},
     {61, PiecUkladow, WiatrGracza},
-    {62, PiecUkladow, UkrytaReka},
+    {62, PiecUkladow, UkryteUkladyOdkrytePary},
     {63, PiecUkladow, SameChow},
     {64, PiecUkladow, ZajecieTypu},
     {65, PiecUkladow, PodwojnyPung},

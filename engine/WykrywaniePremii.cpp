@@ -51,7 +51,7 @@ constexpr KWykluczenie wykluczenia[] = {
     {80, {{{44, 0}, {46, 0}}}},
 };
 
-using KObecne = std::bitset<liczbaPremii>;
+using KObecne = std::bitset<LICZBA_PREMII>;
 
 bool CzyWykluczona(const KWykluczenie& w, const KObecne& obecne) {
     for (const auto& [a, b] : w.gdy) {
@@ -65,7 +65,7 @@ bool CzyWykluczona(const KWykluczenie& w, const KObecne& obecne) {
 // element, prepared once from the catalogue's masks.
 struct KRejestr {
     std::array<std::vector<KTestPremii>, 4> testy;
-    std::array<const KWykluczenie*, liczbaPremii> wykluczenie{};
+    std::array<const KWykluczenie*, LICZBA_PREMII> wykluczenie{};
 
     KRejestr() {
         for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})

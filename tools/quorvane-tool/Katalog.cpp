@@ -1,0 +1,16 @@
+// quorvane-tool catalogue: every catalogue row as numer|nazwa|odmiany|p0|p1|p2|p3|opis.
+#include "KatalogPremii.h"
+#include "Polecenia.h"
+
+int PolecenieCatalogue(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err) {
+    if (!argumenty.empty()) {
+        err << "quorvane-tool catalogue: takes no arguments\n";
+        return kodZlychArgumentow;
+    }
+    for (const KWpisPremii& p : katalogPremii) {
+        out << p.numer << '|' << p.nazwa << '|' << p.odmiany;
+        for (const int punkty : p.punkty) out << '|' << punkty;
+        out << '|' << p.opis << '\n';
+    }
+    return 0;
+}
