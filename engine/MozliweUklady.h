@@ -1,0 +1,32 @@
+#pragma once
+// The hand analysis of a seat: every meld its free tiles form (mozliweUklady), the melds it
+// may claim or declare now (mozliwePary, mozliweChowy, mozliwePungi, mozliweKongi) and every
+// winning hand the tiles make (mozliweMahjongi). The order of these lists is behaviour: a
+// person declares the first winning hand, bots pick entries by position, and every computer
+// of a network game must build the same lists.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Gracz.h"
+#include "Kamien.h"
+
+class KKonsola;
+
+// The bonus detection as the analysis calls it on the raw hand: refills the seat's
+// mozliwePremie for the three texts (and, under riichi and japonski, its punktyBazowe).
+using WykrywaniePremiiReki = std::function<void(KGracz& gracz, const std::string& zestaw,
+                                                const std::string& zakryteOdkryte,
+                                                const std::string& premiowe)>;
+
+// A tile of the seat is free unless it is exposed in one of the seat's declared melds.
+bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr);
+// Whether a meld may be claimed or declared now: never a text of type 0, a chow only when
+// czyChow, every other meld always.
+bool CzyUkladDozwolony(std::string_view uklad, bool czyChow);
+
+// Refills the seat's six lists. odrzucony is the discard on offer (-1 for none); it takes
+// part in the analysis as a free tile and leaves the hand again afterwards. czyChow tells
+// whether the seat may claim a chow. konsola (may be null) gets the trace lines.
+void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
+                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola);

@@ -1,0 +1,72 @@
+#pragma once
+// Test fixture for the hand analysis and scoring: a seat set up from one line such as
+// "K1 K1 K2 K3 | L1L1L1 ScScScSc:zakr | K4" (free tiles | declared melds | the discard on
+// offer), and the analysis lists read back as one text each.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Stol.h"
+
+namespace analiza_test {
+
+inline std::vector<std::string> Slowa(std::string_view tekst) {
+    std::istringstream s{std::string(tekst)};
+    std::vector<std::string> wynik;
+    std::string slowo;
+    while (s >> slowo) wynik.push_back(slowo);
+    return wynik;
+}
+
+inline std::string_view Czesc(std::string_view opis, int n) {
+    for (int i = 0; i < n; ++i) {
+        const auto kreska = opis.find('|');
+        if (kreska == std::string_view::npos) return {};
+        opis.remove_prefix(kreska + 1);
+    }
+    return opis.substr(0, opis.find('|'));
+}
+
+// Gives seat gracz its tiles: the free tiles concealed, each declared meld (":zakr" marks a
+// concealed kong) exposed in the next meld slot, the hand sorted as the game sorts it. The
+// discard, if any, is taken from the wall as seat (gracz + 1) % 4's discard; its number is
+// returned, -1 when there is none.
+inline int Przygotuj(KRozgrywka& r, int gracz, std::string_view opis) {
+    KGracz& g = r.gracze[gracz];
+    g.numer = gracz;
+    if (g.strona.empty()) g.strona = std::string("S");
+    for (auto& u : g.ukladyOdkryte) u.typ = Stan::zakr;
+    for (const auto& rodzaj : Slowa(Czesc(opis, 0))) Daj(r, gracz, rodzaj);
+    int slot = 0;
+    for (const auto& slowo : Slowa(Czesc(opis, 1))) {
+        const auto dwukropek = slowo.find(':');
+        const std::string uklad = slowo.substr(0, dwukropek);
+        KUklad& u = g.ukladyOdkryte[slot];
+        u.kamienie = uklad;
+        u.typ = dwukropek == std::string::npos ? Stan::odkr : Stan::zakr;
+        for (int n = 1; n <= LiczKamienieUkladu(uklad); ++n) {
+            const int nr = Daj(r, gracz, KamienUkladu(uklad, n), Stan::odkr);
+            r.kamienie[nr].nrUkladu = slot;
+        }
+        ++slot;
+    }
+    g.UstawRekeKorzystnie(r.kamienie);
+    const auto odrzucony = Slowa(Czesc(opis, 2));
+    if (odrzucony.empty()) return -1;
+    const int inny = (gracz + 1) % 4;
+    const int nr = Daj(r, inny, odrzucony[0], Stan::odrz);
+    r.gracze[inny].reka[r.gracze[inny].NumerKamieniaNaRece(nr)] = -1;
+    return nr;
+}
+
+inline std::string Polacz(const std::vector<std::string>& lista) {
+    std::string wynik;
+    for (const auto& t : lista) {
+        if (!wynik.empty()) wynik += '|';
+        wynik += t;
+    }
+    return wynik;
+}
+
+}  // namespace analiza_test
