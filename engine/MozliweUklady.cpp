@@ -174,6 +174,24 @@ public:
         }
     }
 
+    // The listed melds repeat a chow only when each of its kinds is held exactly as often,
+    // so a hand such as K1K1 K1K2K3 K1K2K3 ... has no candidate made of them. When the
+    // search above found no standard hand, the free tiles are split directly: each pair
+    // kind upwards, then sets from the lowest kind left, a pung before a chow.
+    void ZnajdzRozklady(const std::vector<std::string>& zadeklarowane, std::vector<std::string>& wynik) const {
+        const int zestawy = GRUPY_REKI - 1 - static_cast<int>(zadeklarowane.size());
+        if (zestawy < 0 || ileWolnych_ != 2 + 3 * zestawy) return;
+        LicznikRodzajow reszta = wolne_;
+        std::vector<Meld> rozklad;
+        for (int p = 0; p < LICZBA_RODZAJOW; ++p) {
+            if (reszta[p] < 2) continue;
+            reszta[p] -= 2;
+            rozklad.assign(1, Powtorzony(p, 2));
+            Rozloz(reszta, rozklad, zadeklarowane, wynik);
+            reszta[p] += 2;
+        }
+    }
+
     const std::vector<Meld>& Uklady() const { return uklady_; }
     const std::vector<std::string>& Teksty() const { return teksty_; }
     const LicznikRodzajow& Wolne() const { return wolne_; }
@@ -216,6 +234,39 @@ private:
                 if (--reszta[m.kody[j]] < 0) return false;
         }
         return true;
+    }
+
+    static void Rozloz(LicznikRodzajow& reszta, std::vector<Meld>& rozklad,
+                       const std::vector<std::string>& zadeklarowane, std::vector<std::string>& wynik) {
+        int i = 0;
+        while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
+        if (i == LICZBA_RODZAJOW) {
+            std::string t;
+            for (const auto& m : rozklad) {
+                if (!t.empty()) t += ' ';
+                t += Tekst(m);
+            }
+            for (const auto& d : zadeklarowane) {
+                t += ' ';
+                t += d;
+            }
+            wynik.push_back(t);
+            return;
+        }
+        if (reszta[i] >= 3) {
+            reszta[i] -= 3;
+            rozklad.push_back(Powtorzony(i, 3));
+            Rozloz(reszta, rozklad, zadeklarowane, wynik);
+            rozklad.pop_back();
+            reszta[i] += 3;
+        }
+        if (CzyKodNumerowany(i) && i % 9 <= 6 && reszta[i + 1] > 0 && reszta[i + 2] > 0) {
+            --reszta[i], --reszta[i + 1], --reszta[i + 2];
+            rozklad.push_back(Chow(i));
+            Rozloz(reszta, rozklad, zadeklarowane, wynik);
+            rozklad.pop_back();
+            ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
+        }
     }
 
     std::string TekstMahjonga(const std::vector<int>& kandydat,
@@ -317,7 +368,9 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
         gracz.mozliweMahjongi.push_back(zestaw);
     }
+    const std::size_t specjalnych = gracz.mozliweMahjongi.size();
     analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
+    if (gracz.mozliweMahjongi.size() == specjalnych) analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
 
     WyczyscListyZgloszen(gracz);
     const int kodOdrzuconego = odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1;

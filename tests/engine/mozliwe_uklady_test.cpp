@@ -118,6 +118,14 @@ TEST(MozliweUklady, RegressionsOfTheMendedSearch) {
          "L3L3L3|L3L3|SbSb|K4K5K6|K5K6K7|K6K7K8|B1B2B3|K7K8K9", "K5K6K7|K6K7K8|K7K8K9",
          "SbSb L3L3L3 K4K5K6 B1B2B3 K7K8K9"},
         {"K8 K9 Sc Sc | | K7", true, "ScSc|K7K8K9", "K7K8K9", ""},
+        // A chow twice beside a pair of its lowest kind: listed once (K1 is held four
+        // times), so the hand is split from its tiles.
+        {"K1 K1 K1 K1 K2 K2 K3 K3 K9 K9 K9 L3 L3 L3", false,
+         "K1K1K1|K1K1K1K1|K9K9K9|L3L3L3|K1K1|K2K2|K3K3|K9K9|L3L3|K1K2K3", "",
+         "K1K1 K1K2K3 K1K2K3 K9K9K9 L3L3L3"},
+        {"K2 K2 K3 K3 K4 K4 K4 K4 Sc Sc Sc | WnWnWn", false,
+         "K4K4K4|K4K4K4K4|ScScSc|K2K2|K3K3|K4K4|ScSc|K2K3K4", "",
+         "K4K4 K2K3K4 K2K3K4 ScScSc WnWnWn"},
         // More listed melds than a fixed table of combinations holds (17): three wins.
         {"K1 K1 K2 K2 K3 K3 K4 K4 K5 K5 K6 K6 K7 K7", false,
          "K1K1|K2K2|K3K3|K4K4|K5K5|K6K6|K7K7|K1K2K3|K1K2K3|K2K3K4|K2K3K4|K3K4K5|K3K4K5|K4K5K6|"

@@ -1,0 +1,110 @@
+// Properties of the hand analysis over many random hands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MozliweUklady.h"
+#include "RekaSpecjalna.h"
+#include "StolAnalizy.h"
+
+using namespace analiza_test;
+
+namespace {
+
+void BezPremii(KGracz& g, const std::string&, const std::string&, const std::string&) {
+    g.mozliwePremie.clear();
+}
+
+// Four sets and a pair can be made from the counted tiles (a plain search, independent of
+// the analysis' lists).
+bool CzyCzteryZestawyIPara(LicznikRodzajow& k, int zestawy, bool para) {
+    int i = 0;
+    while (i < LICZBA_RODZAJOW && k[i] == 0) ++i;
+    if (i == LICZBA_RODZAJOW) return zestawy == 0 && !para;
+    if (para && k[i] >= 2) {
+        k[i] -= 2;
+        const bool ok = CzyCzteryZestawyIPara(k, zestawy, false);
+        k[i] += 2;
+        if (ok) return true;
+    }
+    if (zestawy > 0 && k[i] >= 3) {
+        k[i] -= 3;
+        const bool ok = CzyCzteryZestawyIPara(k, zestawy - 1, para);
+        k[i] += 3;
+        if (ok) return true;
+    }
+    if (zestawy > 0 && i < 27 && i % 9 <= 6 && k[i + 1] > 0 && k[i + 2] > 0) {
+        --k[i], --k[i + 1], --k[i + 2];
+        const bool ok = CzyCzteryZestawyIPara(k, zestawy - 1, para);
+        ++k[i], ++k[i + 1], ++k[i + 2];
+        if (ok) return true;
+    }
+    return false;
+}
+
+// A random hand of 14 playing tiles, half of them built as sets and a pair so that many
+// are winning hands.
+std::string LosowaReka(std::mt19937& los) {
+    LicznikRodzajow ile{};
+    std::vector<std::string> kamienie;
+    auto dodaj = [&](int kod) {
+        if (kod < 0 || kod >= 34 || ile[kod] >= 4) return false;
+        ++ile[kod];
+        kamienie.emplace_back(nazwyKamieni[kod]);
+        return true;
+    };
+    std::uniform_int_distribution<int> rodzaj(0, 33), suitowy(0, 26), moneta(0, 1);
+    if (moneta(los)) {
+        while (kamienie.size() < 14) dodaj(rodzaj(los));
+    } else {
+        int k = suitowy(los) % 9;  // kinds packed into one or two suits give many decompositions
+        while (!dodaj(k) || !dodaj(k)) kamienie.clear(), ile.fill(0), k = rodzaj(los);
+        while (kamienie.size() < 14) {
+            const int start = suitowy(los) % 18;
+            if (moneta(los) && start % 9 <= 6) {
+                if (ile[start] < 4 && ile[start + 1] < 4 && ile[start + 2] < 4) {
+                    dodaj(start), dodaj(start + 1), dodaj(start + 2);
+                }
+            } else if (ile[start] <= 1) {
+                dodaj(start), dodaj(start), dodaj(start);
+            }
+        }
+    }
+    std::string opis;
+    for (const auto& t : kamienie) opis += t + ' ';
+    return opis;
+}
+
+}  // namespace
+
+TEST(MozliweUkladyWlasnosci, WinningTextsAreExactlyTheWinningHands) {
+    std::mt19937 los(12345);
+    int wygrane = 0;
+    for (int proba = 0; proba < 4000; ++proba) {
+        const std::string opis = LosowaReka(los);
+        SCOPED_TRACE(opis);
+        KRozgrywka r = NowyStol();
+        Przygotuj(r, 0, opis);
+        ZnajdzMozliweUklady(r.gracze[0], r.kamienie, -1, false, BezPremii, nullptr);
+
+        LicznikRodzajow wolne{};
+        for (const auto& t : Slowa(opis)) ++wolne[KodKamienia(t)];
+        for (const auto& tekst : r.gracze[0].mozliweMahjongi) {
+            LicznikRodzajow pokryte{};
+            const auto uklady = Slowa(tekst);
+            ASSERT_EQ(uklady.size(), 5u);
+            EXPECT_EQ(TypUkladu(uklady[0]), UKLAD_PARA);
+            for (const auto& u : uklady)
+                for (int n = 1; n <= LiczKamienieUkladu(u); ++n) ++pokryte[KodKamienia(KamienUkladu(u, n))];
+            EXPECT_EQ(pokryte, wolne);
+        }
+        LicznikRodzajow k = wolne;
+        const bool wygrana = CzyCzteryZestawyIPara(k, 4, true);
+        EXPECT_EQ(!r.gracze[0].mozliweMahjongi.empty(), wygrana);
+        wygrane += wygrana;
+    }
+    EXPECT_GT(wygrane, 400);  // the sample really exercises the winning search
+}
