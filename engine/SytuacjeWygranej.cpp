@@ -1,0 +1,102 @@
+#include "SytuacjeWygranej.h"
+
+#include <string>
+#include <string_view>
+
+#include "Nazwy.h"
+#include "Uklad.h"
+
+namespace {
+
+// Position (from 1) of the kind in the meld text, 0 when absent; an empty kind is never found.
+std::size_t Pozycja(std::string_view rodzaj, std::string_view uklad) {
+    if (rodzaj.empty()) return 0;
+    const auto p = uklad.find(rodzaj);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+bool CzySaMartwe(const KRozgrywka& r) {
+    for (int t : r.martwe)
+        if (t >= 0) return true;
+    return false;
+}
+
+// Whether any seat declared a meld before this win. The winner's declared winning hand
+// stands in its meld slots too, concealed ("zakr"); a meld the winner declared earlier was
+// claimed ("odkr") or is a concealed kong, which a winning hand never adds.
+bool CzyUkladyPrzedWygrana(const KRozgrywka& r, int zwyciezca) {
+    for (int s = 0; s < LICZBA_GRACZY; ++s)
+        for (const auto& u : r.gracze[s].ukladyOdkryte) {
+            if (u.kamienie.empty()) continue;
+            if (s != zwyciezca || u.typ == Stan::odkr || TypUkladu(u.kamienie) == UKLAD_KONG) return true;
+        }
+    return false;
+}
+
+// The last of its kind: dead tiles of the kind and melds holding it (each meld once).
+int IleWidocznych(const KRozgrywka& r, std::string_view rodzaj) {
+    if (rodzaj.empty()) return 0;
+    int n = 0;
+    for (int t : r.martwe)
+        if (t >= 0 && r.kamienie.at(t).gracz >= 0 && r.kamienie[t].nazwa == rodzaj) ++n;
+    for (const auto& g : r.gracze)
+        for (const auto& u : g.ukladyOdkryte)
+            if (CzyZawiera(rodzaj, u.kamienie)) ++n;
+    return n;
+}
+
+void UstawCzekania(KRozgrywka& r, const KGracz& w) {
+    const KRodzaj odrzucony = r.NazwaKamienia(r.odrzucony);
+    const KRodzaj otrzymany = r.NazwaKamienia(r.otrzymany);
+    for (const KRodzaj rodzaj : {odrzucony, otrzymany}) {
+        if (!CzyKamienNumerowany(rodzaj)) continue;
+        // Every concealed chow sets the flags anew: the last one in slot order decides.
+        for (const auto& u : w.ukladyOdkryte) {
+            if (TypUkladu(u.kamienie) != UKLAD_CHOW || u.typ != Stan::zakr) continue;
+            const std::size_t p = Pozycja(rodzaj, u.kamienie);
+            r.czyCzekanieBrzegowe = p == 1 || p == 5;
+            r.czyCzekanieZamkniete = p == 3;
+        }
+    }
+    for (const auto& u : w.ukladyOdkryte) {
+        if (TypUkladu(u.kamienie) != UKLAD_PARA || u.typ != Stan::zakr) continue;
+        r.czyCzekaniePojedyncze = CzyZawiera(odrzucony, u.kamienie) || CzyZawiera(otrzymany, u.kamienie);
+    }
+}
+
+}  // namespace
+
+void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
+    const bool mahjong = r.stan == "mahjong";
+    const KGracz& w = r.gracze.at(r.aktywnyGracz);
+    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
+
+    r.czyOstatniZMuru = mahjong && typ < 4 && r.LiczKamienieMuru() <= progMuru[typ];
+    // Kept through the replacement draw and the "odrzucanie" that follows it, so that a win
+    // declared on the replacement tile still sees it; the discard clears it.
+    if (!mahjong && r.stan != "dobieranie" && r.stan != "odrzucanie") r.czyPoWymianie = false;
+
+    if (mahjong) {
+        const int i = IleWidocznych(r, r.NazwaKamienia(r.odrzucony));
+        const int j = IleWidocznych(r, r.NazwaKamienia(r.otrzymany));
+        r.czyOstatniZTypu = i == 4 || j == 4;
+        UstawCzekania(r, w);
+    } else {
+        r.czyWygranaZMuru = false;
+    }
+
+    r.czyWygranaPoKongu = false;
+    if (mahjong)
+        for (const auto& kong : w.mozliweKongi)
+            if (CzyZawiera(kong, w.mahjong)) r.czyWygranaPoKongu = true;
+
+    // The blessings: a win before any tile died and before anyone declared a meld. The
+    // dealer's win on the deal is Heaven's blessing only, not also Earth's.
+    const bool pierwszaKolejka = mahjong && !CzySaMartwe(r) && !CzyUkladyPrzedWygrana(r, r.aktywnyGracz);
+    const bool wschod = w.strona == "E";
+    r.czyBlogoslawienstwoNiebios = pierwszaKolejka && wschod;
+    r.czyBlogoslawienstwoZiemii = pierwszaKolejka && !wschod && r.odrzucony < 0;
+    r.czyBlogoslawienstwoLudzi = pierwszaKolejka && r.odrzucony >= 0;
+
+    r.czyRiichi = !w.riichi.empty();
+}
