@@ -1,0 +1,244 @@
+#include "Boty.h"
+
+#include <array>
+#include <bitset>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "Funkcje.h"
+#include "Nazwy.h"
+#include "RegulyGry.h"
+#include "Rozdanie.h"
+#include "Rozgrywka.h"
+#include "ZrodloLosowe.h"
+
+namespace {
+
+constexpr int CHINSKI = 0;
+constexpr int MINIMUM_CHINSKIE = 8;
+constexpr int MUR_PO_ROZDANIU = 91;
+
+using ZbiorRodzajow = std::bitset<LICZBA_RODZAJOW>;
+
+// The kinds that occur in any of the texts.
+ZbiorRodzajow RodzajeWUkladach(const std::vector<std::string>& uklady)
+{
+    ZbiorRodzajow zbior;
+    for (const std::string& u : uklady)
+        for (std::size_t i = 0; i + 1 < u.size(); i += 2) {
+            const int kod = KodKamienia(std::string_view(u).substr(i, 2));
+            if (kod >= 0)
+                zbior.set(kod);
+        }
+    return zbior;
+}
+
+// Kinds with at least one copy among the dead tiles: the "safe" discards.
+ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
+{
+    ZbiorRodzajow zbior;
+    for (int t : gra.martwe) {
+        if (t < 0)
+            break;
+        const KKamien& k = gra.kamienie[t];
+        if (k.gracz >= 0 && !k.nazwa.empty())
+            zbior.set(k.nazwa.kod());
+    }
+    return zbior;
+}
+
+} // namespace
+
+KBoty::KBoty(KRozgrywka& gra, const KUstawienia& ustawienia, IRegulyGry& reguly, KZrodloLosowe& los)
+    : gra_(gra), reguly_(reguly), ustawienia_(ustawienia), los_(los)
+{
+}
+
+int KBoty::FazaGry() const
+{
+    const int mur = gra_.LiczKamienieMuru();
+    const int rezerwa = progMuru[IndeksZasad(ustawienia_)];
+    // floor, not truncation: a fresh chinski wall gives a negative value.
+    const int p = static_cast<int>(std::floor((MUR_PO_ROZDANIU - mur - rezerwa) * 100.0 /
+                                              (MUR_PO_ROZDANIU - rezerwa)));
+    if (p <= 20)
+        return 1;
+    return p <= 60 ? 2 : 3;
+}
+
+std::string SlowaUkladow(const KGracz& g, std::string_view mahjong)
+{
+    std::array<bool, SLOTY_UKLADOW> uzyty{};
+    std::string slowa;
+    for (const std::string& uklad : PodzielTekst(mahjong, ' ')) {
+        if (uklad.empty())
+            continue;
+        std::string_view slowo = "zakr";
+        for (int j = 0; j < SLOTY_UKLADOW; ++j) {
+            const KUklad& slot = g.ukladyOdkryte[j];
+            if (!uzyty[j] && !slot.kamienie.empty() && slot.kamienie == uklad) {
+                uzyty[j] = true;
+                slowo = slot.typ.tekst();
+                break;
+            }
+        }
+        slowa += slowo;
+        slowa += ' ';
+    }
+    return slowa;
+}
+
+std::string KBoty::NajlepszyMahjong(int gracz)
+{
+    KGracz& g = gra_.gracze[gracz];
+    std::string premiowe;
+    for (int t : g.premiowe)
+        if (t >= 0)
+            premiowe += gra_.NazwaKamienia(t).tekst();
+
+    const int typ = IndeksZasad(ustawienia_);
+    std::size_t najlepszy = 0;
+    int maksimum = 0;
+    for (std::size_t i = 0; i < g.mozliweMahjongi.size(); ++i) {
+        const std::string kandydat = g.mozliweMahjongi[i];
+        reguly_.ZnajdzMozliwePremie(gra_, gracz, kandydat, SlowaUkladow(g, kandydat), premiowe);
+        int suma = 0;
+        for (const std::string& nr : g.mozliwePremie) {
+            int n = -1;
+            std::from_chars(nr.data(), nr.data() + nr.size(), n);
+            if (n >= 0 && n < LICZBA_PREMII)
+                suma += gra_.premieSpecjalne[n].punkty[typ];
+        }
+        if (suma > maksimum) {
+            maksimum = suma;
+            najlepszy = i;
+        }
+    }
+    if (typ == CHINSKI && maksimum < MINIMUM_CHINSKIE)
+        return {};
+    return g.mozliweMahjongi[najlepszy];
+}
+
+int KBoty::KamienLosowy(const KGracz& g)
+{
+    std::array<int, SLOTY_REKI> sloty{};
+    int n = 0;
+    for (int s = 0; s < SLOTY_REKI; ++s)
+        if (g.reka[s] >= 0 && gra_.kamienie[g.reka[s]].stan == Stan::zakr)
+            sloty[n++] = s;
+    const int wybor = los_.Losuj(n);
+    return wybor >= 1 ? sloty[wybor - 1] : 0;
+}
+
+int KBoty::KamienPozaUkladami(const KGracz& g)
+{
+    const ZbiorRodzajow wUkladach = RodzajeWUkladach(g.mozliweUklady);
+    std::array<int, SLOTY_REKI> sloty{};
+    int n = 0;
+    for (int s = 0; s < SLOTY_REKI; ++s) {
+        const int t = g.reka[s];
+        if (t >= 0 && gra_.kamienie[t].stan == Stan::zakr && !wUkladach.test(gra_.kamienie[t].nazwa.kod()))
+            sloty[n++] = s;
+    }
+    if (n == 0)
+        return 0;
+    return sloty[los_.Losuj(n) - 1];
+}
+
+int KBoty::KamienMistrza(const KGracz& g)
+{
+    const ZbiorRodzajow wUkladach = RodzajeWUkladach(g.mozliweUklady);
+    const ZbiorRodzajow martwe = RodzajeMartwe(gra_);
+    std::array<int, SLOTY_REKI> waga{};
+    waga.fill(-1);
+    int najwyzsza = -1;
+    for (int s = 0; s < SLOTY_REKI; ++s) {
+        const int t = g.reka[s];
+        if (t < 0 || gra_.kamienie[t].stan != Stan::zakr)
+            continue;
+        const int kod = gra_.kamienie[t].nazwa.kod();
+        waga[s] = (wUkladach.test(kod) ? 0 : 4) + (martwe.test(kod) ? 2 : 0) +
+                  (CzyKodTerminal(kod) || CzyKodHonor(kod) ? 1 : 0);
+        najwyzsza = std::max(najwyzsza, waga[s]);
+    }
+    if (najwyzsza < 0)
+        return 0;
+    std::array<int, SLOTY_REKI> rodzaje{};
+    int n = 0;
+    for (int s = 0; s < SLOTY_REKI; ++s)
+        if (waga[s] == najwyzsza)
+            rodzaje[n++] = gra_.kamienie[g.reka[s]].nazwa.kod();
+    const int rodzaj = rodzaje[los_.Losuj(n) - 1];
+    for (int s = 0; s < SLOTY_REKI; ++s)
+        if (waga[s] >= 0 && gra_.kamienie[g.reka[s]].nazwa.kod() == rodzaj)
+            return s;
+    return 0;
+}
+
+int KBoty::WybierzKamienBota(int gracz)
+{
+    const KGracz& g = gra_.gracze[gracz];
+    switch (IndexPoziomu(g.poziom)) {
+    case 0:
+    case 1:
+        return KamienPozaUkladami(g);
+    case 2:
+        return KamienMistrza(g);
+    default:
+        return KamienLosowy(g);
+    }
+}
+
+std::string KBoty::UkladLosowy(int gracz)
+{
+    const KGracz& g = gra_.gracze[gracz];
+    std::array<const std::vector<std::string>*, 4> listy{};
+    int m = 0;
+    for (const auto* lista : {&g.mozliweMahjongi, &g.mozliweKongi, &g.mozliwePungi, &g.mozliweChowy})
+        if (!lista->empty())
+            listy[m++] = lista;
+    if (m == 0)
+        return "pas";
+    const std::vector<std::string>& lista = *listy[los_.Losuj(m) - 1];
+    return lista[los_.Losuj(static_cast<int>(lista.size())) - 1];
+}
+
+std::string KBoty::UkladZachlanny(int gracz)
+{
+    const KGracz& g = gra_.gracze[gracz];
+    if (!g.mozliweMahjongi.empty()) {
+        std::string mahjong = NajlepszyMahjong(gracz);
+        return mahjong.empty() ? "pas" : mahjong;
+    }
+    for (const auto* lista : {&g.mozliweKongi, &g.mozliwePungi, &g.mozliweChowy})
+        if (!lista->empty())
+            return (*lista)[los_.Losuj(static_cast<int>(lista->size())) - 1];
+    return "pas";
+}
+
+std::string KBoty::WybierzLicytacjeBota(int gracz)
+{
+    switch (IndexPoziomu(gra_.gracze[gracz].poziom)) {
+    case 0:
+        return UkladZachlanny(gracz);
+    case 1:
+    case 2:
+        // adept and mistrz take what comes early and play for value later
+        return FazaGry() == 1 ? UkladLosowy(gracz) : UkladZachlanny(gracz);
+    default:
+        return UkladLosowy(gracz);
+    }
+}
+
+std::string KBoty::UkladWlasny(int gracz)
+{
+    const KGracz& g = gra_.gracze[gracz];
+    if (!g.mozliweMahjongi.empty())
+        return NajlepszyMahjong(gracz);
+    if (!g.mozliweKongi.empty())
+        return g.mozliweKongi[los_.Losuj(static_cast<int>(g.mozliweKongi.size())) - 1];
+    return {};
+}
+
+std::string KBoty::WybierzDeklaracjeBota(int gracz) { return UkladWlasny(gracz); }

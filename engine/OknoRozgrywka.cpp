@@ -1,0 +1,422 @@
+#include "OknoRozgrywka.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "Nazwy.h"
+#include "WalidatorRuchow.h"
+
+namespace {
+constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once
+} // namespace
+
+TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
+                                 KKonsola& konsola, KZrodloLosowe& los, KZaznaczenie& zaznaczenie,
+                                 IRegulyGry& reguly, IWidokRozgrywki& widok, ISiecRozgrywki& siec)
+    : KRozdanie(rozgrywka, ustawienia, konsola, los, zaznaczenie, tmRozgrywka),
+      boty(rozgrywka, ustawienia, reguly, los), reguly_(reguly), widok_(widok), siec_(siec)
+{
+}
+
+bool TFOknoRozgrywka::CzySiec() const { return ustawienia_.menuTrybRozgrywki == "sieciowa"; }
+
+// A single game decides for its bots as a network host does.
+bool TFOknoRozgrywka::CzyHost() const { return !CzySiec() || ustawienia_.trybGracza == "host"; }
+
+void TFOknoRozgrywka::InicjujRozgrywke()
+{
+    KRozdanie::InicjujRozgrywke();
+    czyKonczyPartie_ = false;
+}
+
+void TFOknoRozgrywka::RysujPlansze() { widok_.RysujPlansze(); }
+
+void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_view argument)
+{
+    if (!przyRuchu)
+        return;
+    std::string linia(polecenie);
+    linia += ';';
+    linia += std::to_string(gracz);
+    linia += ';';
+    linia += argument;
+    przyRuchu(linia);
+}
+
+bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::string_view argument)
+{
+    if (!CzySiec() || !CzyHost())
+        return true;
+    std::string linia(polecenie);
+    linia += ';';
+    linia += std::to_string(gracz);
+    linia += ';';
+    linia += argument;
+    return siec_.UaktualnijDaneGryKlientom(linia);
+}
+
+void TFOknoRozgrywka::OpoznijGdyBot()
+{
+    if (rozgrywka_.gracze[rozgrywka_.aktywnyGracz].typ == "bot")
+        czyOpoznicBota = true;
+}
+
+void TFOknoRozgrywka::Graj()
+{
+    KRozgrywka& r = rozgrywka_;
+    // A finished hand is scored once: nothing that runs while its end is shown (a timer,
+    // a network event in a dialog's event loop) may step it again.
+    if (czyKonczyPartie_ || r.stan == "koniec")
+        return;
+    const int w = r.aktywnyGracz;
+    if (r.gracze[w].typ == "bot" && czyOpoznicBota && r.stan != "dobieranie" && CzyHost()) {
+        OpoznijBota();
+        return;
+    }
+    r.czyGraZapisana = false;
+    if (r.stan != "mahjong" && CzyKoniecMuru())
+        r.stan = "gulasz";
+    reguly_.UstawSytuacjeWygranej(r);
+
+    if (r.stan == "dobieranie") {
+        RysujPlansze();
+        if (DobierzZMuru(w) >= 0) {
+            Zapisz("DOBIERZ", w, std::to_string(r.otrzymany));
+            r.odrzucony = -1;
+            r.stan = "odrzucanie";
+            Graj();
+        } else if (r.stan == "gulasz") {
+            // nothing more can come from the wall: the hand ends drawn instead of waiting
+            Graj();
+        }
+    } else if (r.stan == "licytacja") {
+        Licytacja();
+    } else if (r.stan == "odrzucanie") {
+        Odrzucanie();
+    } else if (r.stan == "gulasz" || r.stan == "mahjong") {
+        KoniecPartii();
+    }
+}
+
+void TFOknoRozgrywka::Licytacja()
+{
+    KRozgrywka& r = rozgrywka_;
+    const int w = r.aktywnyGracz;
+    // only the first bidder, the seat after the discarder, may chow
+    reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, r.licytacja.empty());
+    RysujPlansze();
+    if (r.licytacja.size() >= LICZBA_LICYTACJI) {
+        Arbitraz();
+        return;
+    }
+    if (!CzyHost())
+        return;
+    if (r.gracze[w].typ == "bot") {
+        const std::string bid = boty.WybierzLicytacjeBota(w);
+        if (Rozeslij("ZGLOS_UKLAD", w, bid))
+            ZglosUklad(w, bid);
+    } else if (CzySiec()) {
+        siec_.WykonajBuforKlientom();
+    }
+}
+
+void TFOknoRozgrywka::Odrzucanie()
+{
+    KRozgrywka& r = rozgrywka_;
+    const int w = r.aktywnyGracz;
+    // A win now counts as self-drawn only when the seat got here by a draw or the deal;
+    // right after a claimed chow or pung it is a win on that discard.
+    r.czyWygranaZMuru = r.otrzymany >= 0 || r.graczOdrzucajacy < 0;
+    reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, false);
+    RysujPlansze();
+    if (!CzyHost())
+        return;
+    if (r.gracze[w].typ != "bot") {
+        if (CzySiec())
+            siec_.WykonajBuforKlientom();
+        return;
+    }
+    const std::string d = boty.WybierzDeklaracjeBota(w);
+    if (d.empty()) {
+        const int s = boty.WybierzKamienBota(w);
+        if (Rozeslij("ODRZUC_KAMIEN", w, std::to_string(s)))
+            OdrzucWybranyKamien(w, s);
+    } else if (TypUkladu(d) == UKLAD_MAHJONG) {
+        if (Rozeslij("ZGLOS_UKLAD", w, d))
+            ZglosUklad(w, d);
+    } else if (TypUkladu(d) == UKLAD_KONG) {
+        if (Rozeslij("POKAZ_SELF_KONG", w, d))
+            PokazSelfKong(w, d);
+    }
+}
+
+void TFOknoRozgrywka::Arbitraz()
+{
+    KRozgrywka& r = rozgrywka_;
+    int n = -1;
+    for (int typ : {UKLAD_MAHJONG, UKLAD_KONG, UKLAD_PUNG}) {
+        for (int i = 0; i < LICZBA_LICYTACJI && n < 0; ++i)
+            if (TypUkladu(r.licytacja[i]) == typ)
+                n = i;
+        if (n >= 0)
+            break;
+    }
+    if (n < 0 && TypUkladu(r.licytacja[0]) == UKLAD_CHOW)
+        n = 0;
+    Zapisz("ARBITRAZ", r.aktywnyGracz, std::to_string(n));
+
+    if (n < 0) {
+        r.licytacja.clear();
+        for (KGracz& g : r.gracze)
+            g.licytuje.clear();
+        NastepnyGracz();
+        r.stan = "dobieranie";
+        r.kamienie[r.odrzucony].stan = Stan::mar;
+        *std::find(r.martwe.begin(), r.martwe.end(), -1) = r.odrzucony;
+        r.odrzucony = -1;
+        OpoznijGdyBot();
+        Graj();
+        return;
+    }
+
+    // after the third bid the discarder is active again; bid n came from n+1 seats on
+    r.aktywnyGracz = (r.aktywnyGracz - n + 3) % 4;
+    const std::string b = r.licytacja[n];
+    r.licytacja.clear();
+    for (KGracz& g : r.gracze)
+        g.licytuje.clear();
+    KGracz& zwyciezca = r.gracze[r.aktywnyGracz];
+    DajKamienGraczowi(r.aktywnyGracz, r.odrzucony);
+    zwyciezca.PokazZakrytyUklad(r.kamienie, b, false, false);
+    zwyciezca.UstawRekeKorzystnie(r.kamienie);
+    const int typ = TypUkladu(b);
+    if (typ == UKLAD_MAHJONG) {
+        // the scoring reads the declared hand from the winner's seat
+        zwyciezca.mahjong = b;
+        r.stan = "mahjong";
+    } else if (typ == UKLAD_KONG) {
+        r.czyPoWymianie = true;
+        r.stan = "dobieranie";
+        r.odrzucony = -1;
+    } else {
+        r.stan = "odrzucanie";
+        r.odrzucony = -1;
+    }
+    Graj();
+}
+
+void TFOknoRozgrywka::KoniecPartii()
+{
+    KRozgrywka& r = rozgrywka_;
+    czyKonczyPartie_ = true;
+    if (CzySiec() && CzyHost())
+        siec_.WykonajBuforKlientom();
+    tmRozgrywka.Wylacz();
+    RysujPlansze();
+    const KGracz& w = r.gracze[r.aktywnyGracz];
+    if (r.stan == "gulasz") {
+        Zapisz("GULASZ", r.aktywnyGracz, std::to_string(r.LiczKamienieMuru()));
+        reguly_.PoliczGulasz(r);
+        widok_.PokazKomunikat("Żaden z graczy nie złożył MAHJONGA");
+        ZakonczPartie();
+        konsola_.Dodaj(Kanal::lbGry, std::to_string(konsola_.LiczLinie(Kanal::lbGry) + 1) +
+                                         ". gulasz - mur: " + std::to_string(r.LiczKamienieMuru()));
+    } else {
+        Zapisz("MAHJONG", r.aktywnyGracz, w.mahjong);
+        reguly_.PoliczMahjonga(r);
+        widok_.PokazKomunikat("Gracz " + w.nazwa + " (" + w.strona + ") złożył MAHJONGA!");
+        ZakonczPartie();
+    }
+    czyKonczyPartie_ = false;
+}
+
+void TFOknoRozgrywka::ZakonczPartie()
+{
+    KRozgrywka& r = rozgrywka_;
+    PokazWynikiPartii();
+    widok_.PrzetworzZdarzenia();
+    r.stan = "koniec";
+    if (r.nrPartii < ustawienia_.setIlePartii - 1) {
+        widok_.PokazUstawieniaMiedzyPartiami();
+        return;
+    }
+    int najlepszy = r.gracze[0].punkty;
+    for (const KGracz& g : r.gracze)
+        najlepszy = std::max(najlepszy, g.punkty);
+    std::string nazwy;
+    int ile = 0;
+    for (const KGracz& g : r.gracze)
+        if (g.punkty == najlepszy) {
+            nazwy += (ile++ ? ", " : "") + g.nazwa;
+        }
+    widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") +
+                          nazwy + ". Gratulacje!");
+    if (CzySiec())
+        siec_.OdlaczGreSieciowa();
+    widok_.PokazMenuStartowe();
+}
+
+void TFOknoRozgrywka::PokazWynikiPartii()
+{
+    const KRozgrywka& r = rozgrywka_;
+    const int ostatnia = std::clamp(ustawienia_.setIlePartii, 1, LICZBA_PARTII) - 1;
+    const bool czyPartiaTrwa = r.stan != "mahjong" && r.stan != "gulasz";
+    int n = std::clamp(r.nrPartii, 0, LICZBA_PARTII - 1);
+    for (;;) {
+        const int wynik = PokazWynikJednejPartii(czyPartiaTrwa, n);
+        if (wynik == 1)
+            n = std::max(n - 1, 0);
+        else if (wynik == 2)
+            n = std::min(n + 1, ostatnia);
+        else
+            break;
+    }
+}
+
+int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n)
+{
+    KPokazWyniku pokaz;
+    pokaz.czyPartiaTrwa = czyPartiaTrwa;
+    pokaz.wynik = &rozgrywka_.wynikiPartii[n];
+    pokaz.nrPartii = n;
+    pokaz.ostatniaPartia = rozgrywka_.nrPartii;
+    pokaz.liczbaPartii = ustawienia_.setIlePartii;
+    return widok_.PokazWynikJednejPartii(pokaz);
+}
+
+void TFOknoRozgrywka::OdrzucWybranyKamien(int gracz, int numer)
+{
+    KRozgrywka& r = rozgrywka_;
+    Zapisz("ODRZUC_KAMIEN", gracz, std::to_string(numer));
+    KGracz& g = r.gracze[gracz];
+    const int t = g.reka[numer];
+    r.odrzucony = t;
+    r.kamienie[t].stan = Stan::odrz;
+    g.UstawRekeKorzystnie(r.kamienie);
+    r.stan = "licytacja";
+    NastepnyGracz();
+    r.graczOdrzucajacy = gracz;
+    r.otrzymany = -1;
+    OpoznijGdyBot();
+    Graj();
+}
+
+void TFOknoRozgrywka::LicytujDalej()
+{
+    KRozgrywka& r = rozgrywka_;
+    Zapisz("DALEJ", r.aktywnyGracz, "pas");
+    r.licytacja.emplace_back("pas");
+    r.gracze[r.aktywnyGracz].licytuje = "pas";
+    NastepnyGracz();
+    OpoznijGdyBot();
+    Graj();
+}
+
+void TFOknoRozgrywka::LicytujUklad(int gracz, const std::string& uklad)
+{
+    KRozgrywka& r = rozgrywka_;
+    Zapisz("LICYTUJ", gracz, uklad);
+    r.licytacja.push_back(uklad);
+    r.gracze[gracz].licytuje = uklad;
+    NastepnyGracz();
+    OpoznijGdyBot();
+    Graj();
+}
+
+void TFOknoRozgrywka::ZglosUklad(int gracz, const std::string& licUklad)
+{
+    KRozgrywka& r = rozgrywka_;
+    if (TypUkladu(licUklad) != UKLAD_MAHJONG) {
+        LicytujUklad(gracz, licUklad);
+        return;
+    }
+    // the scoring and the message speak of the active seat
+    assert(gracz == r.aktywnyGracz);
+    Zapisz("ZGLOS_UKLAD", gracz, licUklad);
+    r.licytacja.clear();
+    KGracz& g = r.gracze[gracz];
+    g.PokazZakrytyUklad(r.kamienie, licUklad, false, false);
+    g.UstawRekeKorzystnie(r.kamienie);
+    g.mahjong = licUklad;
+    r.stan = "mahjong";
+    Graj();
+}
+
+void TFOknoRozgrywka::PokazSelfKong(int gracz, const std::string& uklad)
+{
+    KRozgrywka& r = rozgrywka_;
+    Zapisz("POKAZ_SELF_KONG", gracz, uklad);
+    KGracz& g = r.gracze[gracz];
+    g.PokazZakrytyUklad(r.kamienie, uklad, true, false);
+    g.UstawRekeKorzystnie(r.kamienie);
+    r.stan = "dobieranie";
+    r.czyPoWymianie = true;
+    Graj();
+}
+
+void TFOknoRozgrywka::UlepszPunga(int gracz, const std::string& uklad)
+{
+    KRozgrywka& r = rozgrywka_;
+    Zapisz("ULEPSZ_PUNGA", gracz, uklad);
+    KGracz& g = r.gracze[gracz];
+    g.PokazZakrytyUklad(r.kamienie, uklad, false, true);
+    g.UstawRekeKorzystnie(r.kamienie);
+    r.stan = "dobieranie";
+    r.czyPoWymianie = true;
+    Graj();
+}
+
+void TFOknoRozgrywka::WybierzRiichi(int gracz)
+{
+    KRozgrywka& r = rozgrywka_;
+    KGracz& g = r.gracze[gracz];
+    if (r.stan != "odrzucanie" || !g.riichi.empty())
+        return;
+    Zapisz("RIICHI", gracz, "");
+    g.riichi = "jest";
+    reguly_.ZnajdzMozliweUklady(r, gracz, r.odrzucony, false);
+}
+
+void TFOknoRozgrywka::OpoznijBota()
+{
+    liczOpoznienieBota = los_.Losuj(1) - 1;
+    tmOpoznijBota.Wlacz();
+}
+
+void TFOknoRozgrywka::tmOpoznijBotaTimer()
+{
+    if (liczOpoznienieBota > 0) {
+        --liczOpoznienieBota;
+        return;
+    }
+    tmOpoznijBota.Wylacz();
+    czyOpoznicBota = false;
+    Graj();
+}
+
+void TFOknoRozgrywka::tmRozgrywkaTimer()
+{
+    KRozgrywka& r = rozgrywka_;
+    ++r.czasGry;
+    const int w = r.aktywnyGracz;
+    if (r.gracze[w].typ == "czlowiek" && ustawienia_.setCzasRuchu > 0) {
+        if (r.liczCzasRuchu != 0) {
+            --r.liczCzasRuchu;
+        } else if (CzyHost() && !czyKonczyPartie_) {
+            // The move is made for the seat whose time ran out, and checked like any
+            // move: a chooser left open meanwhile must not turn it into another seat's.
+            if (r.stan == "odrzucanie") {
+                const int s = boty.WybierzKamienBota(w);
+                if (CzyRuchPoprawny(r, {Polecenie::odrzuc, w, s, {}}) &&
+                    Rozeslij("ODRZUC_KAMIEN", w, std::to_string(s)))
+                    OdrzucWybranyKamien(w, s);
+            } else if (r.stan == "licytacja") {
+                const std::string bid = boty.WybierzLicytacjeBota(w);
+                if (CzyRuchPoprawny(r, {Polecenie::zglosUklad, w, -1, bid}) &&
+                    Rozeslij("ZGLOS_UKLAD", w, bid))
+                    ZglosUklad(w, bid);
+            }
+        }
+    }
+    RysujPlansze();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The rules the turn controller and the bots apply to a seat: the hand analysis, the bonus
+// detection, the win-situation flags and the scoring of a finished hand. The game uses
+// KRegulyGry, which calls the engine's rule modules; tests give a scripted set instead,
+// so a situation at the table can be stated without building the hands that lead to it.
+#include <string_view>
+
+class KRozgrywka;
+struct KUstawienia;
+
+class IRegulyGry {
+public:
+    virtual ~IRegulyGry() = default;
+
+    // Refills the seat's candidate lists (mozliweUklady, mozliweMahjongi, ...).
+    virtual void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) = 0;
+    // Refills the seat's mozliwePremie (and fu) for one winning-hand text.
+    virtual void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
+                                     std::string_view zakryteOdkryte, std::string_view premiowe) = 0;
+    virtual void UstawSytuacjeWygranej(KRozgrywka& gra) = 0;
+    // Score the hand nrPartii: a drawn hand, or the active seat's win.
+    virtual void PoliczGulasz(KRozgrywka& gra) = 0;
+    virtual void PoliczMahjonga(KRozgrywka& gra) = 0;
+};
