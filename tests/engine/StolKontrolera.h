@@ -145,7 +145,7 @@ struct StolKontrolera {
         for (int i = 0; i < 4; ++i) {
             r.gracze[i].typ = typy[i] == 'b' ? "bot" : "czlowiek";
             r.gracze[i].poziom = typy[i] == 'b' ? poziom : "";
-            r.gracze[i].nazwa = "G" + std::to_string(i);
+            r.gracze[i].nazwa = {'G', static_cast<char>('0' + i)};
         }
     }
 

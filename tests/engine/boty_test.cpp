@@ -1,0 +1,247 @@
+#include "StolKontrolera.h"
+
+namespace {
+
+// A seat's hand written as kinds ("K1 K1 Sc"), all concealed, on tiles 0.. of the record;
+// the rest of the tiles stay in the wall.
+struct StolBota : StolKontrolera {
+    KBoty& boty = okno.boty;
+
+    KGracz& Reka(int gracz, std::string_view rodzaje, const std::string& poziom)
+    {
+        KGracz& g = r.gracze[gracz];
+        g.poziom = poziom;
+        g.reka.fill(-1);
+        int t = 0;
+        int slot = 0;
+        for (const std::string& rodzaj : PodzielTekst(rodzaje, ' ')) {
+            r.kamienie[t].nazwa = KRodzaj(rodzaj);
+            r.kamienie[t].stan = Stan::zakr;
+            r.kamienie[t].gracz = gracz;
+            g.reka[slot++] = t++;
+        }
+        for (; t < LICZBA_KAMIENI; ++t)
+            r.kamienie[t].stan = Stan::mur;
+        return g;
+    }
+    // Leaves w tiles in the wall.
+    void Mur(int w)
+    {
+        for (int t = 0; t < LICZBA_KAMIENI; ++t)
+            r.kamienie[t].stan = t < w ? Stan::mur : Stan::mar;
+    }
+    // The ranges asked of the random source by one decision.
+    template <typename F> std::vector<int> Zakresy(F decyzja)
+    {
+        los.zakresy.clear();
+        decyzja();
+        return los.zakresy;
+    }
+};
+
+TEST(FazaGry, ByTheTilesLeftInTheWall)
+{
+    struct Przypadek {
+        const char* reguly;
+        int mur;
+        int faza;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"chinski", 91, 1}, {"chinski", 61, 1}, {"chinski", 60, 2}, {"chinski", 31, 2},
+        {"chinski", 30, 3}, {"chinski", 14, 3}, {"hongkong", 91, 1}, {"riichi", 72, 1},
+        {"japonski", 71, 2}, {"hongkong", 36, 2}, {"riichi", 35, 3}, {"japonski", 0, 3},
+    };
+    for (const Przypadek& p : przypadki) {
+        StolBota t;
+        t.u.setTypMahjonga = p.reguly;
+        t.Mur(p.mur);
+        EXPECT_EQ(t.boty.FazaGry(), p.faza) << p.reguly << " " << p.mur;
+    }
+}
+
+TEST(NajlepszyMahjong, TheFirstStrictlyBestAndTheChinskiMinimum)
+{
+    struct Przypadek {
+        const char* reguly;
+        std::vector<std::vector<std::string>> premie;  // per candidate
+        int wynik;                                      // candidate index, -1 for ""
+    };
+    // catalogue points: element 1 is worth 4, element 2 worth 8, element 3 nothing
+    const std::vector<Przypadek> przypadki = {
+        {"hongkong", {{"1"}, {"2"}, {"1", "1"}}, 1},
+        {"hongkong", {{"1", "1"}, {"2"}}, 0},  // a tie keeps the earlier one
+        {"hongkong", {{"3"}, {}}, 0},          // nothing scores: the first
+        {"chinski", {{"3"}, {}}, -1},
+        {"chinski", {{"1"}, {"1", "3"}}, -1},  // 4 points is under the minimum
+        {"chinski", {{"1"}, {"1", "1"}}, 1},   // 8 points is enough
+    };
+    for (const Przypadek& p : przypadki) {
+        StolBota t;
+        t.u.setTypMahjonga = p.reguly;
+        for (int typ = 0; typ < 4; ++typ) {
+            t.r.premieSpecjalne[1].punkty[typ] = 4;
+            t.r.premieSpecjalne[2].punkty[typ] = 8;
+        }
+        KGracz& g = t.Reka(0, "K1", "amator");
+        for (std::size_t i = 0; i < p.premie.size(); ++i) {
+            const std::string kandydat = "KAND" + std::to_string(i) + std::string(24, 'x');
+            g.mozliweMahjongi.push_back(kandydat);
+            t.reguly.premie[kandydat] = p.premie[i];
+        }
+        const std::string wynik = t.boty.NajlepszyMahjong(0);
+        EXPECT_EQ(wynik, p.wynik < 0 ? "" : g.mozliweMahjongi[p.wynik]) << p.reguly;
+        // the detection's list is that of the last candidate tried
+        EXPECT_EQ(g.mozliwePremie, p.premie.back());
+    }
+}
+
+TEST(WybierzKamienBota, AmatorAndAdeptDiscardATileOutsideEveryMeld)
+{
+    for (const char* poziom : {"amator", "adept"}) {
+        StolBota t;
+        KGracz& g = t.Reka(0, "K1 K2 K3 L5 Sc Sc Wn", poziom);
+        g.mozliweUklady = {"K1K2K3", "ScSc"};
+        t.los.odpowiedzi = {2};
+        EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), 6); }), (std::vector<int>{2}));
+        // every tile in some meld: slot 0, with no random draw
+        g.mozliweUklady = {"K1K2K3", "ScSc", "L5L5", "WnWn"};
+        EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), 0); }), (std::vector<int>{}));
+    }
+}
+
+TEST(WybierzKamienBota, AnyOtherLevelDiscardsAnyConcealedTile)
+{
+    StolBota t;
+    KGracz& g = t.Reka(0, "K1 K2 K3 L5 Sc", "losowy");
+    t.r.kamienie[g.reka[1]].stan = Stan::odkr;
+    t.los.odpowiedzi = {2};
+    EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), 2); }), (std::vector<int>{4}));
+}
+
+TEST(WybierzKamienBota, MistrzWeighsIsolatedDeadAndOuterTiles)
+{
+    struct Przypadek {
+        const char* reka;
+        std::vector<std::string> martwe;
+        int odpowiedz;
+        int slot;
+        int zakres;
+    };
+    const std::vector<Przypadek> przypadki = {
+        // an isolated honour (4 + 1) before an isolated simple tile (4)
+        {"K2 K3 K4 L5 Sc", {}, 1, 4, 1},
+        // a dead kind adds 2: the isolated L5 (4 + 2) beats the honour (4 + 1)
+        {"K2 K3 K4 L5 Sc", {"L5"}, 1, 3, 1},
+        // two tiles of the top weight: the draw picks the kind, the first slot of it
+        {"K2 K3 K4 Sc Wn", {}, 2, 4, 2},
+        {"K2 K3 K4 Sc Wn", {}, 1, 3, 2},
+        {"K2 K3 K4 Sc Sc Wn", {}, 2, 3, 3},
+        {"K2 K3 K4 Sc Sc Wn", {}, 3, 5, 3},
+    };
+    for (const Przypadek& p : przypadki) {
+        StolBota t;
+        KGracz& g = t.Reka(0, p.reka, "mistrz");
+        g.mozliweUklady = {"K2K3K4"};
+        int nr = 100;
+        int i = 0;
+        for (const std::string& rodzaj : p.martwe) {
+            t.r.kamienie[nr].nazwa = KRodzaj(rodzaj);
+            t.r.kamienie[nr].stan = Stan::mar;
+            t.r.kamienie[nr].gracz = 1;
+            t.r.martwe[i++] = nr++;
+        }
+        t.los.odpowiedzi = {p.odpowiedz};
+        EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), p.slot) << p.reka; }),
+                  (std::vector<int>{p.zakres}));
+    }
+}
+
+TEST(WybierzLicytacjeBota, RandomClaimsTakeEachNonEmptyListAlike)
+{
+    for (int odpowiedz : {1, 2}) {
+        StolBota t;
+        KGracz& g = t.Reka(0, "K1", "losowy");
+        g.mozliwePungi = {"L5L5L5"};
+        g.mozliweChowy = {"K1K2K3", "K2K3K4", "K3K4K5"};
+        t.los.odpowiedzi = {odpowiedz, odpowiedz == 1 ? 1 : 3};
+        const auto zakresy = t.Zakresy([&] {
+            EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), odpowiedz == 1 ? "L5L5L5" : "K3K4K5");
+        });
+        EXPECT_EQ(zakresy, (std::vector<int>{2, odpowiedz == 1 ? 1 : 3}));
+    }
+    StolBota t;
+    t.Reka(0, "K1", "losowy");
+    EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), "pas");
+}
+
+TEST(WybierzLicytacjeBota, GreedyClaimsByLevelAndPhase)
+{
+    struct Przypadek {
+        const char* poziom;
+        int mur;
+        bool zachlanny;
+    };
+    // hongkong: 72 tiles left is phase 1, 71 phase 2
+    const std::vector<Przypadek> przypadki = {
+        {"amator", 91, true}, {"amator", 10, true}, {"adept", 72, false}, {"adept", 71, true},
+        {"mistrz", 72, false}, {"mistrz", 71, true}, {"mistrz", 5, true}, {"", 5, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        StolBota t;
+        t.u.setTypMahjonga = "hongkong";
+        KGracz& g = t.Reka(0, "K1", p.poziom);
+        t.Mur(p.mur);
+        g.mozliwePungi = {"L5L5L5", "B1B1B1"};
+        g.mozliweChowy = {"K1K2K3"};
+        t.los.odpowiedzi = {2, 1};
+        // greedy takes an entry of the first non-empty list; random first picks a list
+        const auto zakresy = t.Zakresy([&] {
+            EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), p.zachlanny ? "B1B1B1" : "K1K2K3");
+        });
+        const std::vector<int> oczekiwane = p.zachlanny ? std::vector<int>{2} : std::vector<int>{2, 1};
+        EXPECT_EQ(zakresy, oczekiwane)
+            << p.poziom << " " << p.mur;
+    }
+}
+
+TEST(WybierzLicytacjeBota, AGreedyBidderPassesAWinUnderTheChinskiMinimum)
+{
+    StolBota t;
+    KGracz& g = t.Reka(0, "K1", "amator");
+    const std::string mahjong = "K1K1 K2K2K2 K3K3K3 K4K4K4 K5K5K5";
+    g.mozliweMahjongi = {mahjong};
+    g.mozliwePungi = {"K2K2K2"};
+    t.reguly.premie[mahjong] = {"1"};
+    t.r.premieSpecjalne[1].punkty[0] = 7;
+    EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), "pas");
+    EXPECT_EQ(t.boty.WybierzDeklaracjeBota(0), "");
+    t.r.premieSpecjalne[1].punkty[0] = 8;
+    EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), mahjong);
+    EXPECT_EQ(t.boty.WybierzDeklaracjeBota(0), mahjong);
+}
+
+TEST(WybierzDeklaracjeBota, AWinFirstThenAConcealedKong)
+{
+    StolBota t;
+    t.u.setTypMahjonga = "riichi";
+    KGracz& g = t.Reka(0, "K1", "mistrz");
+    EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzDeklaracjeBota(0), ""); }), (std::vector<int>{}));
+    g.mozliweKongi = {"K1K1K1K1", "ScScScSc"};
+    t.los.odpowiedzi = {2};
+    EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzDeklaracjeBota(0), "ScScScSc"); }),
+              (std::vector<int>{2}));
+    g.mozliweMahjongi = {"K1K1 K2K2K2 K3K3K3 K4K4K4 K5K5K5"};
+    EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzDeklaracjeBota(0), g.mozliweMahjongi[0]); }),
+              (std::vector<int>{}));
+}
+
+TEST(SlowaUkladow, DeclaredMeldsTakeTheirSlotsWord)
+{
+    KGracz g;
+    g.ukladyOdkryte[0] = {0, "L5L5L5", Stan::odkr};
+    g.ukladyOdkryte[1] = {0, "ScScScSc", Stan::zakr};
+    EXPECT_EQ(SlowaUkladow(g, "K1K1 K2K3K4 B7B8B9 L5L5L5 ScScScSc"), "zakr zakr zakr odkr zakr ");
+    EXPECT_EQ(SlowaUkladow(g, "L5L5L5 L5L5L5 K1K1 K2K3K4 B7B8B9"), "odkr zakr zakr zakr zakr ");
+}
+
+} // namespace
