@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Funkcje.h"
 #include "Nazwy.h"
+#include "PremieGracza.h"
 #include "RegulyGry.h"
 #include "Rozdanie.h"
 #include "Rozgrywka.h"
@@ -67,28 +67,6 @@ int KBoty::FazaGry() const
     return p <= 60 ? 2 : 3;
 }
 
-std::string SlowaUkladow(const KGracz& g, std::string_view mahjong)
-{
-    std::array<bool, SLOTY_UKLADOW> uzyty{};
-    std::string slowa;
-    for (const std::string& uklad : PodzielTekst(mahjong, ' ')) {
-        if (uklad.empty())
-            continue;
-        std::string_view slowo = "zakr";
-        for (int j = 0; j < SLOTY_UKLADOW; ++j) {
-            const KUklad& slot = g.ukladyOdkryte[j];
-            if (!uzyty[j] && !slot.kamienie.empty() && slot.kamienie == uklad) {
-                uzyty[j] = true;
-                slowo = slot.typ.tekst();
-                break;
-            }
-        }
-        slowa += slowo;
-        slowa += ' ';
-    }
-    return slowa;
-}
-
 std::string KBoty::NajlepszyMahjong(int gracz)
 {
     KGracz& g = gra_.gracze[gracz];
@@ -102,7 +80,7 @@ std::string KBoty::NajlepszyMahjong(int gracz)
     int maksimum = 0;
     for (std::size_t i = 0; i < g.mozliweMahjongi.size(); ++i) {
         const std::string kandydat = g.mozliweMahjongi[i];
-        reguly_.ZnajdzMozliwePremie(gra_, gracz, kandydat, SlowaUkladow(g, kandydat), premiowe);
+        reguly_.ZnajdzMozliwePremie(gra_, gracz, kandydat, SlowaWygranejReki(kandydat, g.ukladyOdkryte), premiowe);
         int suma = 0;
         for (const std::string& nr : g.mozliwePremie) {
             int n = -1;

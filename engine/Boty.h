@@ -43,8 +43,3 @@ private:
     const KUstawienia& ustawienia_;
     KZrodloLosowe& los_;
 };
-
-// The "zakr"/"odkr" word, each followed by a blank, of every meld of a winning-hand text:
-// a meld that is one of the seat's declared melds takes that slot's word (each declared
-// meld matched once), every other meld is concealed.
-std::string SlowaUkladow(const KGracz& g, std::string_view mahjong);

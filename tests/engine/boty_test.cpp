@@ -235,13 +235,4 @@ TEST(WybierzDeklaracjeBota, AWinFirstThenAConcealedKong)
               (std::vector<int>{}));
 }
 
-TEST(SlowaUkladow, DeclaredMeldsTakeTheirSlotsWord)
-{
-    KGracz g;
-    g.ukladyOdkryte[0] = {0, "L5L5L5", Stan::odkr};
-    g.ukladyOdkryte[1] = {0, "ScScScSc", Stan::zakr};
-    EXPECT_EQ(SlowaUkladow(g, "K1K1 K2K3K4 B7B8B9 L5L5L5 ScScScSc"), "zakr zakr zakr odkr zakr ");
-    EXPECT_EQ(SlowaUkladow(g, "L5L5L5 L5L5L5 K1K1 K2K3K4 B7B8B9"), "odkr zakr zakr zakr zakr ");
-}
-
 } // namespace
