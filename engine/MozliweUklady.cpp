@@ -7,6 +7,7 @@
 
 #include "Kombinacje.h"
 #include "Konsola.h"
+#include "PremieGracza.h"
 #include "RekaSpecjalna.h"
 #include "Uklad.h"
 
@@ -383,4 +384,12 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     if (!gracz.riichi.empty()) WyczyscListyZgloszen(gracz);
 
     if (slotOdrzuconego >= 0) gracz.reka[slotOdrzuconego] = -1;
+}
+
+void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
+                         bool czyChow, KKonsola* konsola) {
+    const auto wykryj = [&](KGracz& g, const std::string& zestaw, const std::string& slowa, const std::string& premiowe) {
+        ZnajdzMozliwePremie(g, rozgrywka, ustawienia, zestaw, slowa, premiowe);
+    };
+    ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola);
 }

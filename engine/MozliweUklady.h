@@ -10,6 +10,8 @@
 
 #include "Gracz.h"
 #include "Kamien.h"
+#include "Rozgrywka.h"
+#include "Ustawienia.h"
 
 class KKonsola;
 
@@ -30,3 +32,8 @@ bool CzyUkladDozwolony(std::string_view uklad, bool czyChow);
 // whether the seat may claim a chow. konsola (may be null) gets the trace lines.
 void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
                          const WykrywaniePremiiReki& wykryj, KKonsola* konsola);
+
+// The analysis of seat nrGracza of the game in progress, with the bonus detection of the
+// rule set in play.
+void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
+                         bool czyChow, KKonsola* konsola);

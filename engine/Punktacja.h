@@ -1,0 +1,16 @@
+#pragma once
+// The end of a hand: its result (entry nrPartii of wynikiPartii) and, for a won hand, the
+// players' scores.
+#include "Rozgrywka.h"
+#include "Ustawienia.h"
+
+class KKonsola;
+
+// A drawn hand: nobody pays; a riichi declarer's total shows the 1000 it staked.
+void PoliczGulasz(KRozgrywka& rozgrywka);
+
+// A hand won by aktywnyGracz with its declared mahjong: self-drawn when czyWygranaZMuru,
+// otherwise on the discard of graczOdrzucajacy. Scores the hand under the rule set in play,
+// adds each row's sum to the score of the seat of that wind and, when konsola is given,
+// writes the hand's line into its results log.
+void PoliczMahjonga(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola* konsola);
