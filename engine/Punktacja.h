@@ -13,4 +13,4 @@ void PoliczGulasz(KRozgrywka& rozgrywka);
 // otherwise on the discard of graczOdrzucajacy. Scores the hand under the rule set in play,
 // adds each row's sum to the score of the seat of that wind and, when konsola is given,
 // writes the hand's line into its results log.
-void PoliczMahjonga(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola* konsola);
+void PoliczMahjonga(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola* konsola = nullptr);

@@ -108,3 +108,64 @@ TEST(MozliweUkladyWlasnosci, WinningTextsAreExactlyTheWinningHands) {
     }
     EXPECT_GT(wygrane, 400);  // the sample really exercises the winning search
 }
+
+// Winning hands built as a pair and four sets, some of them declared: every one is found,
+// and every text is the free tiles exactly, followed by the declared melds.
+TEST(MozliweUkladyWlasnosci, BuiltWinningHandsAreFoundWithDeclaredMelds) {
+    std::mt19937 los(2024);
+    std::uniform_int_distribution<int> rodzaj(0, 33), start(0, 26), ileZadeklarowanych(0, 3), moneta(0, 1);
+    for (int proba = 0; proba < 2000; ++proba) {
+        LicznikRodzajow ile{};
+        auto wolno = [&](int kod, int n) { return ile[kod] + n <= 4; };
+        std::vector<std::string> zestawy;
+        int para = rodzaj(los);
+        ile[para] += 2;
+        while (zestawy.size() < 4) {
+            const int s = start(los);
+            if (moneta(los) && s % 9 <= 6 && wolno(s, 1) && wolno(s + 1, 1) && wolno(s + 2, 1)) {
+                ++ile[s], ++ile[s + 1], ++ile[s + 2];
+                zestawy.push_back(TekstChowa(nazwyKamieni[s].substr(0, 1), s % 9 + 1));
+            } else {
+                const int k = moneta(los) ? s : rodzaj(los);
+                if (!wolno(k, 3)) continue;
+                ile[k] += 3;
+                zestawy.push_back(PowtorzTekst(nazwyKamieni[k], 3));
+            }
+        }
+        const int d = ileZadeklarowanych(los);
+        std::string opis = PowtorzTekst(std::string(nazwyKamieni[para]) + " ", 2);
+        for (int i = d; i < 4; ++i)
+            for (int n = 1; n <= 3; ++n) opis += std::string(KamienUkladu(zestawy[i], n)) + " ";
+        opis += "|";
+        std::string zadeklarowane;
+        for (int i = 0; i < d; ++i) {
+            opis += " " + zestawy[i];
+            zadeklarowane += " " + zestawy[i];
+        }
+        SCOPED_TRACE(opis);
+        KRozgrywka r = NowyStol();
+        Przygotuj(r, 0, opis);
+        ZnajdzMozliweUklady(r.gracze[0], r.kamienie, -1, false, BezPremii, nullptr);
+        const auto& mahjongi = r.gracze[0].mozliweMahjongi;
+        ASSERT_FALSE(mahjongi.empty());
+
+        LicznikRodzajow wolne{};
+        for (const auto& t : Slowa(Czesc(opis, 0))) ++wolne[KodKamienia(t)];
+        for (const auto& tekst : mahjongi) {
+            const auto uklady = Slowa(tekst);
+            ASSERT_EQ(uklady.size(), 5u);
+            LicznikRodzajow pokryte{};
+            std::string koniec;
+            for (std::size_t i = 0; i < uklady.size(); ++i) {
+                if (i + d >= 5) {
+                    koniec += " " + uklady[i];
+                    continue;
+                }
+                for (int n = 1; n <= LiczKamienieUkladu(uklady[i]); ++n)
+                    ++pokryte[KodKamienia(KamienUkladu(uklady[i], n))];
+            }
+            EXPECT_EQ(pokryte, wolne) << tekst;
+            EXPECT_EQ(koniec, zadeklarowane) << tekst;
+        }
+    }
+}
