@@ -86,6 +86,19 @@ int FuUkladu(const KUkladPremii& u, char wiatrRundy, char wiatrGracza) {
     }
 }
 
+// The chow or pung written as the game writes it ("K3K4K5", "B7B7B7"): its bit, else 0.
+std::uint32_t BitChowa(std::string_view t) {
+    const int p = IndeksKoloru(t[0]);
+    if (p < 0 || t[2] != t[0] || t[4] != t[0] || t[1] < '1' || t[1] > '7' || t[3] != t[1] + 1 || t[5] != t[1] + 2)
+        return 0;
+    return 1u << (p * 9 + t[1] - '1');
+}
+std::uint32_t BitPunga(std::string_view t) {
+    const int p = IndeksKoloru(t[0]);
+    if (p < 0 || t[2] != t[0] || t[4] != t[0] || t[1] < '1' || t[1] > '9' || t[3] != t[1] || t[5] != t[1]) return 0;
+    return 1u << (p * 9 + t[1] - '1');
+}
+
 void Dopisz(std::array<std::uint8_t, 4>& lista, int& ile, int indeks) {
     if (ile < 4) lista[ile++] = static_cast<std::uint8_t>(indeks);
 }
@@ -164,12 +177,15 @@ void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
         switch (m.typ) {
         case UKLAD_CHOW:
             ++a.ileChowow;
-            if (a.naLiscieChowow < 4) a.kluczeChowow[a.naLiscieChowow] = m.klucz;
+            if (a.naLiscieChowow < 4) {
+                a.kluczeChowow[a.naLiscieChowow] = m.klucz;
+                a.chowyNaLiscie |= BitChowa(m.tekst);
+            }
             Dopisz(a.chowy, a.naLiscieChowow, i);
             break;
         case UKLAD_PUNG:
             ++a.ilePungow;
-            if (a.naLisciePungow < 4) a.kluczePungow[a.naLisciePungow] = m.klucz;
+            if (a.naLisciePungow < 4) a.pungiNaLiscie |= BitPunga(m.tekst);
             Dopisz(a.pungi, a.naLisciePungow, i);
             break;
         case UKLAD_KONG:

@@ -45,7 +45,9 @@ struct KAnalizaReki {
     // The melds and lists below are filled for five-meld hands only.
     std::array<KUkladPremii, 5> uklady{};
     std::array<std::uint8_t, 4> chowy{}, pungi{}, kongi{};  // meld indices, meld order
-    std::array<std::uint64_t, 4> kluczeChowow{}, kluczePungow{};
+    std::array<std::uint64_t, 4> kluczeChowow{};
+    // Bit p*9+s-1: the chow of suit p from number s (pung of number s) is on the list.
+    std::uint32_t chowyNaLiscie = 0, pungiNaLiscie = 0;
     int ileChowow = 0, ilePungow = 0, ileKongow = 0, ilePar = 0;    // among the five melds
     int naLiscieChowow = 0, naLisciePungow = 0, naLiscieKongow = 0;  // each at most four
     int ilePremiowych = 0;             // tiles in the bonus text

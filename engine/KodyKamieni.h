@@ -3,6 +3,7 @@
 // index in the canonical order (K1..K9, L1..L9, B1..B9, Sc Sb Sz, Wn Ws Ww We, Cs Co Cc Cb,
 // Pw Pl Pj Pz); any two characters that name no kind get kodObcy, which belongs to no set.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -60,12 +61,17 @@ inline constexpr ZbiorKodow zbiorKwiatow = Bit(34) | Bit(35) | Bit(36) | Bit(37)
 inline constexpr ZbiorKodow zbiorPorRoku = Bit(38) | Bit(39) | Bit(40) | Bit(41);
 
 // How many tiles of each code a text holds; tiles are read as character pairs and an odd
-// last character is ignored.
+// last character is ignored. obecne has the bit of every code held at least once.
 struct KLicznikKamieni {
     std::array<int, liczbaKodow> ile{};
     int len = 0;
+    ZbiorKodow obecne = 0;
 
-    void Dodaj(KodRodzaju kod) { ++ile[kod]; ++len; }
+    void Dodaj(KodRodzaju kod) {
+        ++ile[kod];
+        ++len;
+        obecne |= Bit(kod);
+    }
     static KLicznikKamieni ZTekstu(std::string_view tekst) {
         KLicznikKamieni l;
         for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));
@@ -73,35 +79,33 @@ struct KLicznikKamieni {
     }
 };
 
-// The counting cores shared by the measuring functions and the element tests.
+// The counting cores shared by the measuring functions and the element tests. Sets never
+// hold kodObcy, so texts that name no kind count in none.
 inline int KamienieZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
-    for (int k = 0; k < liczbaRodzajow; ++k)
-        if (z & Bit(k)) n += l.ile[k];
+    for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)];
     return n;
 }
-inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
-    int n = 0;
-    for (int k = 0; k < liczbaRodzajow; ++k)
-        if ((z & Bit(k)) && l.ile[k] > 0) ++n;
-    return n;
-}
+inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) { return std::popcount(l.obecne & z); }
 inline int PowtorzoneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
-    for (int k = 0; k < liczbaRodzajow; ++k)
-        if ((z & Bit(k)) && l.ile[k] > 1) n += l.ile[k] - 1;
+    for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)] - 1;
     return n;
 }
 // Size of the multiset intersection of the tiles and a pattern.
 inline int WspolneKamienie(const KLicznikKamieni& l, const KLicznikKamieni& wzor) {
     int n = 0;
-    for (int k = 0; k < liczbaKodow; ++k) n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
+    for (ZbiorKodow b = l.obecne & wzor.obecne; b != 0; b &= b - 1) {
+        const int k = std::countr_zero(b);
+        n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
+    }
     return n;
 }
+inline constexpr ZbiorKodow wszystkieRodzaje = (ZbiorKodow{1} << liczbaRodzajow) - 1;
 inline int Pary(const KLicznikKamieni& l) {
     int n = 0;
-    for (int k = 0; k < liczbaRodzajow; ++k)
-        if (l.ile[k] >= 2) ++n;
+    for (ZbiorKodow b = l.obecne & wszystkieRodzaje; b != 0; b &= b - 1)
+        if (l.ile[std::countr_zero(b)] >= 2) ++n;
     return n;
 }
 // 14 when seven consecutive numbers of suit p, starting at 1, 2 or 3, form seven pairs and

@@ -5,7 +5,6 @@
 #include "AnalizaReki.h"
 
 #include <array>
-#include <cstdint>
 #include <span>
 
 enum class KZakresTestu { PiecUkladow, UkrytaReka, DowolnaReka };
@@ -31,9 +30,7 @@ inline constexpr std::array<std::array<int, 2>, 6> paryKolorow{
 inline constexpr std::array<std::array<int, 3>, 4> trojkiChowow{
     {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
 
-inline bool WszystkieW(const KAnalizaReki& a, ZbiorKodow z) {
-    return KamienieZeZbioru(a.kamienie, z) == a.kamienie.len;
-}
+inline bool WszystkieW(const KAnalizaReki& a, ZbiorKodow z) { return (a.kamienie.obecne & ~z) == 0; }
 
 inline int LiczUklady(const KAnalizaReki& a, bool (*warunek)(const KUkladPremii&)) {
     int n = 0;
@@ -45,51 +42,14 @@ inline int LiczUklady(const KAnalizaReki& a, bool (*warunek)(const KUkladPremii&
 inline int Wiatry(const KUkladPremii& u) { return !u.tekst.empty() && u.tekst[0] == 'W' ? u.ileJakPierwszy : 0; }
 inline int Smoki(const KUkladPremii& u) { return !u.tekst.empty() && u.tekst[0] == 'S' ? u.ileJakPierwszy : 0; }
 
-// Melds written as the game writes them, packed like KUkladPremii::klucz; 0 names a meld
-// that cannot exist (a number above 9) and matches nothing.
-constexpr std::uint64_t KluczPowtorzenia(int p, int n, int ile) {
-    if (n < 1 || n > 9) return 0;
-    char t[8] = {};
-    for (int i = 0; i < ile; ++i) {
-        t[2 * i] = literyKolorow[p];
-        t[2 * i + 1] = static_cast<char>('0' + n);
-    }
-    return KluczTekstu(std::string_view(t, 2 * ile));
+// Whether the chow of suit p from number s, or the pung of number n, is on its list.
+// The tests match melds against patterns of distinct melds, so being on the list is
+// being matched; a number out of range names a meld that cannot exist.
+inline bool JestChow(const KAnalizaReki& a, int p, int s) {
+    return s >= 1 && s <= 7 && (a.chowyNaLiscie >> (p * 9 + s - 1) & 1u);
 }
-constexpr std::uint64_t KluczPunga(int p, int n) { return KluczPowtorzenia(p, n, 3); }
-constexpr std::uint64_t KluczPary(int p, int n) { return KluczPowtorzenia(p, n, 2); }
-constexpr std::uint64_t KluczChowa(int p, int s) {
-    if (s < 1 || s + 2 > 9) return 0;
-    const char l = literyKolorow[p];
-    const char t[6] = {l, static_cast<char>('0' + s), l, static_cast<char>('1' + s), l, static_cast<char>('2' + s)};
-    return KluczTekstu(std::string_view(t, 6));
-}
-
-// LiczWspolneUklady over packed melds: patterns taken in order, each matched to the first
-// unmatched equal meld of the list.
-template <std::size_t M>
-int WspolneUklady(const std::uint64_t* lista, int n, const std::array<std::uint64_t, M>& wzory) {
-    unsigned uzyte = 0;
-    int wynik = 0;
-    for (const std::uint64_t w : wzory) {
-        if (w == 0) continue;
-        for (int i = 0; i < n; ++i) {
-            if (!(uzyte & (1u << i)) && lista[i] == w) {
-                uzyte |= 1u << i;
-                ++wynik;
-                break;
-            }
-        }
-    }
-    return wynik;
-}
-template <std::size_t M>
-int WspolneChowy(const KAnalizaReki& a, const std::array<std::uint64_t, M>& wzory) {
-    return WspolneUklady(a.kluczeChowow.data(), a.naLiscieChowow, wzory);
-}
-template <std::size_t M>
-int WspolnePungi(const KAnalizaReki& a, const std::array<std::uint64_t, M>& wzory) {
-    return WspolneUklady(a.kluczePungow.data(), a.naLisciePungow, wzory);
+inline bool JestPung(const KAnalizaReki& a, int p, int n) {
+    return n >= 1 && n <= 9 && (a.pungiNaLiscie >> (p * 9 + n - 1) & 1u);
 }
 
 // The tiles of the pung list run together.

@@ -62,6 +62,8 @@ int DziewiecBram(const KAnalizaReki& a) {
 }
 int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
 int SiedemPostepujacychPar(const KAnalizaReki& a) {
+    // Seven pairs in all are needed whatever the suit; most hands fail here at once.
+    if (Pary(a.kamienie) != 7) return 0;
     for (int p = 0; p < 3; ++p)
         if (SiedemPar(a.kamienie, p) == 14) return 1;
     return 0;
@@ -149,26 +151,25 @@ int DolneKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1,
 int CzystyStrit(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
     for (int p = 0; p < 3; ++p)
-        if (WspolneChowy(a, std::array{KluczChowa(p, 1), KluczChowa(p, 4), KluczChowa(p, 7)}) == 3) return 1;
+        if (JestChow(a, p, 1) && JestChow(a, p, 4) && JestChow(a, p, 7)) return 1;
     return 0;
 }
 int BrzegoweChowWTrzechKolorach(const KAnalizaReki& a) {
     if (a.ileChowow != 4 || a.ilePar != 1) return 0;
-    std::array<std::uint64_t, 5> lista{a.kluczeChowow[0], a.kluczeChowow[1], a.kluczeChowow[2],
-                                       a.kluczeChowow[3], 0};
+    const KUkladPremii* para = nullptr;
     for (const auto& u : a.uklady)
-        if (u.typ == UKLAD_PARA) lista[4] = u.klucz;
-    for (const auto& [x, y, z] : permutacjeKolorow) {
-        const std::array wzory{KluczChowa(x, 1), KluczChowa(x, 7), KluczChowa(y, 1), KluczChowa(y, 7), KluczPary(z, 5)};
-        if (WspolneUklady(lista.data(), 5, wzory) == 5) return 1;
-    }
+        if (u.typ == UKLAD_PARA) para = &u;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        if (JestChow(a, x, 1) && JestChow(a, x, 7) && JestChow(a, y, 1) && JestChow(a, y, 7) &&
+            para->kodPierwszego == KodKoloru(z, 5) && para->ileJakPierwszy == 2)
+            return 1;
     return 0;
 }
 int CzysteWiazaneChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
     for (int p = 0; p < 3; ++p)
         for (int s = 1; s <= 7; ++s)
-            if (WspolneChowy(a, std::array{KluczChowa(p, s), KluczChowa(p, s + 1), KluczChowa(p, s + 2)}) == 3) return 1;
+            if (JestChow(a, p, s) && JestChow(a, p, s + 1) && JestChow(a, p, s + 2)) return 1;
     return 0;
 }
 int WszystkoZPiatka(const KAnalizaReki& a) {
@@ -180,7 +181,7 @@ int PotrojnyPung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 3) return 0;
     int razy = 0;
     for (int n = 1; n <= 9; ++n)
-        if (WspolnePungi(a, std::array{KluczPunga(0, n), KluczPunga(1, n), KluczPunga(2, n)}) == 3) ++razy;
+        if (JestPung(a, 0, n) && JestPung(a, 1, n) && JestPung(a, 2, n)) ++razy;
     return razy;
 }
 int TrzyUkrytePung(const KAnalizaReki& a) {
@@ -207,7 +208,7 @@ int WielkieTrzyWiatry(const KAnalizaReki& a) {
 int MieszanyStrit(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
     for (const auto& [x, y, z] : permutacjeKolorow)
-        if (WspolneChowy(a, std::array{KluczChowa(x, 1), KluczChowa(y, 4), KluczChowa(z, 7)}) == 3) return 1;
+        if (JestChow(a, x, 1) && JestChow(a, y, 4) && JestChow(a, z, 7)) return 1;
     return 0;
 }
 int OdwracaneKamienie(const KAnalizaReki& a) { return WszystkieW(a, zbiorOdwracanych); }
@@ -217,7 +218,7 @@ int MieszanePotrojneChow(const KAnalizaReki& a) {
     int razy = 0;
     for (int s = 1; s <= 7; ++s) {
         for (const auto& [x, y, z] : permutacjeKolorow) {
-            if (WspolneChowy(a, std::array{KluczChowa(x, s), KluczChowa(y, s), KluczChowa(z, s)}) == 3) {
+            if (JestChow(a, x, s) && JestChow(a, y, s) && JestChow(a, z, s)) {
                 ++razy;
                 break;
             }
@@ -230,7 +231,7 @@ int MieszanePostepujacePung(const KAnalizaReki& a) {
     int razy = 0;
     for (int s = 1; s <= 7; ++s) {
         for (const auto& [x, y, z] : permutacjeKolorow) {
-            if (WspolnePungi(a, std::array{KluczPunga(x, s), KluczPunga(y, s + 1), KluczPunga(z, s + 2)}) == 3) {
+            if (JestPung(a, x, s) && JestPung(a, y, s + 1) && JestPung(a, z, s + 2)) {
                 ++razy;
                 break;
             }
@@ -256,7 +257,7 @@ int MieszanePostepujaceChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
     for (int s = 1; s <= 7; ++s)
         for (const auto& [x, y, z] : permutacjeKolorow)
-            if (WspolneChowy(a, std::array{KluczChowa(x, s), KluczChowa(y, s + 1), KluczChowa(z, s + 2)}) == 3) return 1;
+            if (JestChow(a, x, s) && JestChow(a, y, s + 1) && JestChow(a, z, s + 2)) return 1;
     return 0;
 }
 int WszystkieTypy(const KAnalizaReki& a) {

@@ -111,7 +111,7 @@ int PodwojnyPung(const KAnalizaReki& a) {
     int razy = 0;
     for (int n = 1; n <= 9; ++n) {
         for (const auto& [x, y] : paryKolorow) {
-            if (WspolnePungi(a, std::array{KluczPunga(x, n), KluczPunga(y, n)}) == 2) {
+            if (JestPung(a, x, n) && JestPung(a, y, n)) {
                 ++razy;
                 break;
             }
@@ -141,7 +141,7 @@ int MieszanePodwojneChow(const KAnalizaReki& a) {
     int razy = 0;
     for (int s = 1; s <= 7; ++s) {
         for (const auto& [x, y] : paryKolorow) {
-            if (WspolneChowy(a, std::array{KluczChowa(x, s), KluczChowa(y, s)}) == 2) {
+            if (JestChow(a, x, s) && JestChow(a, y, s)) {
                 ++razy;
                 break;
             }
@@ -154,7 +154,7 @@ int KrotkiStrit(const KAnalizaReki& a) {
     int razy = 0;
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 4; ++s) {
-            if (WspolneChowy(a, std::array{KluczChowa(p, s), KluczChowa(p, s + 3)}) == 2) {
+            if (JestChow(a, p, s) && JestChow(a, p, s + 3)) {
                 ++razy;
                 break;
             }
@@ -166,7 +166,7 @@ int DwaBrzegoweChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 2) return 0;
     int razy = 0;
     for (int p = 0; p < 3; ++p)
-        if (WspolneChowy(a, std::array{KluczChowa(p, 1), KluczChowa(p, 7)}) == 2) ++razy;
+        if (JestChow(a, p, 1) && JestChow(a, p, 7)) ++razy;
     return razy;
 }
 int PungBrzegowychLubHonorow(const KAnalizaReki& a) {
