@@ -143,10 +143,10 @@ int IndeksWiatru(char wiatr) {
     return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1;
 }
 
-void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
-                      std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                      const KSytuacjaWygranej& sytuacja, KAnalizaReki& a) {
-    a = KAnalizaReki{};
+KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
+                              std::string_view premiowe, char wiatrRundy, char wiatrGracza,
+                              const KSytuacjaWygranej& sytuacja) {
+    KAnalizaReki a;
     a.sytuacja = &sytuacja;
     a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
     a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
@@ -156,13 +156,13 @@ void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
 
     KPola uklady(zestaw), slowa(Przytnij(zakryteOdkryte));
     std::string_view tekst, slowo;
-    KUkladPremii u;
+    KUkladPremii dalszy;  // melds beyond the fifth only add to the fu
     while (uklady.Nastepne(tekst)) {
         if (!slowa.Nastepne(slowo)) slowo = {};
         if (slowo == "zakr") ++a.liczbaZakr;
+        KUkladPremii& u = a.liczbaUkladow < 5 ? a.uklady[a.liczbaUkladow] : dalszy;
         OpiszUklad(tekst, slowo, u);
         a.fu += FuUkladu(u, a.wiatrRundy, a.wiatrGracza);
-        if (a.liczbaUkladow < 5) a.uklady[a.liczbaUkladow] = u;
         ++a.liczbaUkladow;
     }
     while (slowa.Nastepne(slowo))
@@ -171,7 +171,7 @@ void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
     if (sytuacja.czyWygranaZMuru) a.fu += 2;
     if (sytuacja.czyCzekaniePojedyncze) a.fu += 2;
 
-    if (!a.PiecUkladow()) return;
+    if (!a.PiecUkladow()) return a;
     for (int i = 0; i < 5; ++i) {
         const KUkladPremii& m = a.uklady[i];
         switch (m.typ) {
@@ -196,4 +196,5 @@ void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
         default: break;
         }
     }
+    return a;
 }

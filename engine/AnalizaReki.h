@@ -64,8 +64,8 @@ struct KAnalizaReki {
 // Index 0..3 of a wind letter in "ESWN", -1 for anything else.
 int IndeksWiatru(char wiatr);
 
-// Fills a from the texts of one arrangement. The texts are split as the game splits them:
-// trimmed at both ends, cut at every blank, empty fields kept.
-void PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
-                      std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                      const KSytuacjaWygranej& sytuacja, KAnalizaReki& a);
+// The values of one arrangement. The texts are split as the game splits them: trimmed at
+// both ends, cut at every blank, empty fields kept.
+KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
+                              std::string_view premiowe, char wiatrRundy, char wiatrGracza,
+                              const KSytuacjaWygranej& sytuacja);

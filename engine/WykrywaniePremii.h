@@ -35,7 +35,7 @@ public:
     std::vector<int> Lista() const { return {begin(), end()}; }
 
 private:
-    std::array<std::uint8_t, 256> numery_{};
+    std::array<std::uint8_t, 256> numery_;  // only the first ile_ are ever read
     int ile_ = 0;
 };
 
