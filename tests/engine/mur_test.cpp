@@ -174,7 +174,9 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
             for (int g = 0; g < 4; ++g) {
                 EXPECT_EQ(s->IleWRece(g), 13) << zasady << " " << ziarno;
                 for (int nr : s->r.gracze[g].reka) {
-                    if (nr >= 0) EXPECT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(nr)));
+                    if (nr >= 0) {
+                        EXPECT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(nr)));
+                    }
                 }
             }
             const int mur = s->IleWStanie(Stan::mur);

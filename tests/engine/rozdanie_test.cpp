@@ -134,7 +134,9 @@ TEST(Rozdanie, BreakAndBackPointerFromDiceAndDealer) {
         EXPECT_EQ(linie[0], "Losowanie wyrwy: " + std::to_string(p.d1) + "+" + std::to_string(p.d2));
         EXPECT_EQ(linie[1], p.linia);
         // The identity wall holds no bonus tile in these runs, so the back is untouched.
-        if (s->IleWStanie(Stan::prem) == 0) EXPECT_EQ(s->r.wyrwaPrawa, p.prawa) << p.linia;
+        if (s->IleWStanie(Stan::prem) == 0) {
+            EXPECT_EQ(s->r.wyrwaPrawa, p.prawa) << p.linia;
+        }
     }
 }
 
@@ -224,7 +226,9 @@ TEST(Rozdanie, InvariantsAfterAnyDeal) {
                 EXPECT_EQ(s->r.kamienie[nr].gracz, gracz);
             }
             for (int nr : s->r.gracze[gracz].premiowe)
-                if (nr >= 0) EXPECT_EQ(s->r.kamienie[nr].stan, KStan(Stan::prem));
+                if (nr >= 0) {
+                    EXPECT_EQ(s->r.kamienie[nr].stan, KStan(Stan::prem));
+                }
         }
         // Every kind keeps its count: four of each playing kind, one of each bonus tile.
         std::array<int, LICZBA_RODZAJOW> ile{};
