@@ -1,0 +1,88 @@
+#pragma once
+// The table scene: its texture slots, its objects (floor, table, frame, arrow, compass and
+// one box per tile), the camera, the button rectangles and the fields through which the
+// engine and the table input talk to the drawing. Inicjuj prepares it for the profile's
+// look before a hand; Rysuj draws a whole frame on demand.
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "Kamera.h"
+#include "Nakladka.h"
+#include "ObiektyGL.h"
+#include "Przyciski.h"
+#include "Rozgrywka.h"
+#include "TeksturyStolu.h"
+#include "UkladStolu.h"
+#include "Ustawienia.h"
+#include "Wyglad.h"
+
+class QOpenGLWidget;
+
+inline constexpr int SZEROKOSC_STOLU = 1024;
+inline constexpr int WYSOKOSC_STOLU = 768;
+
+class KGLGrafika {
+public:
+    // Create: the objects with their sizes; every other number starts at 0. The scene
+    // reads the record, the engine's settings and the profile's look; the main window
+    // owns all three and keeps them alive as long as the scene.
+    KGLGrafika(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, const KWygladStolu& wyglad);
+
+    // Camera, object textures, 144 fresh tile boxes, button rectangles, and no tile chosen.
+    void Inicjuj();
+    // Draws one frame now: recomputes the button states, and when the panel is shown
+    // repaints it at once, so the depth buffer and the boxes picking reads are this frame's.
+    void Rysuj();
+    // The panel the frame is drawn into (the GL widget calls it from paintGL).
+    void UstawPanel(QOpenGLWidget* panel) { panel_ = panel; }
+
+    // The GL frame, with the panel's context current: 3D pass, then the overlay. Leaves
+    // the projection = frustum x camera and the model matrix identity for picking.
+    void RysujKlatke(int szerokosc, int wysokosc);
+
+    // 2D-pass primitives, in panel pixels (context current).
+    void RysujProstokat(int x, int y, int w, int h, KluczTekstury tekstura, int razy) const;
+    void RysujTekst(const QString& tekst, int x, int y, const QString& zestaw) const;
+    static int SzerokoscTekstu(const QString& tekst) { return ::SzerokoscTekstu(tekst); }
+
+    // The frame model without GL: positions every box the frame draws and builds the
+    // overlay list. RysujKlatke draws exactly this.
+    KKlatkaStolu UlozKamienie();
+    std::vector<KElementNakladki> Nakladka() const;
+    // The full transform of the 3D pass (projection x model), which picking un-projects.
+    Macierz MacierzSceny() const { return MacierzRzutu(kamera); }
+
+    // Texture slots (keys) and their GL names, filled by GLInit.
+    KTeksturyStolu tekstury;
+    KNazwyGL nazwyGL;
+
+    KProstokatyPrzyciskow glPrzyciski{};  // glPrzyciskiX/Y/W/H
+    KGLRamka glRamka;
+    KGLObiekt glPlansza;
+    KGLObiekt glPodloga;
+    KGLObiekt glStrzalka;
+    KKamienieGL glKamienie;
+    KGLKompas glKompas;
+    KKamera kamera;
+
+    int glOdrzucany = 0;  // the hand tile chosen for discarding, -1 for none
+    int glNajechany = 0;  // a tile left out of the discard and bonus groups, -1 for none
+    float swX = 0, swY = 0, swZ = 0;  // light position, set by GLInit
+
+    // Button states in button order (0 normal, 1 under the pointer, 2 disabled); the
+    // table input keeps them and recomputes them in aktywujPrzyciski before each frame.
+    KStanyPrzyciskow glStany{};
+    std::function<void()> aktywujPrzyciski;
+
+private:
+    void RysujTrojwymiar(const KKlatkaStolu& klatka) const;
+
+    const KRozgrywka& rozgrywka_;
+    const KUstawienia& ustawienia_;
+    const KWygladStolu& wyglad_;
+    QOpenGLWidget* panel_ = nullptr;
+};
+
+// Position 0..41 of a tile kind in the canonical order; -1 for anything else.
+int IndeksNazwyKamienia(std::string_view rodzaj);

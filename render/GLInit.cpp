@@ -1,0 +1,91 @@
+#include "GLInit.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "GLGrafika.h"
+
+QSurfaceFormat UstawTrybPikseli() {
+    QSurfaceFormat f;
+    f.setRenderableType(QSurfaceFormat::OpenGL);
+    f.setProfile(QSurfaceFormat::CompatibilityProfile);
+    f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    f.setRedBufferSize(8);
+    f.setGreenBufferSize(8);
+    f.setBlueBufferSize(8);
+    f.setAlphaBufferSize(0);
+    f.setDepthBufferSize(16);
+    f.setStencilBufferSize(0);
+    f.setSamples(0);
+    return f;
+}
+
+unsigned BuildTextureFromPixels(int szerokosc, int wysokosc, bool rgba, const std::uint8_t* piksele) {
+    GLuint nazwa = 0;
+    glGenTextures(1, &nazwa);
+    glBindTexture(GL_TEXTURE_2D, nazwa);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLsizei w = szerokosc & 0xFFFF, h = wysokosc & 0xFFFF;
+    if (rgba) gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, w, h, GL_RGBA, GL_UNSIGNED_BYTE, piksele);
+    else gluBuild2DMipmaps(GL_TEXTURE_2D, 3, w, h, GL_RGB, GL_UNSIGNED_BYTE, piksele);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return nazwa;
+}
+
+namespace {
+
+// A plain magenta-grey square: a missing picture stands out without breaking the frame.
+unsigned TeksturaZastepcza() {
+    const std::uint8_t piksele[2 * 2 * 3] = {200, 60, 200, 150, 150, 150, 150, 150, 150, 200, 60, 200};
+    return BuildTextureFromPixels(2, 2, false, piksele);
+}
+
+}  // namespace
+
+QStringList GLInit(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunikatow& komunikaty) {
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 0);
+
+    // The light and material are set as the table always had them; frames draw unlit.
+    glEnable(GL_LIGHTING);
+    const GLfloat otoczenie[4] = {0.3f, 0.3f, 0.3f, 1}, jedynki[4] = {1, 1, 1, 1};
+    glLightfv(GL_LIGHT0, GL_AMBIENT, otoczenie);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, jedynki);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, jedynki);
+    g.swX = 0.5f;
+    g.swY = 5;
+    g.swZ = 30;
+    const GLfloat pozycja[4] = {g.swX, g.swY, g.swZ, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, pozycja);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, jedynki);
+    glMateriali(GL_FRONT, GL_SHININESS, 128);
+
+    KLadowarkaTekstur ladowarka(zasoby, komunikaty, [](const KObraz& o) {
+        return BuildTextureFromPixels(o.szerokosc, o.wysokosc, o.rgba, o.piksele.data());
+    });
+    g.nazwyGL.Wyczysc();
+    QStringList brakujace;
+    unsigned zastepcza = 0;
+    const auto& nazwy = g.tekstury.nazwy;
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        const QString nazwa = QString::fromStdString(nazwy[i]);
+        unsigned slot = 0;
+        ladowarka.LoadPictureTexture(nazwa, slot, true);
+        if (slot == 0) {
+            if (zastepcza == 0) zastepcza = TeksturaZastepcza();
+            slot = zastepcza;
+            brakujace << nazwa;
+        }
+        g.nazwyGL.Ustaw(static_cast<KluczTekstury>(i + 1), slot);
+    }
+    return brakujace;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The OpenGL set-up of the table panel: the surface format, the fixed GL state and the
+// loading of every texture of the scene.
+#include <QStringList>
+#include <QSurfaceFormat>
+#include <cstdint>
+
+#include "LadowanieTekstur.h"
+
+class KGLGrafika;
+
+// The panel's pixel mode: RGB 8 bits each and no alpha (a grabbed frame stays opaque),
+// depth 16, no stencil, no multisampling (picking reads single depth samples), a
+// compatibility context for the fixed pipeline.
+QSurfaceFormat UstawTrybPikseli();
+
+// A texture with mipmaps from tight pixel rows (unpack alignment 1); linear filters,
+// modulated by the current colour. Width and height are taken as unsigned 16-bit numbers.
+unsigned BuildTextureFromPixels(int szerokosc, int wysokosc, bool rgba, const std::uint8_t* piksele);
+
+// Fixed state (clockwise front faces, back faces culled, alpha blending, black clear
+// colour, the light) and every texture of the scene from the resources. A picture that
+// does not load gets a flat fallback texture; their names are returned.
+QStringList GLInit(KGLGrafika& grafika, const KZasobyTekstur& zasoby, KOdbiorcaKomunikatow& komunikaty);

@@ -1,0 +1,25 @@
+#pragma once
+// The twelve on-screen buttons of the table and their rectangles in panel pixels.
+#include <array>
+
+#include "Wyglad.h"
+
+inline constexpr int LICZBA_PRZYCISKOW = 12;
+// Button numbers, shared by drawing and input.
+enum NumerPrzycisku {
+    PRZYCISK_DALEJ, PRZYCISK_CHOW, PRZYCISK_PUNG, PRZYCISK_KONG, PRZYCISK_SELFKONG,
+    PRZYCISK_MAHJONG, PRZYCISK_SELFMAHJONG, PRZYCISK_RIICHI, PRZYCISK_MENU,
+    PRZYCISK_USTAWIENIA, PRZYCISK_WYNIKI, PRZYCISK_POMOC
+};
+
+struct KProstokat {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const KProstokat&) const = default;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+
+using KProstokatyPrzyciskow = std::array<KProstokat, LICZBA_PRZYCISKOW>;
+
+// The rectangles of the layout; the rule set "riichi" (index 2) moves the action row left
+// to make room for the Riichi button, which is empty in the other rule sets.
+KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, int typMahjonga);

@@ -1,0 +1,116 @@
+// The GL side of the table: boxes, rectangles and the two passes of a frame. Everything
+// here runs with the panel's context current.
+#include <GL/gl.h>
+
+#include "GLGrafika.h"
+
+namespace {
+
+struct Naroznik {
+    double x, y, z, s, t;
+};
+
+void Sciana(unsigned tekstura, const Naroznik (&n)[4]) {
+    glBindTexture(GL_TEXTURE_2D, tekstura);
+    glBegin(GL_QUADS);
+    for (const Naroznik& p : n) {
+        glTexCoord2d(p.s, p.t);
+        glVertex3d(p.x, p.y, p.z);
+    }
+    glEnd();
+}
+
+void UstawRzut(const KKamera& k) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-glFrustumSzerokosc, glFrustumSzerokosc, -glFrustumWysokosc, glFrustumWysokosc, glFrustumBlisko,
+              glFrustumDaleko);
+    glTranslated(k.glKameraPrzesuniecieX, k.glKameraPrzesuniecieY, k.glKameraPrzesuniecieZ);
+    glRotated(k.glKameraObrotX, 1, 0, 0);
+    glRotated(k.glKameraObrotY, 0, 1, 0);
+    glRotated(k.glKameraObrotZ, 0, 0, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+}  // namespace
+
+void KGLObiekt::Rysuj(const KNazwyGL& nazwy) const {
+    glPushMatrix();
+    glTranslated(sX + wX / 2, sY + wY / 2, sZ + wZ / 2);
+    glRotated(-rX, 1, 0, 0);
+    glRotated(-rY, 0, 1, 0);
+    glRotated(-rZ, 0, 0, 1);
+    glScaled(wX, wY, wZ);
+    glColor3f(1, 1, 1);
+    const double R = goraRazy;
+    // Corners run clockwise seen from outside: with clockwise front faces and back faces
+    // culled, only the faces towards the viewer are drawn.
+    Sciana(nazwy[texGora], {{-0.5, 0.5, 0.5, 0, 0}, {-0.5, 0.5, -0.5, 0, R}, {0.5, 0.5, -0.5, R, R}, {0.5, 0.5, 0.5, R, 0}});
+    Sciana(nazwy[texKrotkiBok], {{-0.5, 0.5, 0.5, 1, 1}, {0.5, 0.5, 0.5, 0, 1}, {0.5, -0.5, 0.5, 0, 0}, {-0.5, -0.5, 0.5, 1, 0}});
+    Sciana(nazwy[texKrotkiBok], {{-0.5, 0.5, -0.5, 0, 1}, {-0.5, -0.5, -0.5, 0, 0}, {0.5, -0.5, -0.5, 1, 0}, {0.5, 0.5, -0.5, 1, 1}});
+    Sciana(nazwy[texDlugiBok], {{-0.5, 0.5, -0.5, 1, 1}, {-0.5, 0.5, 0.5, 0, 1}, {-0.5, -0.5, 0.5, 0, 0}, {-0.5, -0.5, -0.5, 1, 0}});
+    Sciana(nazwy[texDlugiBok], {{0.5, 0.5, 0.5, 1, 1}, {0.5, 0.5, -0.5, 0, 1}, {0.5, -0.5, -0.5, 0, 0}, {0.5, -0.5, 0.5, 1, 0}});
+    Sciana(nazwy[texDol], {{-0.5, -0.5, 0.5, 0, 0}, {0.5, -0.5, 0.5, 1, 0}, {0.5, -0.5, -0.5, 1, 1}, {-0.5, -0.5, -0.5, 0, 1}});
+    glPopMatrix();
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void KGLGrafika::RysujProstokat(int x, int y, int w, int h, KluczTekstury tekstura, int razy) const {
+    glColor3f(1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, nazwyGL[tekstura]);
+    // Texture rows run bottom-up, so the picture stands upright in top-down panel pixels.
+    glBegin(GL_QUADS);
+    glTexCoord2i(0, razy);
+    glVertex2i(x, y);
+    glTexCoord2i(razy, razy);
+    glVertex2i(x + w, y);
+    glTexCoord2i(razy, 0);
+    glVertex2i(x + w, y + h);
+    glTexCoord2i(0, 0);
+    glVertex2i(x, y + h);
+    glEnd();
+}
+
+void KGLGrafika::RysujTekst(const QString& tekst, int x, int y, const QString& zestaw) const {
+    for (const KZnakTekstu& z : UlozTekst(tekst, x, y, zestaw))
+        RysujProstokat(z.x, z.y, z.w, z.h, z.zestawC ? tekstury.texZnakiC[z.kod] : tekstury.texZnakiZ[z.kod], 1);
+}
+
+void KGLGrafika::RysujTrojwymiar(const KKlatkaStolu& klatka) const {
+    glPodloga.Rysuj(nazwyGL);
+    glPlansza.Rysuj(nazwyGL);
+    for (const int nr : klatka.kamienie) glKamienie[nr].Rysuj(nazwyGL);
+    if (klatka.strzalka) glStrzalka.Rysuj(nazwyGL);
+}
+
+void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
+    if (aktywujPrzyciski) aktywujPrzyciski();
+    const KKlatkaStolu klatka = UlozKamienie();
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_TEXTURE_1D);
+    UstawRzut(kamera);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_CULL_FACE);
+    RysujTrojwymiar(klatka);
+
+    // The overlay: panel pixels, y downwards; no depth test, so it writes no depth and
+    // picking sees only the 3D scene. Culling stays on: the quads run clockwise on screen.
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glOrtho(0, szerokosc, wysokosc, 0, -1, 1);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_LIGHTING);
+    for (const KElementNakladki& e : Nakladka()) RysujProstokat(e.x, e.y, e.w, e.h, e.tekstura, e.razy);
+
+    UstawRzut(kamera);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glFlush();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Where every tile of a hand in progress lies on the table, from the game record: the
+// wall, the hands and melds, the discards, the bonus tiles, the current discard, the tile
+// chosen for discarding and the arrow of the active seat. Plain arithmetic, no GL: the
+// frame draws what this gives, and picking reads the same boxes.
+#include <array>
+#include <vector>
+
+#include "ObiektyGL.h"
+#include "Rozgrywka.h"
+#include "Ustawienia.h"
+#include "Wyglad.h"
+
+using KKamienieGL = std::array<KGLKamien, LICZBA_KAMIENI>;
+
+// The table's corner: positions on the table are measured from it.
+inline constexpr double ROG_STOLU = -3.5;
+
+struct KKlatkaStolu {
+    std::vector<int> kamienie;  // tile boxes to draw, in drawing order
+    bool strzalka = false;      // the arrow is drawn
+};
+
+// Sets position, size and rotation of every tile box the frame draws, and the arrow's.
+// Tiles no group draws keep their last box values. Tile numbers and seats read from the
+// record are checked: an entry out of range is skipped.
+KKlatkaStolu UlozKlatke(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, const KWygladStolu& wyglad,
+                        int glOdrzucany, int glNajechany, KKamienieGL& kamienie, KGLObiekt& strzalka);
+
+// The side of the table a seat is drawn on: 0 far, 1 right, 2 near (the local seat), 3 left.
+int StronaStolu(int gracz, int przesuniecie);
