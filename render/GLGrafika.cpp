@@ -3,6 +3,7 @@
 #include <QOpenGLWidget>
 
 #include "Kamien.h"
+#include "Nazwy.h"
 
 int IndeksNazwyKamienia(std::string_view rodzaj) { return KodKamienia(rodzaj); }
 

@@ -1,5 +1,7 @@
 #include "TekstStolu.h"
 
+#include <QList>
+
 namespace {
 
 constexpr int WYSOKOSC_ZNAKU = 14;

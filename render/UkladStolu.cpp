@@ -1,6 +1,7 @@
 #include "UkladStolu.h"
 
 #include <charconv>
+#include <exception>
 #include <string>
 
 #include "Miejsca.h"
@@ -163,10 +164,18 @@ KKlatkaStolu UlozKlatke(const KRozgrywka& r, const KUstawienia& ustawienia, cons
     LiczPrzesuniecieWiodacego(ustawienia, przesuniecie, nrWiodacego);
     Uklad uklad{r, wyglad, przesuniecie, nrWiodacego, glOdrzucany, glNajechany, kamienie, klatka};
 
-    uklad.Mur();
-    for (int gracz = 0; gracz < LICZBA_GRACZY; ++gracz) uklad.Reka(gracz);
-    uklad.Martwe();
-    if (IndexTypuMahjongaStolu(ustawienia.setTypMahjonga) < RIICHI_JAPONSKI_OD) uklad.Premiowe();
+    // A record from a file or the network may still hold a bad entry the checks here do not
+    // see (the model's own look-ups refuse it by throwing): it ends only its own group.
+    const auto grupa = [](auto&& krok) {
+        try {
+            krok();
+        } catch (const std::exception&) {
+        }
+    };
+    grupa([&] { uklad.Mur(); });
+    for (int gracz = 0; gracz < LICZBA_GRACZY; ++gracz) grupa([&] { uklad.Reka(gracz); });
+    grupa([&] { uklad.Martwe(); });
+    if (IndexTypuMahjongaStolu(ustawienia.setTypMahjonga) < RIICHI_JAPONSKI_OD) grupa([&] { uklad.Premiowe(); });
 
     if (CzyKamien(r.odrzucony)) {
         KGLKamien& k = kamienie[r.odrzucony];

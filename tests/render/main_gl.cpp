@@ -1,0 +1,9 @@
+// The GL tests' application: widgets with real GL contexts on the X server of xvfb-run.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
