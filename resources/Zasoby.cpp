@@ -1,0 +1,5 @@
+#include "Zasoby.h"
+
+QString SciezkaZasobu(const QString& folder, const QString& plik) {
+  return ":/" + folder + "/" + plik;
+}
