@@ -6,6 +6,7 @@
 #include "Drobiazgi.h"
 #include "Instalator.h"
 #include "Kamienie.h"
+#include "Pedzel.h"
 #include "Przyciski.h"
 #include "Tla.h"
 
@@ -49,7 +50,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
       {"screen", [&] { return RysujEkran(r, par); }},
       {"mainback", [&] { return RysujTloGlowne(r); }},
       {"menuback", [&] { return RysujTloMenu(r, par); }},
-      {"clear", [&] { return QImage(r, QImage::Format_ARGB32_Premultiplied).copy().convertToFormat(QImage::Format_ARGB32); }},
+      {"clear", [&] { return NowyObraz(r.width(), r.height()); }},
       {"label", [&] { return RysujNapis(r, par); }},
       {"closebox", [&] { return RysujZamykanie(r); }},
       {"bar", [&] { return RysujPasek(r, par); }},

@@ -1,0 +1,43 @@
+#include "OknoSkorki.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "Pictures.h"
+#include "Zasoby.h"
+
+OknoSkorki::OknoSkorki(const QString& tlo, QWidget* wlasciciel)
+    : QDialog(wlasciciel ? wlasciciel->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+  setFixedSize(kSzerokosc, kWysokosc);
+  QFont czcionka("DejaVu Sans");
+  czcionka.setPixelSize(11);
+  setFont(czcionka);
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
+  Image1->setScaledContents(true);
+  Image1->setPixmap(QPixmap(SciezkaZasobu("screens", tlo + "_Image1.png")));
+}
+
+QLabel* OknoSkorki::NowaEtykieta(const QRect& miejsce, bool pogrubiona) {
+  auto* etykieta = new QLabel(this);
+  etykieta->setGeometry(miejsce);
+  etykieta->setWordWrap(true);
+  etykieta->setTextFormat(Qt::PlainText);
+  QFont f = font();
+  f.setBold(pogrubiona);
+  etykieta->setFont(f);
+  QPalette paleta = etykieta->palette();
+  paleta.setColor(QPalette::WindowText, FPictures->kolorZlotyTekst);
+  etykieta->setPalette(paleta);
+  return etykieta;
+}
+
+void OknoSkorki::showEvent(QShowEvent* e) {
+  // centred on the screen, not over the owner as Qt would place it
+  if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
+    const QRect obszar = ekran->availableGeometry();
+    move(obszar.center() - QPoint(kSzerokosc / 2, kWysokosc / 2));
+  }
+  QDialog::showEvent(e);
+}

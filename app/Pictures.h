@@ -1,0 +1,54 @@
+#pragma once
+// The picture and colour store shared by every window: named pictures (button states
+// "Up", "Down", "Disable"; the tile pictures "K5_1", ...), the eight named colours, the two
+// glyph sets for glyph text, and the captured table picture.
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// A Windows colour value 00BBGGRR.
+inline QColor KolorZWindows(unsigned wartosc) {
+  return QColor(int(wartosc & 0xFF), int((wartosc >> 8) & 0xFF), int((wartosc >> 16) & 0xFF));
+}
+
+// The characters that have a glyph, in the order the store loads them.
+inline const QString kZnakiGlifow = QString::fromUtf8("0123456789-aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź():._");
+constexpr int kLiczbaKodowGlifow = 382;
+
+class TFPictures {
+ public:
+  // Loads every picture from the compiled-in resources; needs a QGuiApplication.
+  TFPictures();
+
+  // The named picture; an unknown name gives a null picture and a warning.
+  const QPixmap& Obraz(const QString& nazwa) const;
+  bool MaObraz(const QString& nazwa) const;
+  QStringList NazwyObrazow() const;
+
+  const QColor kolorZlotyTekst = KolorZWindows(0x00AAFF);
+  const QColor kolorKrewSmoka = KolorZWindows(0x000080);
+  const QColor kolorKrewObcego = KolorZWindows(0x008000);
+  const QColor kolorOpisPremii = KolorZWindows(0x94A4C4);
+  const QColor kolorZaznaczenieWiersza = KolorZWindows(0x003000);
+  const QColor kolorWierszParzysty = KolorZWindows(0x181818);
+  const QColor kolorWierszNieparzysty = KolorZWindows(0x101010);
+  const QColor kolorTloList = KolorZWindows(0x282828);
+
+  // Indexed by character code; only the codes of kZnakiGlifow hold a picture.
+  std::array<QImage, kLiczbaKodowGlifow> bmpZnakiZ;  // golden
+  std::array<QImage, kLiczbaKodowGlifow> bmpZnakiC;  // red
+
+  // The last captured table picture, saved beside a saved game.
+  QImage pScreen;
+
+ private:
+  QHash<QString, QPixmap> obrazy_;
+  QPixmap pusty_;
+};
+
+// The one store of the program, created before the first window.
+inline TFPictures* FPictures = nullptr;
