@@ -22,7 +22,6 @@ inline constexpr KodRodzaju kodWn = 30, kodWs = 31, kodWw = 32, kodWe = 33;
 constexpr int IndeksKoloru(char litera) {
     return litera == 'K' ? 0 : litera == 'L' ? 1 : litera == 'B' ? 2 : -1;
 }
-inline constexpr std::array<char, 3> literyKolorow{'K', 'L', 'B'};
 
 // Code of suit p (0..2) and number n (1..9).
 constexpr KodRodzaju KodKoloru(int p, int n) { return static_cast<KodRodzaju>(p * 9 + n - 1); }

@@ -26,7 +26,6 @@ public:
     void Dodaj(int numer) {
         if (ile_ < static_cast<int>(numery_.size())) numery_[ile_++] = static_cast<std::uint8_t>(numer);
     }
-    void Wyczysc() { ile_ = 0; }
     int size() const { return ile_; }
     bool empty() const { return ile_ == 0; }
     int operator[](int i) const { return numery_[i]; }

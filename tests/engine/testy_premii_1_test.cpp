@@ -37,6 +37,7 @@ TEST(TestyPremii1, ZakresyKamieni) {
         {"K7K8K9 L7L8L9 B7B7B7 K9K9K9 L8L8", O4Z, chinski, {73, 70, 64, 36, 25}},
         {"K4K5K6 L4L5L6 B4B5B6 K5K5K5 B6B6", Z5, chinski, {70, 64, 56, 41, 26}},
         {"K1K2K3 L1L2L3 B1B2B3 K3K3K3 L2L2", O4Z, chinski, {70, 64, 41, 27}},
+        {"K1K2K3 L2L3L4 B4B4B4 K4K4K4 L1L1", O4Z, chinski, {76, 65, 37}},
         {"B2B2B2 B4B5B6 K1K2K3 K4K4K4 SbSb", O4Z, chinski, {75, 40}},
         {"K1K1K1 K5K6K7 WeWeWe SzSzSz K9K9", O4Z, chinski, {73, 73, 73, 61, 60, 59, 50}},
     });
