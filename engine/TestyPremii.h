@@ -52,14 +52,18 @@ inline bool JestPung(const KAnalizaReki& a, int p, int n) {
     return n >= 1 && n <= 9 && (a.pungiNaLiscie >> (p * 9 + n - 1) & 1u);
 }
 
-// The tiles of the pung list run together.
-inline KLicznikKamieni KamieniePungow(const KAnalizaReki& a) {
-    KLicznikKamieni l;
+// How many tiles of each suit kind (codes 0..26) the pung list holds, run together; the
+// pung tests compare them with patterns of suit tiles only.
+inline std::array<int, 27> KamieniePungow(const KAnalizaReki& a) {
+    std::array<int, 27> ile{};
     for (int i = 0; i < a.naLisciePungow; ++i) {
         const std::string_view t = a.uklady[a.pungi[i]].tekst;
-        for (std::size_t j = 0; j + 1 < t.size(); j += 2) l.Dodaj(KodKamieniaZ(t[j], t[j + 1]));
+        for (std::size_t j = 0; j + 1 < t.size(); j += 2) {
+            const KodRodzaju k = KodKamieniaZ(t[j], t[j + 1]);
+            if (k < 27) ++ile[k];
+        }
     }
-    return l;
+    return ile;
 }
 
 }  // namespace testy

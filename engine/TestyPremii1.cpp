@@ -96,11 +96,11 @@ int PoczworneChow(const KAnalizaReki& a) {
 }
 int CzteryCzystePostepujace(const KAnalizaReki& a) {
     if (a.ilePungow != 4) return 0;
-    const KLicznikKamieni pungi = KamieniePungow(a);
+    const std::array<int, 27> pungi = KamieniePungow(a);
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 6; ++s) {
             int wspolne = 0;
-            for (int n = s; n < s + 4; ++n) wspolne += DoLimitu(pungi.ile[KodKoloru(p, n)], 4);
+            for (int n = s; n < s + 4; ++n) wspolne += DoLimitu(pungi[KodKoloru(p, n)], 4);
             if (wspolne == 12) return 1;
         }
     }
@@ -135,11 +135,11 @@ int CzystePotrojneChow(const KAnalizaReki& a) {
 }
 int CzysteWiazanePung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 3) return 0;
-    const KLicznikKamieni pungi = KamieniePungow(a);
+    const std::array<int, 27> pungi = KamieniePungow(a);
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 7; ++s) {
             int wspolne = 0;
-            for (int n = s; n < s + 3; ++n) wspolne += DoLimitu(pungi.ile[KodKoloru(p, n)], 4);
+            for (int n = s; n < s + 3; ++n) wspolne += DoLimitu(pungi[KodKoloru(p, n)], 4);
             if (wspolne == 9 || wspolne == 12) return 1;
         }
     }
