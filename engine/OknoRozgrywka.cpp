@@ -81,9 +81,9 @@ void TFOknoRozgrywka::Graj()
     if (r.stan == "dobieranie") {
         RysujPlansze();
         if (DobierzZMuru(w) >= 0) {
-            Zapisz("DOBIERZ", w, std::to_string(r.otrzymany));
             r.odrzucony = -1;
             r.stan = "odrzucanie";
+            Zapisz("DOBIERZ", w, std::to_string(r.otrzymany));
             Graj();
         } else if (r.stan == "gulasz") {
             // nothing more can come from the wall: the hand ends drawn instead of waiting

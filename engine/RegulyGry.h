@@ -5,6 +5,7 @@
 // so a situation at the table can be stated without building the hands that lead to it.
 #include <string_view>
 
+class KKonsola;
 class KRozgrywka;
 struct KUstawienia;
 
@@ -21,4 +22,22 @@ public:
     // Score the hand nrPartii: a drawn hand, or the active seat's win.
     virtual void PoliczGulasz(KRozgrywka& gra) = 0;
     virtual void PoliczMahjonga(KRozgrywka& gra) = 0;
+};
+
+// The game's rules: the engine's hand analysis, bonus detection, win-situation flags and
+// scoring, under the rule set of the settings.
+class KRegulyGry : public IRegulyGry {
+public:
+    explicit KRegulyGry(const KUstawienia& ustawienia, KKonsola* konsola = nullptr);
+
+    void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
+    void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
+                             std::string_view zakryteOdkryte, std::string_view premiowe) override;
+    void UstawSytuacjeWygranej(KRozgrywka& gra) override;
+    void PoliczGulasz(KRozgrywka& gra) override;
+    void PoliczMahjonga(KRozgrywka& gra) override;
+
+private:
+    const KUstawienia& ustawienia_;
+    KKonsola* konsola_;
 };

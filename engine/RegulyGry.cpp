@@ -1,0 +1,30 @@
+#include "RegulyGry.h"
+
+#include "MozliweUklady.h"
+#include "PremieGracza.h"
+#include "Punktacja.h"
+#include "Rozgrywka.h"
+#include "SytuacjeWygranej.h"
+#include "Ustawienia.h"
+
+KRegulyGry::KRegulyGry(const KUstawienia& ustawienia, KKonsola* konsola)
+    : ustawienia_(ustawienia), konsola_(konsola)
+{
+}
+
+void KRegulyGry::ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow)
+{
+    ::ZnajdzMozliweUklady(gra, ustawienia_, gracz, odrzucony, czyChow, konsola_);
+}
+
+void KRegulyGry::ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
+                                     std::string_view zakryteOdkryte, std::string_view premiowe)
+{
+    ::ZnajdzMozliwePremie(gra.gracze[gracz], gra, ustawienia_, zestaw, zakryteOdkryte, premiowe);
+}
+
+void KRegulyGry::UstawSytuacjeWygranej(KRozgrywka& gra) { ::UstawSytuacjeWygranej(gra, ustawienia_); }
+
+void KRegulyGry::PoliczGulasz(KRozgrywka& gra) { ::PoliczGulasz(gra); }
+
+void KRegulyGry::PoliczMahjonga(KRozgrywka& gra) { ::PoliczMahjonga(gra, ustawienia_, konsola_); }

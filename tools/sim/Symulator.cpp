@@ -1,0 +1,185 @@
+#include "Symulator.h"
+
+#include <exception>
+#include <memory>
+
+#include "KatalogPremii.h"
+#include "Losowanie.h"
+#include "Nazwy.h"
+#include "Niezmienniki.h"
+#include "OknoRozgrywka.h"
+#include "RegulyGry.h"
+
+namespace {
+
+// A hand that has not ended after this many virtual seconds is taken as hung.
+constexpr int LIMIT_SEKUND = 10000;
+
+class KSymulacja {
+public:
+    KSymulacja(const KOpcjeSymulacji& opcje, int nrGry)
+        : opcje_(opcje), nrGry_(nrGry), ziarno_(ZiarnoGry(opcje.ziarno, nrGry))
+    {
+        ustawienia_.setTypMahjonga = opcje.reguly;
+        ustawienia_.setIlePartii = opcje.partieNaGre;
+        ustawienia_.trybGracza = "host";
+        WypelnijPremieSpecjalne(gra_->premieSpecjalne);
+        for (int s = 0; s < 4; ++s) {
+            KGracz& g = gra_->gracze[s];
+            g.typ = "bot";
+            g.poziom = opcje.poziomy[s];
+            g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
+        }
+        okno_.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
+    }
+
+    KWynikGry Graj()
+    {
+        try {
+            UstawZiarnoLosowania(ziarno_);
+            okno_.InicjujGre();
+            for (int p = 0; p < opcje_.partieNaGre && wynik_.naruszenie.empty(); ++p)
+                GrajPartie(p);
+        } catch (const std::exception& e) {
+            Naruszenie("exception", e.what());
+        }
+        if (wynik_.naruszenie.empty())
+            ++wynik_.statystyki.gry;
+        return std::move(wynik_);
+    }
+
+private:
+    void GrajPartie(int p)
+    {
+        KRozgrywka& gra = *gra_;
+        if (p > 0)
+            ++gra.nrPartii;
+        okno_.InicjujRozgrywke();
+        okno_.NowaRozgrywka();
+        okno_.RozpocznijRozgrywke();
+        std::array<int, 4> punktyPrzed{};
+        for (int s = 0; s < 4; ++s)
+            punktyPrzed[s] = gra.gracze[s].punkty;
+        if (opcje_.transkrypt)
+            wynik_.transkrypt += "PARTIA;" + std::to_string(nrGry_) + ";" + std::to_string(p) + "\n";
+        Sprawdz("deal");
+        okno_.Graj();
+        for (int sekunda = 0; gra.stan != "koniec" && wynik_.naruszenie.empty(); ++sekunda) {
+            if (sekunda >= LIMIT_SEKUND || !okno_.tmOpoznijBota.CzyWlaczony()) {
+                Naruszenie("clock", "the hand stands still in \"" + gra.stan + "\"");
+                return;
+            }
+            if (okno_.tmRozgrywka.CzyWlaczony())
+                okno_.tmRozgrywkaTimer();
+            okno_.tmOpoznijBotaTimer();
+            Sprawdz("tick");
+        }
+        if (!wynik_.naruszenie.empty())
+            return;
+        const std::string blad =
+            SprawdzWynikPartii(gra, punktyPrzed, ostatni_ == "GULASZ", IndexTypuMahjonga(opcje_.reguly));
+        if (!blad.empty()) {
+            Naruszenie("payments", blad);
+            return;
+        }
+        Zlicz(punktyPrzed);
+    }
+
+    void Zlicz(const std::array<int, 4>& punktyPrzed)
+    {
+        const KRozgrywka& gra = *gra_;
+        KStatystyki& st = wynik_.statystyki;
+        ++st.partie;
+        const KWynikPartii& w = gra.wynikiPartii[gra.nrPartii];
+        if (ostatni_ == "GULASZ") {
+            ++st.gulasze;
+        } else {
+            ++st.wygrane[gra.aktywnyGracz];
+            for (const std::string& nr : w.premie)
+                ++st.premie[std::stoi(nr)];
+        }
+        if (opcje_.transkrypt) {
+            std::string linia = "WYNIK";
+            for (int s = 0; s < 4; ++s) {
+                linia += ';';
+                linia += std::to_string(gra.gracze[s].punkty - punktyPrzed[s]);
+            }
+            wynik_.transkrypt += linia + "\n";
+        }
+    }
+
+    void PoRuchu(std::string_view linia)
+    {
+        ++krok_;
+        ostatni_ = std::string(linia.substr(0, linia.find(';')));
+        if (opcje_.transkrypt) {
+            wynik_.transkrypt += linia;
+            wynik_.transkrypt += '\n';
+        }
+        if (ostatni_ == "ARBITRAZ" && gra_->licytacja.size() != 3)
+            Naruszenie(linia, std::to_string(gra_->licytacja.size()) + " bids at the arbitration");
+        Sprawdz(linia);
+    }
+
+    void Sprawdz(std::string_view gdzie)
+    {
+        if (!wynik_.naruszenie.empty())
+            return;
+        const std::string blad = SprawdzRozgrywke(*gra_);
+        if (!blad.empty())
+            Naruszenie(gdzie, blad);
+    }
+
+    void Naruszenie(std::string_view gdzie, const std::string& blad)
+    {
+        if (!wynik_.naruszenie.empty())
+            return;
+        wynik_.naruszenie = "game " + std::to_string(nrGry_) + " (seed " + std::to_string(ziarno_) +
+                            "), hand " + std::to_string(gra_->nrPartii) + ", step " + std::to_string(krok_) +
+                            " at " + std::string(gdzie) + ": " + blad;
+    }
+
+    const KOpcjeSymulacji& opcje_;
+    const int nrGry_;
+    const std::uint32_t ziarno_;
+    std::unique_ptr<KRozgrywka> gra_ = std::make_unique<KRozgrywka>();
+    KUstawienia ustawienia_;
+    KKonsolaPusta konsola_;
+    KLosowanieWspolne los_;
+    KZaznaczenie zaznaczenie_;
+    KRegulyGry reguly_{ustawienia_};
+    IWidokRozgrywki widok_;
+    ISiecRozgrywki siec_;
+    TFOknoRozgrywka okno_{*gra_, ustawienia_, konsola_, los_, zaznaczenie_, reguly_, widok_, siec_};
+    KWynikGry wynik_;
+    long krok_ = 0;
+    std::string ostatni_;
+};
+
+} // namespace
+
+void KStatystyki::Dodaj(const KStatystyki& inne)
+{
+    gry += inne.gry;
+    partie += inne.partie;
+    gulasze += inne.gulasze;
+    for (int s = 0; s < 4; ++s)
+        wygrane[s] += inne.wygrane[s];
+    for (const auto& [nr, ile] : inne.premie)
+        premie[nr] += ile;
+}
+
+std::uint32_t ZiarnoGry(std::uint32_t ziarno, int nrGry)
+{
+    // splitmix64 of the pair, so neighbouring games get unrelated seeds
+    std::uint64_t z = (static_cast<std::uint64_t>(ziarno) << 32) + static_cast<std::uint32_t>(nrGry);
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<std::uint32_t>(z ^ (z >> 31));
+}
+
+KWynikGry SymulujGre(const KOpcjeSymulacji& opcje, int nrGry)
+{
+    return KSymulacja(opcje, nrGry).Graj();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Whole games of four bots, headless and deterministic: every game gets its own seed from
+// the run's seed and its number, a virtual clock fires the controller's timers at once, and
+// the record is checked after every move and every tick.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct KOpcjeSymulacji {
+    std::string reguly = "chinski";
+    std::array<std::string, 4> poziomy = {"mistrz", "mistrz", "mistrz", "mistrz"};
+    int gry = 1;
+    int partieNaGre = 4;
+    std::uint32_t ziarno = 1;
+    bool transkrypt = false;
+};
+
+struct KStatystyki {
+    long gry = 0;
+    long partie = 0;
+    long gulasze = 0;
+    std::array<long, 4> wygrane{};  // by seat
+    std::map<int, long> premie;     // scoring element -> won hands that reached it
+
+    void Dodaj(const KStatystyki& inne);
+};
+
+struct KWynikGry {
+    KStatystyki statystyki;
+    std::string transkrypt;  // one move a line, when asked for
+    std::string naruszenie;  // the first broken rule, with the seed and the step
+};
+
+// The seed of game nrGry of a run.
+std::uint32_t ZiarnoGry(std::uint32_t ziarno, int nrGry);
+
+// Plays game nrGry of the run to its end or to the first broken rule.
+KWynikGry SymulujGre(const KOpcjeSymulacji& opcje, int nrGry);
