@@ -1,0 +1,183 @@
+#include "OknoGlowne.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPixmap>
+#include <QTcpSocket>
+
+#include "Globalne.h"
+#include "KatalogPremii.h"
+#include "ModalOknoKomunikat.h"
+#include "ModalOknoProgress.h"
+#include "OknoGraSieciowa.h"
+#include "OknoKonsoli.h"
+#include "OknoNowyGracz.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+#include "OknoWczytajGre.h"
+#include "Pictures.h"
+#include "PierwszeUruchomienie.h"
+#include "Sciezki.h"
+#include "UkladyBP.h"
+#include "Zasoby.h"
+#include "Wiadomosci.h"
+
+TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
+    : Image1(new QLabel(this)), panRozgrywkaGL(new TPanelRozgrywkaGL(this))
+{
+    FOknoGlowne = this;
+    setObjectName("FOknoGlowne");
+    setWindowTitle("Mahjong");
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowMaximized);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
+    Image1->lower();
+
+    PrzygotujDaneUzytkownika(folderProgramu);
+
+    wersjaExe = QString::fromStdString(NumerWersjiPliku(SciezkaProgramu()));
+    czyPytacOHasloPrzyUpublicznianiu = true;
+    menuTypOknaStartowego = "startowe";
+    menuTypOknaUstawien = "startowe";
+
+    WypelnijUkladyBP(rozgrywka.ukladyBP);
+    WypelnijPremieSpecjalne(rozgrywka.premieSpecjalne);
+
+    siecOknoProgress = new TFModalOknoProgress(this);
+    UtworzOkna();
+}
+
+TFOknoGlowne::~TFOknoGlowne()
+{
+    // The screens go in the reverse order of their creation, before the lists they use.
+    delete FKonsola;
+    FKonsola = nullptr;
+    delete FOknoNowyGracz;
+    FOknoNowyGracz = nullptr;
+    delete FOknoUstawieniaGry;
+    FOknoUstawieniaGry = nullptr;
+    delete FOknoGraSieciowa;
+    FOknoGraSieciowa = nullptr;
+    delete FOknoWczytajGre;
+    FOknoWczytajGre = nullptr;
+    delete FOknoStartowe;
+    FOknoStartowe = nullptr;
+    delete siecOknoProgress;
+    siecOknoProgress = nullptr;
+    if (FOknoGlowne == this)
+        FOknoGlowne = nullptr;
+}
+
+void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu)
+{
+    sciezki = UstalSciezki(FolderDanychLokalnych(), folderProgramu);
+    if (const QString blad = KopiujDaneProgramu(sciezki); !blad.isEmpty())
+        PokazKomunikat(0, blad, nullptr);
+    UtworzFolderyUzytkownika(sciezki);
+    if (!UtworzPlikProfili(sciezki))
+        PokazKomunikat(0, QString::fromUtf8(tekstBladPlikuProfilu), this);
+}
+
+void TFOknoGlowne::UtworzOkna()
+{
+    // Each is a child of the main window: the screens are drawn over it.
+    FOknoStartowe = new TFOknoStartowe(this);
+    FOknoWczytajGre = new TFOknoWczytajGre(this);
+    FOknoGraSieciowa = new TFOknoGraSieciowa(this);
+    FOknoUstawieniaGry = new TFOknoUstawieniaGry(this);
+    FOknoNowyGracz = new TFOknoNowyGracz(this);
+    FKonsola = new TFKonsola(this);
+    FOknoStartowe->zoom = 0;
+}
+
+void TFOknoGlowne::showEvent(QShowEvent* zdarzenie)
+{
+    QWidget::showEvent(zdarzenie);
+    if (!czyPokazane_) {
+        czyPokazane_ = true;
+        FormShow();
+    }
+}
+
+void TFOknoGlowne::FormShow()
+{
+    // Without a window manager a maximized state may not be applied: take the screen itself.
+    if (QScreen* ekran = QGuiApplication::primaryScreen()) {
+        setGeometry(ekran->geometry());
+        panRozgrywkaGL->move(PolozeniePaneluGL(ekran->geometry().size()));
+    }
+    // The panel was visible until now so that the window is made able to show OpenGL; the
+    // context can only be made once the window exists.
+    panRozgrywkaGL->hide();
+    panRozgrywkaGL->UtworzKontekst();
+}
+
+void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie)
+{
+    QWidget::resizeEvent(zdarzenie);
+    Image1->setGeometry(rect());
+}
+
+bool TFOknoGlowne::FormCloseQuery()
+{
+    if (menuTypOknaStartowego == "rozgrywkowe" && !rozgrywka.czyGraZapisana) {
+        if (PokazKomunikat(2, QString::fromUtf8(tekstPytanieNiezapisanaGra), this) != 0)
+            return false;
+        // Closing the sockets runs their handlers at once; they must see the menu state.
+        menuTypOknaStartowego = "startowe";
+        ZamknijPolaczeniaSieciowe();
+        return true;
+    }
+    if (menuTypOknaStartowego == "rozgrywkowe" || menuTypOknaStartowego == "startowe")
+        return PokazKomunikat(2, QString::fromUtf8(tekstPytanieWyjscie), this) == 0;
+    return true;
+}
+
+void TFOknoGlowne::ZamknijPolaczeniaSieciowe()
+{
+    if (FOknoGraSieciowa == nullptr)
+        return;
+    QTcpServer* serwer = FOknoGraSieciowa->siecSerwer;
+    for (QTcpSocket* polaczenie : serwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        if (polaczenie->state() == QAbstractSocket::ConnectedState)
+            polaczenie->close();
+    if (serwer->isListening())
+        serwer->close();
+    if (FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState)
+        FOknoGraSieciowa->siecKlient->close();
+}
+
+void TFOknoGlowne::closeEvent(QCloseEvent* zdarzenie)
+{
+    if (!FormCloseQuery()) {
+        zdarzenie->ignore();
+        return;
+    }
+    zdarzenie->accept();
+    // Other top-level windows (help, chat) neither keep the program running nor get asked:
+    // quit() would send them close requests too.
+    QCoreApplication::exit(0);
+}
+
+void TFOknoGlowne::ZapamietajObrazStolu()
+{
+    FPictures->pScreen = panRozgrywkaGL->grabFramebuffer();
+}
+
+void TFOknoGlowne::pokazOstatniKomunikat()
+{
+    struct Sprzatanie {
+        ~Sprzatanie()
+        {
+            delete FWiadomosci;
+            FWiadomosci = nullptr;
+        }
+    } sprzatanie;
+    FWiadomosci = new TFWiadomosci(this);
+    FWiadomosci->exec();
+    czyNowyKomunikat = false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The main window: the meeting point of the whole game. It holds the record of the game in
+// progress, the chosen profile's settings, the network lists and the front end's state,
+// owns every long-lived screen and the table's OpenGL panel, and asks before it closes.
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <filesystem>
+
+#include "DziennikProtokolu.h"
+#include "Funkcje.h"
+#include "PanelGL.h"
+#include "Rozgrywka.h"
+#include "Ustawienia.h"
+
+class TFModalOknoProgress;
+
+inline constexpr const char* tekstPytanieNiezapisanaGra =
+    "Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?";
+inline constexpr const char* tekstPytanieWyjscie = "Czy napewno chcesz wyjść z gry?";
+
+class TFOknoGlowne : public QWidget {
+    Q_OBJECT
+public:
+    // Prepares the player's data folder and creates everything the window owns. The program
+    // folder is where the shipped "dane" lies; normally the executable's folder.
+    explicit TFOknoGlowne(const std::filesystem::path& folderProgramu = SciezkaProgramu().parent_path());
+    ~TFOknoGlowne() override;
+
+    // The record of the game in progress and the settings the engine reads (menuEtap and
+    // menuTrybRozgrywki of the front end live there, as the engine reads them too).
+    KRozgrywka rozgrywka;
+    KUstawienia ustawienia;
+
+    QString menuTypOknaStartowego; // "startowe" or "rozgrywkowe" (the in-game menu)
+    QString menuTypOknaUstawien;   // "startowe" or "rozgrywkowe" (setup during a game)
+    QString wersjaExe;
+    bool czyPytacOHasloPrzyUpublicznianiu = true;
+
+    QStringList zapisaneGry;
+    QStringList siecIpyLAN;
+    QStringList siecIpyLANSpr;
+    QStringList siecKlientBuforPolecen;
+    QStringList siecDostepniGracze;
+    QStringList siecKlienciWGrze;
+    TFModalOknoProgress* siecOknoProgress = nullptr;
+
+    QLabel* Image1;
+    TPanelRozgrywkaGL* panRozgrywkaGL;
+    KDziennikProtokolu Memo1;
+
+    // True when the window may close; asks the player first where a game could be lost.
+    bool FormCloseQuery();
+    // Keeps the table as it is now shown, for the picture saved with a game.
+    void ZapamietajObrazStolu();
+    // Shows the news window.
+    void pokazOstatniKomunikat();
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
+    void resizeEvent(QResizeEvent* zdarzenie) override;
+
+private:
+    void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);
+    void UtworzOkna();
+    void ZamknijPolaczeniaSieciowe();
+    void FormShow();
+
+    bool czyPokazane_ = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The player's data folder on the first run and on every later one: the program's shipped
+// "dane" copied over once, the folders the game writes into, and an empty profile file.
+#include <QString>
+
+#include "Sciezki.h"
+
+// Copies the program folder's "dane" tree into the user folder when the program ships a
+// profile file and the user has none yet. Runs to the end before anything else looks at the
+// user's files and never overwrites one. Returns the message to show on failure, else "".
+QString KopiujDaneProgramu(const KSciezki& s);
+
+// Creates the user folder, its "dane" and "dane/games" where they are missing.
+void UtworzFolderyUzytkownika(const KSciezki& s);
+
+// Creates the profile file with its empty root "gracze" when it is missing, readable by its
+// owner only (it will hold password digests). False when it is missing and cannot be made.
+bool UtworzPlikProfili(const KSciezki& s);
+
+inline const char* const tekstBladPlikuProfilu = "Błąd tworzenia pliku profilu.";

@@ -1,0 +1,67 @@
+#include "StartProgramu.h"
+
+#include <QCoreApplication>
+
+#include "Aktualizacja.h"
+#include "Bazy.h"
+#include "Globalne.h"
+#include "Info.h"
+#include "OknoChat.h"
+#include "OknoGlowne.h"
+#include "OknoHelp.h"
+#include "OknoStartowe.h"
+#include "Pictures.h"
+#include "Sciezki.h"
+#include "Wiadomosci.h"
+
+namespace {
+
+template <typename T>
+void Usun(T*& wskaznik)
+{
+    delete wskaznik;
+    wskaznik = nullptr;
+}
+
+} // namespace
+
+KKrokiStartu KrokiStartu()
+{
+    KKrokiStartu k;
+    k.utworzMagazynObrazow = [] { FPictures = new TFPictures; };
+    k.utworzOknoGlowne = [] { new TFOknoGlowne; };
+    k.utworzOknoChat = [] { FOknoChat = new TFOknoChat; };
+    k.utworzBazy = [] { FBazy = new TFBazy; };
+    k.utworzInfo = [] { FInfo = new TFInfo; };
+    k.utworzOknoHelp = [] { FOknoHelp = new TFOknoHelp; };
+    k.pokazOknoGlowne = [] {
+        FOknoGlowne->show();
+        QCoreApplication::processEvents();
+    };
+    k.sprawdzKomunikaty = [] { SprawdzKomunikaty(); };
+    k.pokazOknoStartowe = [] {
+        FOknoStartowe->show();
+        QCoreApplication::processEvents();
+    };
+    k.sprawdzAktualizacje = [] { SprawdzAktualizacje(); };
+    return k;
+}
+
+void UruchomStart(const KKrokiStartu& k)
+{
+    for (const auto* krok : {&k.utworzMagazynObrazow, &k.utworzOknoGlowne, &k.utworzOknoChat,
+                             &k.utworzBazy, &k.utworzInfo, &k.utworzOknoHelp, &k.pokazOknoGlowne,
+                             &k.sprawdzKomunikaty, &k.pokazOknoStartowe, &k.sprawdzAktualizacje})
+        (*krok)();
+}
+
+void ZakonczProgram()
+{
+    Usun(FOknoHelp);
+    Usun(FInfo);
+    Usun(FBazy);
+    Usun(FOknoChat);
+    delete FOknoGlowne;
+    Usun(FPictures);
+    sciezki = KSciezki{};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The program's start and end: which long-lived objects are made, in which order, and how
+// they go at exit. Each step can be wrapped, so that tests can watch the order.
+#include <functional>
+
+struct KKrokiStartu {
+    std::function<void()> utworzMagazynObrazow;
+    std::function<void()> utworzOknoGlowne;
+    std::function<void()> utworzOknoChat;
+    std::function<void()> utworzBazy;
+    std::function<void()> utworzInfo;
+    std::function<void()> utworzOknoHelp;
+    std::function<void()> pokazOknoGlowne;
+    std::function<void()> sprawdzKomunikaty;
+    std::function<void()> pokazOknoStartowe;
+    std::function<void()> sprawdzAktualizacje;
+};
+
+// The game's own steps.
+KKrokiStartu KrokiStartu();
+// Runs the steps in the start order; the event loop comes after.
+void UruchomStart(const KKrokiStartu& kroki);
+// Frees, after the event loop, everything the start made: the windows in the reverse order
+// of their creation, then the picture store, then the paths.
+void ZakonczProgram();

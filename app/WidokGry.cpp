@@ -1,0 +1,38 @@
+#include "WidokGry.h"
+
+#include <QCoreApplication>
+
+#include "Globalne.h"
+#include "ModalOknoKomunikat.h"
+#include "OknoGlowne.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+
+void KWidokGry::RysujPlansze()
+{
+    okno_.panRozgrywkaGL->update();
+}
+
+void KWidokGry::PokazKomunikat(std::string_view tekst)
+{
+    ::PokazKomunikat(0, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), &okno_);
+}
+
+void KWidokGry::PrzetworzZdarzenia()
+{
+    QCoreApplication::processEvents();
+}
+
+void KWidokGry::PokazUstawieniaMiedzyPartiami()
+{
+    okno_.panRozgrywkaGL->hide();
+    okno_.menuTypOknaUstawien = "rozgrywkowe";
+    FOknoUstawieniaGry->show();
+}
+
+void KWidokGry::PokazMenuStartowe()
+{
+    okno_.panRozgrywkaGL->hide();
+    okno_.menuTypOknaStartowego = "startowe";
+    FOknoStartowe->show();
+}

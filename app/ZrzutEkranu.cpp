@@ -1,0 +1,73 @@
+#include "ZrzutEkranu.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Time for the last screen to be drawn before the picture is taken.
+constexpr int opoznienieZrzutuMs = 1500;
+
+// How each state is reached from the start menu.
+const std::map<QString, std::function<void()>>& Stany()
+{
+    static const std::map<QString, std::function<void()>> stany = {
+        {"start", [] {}},
+    };
+    return stany;
+}
+
+void Zakoncz(int kod, const QString& komunikat)
+{
+    if (!komunikat.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(komunikat));
+    QCoreApplication::exit(kod);
+}
+
+void ZrobZrzut(const QString& plik)
+{
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    const QImage obraz = ekran != nullptr ? ekran->grabWindow(0).toImage() : QImage();
+    if (obraz.isNull() || !obraz.save(plik, "PNG"))
+        return Zakoncz(2, "screenshot: cannot save " + plik);
+    Zakoncz(0, {});
+}
+
+} // namespace
+
+QStringList StanyZrzutu()
+{
+    QStringList nazwy;
+    for (const auto& [nazwa, przygotuj] : Stany())
+        nazwy << nazwa;
+    return nazwy;
+}
+
+bool ZaplanujZrzutEkranu()
+{
+    const QString wartosc = qEnvironmentVariable("QUORVANE_ZRZUT");
+    if (wartosc.isEmpty())
+        return false;
+    const qsizetype dwukropek = wartosc.indexOf(':');
+    const QString stan = wartosc.left(dwukropek);
+    const QString plik = dwukropek < 0 ? QString() : wartosc.mid(dwukropek + 1);
+    const auto znany = Stany().find(stan);
+    if (plik.isEmpty() || znany == Stany().end()) {
+        QTimer::singleShot(0, [wartosc] {
+            Zakoncz(2, "screenshot: expected STATE:FILE.png with STATE one of "
+                           + StanyZrzutu().join(", ") + ", got " + wartosc);
+        });
+        return true;
+    }
+    QTimer::singleShot(0, znany->second);
+    QTimer::singleShot(opoznienieZrzutuMs, [plik] { ZrobZrzut(plik); });
+    return true;
+}

@@ -1,0 +1,23 @@
+// Quorvane: the game's entry point. It reads no command-line arguments.
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include "PanelGL.h"
+#include "StartProgramu.h"
+#include "ZrzutEkranu.h"
+
+int main(int argc, char* argv[])
+{
+    // The table's context format must be known before the application exists.
+    QSurfaceFormat::setDefaultFormat(FormatGL());
+    QApplication aplikacja(argc, argv);
+    QCoreApplication::setApplicationName("Quorvane");
+    // The game ends when the main window agrees to close, whatever else is open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    UruchomStart(KrokiStartu());
+    ZaplanujZrzutEkranu();
+    const int wynik = QApplication::exec();
+    ZakonczProgram();
+    return wynik;
+}

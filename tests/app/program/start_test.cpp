@@ -1,0 +1,85 @@
+#include "StartProgramu.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Bazy.h"
+#include "Globalne.h"
+#include "Info.h"
+#include "OknoChat.h"
+#include "OknoGlowne.h"
+#include "OknoHelp.h"
+#include "OknoStartowe.h"
+#include "Pictures.h"
+#include "Sciezki.h"
+#include "Srodowisko.h"
+
+namespace {
+
+// Each real step, noted by name before it runs, with what existed at that moment.
+struct KZapis {
+    std::vector<std::string> kroki;
+    std::vector<bool> czyMagazynPrzed;
+
+    std::function<void()> Zapisz(const char* nazwa, std::function<void()> krok)
+    {
+        return [this, nazwa, krok] {
+            kroki.push_back(nazwa);
+            czyMagazynPrzed.push_back(FPictures != nullptr);
+            krok();
+        };
+    }
+};
+
+} // namespace
+
+TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly)
+{
+    KTymczasoweDane dane;
+    TFPictures* magazynTestow = std::exchange(FPictures, nullptr);
+    KZapis zapis;
+    KKrokiStartu k = KrokiStartu();
+    k.utworzMagazynObrazow = zapis.Zapisz("FPictures", k.utworzMagazynObrazow);
+    k.utworzOknoGlowne = zapis.Zapisz("FOknoGlowne", k.utworzOknoGlowne);
+    k.utworzOknoChat = zapis.Zapisz("FOknoChat", k.utworzOknoChat);
+    k.utworzBazy = zapis.Zapisz("FBazy", k.utworzBazy);
+    k.utworzInfo = zapis.Zapisz("FInfo", k.utworzInfo);
+    k.utworzOknoHelp = zapis.Zapisz("FOknoHelp", k.utworzOknoHelp);
+    k.pokazOknoGlowne = zapis.Zapisz("show FOknoGlowne", k.pokazOknoGlowne);
+    k.sprawdzKomunikaty = zapis.Zapisz("SprawdzKomunikaty", k.sprawdzKomunikaty);
+    k.pokazOknoStartowe = zapis.Zapisz("show FOknoStartowe", k.pokazOknoStartowe);
+    k.sprawdzAktualizacje = zapis.Zapisz("SprawdzAktualizacje", k.sprawdzAktualizacje);
+
+    UruchomStart(k);
+
+    EXPECT_EQ(zapis.kroki, (std::vector<std::string>{
+                               "FPictures", "FOknoGlowne", "FOknoChat", "FBazy", "FInfo", "FOknoHelp",
+                               "show FOknoGlowne", "SprawdzKomunikaty", "show FOknoStartowe",
+                               "SprawdzAktualizacje"}));
+    EXPECT_EQ(zapis.czyMagazynPrzed, (std::vector<bool>{false, true, true, true, true, true, true, true, true, true}));
+    ASSERT_NE(FOknoGlowne, nullptr);
+    EXPECT_NE(FOknoChat, nullptr);
+    EXPECT_NE(FBazy, nullptr);
+    EXPECT_NE(FInfo, nullptr);
+    EXPECT_NE(FOknoHelp, nullptr);
+    EXPECT_TRUE(FOknoGlowne->isVisible());
+    EXPECT_TRUE(FOknoStartowe->isVisible());
+    EXPECT_FALSE(FOknoGlowne->panRozgrywkaGL->isVisible());
+    EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, "startowe");
+    EXPECT_EQ(FOknoStartowe->pos(), FOknoGlowne->panRozgrywkaGL->pos());
+    EXPECT_EQ(sciezki.folderUzytkownika, (dane.Xdg() / "Quorvane/").string());
+
+    ZakonczProgram();
+    EXPECT_EQ(FOknoGlowne, nullptr);
+    EXPECT_EQ(FOknoStartowe, nullptr);
+    EXPECT_EQ(FOknoChat, nullptr);
+    EXPECT_EQ(FBazy, nullptr);
+    EXPECT_EQ(FInfo, nullptr);
+    EXPECT_EQ(FOknoHelp, nullptr);
+    EXPECT_EQ(FPictures, nullptr);
+    EXPECT_TRUE(sciezki.folderUzytkownika.empty());
+    FPictures = magazynTestow;
+}
