@@ -95,7 +95,7 @@ std::string SprawdzRece(const KRozgrywka& gra)
 
 } // namespace
 
-std::string SprawdzRozgrywke(const KRozgrywka& gra)
+std::string SprawdzNiezmienniki(const KRozgrywka& gra)
 {
     if (gra.aktywnyGracz < 0 || gra.aktywnyGracz >= LICZBA_GRACZY)
         return "active seat " + std::to_string(gra.aktywnyGracz);

@@ -9,7 +9,7 @@ class KRozgrywka;
 // Every one of the 144 tiles is exactly where its state says (wall, a hand, a bonus slot,
 // the dead list, the discard); no bonus tile is concealed; every hand holds 13 tiles and
 // one per kong, the seat to discard one more; the active seat and the bids are in range.
-std::string SprawdzRozgrywke(const KRozgrywka& gra);
+std::string SprawdzNiezmienniki(const KRozgrywka& gra);
 
 // The hand's payment matrix: what r gets from c is what c pays r, the diagonal is marked,
 // each row's total is its payments less a riichi declarer's 1000 (riichi rules, or any

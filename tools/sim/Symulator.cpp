@@ -125,7 +125,7 @@ private:
     {
         if (!wynik_.naruszenie.empty())
             return;
-        const std::string blad = SprawdzRozgrywke(*gra_);
+        const std::string blad = SprawdzNiezmienniki(*gra_);
         if (!blad.empty())
             Naruszenie(gdzie, blad);
     }

@@ -1,6 +1,7 @@
 // quorvane-sim: plays whole games of four bots headless and reports what happened.
 //   quorvane-sim --rules R --levels L1,L2,L3,L4 --games N --hands-per-game 1..4 --seed S
 //                [--transcript FILE] [--threads T]
+//   quorvane-sim ... --save-at STEP FILE | --load FILE: one game saved or resumed (Wznowienie.cpp)
 // Exit code 0 when every rule held, 1 on the first violation (its seed and step are
 // printed), 2 on bad arguments.
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "KatalogPremii.h"
 #include "Nazwy.h"
 #include "Symulator.h"
+#include "Wznowienie.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumenty& a)
 
 int main(int argc, char** argv)
 {
+    if (CzyZapisLubWczytanie(argc, argv))
+        return SymulujZapisLubWczytanie(argc, argv);
     KArgumenty a;
     const std::string blad = CzytajArgumenty(argc, argv, a);
     if (!blad.empty()) {

@@ -1,0 +1,345 @@
+// quorvane-sim --rules R --levels L1,L2,L3,L4 --hands-per-game 1..4 --seed S
+//              --save-at STEP FILE [--transcript T]
+// quorvane-sim --load FILE [--transcript T]
+//
+// --save-at plays game 0 of the seed and saves it at the first moment after move STEP at
+// which it waits for a bot's bid on a discard; play then goes on to the end of the game.
+// Bidding is where a save resumes move for move: every hand is sorted, and the tile last
+// drawn, which the file does not keep, is already gone. Besides the game's own sections the
+// file gets a section "symulator" with what a replay needs and the game does not keep: the
+// generator's state, the move count and the scores at the start of the hand.
+#include "Wznowienie.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Funkcje.h"
+#include "IniFile.h"
+#include "KatalogPremii.h"
+#include "Losowanie.h"
+#include "Nazwy.h"
+#include "Niezmienniki.h"
+#include "OknoRozgrywka.h"
+#include "RegulyGry.h"
+#include "Symulator.h"
+#include "ZapisGry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view sekcjaSymulatora = "symulator";
+// A hand that has not ended after this many virtual seconds is taken as hung.
+constexpr int LIMIT_SEKUND = 10000;
+
+struct KArgumentyZapisu {
+    KOpcjeSymulacji opcje;
+    long zapiszPoKroku = -1;
+    fs::path plikZapisu;
+    fs::path plikWczytania;
+    std::string plikTranskryptu;
+};
+
+template <typename T> bool Liczba(const std::string& tekst, T& wynik)
+{
+    const auto [p, ec] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wynik);
+    return !tekst.empty() && ec == std::errc() && p == tekst.data() + tekst.size();
+}
+
+std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
+{
+    bool ustawieniaGry = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string nazwa = argv[i];
+        const int ileWartosci = nazwa == "--save-at" ? 2 : 1;
+        if (i + ileWartosci >= argc)
+            return nazwa + " needs " + (ileWartosci == 2 ? "two values" : "a value");
+        const std::string wartosc = argv[++i];
+        if (nazwa == "--save-at") {
+            if (!Liczba(wartosc, a.zapiszPoKroku) || a.zapiszPoKroku < 0)
+                return "--save-at needs a move number of at least 0 and a file";
+            a.plikZapisu = argv[++i];
+        } else if (nazwa == "--load") {
+            a.plikWczytania = wartosc;
+        } else if (nazwa == "--transcript") {
+            a.plikTranskryptu = wartosc;
+            a.opcje.transkrypt = true;
+        } else if (nazwa == "--rules") {
+            if (IndexTypuMahjonga(wartosc) == NIEZNANA_NAZWA)
+                return "unknown rules \"" + wartosc + "\" (chinski, hongkong, riichi, japonski)";
+            a.opcje.reguly = wartosc;
+            ustawieniaGry = true;
+        } else if (nazwa == "--levels") {
+            const std::vector<std::string> poziomy = PodzielTekst(wartosc, ',');
+            if (poziomy.size() != 4)
+                return "--levels needs four levels separated by commas";
+            std::copy(poziomy.begin(), poziomy.end(), a.opcje.poziomy.begin());
+            ustawieniaGry = true;
+        } else if (nazwa == "--hands-per-game") {
+            if (!Liczba(wartosc, a.opcje.partieNaGre) || a.opcje.partieNaGre < 1 || a.opcje.partieNaGre > 4)
+                return "--hands-per-game needs 1 to 4";
+            ustawieniaGry = true;
+        } else if (nazwa == "--seed") {
+            if (!Liczba(wartosc, a.opcje.ziarno))
+                return "--seed needs a whole number from 0 to 4294967295";
+            ustawieniaGry = true;
+        } else {
+            return "unknown option " + nazwa + " with --save-at or --load";
+        }
+    }
+    if (a.plikZapisu.empty() == a.plikWczytania.empty())
+        return "give either --save-at or --load";
+    if (!a.plikWczytania.empty() && ustawieniaGry)
+        return "--load takes the rules, levels, hands and seed from the file";
+    return {};
+}
+
+// A save needs a progress window; nobody watches this one.
+class KBezPostepu : public IOknoProgress {
+public:
+    void UstawTresc(std::string_view) override {}
+
+protected:
+    void PokazPozycje(int) override {}
+};
+
+class KGraZapisu {
+public:
+    explicit KGraZapisu(const KArgumentyZapisu& a) : a_(a)
+    {
+        ustawienia_.trybGracza = "host";
+        WypelnijPremieSpecjalne(gra_->premieSpecjalne);
+        okno_.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
+    }
+
+    // Game 0 of the seed from its deal, saved on the way.
+    int GrajIZapisz()
+    {
+        const KOpcjeSymulacji& o = a_.opcje;
+        ustawienia_.setTypMahjonga = o.reguly;
+        ustawienia_.setIlePartii = o.partieNaGre;
+        for (int s = 0; s < 4; ++s) {
+            KGracz& g = gra_->gracze[s];
+            g.typ = "bot";
+            g.poziom = o.poziomy[s];
+            g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
+        }
+        return Uruchom([&] {
+            UstawZiarnoLosowania(ZiarnoGry(o.ziarno, 0));
+            okno_.InicjujGre();
+            for (int p = 0; p < ustawienia_.setIlePartii && Dalej(); ++p)
+                GrajPartie(p, false);
+            if (Dalej() && !zapisano_)
+                Blad("the game ended before it waited for a bid after move " + std::to_string(a_.zapiszPoKroku));
+        });
+    }
+
+    // The saved game from where it was saved to its end.
+    int WczytajIGraj()
+    {
+        return Uruchom([&] {
+            const fs::path plik = fs::absolute(a_.plikWczytania);
+            const IniFile ini(plik);
+            std::uint32_t stanLosowania = 0;
+            if (!Liczba(ini.ReadString(sekcjaSymulatora, "losowanie"), stanLosowania))
+                return Blad(plik.string() + " has no section \"symulator\" with the generator's state");
+            krok_ = ini.ReadInteger(sekcjaSymulatora, "krok", 0);
+            for (int s = 0; s < 4; ++s)
+                punktyPrzed_[s] = ini.ReadInteger(sekcjaSymulatora, "punktyPrzed" + std::to_string(s), 0);
+
+            // As the saved-games list resumes a game: reset the hand, read, start, play.
+            KZapisGry zapis(*gra_, ustawienia_, okno_, plik.parent_path());
+            okno_.InicjujRozgrywke();
+            KBezPostepu postep;
+            if (!zapis.WczytajRozgrywke(plik.filename().string(), postep))
+                return Blad("cannot load " + plik.string() + ": " + zapis.Blad());
+            okno_.RozpocznijRozgrywke();
+            UstawZiarnoLosowania(stanLosowania);
+            zapisano_ = true;
+            okno_.Graj();
+            const int pierwsza = gra_->nrPartii;
+            GrajPartie(pierwsza, true);
+            for (int p = pierwsza + 1; p < ustawienia_.setIlePartii && Dalej(); ++p)
+                GrajPartie(p, false);
+        });
+    }
+
+private:
+    template <typename F> int Uruchom(F graj)
+    {
+        try {
+            graj();
+        } catch (const std::exception& e) {
+            Blad(std::string("exception: ") + e.what());
+        }
+        if (a_.opcje.transkrypt) {
+            std::ofstream plik(a_.plikTranskryptu, std::ios::binary);
+            plik << transkrypt_;
+            if (!plik) {
+                std::cerr << "quorvane-sim: cannot write " << a_.plikTranskryptu << "\n";
+                return 2;
+            }
+        }
+        if (!blad_.empty()) {
+            std::cout << "FAILED: " << blad_ << "\n";
+            return 1;
+        }
+        std::cout << komunikat_ << "hands played: " << partie_ << "\nmoves: " << krok_ << "\n";
+        return 0;
+    }
+
+    bool Dalej() const { return blad_.empty(); }
+
+    // A hand from its deal, or the loaded hand from where it was saved.
+    void GrajPartie(int p, bool wczytana)
+    {
+        KRozgrywka& gra = *gra_;
+        if (!wczytana) {
+            if (p > 0)
+                ++gra.nrPartii;
+            okno_.InicjujRozgrywke();
+            okno_.NowaRozgrywka();
+            okno_.RozpocznijRozgrywke();
+            for (int s = 0; s < 4; ++s)
+                punktyPrzed_[s] = gra.gracze[s].punkty;
+            if (a_.opcje.transkrypt)
+                transkrypt_ += "PARTIA;0;" + std::to_string(p) + "\n";
+            Sprawdz("deal");
+            okno_.Graj();
+        }
+        for (int sekunda = 0; gra.stan != "koniec" && Dalej(); ++sekunda) {
+            if (!zapisano_ && krok_ >= a_.zapiszPoKroku && gra.stan == "licytacja")
+                Zapisz();
+            if (sekunda >= LIMIT_SEKUND || !okno_.tmOpoznijBota.CzyWlaczony())
+                return Blad("the hand stands still in \"" + gra.stan + "\"");
+            if (okno_.tmRozgrywka.CzyWlaczony())
+                okno_.tmRozgrywkaTimer();
+            okno_.tmOpoznijBotaTimer();
+        }
+        if (!Dalej())
+            return;
+        const bool gulasz = ostatni_ == "GULASZ";
+        const std::string blad =
+            SprawdzWynikPartii(gra, punktyPrzed_, gulasz, IndexTypuMahjonga(ustawienia_.setTypMahjonga));
+        if (!blad.empty())
+            return Blad("payments: " + blad);
+        ++partie_;
+        if (a_.opcje.transkrypt) {
+            std::string linia = "WYNIK";
+            for (int s = 0; s < 4; ++s) {
+                linia += ';';
+                linia += std::to_string(gra.gracze[s].punkty - punktyPrzed_[s]);
+            }
+            transkrypt_ += linia + "\n";
+        }
+    }
+
+    // Saves as the start menu does, then lets the game go on as if nothing had happened:
+    // the save stops both timers, and they are switched back as they were.
+    void Zapisz()
+    {
+        const fs::path plik = fs::absolute(a_.plikZapisu);
+        const bool tmRozgrywka = okno_.tmRozgrywka.CzyWlaczony();
+        const bool tmOpoznijBota = okno_.tmOpoznijBota.CzyWlaczony();
+        KZapisGry zapis(*gra_, ustawienia_, okno_, plik.parent_path());
+        KBezPostepu postep;
+        if (!zapis.ZapiszRozgrywke(plik.filename().string(), postep))
+            return Blad("cannot save " + plik.string() + ": " + zapis.Blad());
+        if (tmRozgrywka)
+            okno_.tmRozgrywka.Wlacz();
+        if (tmOpoznijBota)
+            okno_.tmOpoznijBota.Wlacz();
+
+        IniFile ini(plik);
+        ini.WriteString(sekcjaSymulatora, "losowanie", std::to_string(StanLosowania()));
+        ini.WriteString(sekcjaSymulatora, "krok", std::to_string(krok_));
+        for (int s = 0; s < 4; ++s)
+            ini.WriteInteger(sekcjaSymulatora, "punktyPrzed" + std::to_string(s), punktyPrzed_[s]);
+        if (!ini.UpdateFile())
+            return Blad("cannot write " + plik.string());
+        zapisano_ = true;
+        komunikat_ = "saved at move " + std::to_string(krok_) + " in hand " + std::to_string(gra_->nrPartii) +
+                     " to " + plik.string() + "\n";
+    }
+
+    void PoRuchu(std::string_view linia)
+    {
+        ++krok_;
+        ostatni_ = std::string(linia.substr(0, linia.find(';')));
+        if (a_.opcje.transkrypt) {
+            transkrypt_ += linia;
+            transkrypt_ += '\n';
+        }
+        Sprawdz(linia);
+    }
+
+    void Sprawdz(std::string_view gdzie)
+    {
+        if (!Dalej())
+            return;
+        const std::string blad = SprawdzNiezmienniki(*gra_);
+        if (!blad.empty())
+            Blad("hand " + std::to_string(gra_->nrPartii) + ", step " + std::to_string(krok_) + " at " +
+                 std::string(gdzie) + ": " + blad);
+    }
+
+    void Blad(const std::string& blad)
+    {
+        if (blad_.empty())
+            blad_ = blad;
+    }
+
+    const KArgumentyZapisu& a_;
+    std::unique_ptr<KRozgrywka> gra_ = std::make_unique<KRozgrywka>();
+    KUstawienia ustawienia_;
+    KKonsolaPusta konsola_;
+    KLosowanieWspolne los_;
+    KZaznaczenie zaznaczenie_;
+    KRegulyGry reguly_{ustawienia_};
+    IWidokRozgrywki widok_;
+    ISiecRozgrywki siec_;
+    TFOknoRozgrywka okno_{*gra_, ustawienia_, konsola_, los_, zaznaczenie_, reguly_, widok_, siec_};
+    std::string transkrypt_;
+    std::string blad_;
+    std::string komunikat_;
+    std::string ostatni_;
+    std::array<int, 4> punktyPrzed_{};
+    long krok_ = 0;
+    int partie_ = 0;
+    bool zapisano_ = false;
+};
+
+} // namespace
+
+bool CzyZapisLubWczytanie(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--save-at" || std::string_view(argv[i]) == "--load")
+            return true;
+    return false;
+}
+
+int SymulujZapisLubWczytanie(int argc, char** argv)
+{
+    KArgumentyZapisu a;
+    const std::string blad = CzytajArgumenty(argc, argv, a);
+    if (!blad.empty()) {
+        std::cerr << "quorvane-sim: " << blad << "\n"
+                  << "usage: quorvane-sim --rules R --levels L1,L2,L3,L4 --hands-per-game 1..4 --seed S "
+                     "--save-at STEP FILE [--transcript FILE]\n"
+                  << "       quorvane-sim --load FILE [--transcript FILE]\n";
+        return 2;
+    }
+    KGraZapisu gra(a);
+    return a.plikWczytania.empty() ? gra.GrajIZapisz() : gra.WczytajIGraj();
+}
