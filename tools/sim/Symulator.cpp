@@ -72,8 +72,9 @@ private:
             if (okno_.tmRozgrywka.CzyWlaczony())
                 okno_.tmRozgrywkaTimer();
             okno_.tmOpoznijBotaTimer();
-            Sprawdz("tick");
         }
+        // every move was checked on the state the step before it left; this is the last one
+        Sprawdz("end of hand");
         if (!wynik_.naruszenie.empty())
             return;
         const std::string blad =

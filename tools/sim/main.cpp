@@ -8,6 +8,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     std::atomic<int> nastepna{0};
     std::atomic<bool> stop{false};
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startCpu = std::clock();
     std::vector<std::thread> watki;
     for (int w = 0; w < a.watki; ++w)
         watki.emplace_back([&] {
@@ -110,6 +112,8 @@ int main(int argc, char** argv)
     for (std::thread& w : watki)
         w.join();
     const double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // processor time of all threads: the rate of one thread on a core of its own
+    const double sekundyCpu = static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
 
     KStatystyki suma;
     std::string naruszenie;
@@ -139,9 +143,10 @@ int main(int argc, char** argv)
         std::cout << "  " << nr << " " << (wpis ? std::string(wpis->nazwa) : std::string("?")) << ": " << ile << "\n";
     }
     const double naSekunde = sekundy > 0 ? suma.partie / sekundy : 0;
-    char linia[128];
-    std::snprintf(linia, sizeof linia, "hands per second: %.0f (per thread: %.0f)\n", naSekunde,
-                  naSekunde / a.watki);
+    const double naSekundeCpu = sekundyCpu > 0 ? suma.partie / sekundyCpu : 0;
+    char linia[160];
+    std::snprintf(linia, sizeof linia, "hands per second: %.0f (per thread: %.0f; per processor second: %.0f)\n",
+                  naSekunde, naSekunde / a.watki, naSekundeCpu);
     std::cout << linia;
     if (!naruszenie.empty()) {
         std::cout << "VIOLATION: " << naruszenie << "\n";
