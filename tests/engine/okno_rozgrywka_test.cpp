@@ -183,6 +183,38 @@ TEST(ZegarRuchu, PassingTheTurnToAPersonSetsTheClockAgain)
     EXPECT_EQ(t.r.czasGry, 4);
 }
 
+// The clock is set when the turn passes to a person, not when a person wins a claim: the
+// claimer goes on with what was left when the bot discarder's turn came back.
+TEST(ZegarRuchu, AClaimDoesNotSetTheClockAgain)
+{
+    Licytacja t;
+    t.u.setCzasRuchu = 15;
+    t.Gracze("bccc");
+    t.Rozdaj(0);
+    for (int s = 0; s < SLOTY_REKI; ++s)
+        if (t.r.gracze[0].reka[s] >= 0)
+            t.Rodzaj(0, s, "K5");
+    t.okno.Graj();
+    ASSERT_EQ(t.r.stan, "licytacja");
+    ASSERT_EQ(t.r.aktywnyGracz, 3);
+    auto tiki = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            t.Tik();
+    };
+    tiki(2);
+    t.okno.LicytujDalej();
+    tiki(5);
+    t.Dopasuj(2, "K5K5K5");
+    t.okno.ZglosUklad(2, "K5K5K5");
+    tiki(3);
+    EXPECT_EQ(t.r.liczCzasRuchu, 12);
+    t.okno.LicytujDalej();  // back to the bot discarder, which waits a tick to arbitrate
+    t.Tik();
+    EXPECT_EQ(t.r.aktywnyGracz, 2);
+    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.liczCzasRuchu, 12);
+}
+
 // Only 15 tiles stay in the chinski wall: the seat after the discarder draws the last
 // drawable one and the next step ends the hand as drawn.
 TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
