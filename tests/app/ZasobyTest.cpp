@@ -2,6 +2,7 @@
 // file kind; every picture name the code asks the store for is in the manifest.
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -99,6 +100,16 @@ TEST(Zasoby, KazdaNazwaObrazuUzytaWKodzieJestWManifescie) {
     }
   }
   EXPECT_GE(znalezione, 10);
+}
+
+TEST(Zasoby, GlifyStoluIGlifySklepuMajaTeSameMiary) {
+  QHash<QString, QSize> sklep, stol;
+  for (const ObrazZManifestu& o : ObrazyZManifestu()) {
+    if (o.rysunek != "glyph") continue;
+    (o.folder == "glyphs" ? sklep : stol).insert(o.nazwa, o.rozmiar);
+  }
+  EXPECT_EQ(sklep.size(), 102);
+  EXPECT_EQ(sklep, stol);
 }
 
 TEST(Zasoby, Tga32MaPrawdziwaAlfeATga24JejNieMa) {

@@ -46,7 +46,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
       {"nopreview", [&] { return RysujBrakPodgladu(r, par); }},
       {"nicktlo", [&] { return WycinekMenu(r, wszystkie); }},
       {"panel", [&] { return RysujListePremii(r); }},
-      {"dialog", [&] { return RysujEkran(r, par); }},
+      {"dialog", [&] { return RysujEkran(r, par, true); }},
       {"screen", [&] { return RysujEkran(r, par); }},
       {"mainback", [&] { return RysujTloGlowne(r); }},
       {"menuback", [&] { return RysujTloMenu(r, par); }},

@@ -233,9 +233,10 @@ QImage RysujBrakPodgladu(QSize rozmiar, const QString& tekst) {
   return img;
 }
 
-QImage RysujEkran(QSize rozmiar, const QString& tytul) {
+QImage RysujEkran(QSize rozmiar, const QString& tytul, bool nieprzezroczysty) {
   const double w = rozmiar.width(), h = rozmiar.height();
   QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
+  if (nieprzezroczysty) img.fill(paleta::lakierCiemny);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

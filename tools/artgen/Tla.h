@@ -13,8 +13,10 @@ QImage RysujSukno(QSize rozmiar, const QString& kolor);
 QImage RysujPodloge(QSize rozmiar);
 QImage RysujPodglad(QSize rozmiar, const QString& tytul);
 QImage RysujBrakPodgladu(QSize rozmiar, const QString& tekst);
-// A window background: lacquer, gold border, an optional title band.
-QImage RysujEkran(QSize rozmiar, const QString& tytul);
+// A window background: lacquer, gold border, an optional title band. Screens laid over the
+// table keep transparent rounded corners; a window of its own (`nieprzezroczysty`) is
+// rectangular, so its corners are filled.
+QImage RysujEkran(QSize rozmiar, const QString& tytul, bool nieprzezroczysty = false);
 QImage RysujTloGlowne(QSize rozmiar);
 QImage RysujTloMenu(QSize rozmiar, const QString& tytul);
 QImage RysujListePremii(QSize rozmiar);
