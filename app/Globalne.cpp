@@ -5,6 +5,7 @@ TFOknoStartowe* FOknoStartowe = nullptr;
 TFOknoWczytajGre* FOknoWczytajGre = nullptr;
 TFOknoGraSieciowa* FOknoGraSieciowa = nullptr;
 TFOknoUstawieniaGry* FOknoUstawieniaGry = nullptr;
+TFOknoRozgrywka* FOknoRozgrywka = nullptr;
 TFOknoNowyGracz* FOknoNowyGracz = nullptr;
 TFKonsola* FKonsola = nullptr;
 TFOknoChat* FOknoChat = nullptr;

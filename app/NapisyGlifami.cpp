@@ -36,7 +36,3 @@ int RysujTextNaObrazku(const QString& tekst, int X, int Y, const QString& zestaw
 }
 
 int SzerokoscTekstuNaObrazku(const QString& tekst) { return Przejdz(tekst, true, nullptr, 0, 0); }
-
-QString WykropkujNazweGracza(const QString& nazwa) {
-  return nazwa.size() > 10 ? nazwa.left(9) + "..." : nazwa;
-}

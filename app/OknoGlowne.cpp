@@ -13,6 +13,7 @@
 #include "ModalOknoProgress.h"
 #include "OknoGraSieciowa.h"
 #include "OknoKonsoli.h"
+#include "PanelGL.h"
 #include "OknoNowyGracz.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -22,10 +23,11 @@
 #include "Sciezki.h"
 #include "UkladyBP.h"
 #include "Zasoby.h"
+#include "ZegarQt.h"
 #include "Wiadomosci.h"
 
 TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
-    : Image1(new QLabel(this)), panRozgrywkaGL(new TPanelRozgrywkaGL(this))
+    : Image1(new QLabel(this)), panRozgrywkaGL(new KPanelRozgrywkiGL(grafika, this))
 {
     FOknoGlowne = this;
     setObjectName("FOknoGlowne");
@@ -36,6 +38,7 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     Image1->setScaledContents(true);
     Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
     Image1->lower();
+    panRozgrywkaGL->setObjectName("panRozgrywkaGL");
 
     PrzygotujDaneUzytkownika(folderProgramu);
 
@@ -51,9 +54,27 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     UtworzOkna();
 }
 
+void TFOknoGlowne::UtworzSterownikGry()
+{
+    reguly_ = std::make_unique<KRegulyGry>(ustawienia, FKonsola);
+    sterownik_ = std::make_unique<TFOknoRozgrywka>(rozgrywka, ustawienia, *FKonsola, los_, zaznaczenie,
+                                                   *reguly_, widok_, siecPojedyncza_);
+    FOknoRozgrywka = sterownik_.get();
+    tmRozgrywka_ = std::make_unique<KZegarQt>(sterownik_->tmRozgrywka,
+                                              [this] { sterownik_->tmRozgrywkaTimer(); });
+    tmOpoznijBota_ = std::make_unique<KZegarQt>(sterownik_->tmOpoznijBota,
+                                                [this] { sterownik_->tmOpoznijBotaTimer(); });
+}
+
 TFOknoGlowne::~TFOknoGlowne()
 {
-    // The screens go in the reverse order of their creation, before the lists they use.
+    // The screens go in the reverse order of their creation, before the lists they use;
+    // the controller before the console it writes into.
+    tmOpoznijBota_.reset();
+    tmRozgrywka_.reset();
+    FOknoRozgrywka = nullptr;
+    sterownik_.reset();
+    reguly_.reset();
     delete FKonsola;
     FKonsola = nullptr;
     delete FOknoNowyGracz;
@@ -89,8 +110,10 @@ void TFOknoGlowne::UtworzOkna()
     FOknoWczytajGre = new TFOknoWczytajGre(this);
     FOknoGraSieciowa = new TFOknoGraSieciowa(this);
     FOknoUstawieniaGry = new TFOknoUstawieniaGry(this);
-    FOknoNowyGracz = new TFOknoNowyGracz(this);
+    // The controller writes its trace into the console, so the console comes first.
     FKonsola = new TFKonsola(this);
+    UtworzSterownikGry();
+    FOknoNowyGracz = new TFOknoNowyGracz(this);
     FOknoStartowe->zoom = 0;
 }
 
@@ -113,7 +136,7 @@ void TFOknoGlowne::FormShow()
     // The panel was visible until now so that the window is made able to show OpenGL; the
     // context can only be made once the window exists.
     panRozgrywkaGL->hide();
-    panRozgrywkaGL->UtworzKontekst();
+    UtworzKontekstGL(*panRozgrywkaGL);
 }
 
 void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie)

@@ -7,13 +7,22 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
 #include "DziennikProtokolu.h"
 #include "Funkcje.h"
-#include "PanelGL.h"
+#include "GLGrafika.h"
+#include "OknoRozgrywka.h"
+#include "PanelRozgrywkiGL.h"
+#include "RegulyGry.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
+#include "WidokGry.h"
+#include "Wyglad.h"
+#include "Zaznaczenie.h"
+#include "ZrodloLosowe.h"
 
+class KZegarQt;
 class TFModalOknoProgress;
 
 inline constexpr const char* tekstPytanieNiezapisanaGra =
@@ -32,6 +41,11 @@ public:
     // menuTrybRozgrywki of the front end live there, as the engine reads them too).
     KRozgrywka rozgrywka;
     KUstawienia ustawienia;
+    // The profile's look of the table and the table scene drawn from the record.
+    KWygladStolu wyglad;
+    KGLGrafika grafika{rozgrywka, ustawienia, wyglad};
+    // What the engine writes for the table: the chosen and the pointed tile.
+    KZaznaczenie zaznaczenie;
 
     QString menuTypOknaStartowego; // "startowe" or "rozgrywkowe" (the in-game menu)
     QString menuTypOknaUstawien;   // "startowe" or "rozgrywkowe" (setup during a game)
@@ -47,7 +61,7 @@ public:
     TFModalOknoProgress* siecOknoProgress = nullptr;
 
     QLabel* Image1;
-    TPanelRozgrywkaGL* panRozgrywkaGL;
+    KPanelRozgrywkiGL* panRozgrywkaGL;
     KDziennikProtokolu Memo1;
 
     // True when the window may close; asks the player first where a game could be lost.
@@ -65,8 +79,18 @@ protected:
 private:
     void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);
     void UtworzOkna();
+    void UtworzSterownikGry();
     void ZamknijPolaczeniaSieciowe();
     void FormShow();
 
     bool czyPokazane_ = false;
+
+    // The turn controller and what it is built on; FOknoRozgrywka points to it.
+    KLosowanieWspolne los_;
+    KWidokGry widok_{*this};
+    ISiecRozgrywki siecPojedyncza_; // a single game sends nothing
+    std::unique_ptr<KRegulyGry> reguly_;
+    std::unique_ptr<TFOknoRozgrywka> sterownik_;
+    std::unique_ptr<KZegarQt> tmRozgrywka_;
+    std::unique_ptr<KZegarQt> tmOpoznijBota_;
 };

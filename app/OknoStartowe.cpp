@@ -11,7 +11,7 @@
 TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel) : QWidget(wlasciciel)
 {
     setObjectName("FOknoStartowe");
-    setFixedSize(szerokoscPaneluGL, wysokoscPaneluGL);
+    setFixedSize(SZEROKOSC_STOLU, WYSOKOSC_STOLU);
     hide();
 }
 

@@ -1,38 +1,17 @@
 #pragma once
-// The table's OpenGL surface: a fixed 1024 x 768 panel of the main window, hidden until play.
-// A window holding it can only be shown where OpenGL works: Qt's offscreen platform has none
-// (and Qt 6.4 crashes there), so tests that show the main window run under Xvfb.
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+// Where the table's OpenGL panel sits on the main window and when its context is made.
+// A window holding the panel can only be shown where OpenGL works: Qt's offscreen platform
+// has none (and Qt 6.4 crashes there), so tests that show the main window run under Xvfb.
 #include <QPoint>
 #include <QSize>
-#include <QSurfaceFormat>
 
-inline constexpr int szerokoscPaneluGL = 1024;
-inline constexpr int wysokoscPaneluGL = 768;
+class QOpenGLWidget;
 
-// The context the table is drawn with: fixed-function OpenGL (a compatibility profile), RGBA8,
-// 16-bit depth, double buffered. It must be the default format before the application exists.
-QSurfaceFormat FormatGL();
-
-// Where the panel sits on a screen of the given size: centred, the halves rounded down, so a
-// screen smaller than the panel gives negative coordinates.
+// Where the 1024 x 768 panel sits on a screen of the given size: centred, the halves
+// rounded down, so a screen smaller than the panel gives negative coordinates.
 QPoint PolozeniePaneluGL(QSize ekran);
 
-class TPanelRozgrywkaGL : public QOpenGLWidget, protected QOpenGLFunctions {
-    Q_OBJECT
-public:
-    explicit TPanelRozgrywkaGL(QWidget* rodzic);
-
-    // Creates the context now rather than at the first show, so that set-up failures show up
-    // at start-up. Needs the main window to have been shown once.
-    void UtworzKontekst();
-    bool czyKontekstGotowy() const { return kontekstGotowy_; }
-
-protected:
-    void initializeGL() override;
-    void paintGL() override;
-
-private:
-    bool kontekstGotowy_ = false;
-};
+// Makes the panel's context now rather than at its first show, so that the table's set-up
+// (textures and their error messages) happens at start-up. Needs the main window to have
+// been shown with the panel visible once: only then can the window compose OpenGL.
+void UtworzKontekstGL(QOpenGLWidget& panel);

@@ -10,7 +10,7 @@
 
 void KWidokGry::RysujPlansze()
 {
-    okno_.panRozgrywkaGL->update();
+    okno_.grafika.Rysuj();
 }
 
 void KWidokGry::PokazKomunikat(std::string_view tekst)

@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
-#include "PanelGL.h"
+#include "GLInit.h"
 #include "StartProgramu.h"
 #include "ZrzutEkranu.h"
 
 int main(int argc, char* argv[])
 {
     // The table's context format must be known before the application exists.
-    QSurfaceFormat::setDefaultFormat(FormatGL());
+    QSurfaceFormat::setDefaultFormat(UstawTrybPikseli());
     QApplication aplikacja(argc, argv);
     QCoreApplication::setApplicationName("Quorvane");
     // The game ends when the main window agrees to close, whatever else is open.

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "PanelGL.h"
+#include "GLInit.h"
 #include "Pictures.h"
 
 int main(int argc, char* argv[])
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QTemporaryDir dane;
     qputenv("XDG_DATA_HOME", dane.path().toUtf8());
     qputenv("HOME", dane.path().toUtf8());
-    QSurfaceFormat::setDefaultFormat(FormatGL());
+    QSurfaceFormat::setDefaultFormat(UstawTrybPikseli());
     QApplication aplikacja(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

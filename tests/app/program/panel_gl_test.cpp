@@ -1,4 +1,4 @@
-// The table's OpenGL panel on a real X server (Xvfb, 1280 x 1024, Mesa).
+// The table's OpenGL panel in the main window on a real X server (Xvfb, 1280 x 1024, Mesa).
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -20,19 +20,11 @@ protected:
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     }
-    void TearDown() override
-    {
-        delete okno;
-    }
+    void TearDown() override { delete okno; }
 
     KTymczasoweDane dane;
     TFOknoGlowne* okno = nullptr;
 };
-
-QRgb Szary()
-{
-    return qRgb(128, 128, 128);
-}
 
 } // namespace
 
@@ -41,28 +33,39 @@ TEST_F(PanelGL, TheContextIsReadyOnceTheWindowIsShown)
     EXPECT_EQ(okno->geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
     EXPECT_EQ(okno->panRozgrywkaGL->pos(), QPoint(128, 128));
-    ASSERT_TRUE(okno->panRozgrywkaGL->czyKontekstGotowy());
+    ASSERT_NE(okno->panRozgrywkaGL->context(), nullptr);
     const QSurfaceFormat f = okno->panRozgrywkaGL->context()->format();
     EXPECT_EQ(f.profile(), QSurfaceFormat::CompatibilityProfile);
     EXPECT_GE(f.depthBufferSize(), 16);
+    EXPECT_TRUE(okno->panRozgrywkaGL->BrakujaceTekstury().isEmpty())
+        << okno->panRozgrywkaGL->BrakujaceTekstury().join(", ").toStdString();
 }
 
 TEST_F(PanelGL, TheShownPanelReachesTheScreen)
 {
     okno->panRozgrywkaGL->show();
-    okno->panRozgrywkaGL->update();
+    okno->grafika.Rysuj();
     QTest::qWait(300);
     const QImage ekran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    EXPECT_EQ(ekran.pixel(128 + 512, 128 + 384), Szary());
-    EXPECT_EQ(ekran.pixel(128 + 1023, 128 + 767), Szary());
-    EXPECT_NE(ekran.pixel(127, 127), Szary());
+    const QImage klatka = okno->panRozgrywkaGL->grabFramebuffer();
+    ASSERT_EQ(klatka.size(), QSize(1024, 768));
+    const QPoint srodek(512, 384);
+    EXPECT_NE(klatka.pixel(srodek), qRgb(0, 0, 0)); // the table, not the clear colour
+    for (const QPoint p : {srodek, QPoint(10, 10), QPoint(1013, 757), QPoint(300, 600)})
+        EXPECT_EQ(ekran.pixel(p + QPoint(128, 128)), klatka.pixel(p)) << p.x() << "," << p.y();
 }
 
-TEST_F(PanelGL, TheCaptureTakesTheLatestFrameOfThePanel)
+TEST_F(PanelGL, TheCaptureKeepsTheLatestFrame)
 {
-    FPictures->pScreen = QImage(5, 5, QImage::Format_RGB32);
+    okno->grafika.Inicjuj();
+    okno->ZapamietajObrazStolu();
+    const QImage trzyD = FPictures->pScreen;
+    ASSERT_EQ(trzyD.size(), QSize(1024, 768));
+
+    okno->wyglad.setWidok = "2D";
+    okno->grafika.Inicjuj();
     okno->ZapamietajObrazStolu();
     ASSERT_EQ(FPictures->pScreen.size(), QSize(1024, 768));
-    EXPECT_EQ(FPictures->pScreen.pixel(0, 0), Szary());
-    EXPECT_EQ(FPictures->pScreen.pixel(1023, 767), Szary());
+    EXPECT_NE(FPictures->pScreen, trzyD);
+    EXPECT_EQ(FPictures->pScreen, okno->panRozgrywkaGL->grabFramebuffer());
 }

@@ -16,13 +16,3 @@ TEST(PolozeniePaneluGL, CentredWithHalvesRoundedDown)
     for (const auto& p : przypadki)
         EXPECT_EQ(PolozeniePaneluGL(p.ekran), p.polozenie) << p.ekran.width() << "x" << p.ekran.height();
 }
-
-TEST(FormatGL, FixedFunctionContextWithDepthAndTwoBuffers)
-{
-    const QSurfaceFormat f = FormatGL();
-    EXPECT_EQ(f.profile(), QSurfaceFormat::CompatibilityProfile);
-    EXPECT_EQ(f.renderableType(), QSurfaceFormat::OpenGL);
-    EXPECT_EQ(f.depthBufferSize(), 16);
-    EXPECT_EQ(f.swapBehavior(), QSurfaceFormat::DoubleBuffer);
-    EXPECT_EQ(f.redBufferSize() + f.greenBufferSize() + f.blueBufferSize() + f.alphaBufferSize(), 32);
-}
