@@ -9,3 +9,5 @@ inline constexpr int kodZlychArgumentow = 2;
 
 int PolecenieCatalogue(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err);
 int PolecenieDetect(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err);
+int PolecenieAnalyse(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err);
+int PolecenieScore(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err);

@@ -1,36 +1,15 @@
 // quorvane-tool detect: the reached scoring elements of one hand, one number per line, in
 // the engine's order, and under riichi and japonski a last line "fu N".
+#include "Flagi.h"
 #include "Nazwy.h"
 #include "Polecenia.h"
-#include "SytuacjaWygranej.h"
 #include "WykrywaniePremii.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, bool KSytuacjaWygranej::*>, 16> flagi{{
-    {"czyOstatniZMuru", &KSytuacjaWygranej::czyOstatniZMuru},
-    {"czyOstatniOdrzucony", &KSytuacjaWygranej::czyOstatniOdrzucony},
-    {"czyPoWymianie", &KSytuacjaWygranej::czyPoWymianie},
-    {"czyKradziezKonga", &KSytuacjaWygranej::czyKradziezKonga},
-    {"czyOstatniZTypu", &KSytuacjaWygranej::czyOstatniZTypu},
-    {"czyCzekanieBrzegowe", &KSytuacjaWygranej::czyCzekanieBrzegowe},
-    {"czyCzekanieZamkniete", &KSytuacjaWygranej::czyCzekanieZamkniete},
-    {"czyCzekaniePojedyncze", &KSytuacjaWygranej::czyCzekaniePojedyncze},
-    {"czyWygranaZMuru", &KSytuacjaWygranej::czyWygranaZMuru},
-    {"czyWygranaPoKongu", &KSytuacjaWygranej::czyWygranaPoKongu},
-    {"czyBlogoslawienstwoNiebios", &KSytuacjaWygranej::czyBlogoslawienstwoNiebios},
-    {"czyBlogoslawienstwoZiemii", &KSytuacjaWygranej::czyBlogoslawienstwoZiemii},
-    {"czyBlogoslawienstwoLudzi", &KSytuacjaWygranej::czyBlogoslawienstwoLudzi},
-    {"czyRiichi", &KSytuacjaWygranej::czyRiichi},
-    {"czyNagashiMangan", &KSytuacjaWygranej::czyNagashiMangan},
-    {"czyDwudrozneOczekiwanie", &KSytuacjaWygranej::czyDwudrozneOczekiwanie},
-}};
 
 std::optional<int> Liczba(std::string_view tekst) {
     int n = 0;
@@ -70,14 +49,7 @@ int PolecenieDetect(std::span<const std::string_view> argumenty, std::ostream& o
                 return zle("--seat-wind takes E, S, W or N");
             reka.wiatrGracza = wartosc[0];
         } else if (opcja == "--flag") {
-            bool znana = false;
-            for (const auto& [nazwa, pole] : flagi) {
-                if (nazwa == wartosc) {
-                    sytuacja.*pole = true;
-                    znana = true;
-                }
-            }
-            if (!znana) return zle("unknown flag '" + std::string(wartosc) + "'");
+            if (!UstawFlage(sytuacja, wartosc)) return zle("unknown flag '" + std::string(wartosc) + "'");
         } else {
             return zle("unknown option '" + std::string(opcja) + "'");
         }
