@@ -89,9 +89,12 @@ std::string Wygrana(KRozgrywka& r, const KUstawienia& ustawienia, const KOpisWyg
         r.kamienie[r.odrzucony].gracz = w;
     }
     if (g.mozliweMahjongi.empty()) return "these tiles make no winning hand";
+    // A person declares the first winning hand; --mahjong picks another of the list.
     const std::string mahjong = o.mahjong.value_or(g.mozliweMahjongi.front());
-    if (!g.PokazZakrytyUklad(r.kamienie, mahjong, false, false)) {
-        std::string blad = "'" + mahjong + "' is not a winning hand of these tiles; they make:";
+    const bool czyNaLiscie =
+        std::find(g.mozliweMahjongi.begin(), g.mozliweMahjongi.end(), mahjong) != g.mozliweMahjongi.end();
+    if (!czyNaLiscie || !g.PokazZakrytyUklad(r.kamienie, mahjong, false, false)) {
+        std::string blad = "--mahjong: not a winning hand of these tiles, which make:";
         for (const auto& m : g.mozliweMahjongi) blad += "\n  " + m;
         return blad;
     }

@@ -45,7 +45,7 @@ std::string CzytajRodzaje(std::string_view tekst, bool czyPremiowe, std::vector<
     for (std::size_t i = 0; i < zwarty.size(); i += 2) {
         const KRodzaj k(std::string_view(zwarty).substr(i, 2));
         if (k.empty()) return Cytat(std::string_view(zwarty).substr(i, 2)) + " is not a tile kind";
-        if (!czyPremiowe && CzyKodPremiowy(k.kod())) return "bonus tile " + zwarty.substr(i, 2) + " belongs in --bonus";
+        if (!czyPremiowe && CzyKodPremiowy(k.kod())) return zwarty.substr(i, 2) + " is a bonus tile, not one of this list";
         if (czyPremiowe && !CzyKodPremiowy(k.kod())) return zwarty.substr(i, 2) + " is not a bonus tile";
         rodzaje.push_back(k);
     }
@@ -92,8 +92,8 @@ std::string Daj(KRozgrywka& r, int gracz, KRodzaj rodzaj, Stan stan, int& nr) {
         k.gracz = gracz;
         return "";
     }
-    return "no " + std::string(rodzaj.tekst()) + " left: there are only " +
-           (CzyKodPremiowy(rodzaj.kod()) ? "one" : "four") + " of a kind";
+    return "no " + std::string(rodzaj.tekst()) + " left: the set has " +
+           (CzyKodPremiowy(rodzaj.kod()) ? "one tile" : "four tiles") + " of each kind";
 }
 
 std::string UlozReke(KRozgrywka& r, int gracz, std::span<const KRodzaj> wolne,
