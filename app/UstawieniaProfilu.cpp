@@ -3,6 +3,7 @@
 #include "MD5.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoWprowadzWartosc.h"
+#include "UstawieniaProgramu.h"
 
 namespace {
 
