@@ -32,6 +32,10 @@ struct KUstawieniaProfilu {
     QString profilZeSprawdzonymHaslem;
 };
 
+// The program's one set of profile settings. It belongs with the main window's state; it
+// lives here so that every screen reaches the same one.
+inline KUstawieniaProfilu ustawieniaProfilu;
+
 // Reloads the profile list. On failure shows "Błąd wczytywania listy graczy." and keeps
 // the previous list.
 bool WczytajProfile(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel);

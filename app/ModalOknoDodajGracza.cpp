@@ -1,0 +1,207 @@
+#include "ModalOknoDodajGracza.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "MD5.h"
+#include "ModalOknoKomunikat.h"
+#include "ModalOknoWprowadzWartosc.h"
+#include "Pictures.h"
+#include "PlikProfili.h"
+
+namespace {
+
+constexpr int kOdstep = 16;
+
+QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
+
+// A field left showing the stored digest keeps it; anything typed there is a new password.
+QString NowySkrot(const QString& pole, const QString& zapisany) { return pole == zapisany ? zapisany : Skrot(pole); }
+
+} // namespace
+
+TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
+    : QDialog(wlasciciel ? wlasciciel->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("FModalOknoDodajGracza");
+    setFixedSize(kSzerokosc, kWysokosc);
+    QFont czcionka("DejaVu Sans");
+    czcionka.setPixelSize(11);
+    setFont(czcionka);
+    imgTlo = new QLabel(this);
+    imgTlo->setObjectName("imgTlo");
+    imgTlo->setGeometry(0, 0, kSzerokosc, kWysokosc);
+    imgTlo->setScaledContents(true);
+
+    edNazwa = NowePole("edNazwa", 52, 10, false);
+    edHasloProfilu = NowePole("edHasloProfilu", 85, 40, true);
+    edHasloProfilu2 = NowePole("edHasloProfilu2", 118, 40, true);
+    // The forum login and password lie below the dialog's edge, reached with Tab only.
+    edLogin = NowePole("edLogin", 188, 32767, false);
+    edHaslo = NowePole("edHaslo", 221, 40, true);
+    setTabOrder(edNazwa, edHasloProfilu);
+    setTabOrder(edHasloProfilu, edHasloProfilu2);
+    setTabOrder(edHasloProfilu2, edLogin);
+    setTabOrder(edLogin, edHaslo);
+
+    pOk = new PictureButton("pOk", this);
+    pOk->setGeometry(153, 152, 28, 14);
+    pAnuluj = new PictureButton("pAnuluj", this);
+    pAnuluj->setGeometry(148, 151, 83, 15);
+    for (PictureButton* p : {pOk, pAnuluj}) {
+        p->setFocusPolicy(Qt::NoFocus);
+        connect(p, &PictureButton::entered, this, &TFModalOknoDodajGracza::PrzyciskiEnter);
+        connect(p, &PictureButton::left, this, &TFModalOknoDodajGracza::PrzyciskiLeave);
+    }
+    connect(pOk, &PictureButton::clicked, this, &TFModalOknoDodajGracza::pOkClick);
+    connect(pAnuluj, &PictureButton::clicked, this, &TFModalOknoDodajGracza::pAnulujClick);
+    for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2})
+        connect(pole, &QLineEdit::textChanged, this, &TFModalOknoDodajGracza::edNazwaChange);
+}
+
+QLineEdit* TFModalOknoDodajGracza::NowePole(const QString& nazwa, int gora, int maksDlugosc, bool zamaskowane)
+{
+    auto* pole = new QLineEdit(this);
+    pole->setObjectName(nazwa);
+    pole->setGeometry(100, gora, 170, 15);
+    pole->setMaxLength(maksDlugosc);
+    pole->setFrame(false);
+    pole->setStyleSheet(QString("QLineEdit { background: black; color: %1; border: none;"
+                                " lineedit-password-character: 42; }")
+                            .arg(FPictures->kolorZlotyTekst.name()));
+    if (zamaskowane)
+        pole->setEchoMode(QLineEdit::Password);
+    pole->installEventFilter(this);
+    return pole;
+}
+
+void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili)
+{
+    tryb = nowyTryb;
+    pOk->move(pOk->x(), 152);
+    pAnuluj->move(pAnuluj->x(), 151);
+    if (opcja == 0) {
+        pOk->move((kSzerokosc - pOk->width()) / 2, pOk->y());
+        pAnuluj->hide();
+    } else if (opcja == 1) {
+        pAnuluj->show();
+        const int lewy = (kSzerokosc - pOk->width() - pAnuluj->width() - kOdstep) / 2;
+        pOk->move(lewy, pOk->y());
+        pAnuluj->move(lewy + pOk->width() + kOdstep, pAnuluj->y());
+    }
+    nazwa = tresc;
+    edNazwa->setText(tresc);
+    if (tryb == 1) {
+        zapisaneHasloProfilu_ = XMLPobierzUstawienieGracza(plikProfili, tresc, usHasloProfilu);
+        zapisaneHaslo_ = XMLPobierzUstawienieGracza(plikProfili, tresc, usHasloGracza);
+        edHasloProfilu->setText(zapisaneHasloProfilu_);
+        edHasloProfilu2->setText(zapisaneHasloProfilu_);
+        edLogin->setText(XMLPobierzUstawienieGracza(plikProfili, tresc, usLoginGracza));
+        edHaslo->setText(zapisaneHaslo_);
+        imgTlo->setPixmap(FPictures->Obraz("pEdycjaProfilu"));
+    } else {
+        for (QLineEdit* pole : {edHasloProfilu, edHasloProfilu2, edLogin, edHaslo})
+            pole->clear();
+        imgTlo->setPixmap(FPictures->Obraz("pDodawanieProfilu"));
+    }
+}
+
+void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
+{
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - QPoint(kSzerokosc / 2, kWysokosc / 2));
+    pOk->UstawObraz("pOkUp");
+    pAnuluj->UstawObraz("pAnulujUp");
+    edNazwaChange();
+    edNazwa->setFocus();
+    QDialog::showEvent(e);
+}
+
+void TFModalOknoDodajGracza::edNazwaChange()
+{
+    nazwa = edNazwa->text();
+    pOk->UstawObraz(nazwa.isEmpty() ? "pOkDisabled" : "pOkUp");
+}
+
+void TFModalOknoDodajGracza::pOkClick()
+{
+    const QString tekst = edNazwa->text();
+    const QString zle = NiedozwoloneZnaki(tekst);
+    if (!zle.isEmpty()) {
+        PokazKomunikat(0, "Niedozwolone znaki w nazwie: " + zle, this);
+        return;
+    }
+    // The settings file trims its values, so such a name could never stay chosen.
+    if (!tekst.isEmpty() && (tekst.front() == ' ' || tekst.back() == ' ')) {
+        PokazKomunikat(0, tekstSpacjeNaKoncach, this);
+        return;
+    }
+    if (edHasloProfilu->text() != edHasloProfilu2->text()) {
+        PokazKomunikat(0, tekstHaslaRozne, this);
+        return;
+    }
+    if (tekst.isEmpty())
+        return;
+    nazwa = tekst;
+    login = edLogin->text();
+    if (tryb == 1) {
+        hasloProfilu = NowySkrot(edHasloProfilu->text(), zapisaneHasloProfilu_);
+        haslo = NowySkrot(edHaslo->text(), zapisaneHaslo_);
+    } else {
+        hasloProfilu = Skrot(edHasloProfilu->text());
+        haslo = Skrot(edHaslo->text());
+    }
+    wynik = 0;
+    accept();
+}
+
+void TFModalOknoDodajGracza::pAnulujClick()
+{
+    wynik = 1;
+    QDialog::reject();
+}
+
+void TFModalOknoDodajGracza::reject() { pAnulujClick(); }
+
+bool TFModalOknoDodajGracza::ObsluzKlawisz(int klawisz)
+{
+    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+        pOkClick();
+        return true;
+    }
+    if (klawisz == Qt::Key_Escape) {
+        pAnulujClick();
+        return true;
+    }
+    return false;
+}
+
+void TFModalOknoDodajGracza::keyPressEvent(QKeyEvent* e)
+{
+    if (!ObsluzKlawisz(e->key()))
+        QDialog::keyPressEvent(e);
+}
+
+bool TFModalOknoDodajGracza::eventFilter(QObject* obiekt, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && ObsluzKlawisz(static_cast<QKeyEvent*>(e)->key()))
+        return true;
+    return QDialog::eventFilter(obiekt, e);
+}
+
+void TFModalOknoDodajGracza::PrzyciskiEnter()
+{
+    if (sender() == pOk && !edNazwa->text().isEmpty())
+        pOk->UstawObraz("pOkDown");
+    else if (sender() == pAnuluj)
+        pAnuluj->UstawObraz("pAnulujDown");
+}
+
+void TFModalOknoDodajGracza::PrzyciskiLeave()
+{
+    if (sender() == pOk && !edNazwa->text().isEmpty())
+        pOk->UstawObraz("pOkUp");
+    else if (sender() == pAnuluj)
+        pAnuluj->UstawObraz("pAnulujUp");
+}

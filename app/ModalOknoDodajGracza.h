@@ -1,0 +1,64 @@
+#pragma once
+// The profile dialog: the name, the profile password twice and the forum login and password
+// of a new or an edited profile. Passwords leave the dialog only as digests.
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+#include "PictureButton.h"
+
+inline const QString tekstHaslaRozne = QStringLiteral("Hasła muszą być identyczne.");
+inline const QString tekstSpacjeNaKoncach = QStringLiteral("Nazwa nie może zaczynać się ani kończyć spacją.");
+
+class TFModalOknoDodajGracza : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSzerokosc = 335;
+    static constexpr int kWysokosc = 187;
+
+    explicit TFModalOknoDodajGracza(QWidget* wlasciciel);
+
+    // opcja 1 shows OK and Cancel, 0 OK alone; tresc is the profile's name (empty for a new
+    // one); nowyTryb 0 makes a profile, 1 edits the one named, whose stored login and digests
+    // are read from the profile file.
+    void Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili);
+
+    QLabel* imgTlo;
+    QLineEdit* edNazwa;
+    QLineEdit* edHasloProfilu;
+    QLineEdit* edHasloProfilu2;
+    QLineEdit* edLogin;
+    QLineEdit* edHaslo;
+    PictureButton* pOk;
+    PictureButton* pAnuluj;
+
+    int wynik = 1; // 0 OK, 1 Cancel; a window closed any other way counts as Cancel
+    QString nazwa;
+    QString hasloProfilu; // digest
+    QString login;
+    QString haslo;        // digest
+
+public slots:
+    void pOkClick();
+    void pAnulujClick();
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private slots:
+    void edNazwaChange();
+    void PrzyciskiEnter();
+    void PrzyciskiLeave();
+
+private:
+    bool ObsluzKlawisz(int klawisz);
+    QLineEdit* NowePole(const QString& nazwa, int gora, int maksDlugosc, bool zamaskowane);
+
+    int tryb = 0;
+    QString zapisaneHasloProfilu_;
+    QString zapisaneHaslo_;
+};
