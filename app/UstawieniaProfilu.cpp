@@ -27,15 +27,16 @@ void WczytajUstawienia(KUstawieniaProfilu& ustawienia, const QString& plikUstawi
     ustawienia.setWybranyProfil = WczytajWybranyProfil(plikUstawien);
 }
 
-void WczytajUstawieniaProfilowe(KUstawieniaProfilu& u, const QString& plikProfili, bool czyHost)
+void WczytajUstawieniaProfilowe(KUstawieniaProfilu& u, KWygladStolu& wyglad, const QString& plikProfili,
+                                bool czyHost)
 {
     const auto pobierz = [&](int nr) { return XMLPobierzUstawienieGracza(plikProfili, u.setWybranyProfil, nr); };
     u.setStylGraficzny = pobierz(usStylGraficzny);
-    u.setStylKamieni = pobierz(usStylKamieni);
-    u.setKolorStolu = pobierz(usKolorStolu);
-    u.setKolorKamieni = pobierz(usKolorKamieni);
-    u.setPoleGry = pobierz(usPoleGry);
-    u.setWidok = pobierz(usWidok);
+    wyglad.setStylKamieni = pobierz(usStylKamieni).toStdString();
+    wyglad.setKolorStolu = pobierz(usKolorStolu).toStdString();
+    wyglad.setKolorKamieni = pobierz(usKolorKamieni).toStdString();
+    wyglad.setPoleGry = pobierz(usPoleGry).toStdString();
+    wyglad.setWidok = pobierz(usWidok).toStdString();
     u.setLoginGracza = pobierz(usLoginGracza);
     u.setHasloGracza = pobierz(usHasloGracza);
     if (czyHost)

@@ -2,10 +2,11 @@
 // The chosen profile's settings as the program holds them while it runs, and the operations
 // that fill them from the profile and settings files. The main window keeps one
 // KUstawieniaProfilu; the rule set, move time and number of hands live in the engine's
-// KUstawienia beside it.
+// KUstawienia beside it, the table's look (tile style, colours, field, view) in KWygladStolu.
 #include <QString>
 
 #include "PlikProfili.h"
+#include "Wyglad.h"
 
 class QWidget;
 
@@ -18,11 +19,6 @@ struct KUstawieniaProfilu {
     QString setIpHosta;               // setting 1
     QString setWlasneIp;              // this computer's address, found by the lobby
     QString setStylGraficzny = DomyslneUstawienieGracza(usStylGraficzny);
-    QString setStylKamieni = DomyslneUstawienieGracza(usStylKamieni);
-    QString setKolorStolu = DomyslneUstawienieGracza(usKolorStolu);
-    QString setKolorKamieni = DomyslneUstawienieGracza(usKolorKamieni);
-    QString setPoleGry = DomyslneUstawienieGracza(usPoleGry);
-    QString setWidok = DomyslneUstawienieGracza(usWidok);
     QString setLoginGracza;           // setting 14
     QString setHasloGracza;           // setting 15, a digest
     QString setHasloStolu;            // setting 16 or the one typed on the setup screen, a digest
@@ -43,7 +39,8 @@ bool WczytajProfile(KUstawieniaProfilu& ustawienia, const QString& plikProfili, 
 void WczytajUstawienia(KUstawieniaProfilu& ustawienia, const QString& plikUstawien);
 // The look and login settings (8 to 15) of the chosen profile; its table password (16) too
 // when this copy hosts the game.
-void WczytajUstawieniaProfilowe(KUstawieniaProfilu& ustawienia, const QString& plikProfili, bool czyHost);
+void WczytajUstawieniaProfilowe(KUstawieniaProfilu& ustawienia, KWygladStolu& wyglad, const QString& plikProfili,
+                                bool czyHost);
 
 // The profile-password gate: true when the profile has no password (an empty or missing
 // setting counts as none) or the right one is typed.

@@ -144,18 +144,20 @@ TEST_F(UstawieniaProfilu, WczytajUstawieniaIProfilowe)
     WczytajUstawienia(u, ini);
     ASSERT_EQ(u.setWybranyProfil, "Ala");
 
-    WczytajUstawieniaProfilowe(u, plik, false);
+    KWygladStolu wyglad;
+    wyglad.setKolorKamieni = "szary";
+    WczytajUstawieniaProfilowe(u, wyglad, plik, false);
     EXPECT_EQ(u.setStylGraficzny, "domyślny");
-    EXPECT_EQ(u.setStylKamieni, "wschodni");
-    EXPECT_EQ(u.setKolorStolu, "zielony");
-    EXPECT_EQ(u.setKolorKamieni, "czerwony");
-    EXPECT_EQ(u.setPoleGry, "w ramce");
-    EXPECT_EQ(u.setWidok, "2D");
+    EXPECT_EQ(wyglad.setStylKamieni, "wschodni");
+    EXPECT_EQ(wyglad.setKolorStolu, "zielony");
+    EXPECT_EQ(wyglad.setKolorKamieni, "czerwony");
+    EXPECT_EQ(wyglad.setPoleGry, "w ramce");
+    EXPECT_EQ(wyglad.setWidok, "2D");
     EXPECT_EQ(u.setLoginGracza, "login-Ala");
     EXPECT_EQ(u.setHasloGracza, Skrot("forum"));
     EXPECT_EQ(u.setHasloStolu, "");
 
-    WczytajUstawieniaProfilowe(u, plik, true);
+    WczytajUstawieniaProfilowe(u, wyglad, plik, true);
     EXPECT_EQ(u.setHasloStolu, Skrot("stol"));
 }
 
