@@ -1,8 +1,47 @@
 #pragma once
-// The help window, a top-level window of its own (a stand-in until it is built).
+// The help window: the program's help pages ("help/index.html" beside the program) in a
+// borderless frame of pictures. It lives as long as the program; closing only hides it and
+// every showing starts again at the first page.
+#include <QString>
 #include <QWidget>
 
+#include "OtwieranieAdresow.h"
+
+class QLabel;
+class QTextBrowser;
+class QUrl;
+
 class TFOknoHelp : public QWidget {
+    Q_OBJECT
 public:
-    TFOknoHelp() { setObjectName("FOknoHelp"); }
+    explicit TFOknoHelp(QWidget* rodzic = nullptr);
+
+    // Shows the window at its first page, or brings it forward (again at the first page).
+    void Pokaz();
+    QUrl StronaStartowa() const;
+
+    // The folder holding "help/"; the program's folder unless a test says otherwise.
+    QString folderProgramu;
+    OtwieraczAdresow otworzAdres;
+
+    QWidget* pnlGora;
+    QLabel* Image1;
+    QLabel* imgSrodekGora;
+    QLabel* imgRogGorny;
+    QWidget* pnlLewy;
+    QWidget* pnlPrawy;
+    QWidget* pnlDol;
+    QLabel* Image2;
+    QLabel* imgSrodekDol;
+    QLabel* imgrogdolny;
+    QTextBrowser* WebBrowser;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void OtworzStroneStartowa();
+    void LinkKlikniety(const QUrl& adres);
 };

@@ -1,0 +1,84 @@
+// The help pages describe the game as the engine plays it: the catalogue of scoring elements
+// and the starting points are checked against the engine, and every local link leads to a
+// page that ships.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "KatalogPremii.h"
+#include "Nazwy.h"
+
+namespace {
+
+const QString folderPomocy = QString(QUORVANE_SOURCE_DIR) + "/help/";
+
+QString Czytaj(const QString& plik)
+{
+    QFile f(folderPomocy + plik);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Ucieczka(const char* tekst)
+{
+    return QString::fromUtf8(tekst).toHtmlEscaped();
+}
+
+TEST(StronyPomocy, TheElementTableIsTheEnginesCatalogue)
+{
+    const QString strona = Czytaj("premie.html");
+    ASSERT_FALSE(strona.isEmpty());
+    const QRegularExpression wiersz(
+        R"re(<tr><td align="right">(\d+)</td><td><b>(.*?)</b><br>(.*?)</td>)re"
+        R"re(<td align="center">(.*?)</td><td align="center">(.*?)</td>)re"
+        R"re(<td align="center">(.*?)</td><td align="center">(.*?)</td></tr>)re");
+    int liczba = 0;
+    for (auto it = wiersz.globalMatch(strona); it.hasNext(); ++liczba) {
+        const auto m = it.next();
+        const int numer = m.captured(1).toInt();
+        ASSERT_EQ(numer, liczba + 1);
+        const KWpisPremii& wpis = katalogPremii[numer];
+        EXPECT_EQ(m.captured(2), Ucieczka(std::string(wpis.nazwa).c_str())) << numer;
+        EXPECT_EQ(m.captured(3), Ucieczka(std::string(wpis.opis).c_str())) << numer;
+        for (int typ = 0; typ < 4; ++typ) {
+            const QString oczekiwana = wpis.odmiany[typ] == '1' ? QString::number(wpis.punkty[typ]) : "&mdash;";
+            EXPECT_EQ(m.captured(4 + typ), oczekiwana) << numer << " odmiana " << typ;
+        }
+    }
+    EXPECT_EQ(liczba, LICZBA_PREMII - 1);
+}
+
+TEST(StronyPomocy, StartingPointsAreTheEngines)
+{
+    const QString strona = Czytaj("odmiany.html");
+    const char* odmiany[] = {"chińska", "hongkońska", "riichi", "japońska"};
+    for (int typ = 0; typ < 4; ++typ) {
+        const QRegularExpression wiersz(QString(R"re(<tr><td>%1</td><td align="right">(\d+)</td>)re")
+                                            .arg(QString::fromUtf8(odmiany[typ])));
+        const auto m = wiersz.match(strona);
+        ASSERT_TRUE(m.hasMatch()) << odmiany[typ];
+        EXPECT_EQ(m.captured(1).toInt(), punktyStartowe[typ]) << odmiany[typ];
+    }
+}
+
+TEST(StronyPomocy, EveryLocalLinkLeadsToAShippedFile)
+{
+    const QStringList strony = QDir(folderPomocy).entryList({"*.html"}, QDir::Files);
+    ASSERT_TRUE(strony.contains("index.html"));
+    const QRegularExpression link(R"re(href="([^"#]*))re");
+    int lokalnych = 0;
+    for (const QString& strona : strony) {
+        const QString tekst = Czytaj(strona);
+        EXPECT_TRUE(tekst.contains("<meta charset=\"utf-8\">")) << strona.toStdString();
+        for (auto it = link.globalMatch(tekst); it.hasNext();) {
+            const QString cel = it.next().captured(1);
+            if (cel.contains(':')) continue;
+            ++lokalnych;
+            EXPECT_TRUE(QFile::exists(folderPomocy + cel)) << strona.toStdString() << " -> " << cel.toStdString();
+        }
+    }
+    EXPECT_GT(lokalnych, 0);
+}
+
+}  // namespace
