@@ -113,6 +113,9 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
     if (!plik) return Niepowodzenie("Niedozwolona nazwa pliku: " + std::string(zapisanaGra));
     std::error_code bladPliku;
     if (!std::filesystem::is_regular_file(*plik, bladPliku)) return Niepowodzenie("Brak pliku " + plik->string());
+    const std::uintmax_t rozmiar = std::filesystem::file_size(*plik, bladPliku);
+    if (bladPliku || rozmiar > MAKS_ROZMIAR_ZAPISU)
+        return Niepowodzenie("Plik " + plik->string() + " nie jest zapisem gry (za duży)");
     const IniFile ini(*plik);
     if (!ini.readable()) return Niepowodzenie("Nie można odczytać pliku " + plik->string());
     for (auto sekcja : {klucze::sekcjaGra, klucze::sekcjaRozgrywka})

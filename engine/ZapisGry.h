@@ -5,6 +5,7 @@
 //
 // A saved game is outside input (hand-edited, copied in): it is read into a copy of the
 // record and replaces the game in memory only when it is whole and sound.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ inline constexpr std::string_view tekstDaneKamieni = "Dane kamieni...";
 
 // More scoring elements than any hand lists; a longer list in a file is refused.
 inline constexpr int MAKS_PREMII_WYNIKU = 200;
+// A saved game is some 15 to 60 kB; a far bigger file is no saved game, and is refused
+// before it is read into memory.
+inline constexpr std::uintmax_t MAKS_ROZMIAR_ZAPISU = 1024 * 1024;
 
 class KZapisGry {
 public:

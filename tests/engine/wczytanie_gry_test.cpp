@@ -118,6 +118,18 @@ TEST(WczytanieGry, PlikZDluzszymRozszerzeniemSieNieWczytuje) {
     EXPECT_FALSE(s.zapis.WczytajRozgrywke("x.ini.ini", s.okno));
 }
 
+TEST(WczytanieGry, OgromnyPlikJestOdrzucanyBezCzytania) {
+    StolZapisu s;
+    ASSERT_TRUE(s.zapis.ZapiszRozgrywke("duzy.ini", s.okno));
+    std::string tekst = CzytajPlik(s.Plik("duzy.ini"));
+    tekst += "[inne]\n" + std::string(MAKS_ROZMIAR_ZAPISU, 'x') + "\n";
+    PiszPlik(s.Plik("duzy.ini"), tekst);
+    s.okno.wywolania.clear();
+    EXPECT_FALSE(s.zapis.WczytajRozgrywke("duzy.ini", s.okno));
+    EXPECT_NE(s.zapis.Blad().find("za duży"), std::string::npos);
+    EXPECT_TRUE(s.okno.wywolania.empty());
+}
+
 TEST(WczytanieGry, FolderZamiastPlikuToNiepowodzenie) {
     StolZapisu s;
     std::filesystem::create_directory(s.Plik("folder.ini"));
