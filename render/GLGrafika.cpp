@@ -7,8 +7,13 @@
 
 int IndeksNazwyKamienia(std::string_view rodzaj) { return KodKamienia(rodzaj); }
 
-KGLGrafika::KGLGrafika(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, const KWygladStolu& wyglad)
-    : tekstury(ZbudujTeksturyStolu()), rozgrywka_(rozgrywka), ustawienia_(ustawienia), wyglad_(wyglad) {
+KGLGrafika::KGLGrafika(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, const KWygladStolu& wyglad,
+                       KZaznaczenie& zaznaczenie)
+    : tekstury(ZbudujTeksturyStolu()),
+      zaznaczenie(zaznaczenie),
+      rozgrywka_(rozgrywka),
+      ustawienia_(ustawienia),
+      wyglad_(wyglad) {
     // The frame's size is the main window's; the frame draws as a panel-sized picture.
     glRamka.UstawRozmiar(5, 0, 5);
     glPlansza.UstawRozmiar(7, 0, 7);
@@ -49,8 +54,8 @@ void KGLGrafika::Inicjuj() {
     }
     glKompas.goraRazy = 1;
     glPrzyciski = ProstokatyPrzyciskow(UkladEkranuStolu(wyglad_), IndexTypuMahjonga(ustawienia_.setTypMahjonga));
-    glNajechany = -1;
-    glOdrzucany = -1;
+    zaznaczenie.glNajechany = -1;
+    zaznaczenie.glOdrzucany = -1;
 }
 
 void KGLGrafika::Rysuj() {
@@ -64,7 +69,8 @@ void KGLGrafika::Rysuj() {
 }
 
 KKlatkaStolu KGLGrafika::UlozKamienie() {
-    return UlozKlatke(rozgrywka_, ustawienia_, wyglad_, glOdrzucany, glNajechany, glKamienie, glStrzalka);
+    return UlozKlatke(rozgrywka_, ustawienia_, wyglad_, zaznaczenie.glOdrzucany, zaznaczenie.glNajechany, glKamienie,
+                      glStrzalka);
 }
 
 std::vector<KElementNakladki> KGLGrafika::Nakladka() const {

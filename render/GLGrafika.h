@@ -16,6 +16,7 @@
 #include "UkladStolu.h"
 #include "Ustawienia.h"
 #include "Wyglad.h"
+#include "Zaznaczenie.h"
 
 class QOpenGLWidget;
 
@@ -25,9 +26,11 @@ inline constexpr int WYSOKOSC_STOLU = 768;
 class KGLGrafika {
 public:
     // Create: the objects with their sizes; every other number starts at 0. The scene
-    // reads the record, the engine's settings and the profile's look; the main window
-    // owns all three and keeps them alive as long as the scene.
-    KGLGrafika(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, const KWygladStolu& wyglad);
+    // reads the record, the engine's settings and the profile's look, and shares the
+    // table's selection (glOdrzucany, glNajechany) with the engine and the table input;
+    // the main window owns all four and keeps them alive as long as the scene.
+    KGLGrafika(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, const KWygladStolu& wyglad,
+               KZaznaczenie& zaznaczenie);
 
     // Camera, object textures, 144 fresh tile boxes, button rectangles, and no tile chosen.
     void Inicjuj();
@@ -66,8 +69,9 @@ public:
     KGLKompas glKompas;
     KKamera kamera;
 
-    int glOdrzucany = 0;  // the hand tile chosen for discarding, -1 for none
-    int glNajechany = 0;  // a tile left out of the discard and bonus groups, -1 for none
+    // glOdrzucany: the hand tile chosen for discarding; glNajechany: a tile left out of
+    // the discard and bonus groups; -1 for none.
+    KZaznaczenie& zaznaczenie;
     float swX = 0, swY = 0, swZ = 0;  // light position, set by GLInit
 
     // Button states in button order (0 normal, 1 under the pointer, 2 disabled); the

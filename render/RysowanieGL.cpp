@@ -80,7 +80,7 @@ void KGLGrafika::RysujTekst(const QString& tekst, int x, int y, const QString& z
 void KGLGrafika::RysujTrojwymiar(const KKlatkaStolu& klatka) const {
     glPodloga.Rysuj(nazwyGL);
     glPlansza.Rysuj(nazwyGL);
-    for (const int nr : klatka.kamienie) glKamienie[nr].Rysuj(nazwyGL);
+    for (const KRysowanyKamien& k : klatka.kamienie) k.pudlo.Rysuj(nazwyGL);
     if (klatka.strzalka) glStrzalka.Rysuj(nazwyGL);
 }
 

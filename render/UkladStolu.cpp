@@ -32,7 +32,7 @@ struct Uklad {
     KKamienieGL& kamienie;
     KKlatkaStolu& klatka;
 
-    void Rysuj(int nr) { klatka.kamienie.push_back(nr); }
+    void Rysuj(int nr) { klatka.kamienie.push_back({nr, kamienie[nr]}); }
 
     void Mur() {
         for (int i = 0; i < LICZBA_KAMIENI; ++i) {
@@ -182,13 +182,13 @@ KKlatkaStolu UlozKlatke(const KRozgrywka& r, const KUstawienia& ustawienia, cons
         k.UstawRozmiar(DUZY_X, DUZY_Y, DUZY_Z);
         k.UstawPolozenie(-0.15, 0, -0.2);
         k.UstawObrot(0, 0, 0);
-        klatka.kamienie.push_back(r.odrzucony);
+        klatka.kamienie.push_back({r.odrzucony, k});
     }
     if (CzyKamien(glOdrzucany) && glOdrzucany != r.odrzucony) {
         KGLKamien& k = kamienie[glOdrzucany];
         k.UstawRozmiar(DUZY_X, DUZY_Y, DUZY_Z);
         k.sY = 0.14;
-        klatka.kamienie.push_back(glOdrzucany);
+        klatka.kamienie.push_back({glOdrzucany, k});
     }
     if (CzyGracz(r.aktywnyGracz)) {
         static constexpr double x[4] = {-0.25, 0.17, -0.25, -0.67};

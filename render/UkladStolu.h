@@ -16,9 +16,16 @@ using KKamienieGL = std::array<KGLKamien, LICZBA_KAMIENI>;
 // The table's corner: positions on the table are measured from it.
 inline constexpr double ROG_STOLU = -3.5;
 
+// A tile as drawn: its number and its box at the moment the group drew it (a tile drawn by
+// two groups, as the current discard still held in a hand, is drawn at both places).
+struct KRysowanyKamien {
+    int nr;
+    KGLKamien pudlo;
+};
+
 struct KKlatkaStolu {
-    std::vector<int> kamienie;  // tile boxes to draw, in drawing order
-    bool strzalka = false;      // the arrow is drawn
+    std::vector<KRysowanyKamien> kamienie;  // in drawing order
+    bool strzalka = false;                  // the arrow is drawn
 };
 
 // Sets position, size and rotation of every tile box the frame draws, and the arrow's.

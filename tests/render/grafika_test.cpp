@@ -10,12 +10,12 @@ protected:
     KRozgrywka r = PustyStol();
     KUstawienia u;
     KWygladStolu w;
-    KGLGrafika g{r, u, w};
+    KZaznaczenie z{5, 6};
+    KGLGrafika g{r, u, w, z};
 };
 
 TEST_F(Grafika, StanPrzedPierwszymInicjuj) {
-    EXPECT_EQ(g.glOdrzucany, 0);
-    EXPECT_EQ(g.glNajechany, 0);
+    EXPECT_EQ(z.glOdrzucany, 5);  // the selection is the engine's until Inicjuj
     EXPECT_DOUBLE_EQ(g.glKamienie[5].wY, DUZY_Y);
     EXPECT_EQ(g.glKamienie[5].texGora, 0);
     EXPECT_DOUBLE_EQ(g.glPlansza.wX, 7);
@@ -48,8 +48,8 @@ TEST_F(Grafika, InicjujUstawiaTeksturyIPudla) {
     EXPECT_DOUBLE_EQ(g.glKamienie[7].sX, 0);
     EXPECT_DOUBLE_EQ(g.glKamienie[7].wY, MALY_Y);
     EXPECT_EQ(g.glKamienie.size(), 144u);
-    EXPECT_EQ(g.glOdrzucany, -1);
-    EXPECT_EQ(g.glNajechany, -1);
+    EXPECT_EQ(z.glOdrzucany, -1);
+    EXPECT_EQ(z.glNajechany, -1);
     EXPECT_EQ(g.kamera.glKameraObrotX, 46);
     EXPECT_DOUBLE_EQ(g.kamera.glKameraPrzesuniecieZ, -10.7);
     EXPECT_EQ(g.glPrzyciski[PRZYCISK_RIICHI], (KProstokat{915, 728, 96, 44}));

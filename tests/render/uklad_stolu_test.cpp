@@ -13,7 +13,10 @@ protected:
         return UlozKlatke(r, u, w, glOdrzucany, glNajechany, kamienie, strzalka);
     }
     bool Rysowany(const KKlatkaStolu& k, int nr) const {
-        return std::count(k.kamienie.begin(), k.kamienie.end(), nr) == 1;
+        return Ile(k, nr) == 1;
+    }
+    static int Ile(const KKlatkaStolu& k, int nr) {
+        return static_cast<int>(std::count_if(k.kamienie.begin(), k.kamienie.end(), [nr](const auto& x) { return x.nr == nr; }));
     }
     // Table position (u, y, v) of the box's corner, as the layout tables give it.
     void Polozenie(int nr, double pu, double py, double pv) const {
@@ -122,7 +125,7 @@ TEST_F(UkladStolu, RekaLokalnaOtrzymanyIWybrany) {
     // The chosen tile keeps its hand position, lifted, and is drawn once (last).
     Polozenie(4, 1.61, 0.14, 5.95);
     EXPECT_TRUE(Rysowany(k, 4));
-    EXPECT_EQ(k.kamienie.back(), 4);
+    EXPECT_EQ(k.kamienie.back().nr, 4);
     EXPECT_DOUBLE_EQ(kamienie[4].wY, DUZY_Y);
 }
 
@@ -143,6 +146,21 @@ TEST_F(UkladStolu, WybranyRownyOdrzuconemuRysowanyRaz) {
     EXPECT_NEAR(kamienie[4].sY, 0, 1e-12);
     EXPECT_NEAR(kamienie[4].sZ, -0.2, 1e-12);
     Obrot(4, 0, 0, 0);
+}
+
+TEST_F(UkladStolu, OdrzucanyWciazWRekuRysowanyDwaRazy) {
+    // During the bidding the discard is still in its seat's hand slot: the hand group draws
+    // it there and the middle group again, each with its own box.
+    DoReki(r, 1, {0, 4});
+    r.kamienie[4].stan = Stan::odrz;
+    r.odrzucony = 4;
+    const auto k = Uloz();
+    ASSERT_EQ(Ile(k, 4), 2);
+    std::vector<double> x;
+    for (const auto& e : k.kamienie)
+        if (e.nr == 4) x.push_back(e.pudlo.sX);
+    EXPECT_NEAR(x[0], ROG_STOLU + 5.85, 1e-9);
+    EXPECT_NEAR(x[1], -0.15, 1e-9);
 }
 
 TEST_F(UkladStolu, JedenascieOdrzuconych) {
@@ -230,9 +248,9 @@ TEST_F(UkladStolu, ZlePozycjeZRekorduSaPomijane) {
     r.gracze[3].ukladyOdkryte[0].kamienie = "K1K1K1";  // text with no exposed tiles
     const auto k = Uloz(300, -1);
     EXPECT_FALSE(k.strzalka);
-    for (int nr : k.kamienie) {
-        EXPECT_GE(nr, 0);
-        EXPECT_LT(nr, 144);
+    for (const auto& x : k.kamienie) {
+        EXPECT_GE(x.nr, 0);
+        EXPECT_LT(x.nr, 144);
     }
     EXPECT_FALSE(Rysowany(k, 5));
     EXPECT_FALSE(Rysowany(k, 1));
