@@ -1,6 +1,6 @@
 #include "GLGrafika.h"
 
-#include <QOpenGLWidget>
+#include "PanelRozgrywkiGL.h"
 
 #include "Kamien.h"
 #include "Nazwy.h"
@@ -62,7 +62,7 @@ void KGLGrafika::Rysuj() {
     // A hidden panel is not drawn: before the first hand the record would place tile 0
     // everywhere, and nothing could see the frame anyway.
     if (panel_ && panel_->isVisible()) {
-        panel_->repaint();
+        panel_->RysujTeraz();
         return;
     }
     if (aktywujPrzyciski) aktywujPrzyciski();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "Kamera.h"
 #include "Nakladka.h"
@@ -18,7 +19,7 @@
 #include "Wyglad.h"
 #include "Zaznaczenie.h"
 
-class QOpenGLWidget;
+class KPanelRozgrywkiGL;
 
 inline constexpr int SZEROKOSC_STOLU = 1024;
 inline constexpr int WYSOKOSC_STOLU = 768;
@@ -38,7 +39,7 @@ public:
     // repaints it at once, so the depth buffer and the boxes picking reads are this frame's.
     void Rysuj();
     // The panel the frame is drawn into (the GL widget calls it from paintGL).
-    void UstawPanel(QOpenGLWidget* panel) { panel_ = panel; }
+    void UstawPanel(KPanelRozgrywkiGL* panel) { panel_ = panel; }
 
     // The GL frame, with the panel's context current: 3D pass, then the overlay. Leaves
     // the projection = frustum x camera and the model matrix identity for picking.
@@ -85,7 +86,14 @@ private:
     const KRozgrywka& rozgrywka_;
     const KUstawienia& ustawienia_;
     const KWygladStolu& wyglad_;
-    QOpenGLWidget* panel_ = nullptr;
+    KPanelRozgrywkiGL* panel_ = nullptr;
+    // Tile faces of a frame gathered by texture, so the tiles go to GL in a few batches.
+    struct KPaczka {
+        unsigned tekstura = 0;
+        std::vector<float> wierzcholki;  // x y z per corner
+        std::vector<float> wspolrzedne;  // s t per corner
+    };
+    mutable std::vector<KPaczka> paczki_;
 };
 
 // Position 0..41 of a tile kind in the canonical order; -1 for anything else.

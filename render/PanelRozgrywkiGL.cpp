@@ -7,6 +7,8 @@ KPanelRozgrywkiGL::KPanelRozgrywkiGL(KGLGrafika& grafika, QWidget* rodzic, const
     : QOpenGLWidget(rodzic), grafika_(grafika), folderZasobow_(folderZasobow) {
     setFormat(UstawTrybPikseli());
     setFixedSize(SZEROKOSC_STOLU, WYSOKOSC_STOLU);
+    // A frame drawn by RysujTeraz must survive until Qt composes it.
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     grafika_.UstawPanel(this);
 }
 
@@ -17,4 +19,22 @@ void KPanelRozgrywkiGL::initializeGL() {
     brakujace_ = GLInit(grafika_, zasoby, *komunikaty_);
 }
 
-void KPanelRozgrywkiGL::paintGL() { grafika_.RysujKlatke(width(), height()); }
+void KPanelRozgrywkiGL::RysujTeraz() {
+    if (!isValid()) {  // no context yet: the first paint draws
+        update();
+        return;
+    }
+    makeCurrent();
+    grafika_.RysujKlatke(width(), height());
+    doneCurrent();
+    klatkaGotowa_ = true;
+    update();
+}
+
+void KPanelRozgrywkiGL::paintGL() {
+    if (klatkaGotowa_) {
+        klatkaGotowa_ = false;
+        return;
+    }
+    grafika_.RysujKlatke(width(), height());
+}

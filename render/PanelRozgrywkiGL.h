@@ -19,6 +19,9 @@ public:
 
     // Where the loader's messages go (a message box unless set).
     void UstawKomunikaty(KOdbiorcaKomunikatow* komunikaty) { komunikaty_ = komunikaty; }
+    // Draws the frame into the panel's framebuffer now, so the depth buffer and the boxes
+    // that picking reads belong to this frame; Qt shows it at its next composition.
+    void RysujTeraz();
     // Pictures that did not load at the last context set-up.
     const QStringList& BrakujaceTekstury() const { return brakujace_; }
 
@@ -32,4 +35,5 @@ private:
     KKomunikatyOkienkowe okienka_;
     KOdbiorcaKomunikatow* komunikaty_ = &okienka_;
     QStringList brakujace_;
+    bool klatkaGotowa_ = false;  // RysujTeraz drew it; the next paintGL only shows it
 };
