@@ -73,7 +73,7 @@ struct Srodowisko {
     std::unique_ptr<KPanelRozgrywkiGL> panel;
 
     Srodowisko() {
-        QString zrodlo = QStringLiteral(":/");
+        QString zrodlo = QStringLiteral(":/textures");
         if (KZasobyTekstur(zrodlo).Liczba() < 300) {
             ZapiszObrazki(folder.path());
             zrodlo = folder.path();
