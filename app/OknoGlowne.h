@@ -41,11 +41,11 @@ public:
     // menuTrybRozgrywki of the front end live there, as the engine reads them too).
     KRozgrywka rozgrywka;
     KUstawienia ustawienia;
-    // The profile's look of the table and the table scene drawn from the record.
-    KWygladStolu wyglad;
-    KGLGrafika grafika{rozgrywka, ustawienia, wyglad};
     // What the engine writes for the table: the chosen and the pointed tile.
     KZaznaczenie zaznaczenie;
+    // The profile's look of the table and the table scene drawn from the record.
+    KWygladStolu wyglad;
+    KGLGrafika grafika{rozgrywka, ustawienia, wyglad, zaznaczenie};
 
     QString menuTypOknaStartowego; // "startowe" or "rozgrywkowe" (the in-game menu)
     QString menuTypOknaUstawien;   // "startowe" or "rozgrywkowe" (setup during a game)
