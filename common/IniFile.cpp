@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +53,17 @@ std::string jednaLinia(std::string_view tekst)
         if (c == '\r' || c == '\n')
             c = ' ';
     return wynik;
+}
+
+// Puts the file's data on disk before the rename makes it the real file.
+bool synchronizuj(const std::filesystem::path& plik)
+{
+    const int fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 } // namespace
@@ -224,8 +236,10 @@ bool IniFile::UpdateFile() const
     const auto folder = plik_.parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, blad);
+    // A hidden name without ".ini", so the saved-games list never shows a half-written file.
     const std::filesystem::path tymczasowy =
-        plik_.string() + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+        (folder.empty() ? std::filesystem::path(".") : folder) /
+        (".quorvane-zapis-" + std::to_string(static_cast<long>(::getpid())) + ".tmp");
     {
         std::ofstream wyjscie(tymczasowy, std::ios::binary | std::ios::trunc);
         if (!wyjscie)
@@ -233,7 +247,7 @@ bool IniFile::UpdateFile() const
         for (const auto& linia : linie_)
             wyjscie << linia << '\n';
         wyjscie.flush();
-        if (!wyjscie) {
+        if (!wyjscie || !synchronizuj(tymczasowy)) {
             wyjscie.close();
             std::filesystem::remove(tymczasowy, blad);
             return false;
