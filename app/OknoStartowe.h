@@ -1,15 +1,45 @@
 #pragma once
-// The start menu, embedded in the main window over the table's area (a stand-in until the
-// menu is built: it shows the game's name and version).
+// The start menu, embedded in the main window over the table's area: ten picture buttons in
+// one column on a 457 x 571 board centred in that area, driven by mouse or keyboard. Its
+// in-game variant (menuTypOknaStartowego "rozgrywkowe") offers back-to-game and save.
 #include <QWidget>
+#include <array>
+
+#include "MenuStartowe.h"
+
+class PictureButton;
+class QLabel;
 
 class TFOknoStartowe : public QWidget {
 public:
     explicit TFOknoStartowe(QWidget* wlasciciel);
 
-    int zoom = 0; // the button that has the keyboard focus
+    int zoom = 0; // the ring entry that has the keyboard focus
+    KStanMenu stan;
+
+    PictureButton* Przycisk(int nr) const { return przyciski_[static_cast<std::size_t>(nr)]; }
+
+    // Refreshes the whole menu: flags, pictures, positions, the focus.
+    void FormShow();
+    void UstawZoom(int przesuw);
+    void RysujZoom();
+    void UruchomZoom();
+    void Uruchom(int nr);
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void paintEvent(QPaintEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+
+private:
+    QPoint Rog() const;
+    void UstawUp(int nr);
+    void PrzyciskiEnter(int nr);
+    void PrzyciskiLeave(int nr);
+    void pPowrotDoGryClick();
+    void pPojedynczaClick();
+
+    std::array<PictureButton*, pmIlePrzyciskow> przyciski_{};
+    QLabel* lWersja_;
+    QLabel* lWersjaTlo_;
 };

@@ -1,0 +1,146 @@
+#include "OknoStartowe.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "Globalne.h"
+#include "IniFile.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoGlowne.h"
+#include "OknoUstawieniaGry.h"
+#include "PictureButton.h"
+#include "Sciezki.h"
+#include "Srodowisko.h"
+
+namespace {
+
+void WybierzProfil(const std::string& nazwa)
+{
+    IniFile ustawienia(sciezki.plikUstawien);
+    ustawienia.WriteString("menus", "wybranyProfil", nazwa);
+    ustawienia.UpdateFile();
+}
+
+void Klawisz(QWidget* w, int klawisz)
+{
+    QKeyEvent zdarzenie(QEvent::KeyPress, klawisz, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &zdarzenie);
+}
+
+// The main window itself is not shown here (its OpenGL panel needs a display), so the
+// menu's show event does not come: refresh it as the show event would.
+void Pokaz()
+{
+    FOknoStartowe->show();
+    FOknoStartowe->FormShow();
+}
+
+} // namespace
+
+TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtonsWork)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("");
+    Pokaz();
+    EXPECT_EQ(okno.ustawienia.menuEtap, "startowe");
+    EXPECT_FALSE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
+    EXPECT_FALSE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->NazwaObrazu(), "pPojedynczaDisable");
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmWybierzGracza)->NazwaObrazu(), "pWybierzGraczaDown");
+    EXPECT_EQ(FOknoStartowe->zoom, 0);
+
+    FOknoStartowe->Uruchom(pmPojedyncza); // disabled: nothing happens
+    EXPECT_FALSE(FOknoStartowe->isHidden());
+    EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+
+    Klawisz(FOknoStartowe, Qt::Key_Down);
+    EXPECT_EQ(FOknoStartowe->zoom, pmInfo);
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmInfo)->NazwaObrazu(), "pInfoDown");
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmWybierzGracza)->NazwaObrazu(), "pWybierzGraczaUp");
+    Klawisz(FOknoStartowe, Qt::Key_Up);
+    Klawisz(FOknoStartowe, Qt::Key_Up);
+    EXPECT_EQ(FOknoStartowe->zoom, pmWyjscie);
+}
+
+TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    FOknoUstawieniaGry->trybGracza = "klient";
+    FOknoUstawieniaGry->czyTrybHosta = false;
+    Pokaz();
+    EXPECT_TRUE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
+    EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->NazwaObrazu(), "pPojedynczaDown");
+    EXPECT_FALSE(FOknoStartowe->Przycisk(pmWczytajGre)->isEnabled()); // no saved games
+
+    Klawisz(FOknoStartowe, Qt::Key_Return);
+    EXPECT_TRUE(FOknoStartowe->isHidden());
+    EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "pojedyncza");
+    EXPECT_EQ(okno.menuTypOknaUstawien, "startowe");
+    EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
+    EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
+}
+
+TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
+{
+    struct P {
+        bool zapisana;
+        int odpowiedz;          // 0 OK, 1 Cancel
+        std::size_t pytania;
+        bool otwarteUstawienia;
+        const char* menuPotem;
+    };
+    const std::vector<P> przypadki = {
+        {false, 1, 1, false, "rozgrywkowe"},
+        {false, 0, 1, true, "startowe"},
+        {true, 1, 0, true, "startowe"},
+    };
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.zapisana << p.odpowiedz);
+        KTymczasoweDane dane;
+        TFOknoGlowne okno(dane.Folder() / "program");
+        WybierzProfil("Ala");
+        okno.menuTypOknaStartowego = "rozgrywkowe";
+        okno.rozgrywka.czyGraZapisana = p.zapisana;
+        Pokaz();
+        EXPECT_FALSE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
+        EXPECT_FALSE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
+        EXPECT_TRUE(FOknoStartowe->Przycisk(pmGracze)->isHidden());
+        EXPECT_EQ(FOknoStartowe->zoom, pmPowrotDoGry);
+
+        std::vector<QString> pytania;
+        {
+            ZastepczeDialogi zastepcze([&](int, const QString& tekst, QWidget*) {
+                pytania.push_back(tekst);
+                return p.odpowiedz;
+            });
+            FOknoStartowe->Uruchom(pmPojedyncza);
+        }
+        ASSERT_EQ(pytania.size(), p.pytania);
+        if (!pytania.empty())
+            EXPECT_EQ(pytania[0], QString::fromUtf8(
+                                      "Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?"));
+        EXPECT_EQ(!FOknoUstawieniaGry->isHidden(), p.otwarteUstawienia);
+        EXPECT_EQ(okno.menuTypOknaStartowego, p.menuPotem);
+    }
+}
+
+TEST(TFOknoStartowe, BackToTheGameShowsTheTable)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    okno.menuTypOknaStartowego = "rozgrywkowe";
+    Pokaz();
+    Klawisz(FOknoStartowe, Qt::Key_Return);
+    EXPECT_TRUE(FOknoStartowe->isHidden());
+    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
+}
