@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "Sciezki.h"
@@ -109,6 +110,9 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
         WybierzProfil("Ala");
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.rozgrywka.czyGraZapisana = p.zapisana;
+        ASSERT_NE(FOknoRozgrywka, nullptr);
+        FOknoRozgrywka->tmRozgrywka.Wlacz();
+        FOknoRozgrywka->tmOpoznijBota.Wlacz();
         Pokaz();
         EXPECT_FALSE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
         EXPECT_FALSE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
@@ -129,6 +133,9 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
                                       "Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?"));
         EXPECT_EQ(!FOknoUstawieniaGry->isHidden(), p.otwarteUstawienia);
         EXPECT_EQ(okno.menuTypOknaStartowego, p.menuPotem);
+        // An abandoned game must not go on playing behind the setup screen.
+        EXPECT_EQ(FOknoRozgrywka->tmRozgrywka.CzyWlaczony(), !p.otwarteUstawienia);
+        EXPECT_EQ(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony(), !p.otwarteUstawienia);
     }
 }
 
@@ -143,4 +150,6 @@ TEST(TFOknoStartowe, BackToTheGameShowsTheTable)
     EXPECT_TRUE(FOknoStartowe->isHidden());
     EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
+    ASSERT_NE(FOknoRozgrywka, nullptr);
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
