@@ -128,9 +128,10 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
             FOknoStartowe->Uruchom(pmPojedyncza);
         }
         ASSERT_EQ(pytania.size(), p.pytania);
-        if (!pytania.empty())
+        if (!pytania.empty()) {
             EXPECT_EQ(pytania[0], QString::fromUtf8(
                                       "Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?"));
+        }
         EXPECT_EQ(!FOknoUstawieniaGry->isHidden(), p.otwarteUstawienia);
         EXPECT_EQ(okno.menuTypOknaStartowego, p.menuPotem);
         // An abandoned game must not go on playing behind the setup screen.
