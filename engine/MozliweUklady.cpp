@@ -8,7 +8,7 @@
 #include "Kombinacje.h"
 #include "Konsola.h"
 #include "PremieGracza.h"
-#include "RekaSpecjalna.h"
+#include "RekiNietypowe.h"
 #include "Uklad.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "RekaSpecjalna.h"
+#include "RekiNietypowe.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MozliweUklady.h"
-#include "RekaSpecjalna.h"
+#include "RekiNietypowe.h"
 #include "StolAnalizy.h"
 
 using namespace analiza_test;
