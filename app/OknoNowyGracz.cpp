@@ -26,6 +26,15 @@ QWidget* OknoGlowne() { return FOknoGlowne; }
 
 KUstawieniaProfilu& Profil() { return ustawieniaProfilu; }
 
+// The profile's password gate before any change to it; a refusal is told to the player.
+bool HasloPrzyjete(const QString& nazwa)
+{
+    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne()))
+        return true;
+    PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    return false;
+}
+
 } // namespace
 
 TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel)
@@ -170,10 +179,8 @@ void TFOknoNowyGracz::pEdytujClick()
         return;
     KUstawieniaProfilu& u = Profil();
     const QString stara = WybranaNazwa();
-    if (!SprawdzHasloProfilu(u, PlikProfili(), stara, OknoGlowne())) {
-        PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    if (!HasloPrzyjete(stara))
         return;
-    }
     TFModalOknoDodajGracza dialog(this);
     dialog.Inicjuj(1, stara, 1, PlikProfili());
     dialog.exec();
@@ -211,10 +218,8 @@ void TFOknoNowyGracz::pUsunClick()
         return;
     KUstawieniaProfilu& u = Profil();
     const QString nazwa = WybranaNazwa();
-    if (!SprawdzHasloProfilu(u, PlikProfili(), nazwa, OknoGlowne())) {
-        PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    if (!HasloPrzyjete(nazwa))
         return;
-    }
     if (PokazKomunikat(1, tekstUsunacGracza + nazwa + "?", this) != 0)
         return;
     if (!ZglosWynikZmiany(UsunProfil(PlikProfili(), nazwa), OknoGlowne()))
@@ -233,10 +238,8 @@ void TFOknoNowyGracz::pWybierzClick()
         return;
     KUstawieniaProfilu& u = Profil();
     const QString nazwa = WybranaNazwa();
-    if (!SprawdzHasloProfilu(u, PlikProfili(), nazwa, OknoGlowne())) {
-        PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    if (!HasloPrzyjete(nazwa))
         return;
-    }
     if (!ZapiszWybranyProfil(PlikUstawien(), nazwa)) {
         PokazKomunikat(0, tekstBladZapisuUstawien, OknoGlowne());
         return;
