@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Kombinacje.h"
@@ -46,64 +47,94 @@ Meld Chow(int pierwszy) {
 }
 
 std::string Tekst(const Meld& m) {
-    std::string t;
-    for (int i = 0; i < m.ile; ++i) t += nazwyKamieni[m.kody[i]];
-    return t;
+    std::array<char, 8> t{};
+    for (int i = 0; i < m.ile; ++i) {
+        t[2 * i] = nazwyKamieni[m.kody[i]][0];
+        t[2 * i + 1] = nazwyKamieni[m.kody[i]][1];
+    }
+    return std::string(t.data(), 2 * static_cast<std::size_t>(m.ile));
 }
+
+// The declared melds of a seat, slot order, as views of its meld slots.
+struct Zadeklarowane {
+    std::array<std::string_view, SLOTY_UKLADOW> uklady;
+    int ile = 0;
+
+    bool empty() const { return ile == 0; }
+    int size() const { return ile; }
+    const std::string_view* begin() const { return uklady.data(); }
+    const std::string_view* end() const { return uklady.data() + ile; }
+};
+
+// A hand of 18 slots lists at most 9 pairs, 6 pungs, 4 kongs and 3 chows per slot.
+constexpr int MAKS_UKLADOW = 96;
 
 class Analiza {
 public:
-    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego)
+    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych)
         : slotOdrzuconego_(slotOdrzuconego) {
+        std::array<bool, SLOTY_UKLADOW> slotWolny{};
+        for (int u = 0; u < SLOTY_UKLADOW; ++u) slotWolny[u] = TypUkladu(gracz.ukladyOdkryte[u].kamienie) < 1;
         for (int i = 0; i < SLOTY_REKI; ++i) {
             const int nr = gracz.reka[i];
             if (nr < 0) continue;
-            const int kod = kamienie[nr].nazwa.kod();
+            const KKamien& k = kamienie[nr];
+            const int kod = k.nazwa.kod();
             if (kod < 0) continue;
             ++naRece_[kod];
-            if (CzyKamienWolny(gracz, kamienie, nr)) {
-                kod_[i] = kod;
+            const bool wolny = k.nrUkladu < 0 || k.stan != Stan::odkr ||
+                               (k.nrUkladu < SLOTY_UKLADOW ? slotWolny[k.nrUkladu] : CzyKamienWolny(gracz, kamienie, nr));
+            if (wolny) {
+                kod_[i] = static_cast<std::int8_t>(kod);
                 ++wolne_[kod];
                 ++ileWolnych_;
-                zestawWolnych_ += nazwyKamieni[kod];
+                zestawWolnych += nazwyKamieni[kod];
             }
         }
     }
 
+    // A kind's pung and kong are listed at its first free tile.
     void ZnajdzPungiIKongi() {
+        std::uint64_t widziane = 0;
         for (int i = 0; i < SLOTY_REKI; ++i) {
-            if (kod_[i] < 0) continue;
-            int ile = 1;
-            for (int j = i + 1; j < SLOTY_REKI; ++j) {
-                if (kod_[j] != kod_[i]) continue;
-                ++ile;
-                if (ile == 3 || ile == 4) DodajJesliBrak(Powtorzony(kod_[i], ile));
-            }
+            const int kod = kod_[i];
+            if (kod < 0 || (widziane >> kod & 1u)) continue;
+            widziane |= std::uint64_t{1} << kod;
+            if (wolne_[kod] >= 3) Dodaj(Powtorzony(kod, 3));
+            if (wolne_[kod] >= 4) Dodaj(Powtorzony(kod, 4));
         }
     }
 
+    // A kind's pair is listed at the free tile that leaves exactly two of it from there on.
     void ZnajdzPary() {
+        std::array<std::int8_t, LICZBA_RODZAJOW> zostalo{};
+        for (int k = 0; k < LICZBA_RODZAJOW; ++k) zostalo[k] = static_cast<std::int8_t>(wolne_[k]);
         for (int j = 0; j < SLOTY_REKI; ++j) {
-            if (kod_[j] < 0) continue;
-            int ile = 0;
-            for (int i = j; i < SLOTY_REKI; ++i)
-                if (kod_[i] == kod_[j]) ++ile;
-            if (ile == 2) DodajJesliBrak(Powtorzony(kod_[j], 2));
+            const int kod = kod_[j];
+            if (kod < 0) continue;
+            if (zostalo[kod]-- == 2) Dodaj(Powtorzony(kod, 2));
         }
     }
 
     // Each chow is looked for from a tile numbered 7 or less with the later tiles of its suit.
     void ZnajdzChowy() {
+        // numbers of each suit held from a slot on, filled from the last slot back
+        std::array<unsigned, SLOTY_REKI> dalej{};
+        std::array<unsigned, 3> kolory{};
+        for (int k = SLOTY_REKI - 1; k >= 0; --k) {
+            const int kod = kod_[k];
+            if (!CzyKodNumerowany(kod)) continue;
+            kolory[kod / 9] |= 1u << (kod % 9);
+            dalej[k] = kolory[kod / 9];
+        }
         for (int k = 0; k < SLOTY_REKI; ++k) {
             const int kod = kod_[k];
             if (!CzyKodNumerowany(kod) || kod % 9 > 6) continue;
             const int kolor = kod / 9;
-            unsigned liczby = 1u << (kod % 9);
-            for (int j = k + 1; j < SLOTY_REKI; ++j)
-                if (CzyKodNumerowany(kod_[j]) && kod_[j] / 9 == kolor) liczby |= 1u << (kod_[j] % 9);
-            for (int a = 0; a <= 6; ++a) {
+            const int liczba = kod % 9;
+            for (int a = liczba > 2 ? liczba - 2 : 0; a <= liczba; ++a) {
                 const unsigned bieg = 7u << a;
-                if ((liczby & bieg) != bieg || kod % 9 < a || kod % 9 > a + 2) continue;
+                if ((dalej[k] & bieg) != bieg) continue;
                 const Meld chow = Chow(kolor * 9 + a);
                 if (CzyDodacChow(chow)) Dodaj(chow);
             }
@@ -128,48 +159,69 @@ public:
         }
     }
 
-    void ZnajdzMahjongi(const std::vector<std::string>& zadeklarowane, std::vector<std::string>& wynik) {
-        std::vector<int> pary;
-        std::vector<int> zestawy;
-        for (int i = 0; i < static_cast<int>(uklady_.size()); ++i)
-            (uklady_[i].typ == UKLAD_PARA ? pary : zestawy).push_back(i);
+    // Whether the free tiles split into one pair and the given number of sets (chows, pungs
+    // or kongs): every winning hand the searches below can find is such a split, so a hand
+    // that has none skips them.
+    bool CzyMoznaRozlozyc(int zestawy) const {
+        if (zestawy < 0 || ileWolnych_ < 2 + 3 * zestawy || ileWolnych_ > 2 + 4 * zestawy) return false;
+        LicznikRodzajow reszta = wolne_;
+        for (int p = 0; p < LICZBA_RODZAJOW; ++p) {
+            if (reszta[p] < 2) continue;
+            reszta[p] -= 2;
+            const bool jest = CzySameZestawy(reszta, 0, zestawy);
+            reszta[p] += 2;
+            if (jest) return true;
+        }
+        return false;
+    }
 
-        const int g = GRUPY_REKI - static_cast<int>(zadeklarowane.size());
-        const int n = static_cast<int>(uklady_.size());
-        std::vector<int> kandydat;
-        auto sprawdz = [&] {
-            if (CzyPokrywaZakryte(kandydat)) wynik.push_back(TekstMahjonga(kandydat, zadeklarowane));
+    void ZnajdzMahjongi(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
+        std::array<int, MAKS_UKLADOW> pary{}, zestawy{};
+        int ilePar = 0, ileZestawow = 0;
+        for (int i = 0; i < ile_; ++i) {
+            if (uklady_[i].typ == UKLAD_PARA) pary[ilePar++] = i;
+            else zestawy[ileZestawow++] = i;
+        }
+
+        const int g = GRUPY_REKI - zadeklarowane.size();
+        const int n = ile_;
+        std::array<int, GRUPY_REKI> kandydat{};
+        auto sprawdz = [&](int ile) {
+            const std::span<const int> k(kandydat.data(), static_cast<std::size_t>(ile));
+            if (CzyPokrywaZakryte(k)) wynik.push_back(TekstMahjonga(k, zadeklarowane));
         };
 
-        if (g == n && pary.size() == 1) {
-            for (int i = 0; i < n; ++i) kandydat.push_back(i);
-            sprawdz();
+        if (g == n && ilePar == 1) {
+            for (int i = 0; i < n; ++i) kandydat[i] = i;
+            sprawdz(n);
             return;
         }
-        if (n <= g || pary.empty()) return;
+        if (n <= g || ilePar == 0) return;
         if (g == 1) {
-            for (int p : pary) {
-                kandydat = {p};
-                sprawdz();
+            for (int p = 0; p < ilePar; ++p) {
+                kandydat[0] = pary[p];
+                sprawdz(1);
             }
         } else if (g == 2) {
             // Every pair with every single set, so that a pair and a chow are found too.
-            for (int p : pary)
-                for (int m : zestawy) {
-                    kandydat = {p, m};
-                    sprawdz();
+            for (int p = 0; p < ilePar; ++p)
+                for (int m = 0; m < ileZestawow; ++m) {
+                    kandydat[0] = pary[p];
+                    kandydat[1] = zestawy[m];
+                    sprawdz(2);
                 }
         } else if (g >= 3) {
-            std::vector<int> indeksy(static_cast<std::size_t>(g - 1));
-            for (int p : pary) {
+            std::array<int, GRUPY_REKI> bufor{};
+            const std::span<int> indeksy(bufor.data(), static_cast<std::size_t>(g - 1));
+            for (int p = 0; p < ilePar; ++p) {
                 PierwszaKombinacja(indeksy);
                 do {
                     bool zPara = false;
                     for (int i : indeksy) zPara = zPara || uklady_[i].typ == UKLAD_PARA;
                     if (zPara) continue;
-                    kandydat.assign(1, p);
-                    kandydat.insert(kandydat.end(), indeksy.begin(), indeksy.end());
-                    sprawdz();
+                    kandydat[0] = pary[p];
+                    for (int i = 0; i < g - 1; ++i) kandydat[i + 1] = indeksy[i];
+                    sprawdz(g);
                 } while (NastepnaKombinacja(indeksy, n));
             }
         }
@@ -179,8 +231,8 @@ public:
     // so a hand such as K1K1 K1K2K3 K1K2K3 ... has no candidate made of them. When the
     // search above found no standard hand, the free tiles are split directly: each pair
     // kind upwards, then sets from the lowest kind left, a pung before a chow.
-    void ZnajdzRozklady(const std::vector<std::string>& zadeklarowane, std::vector<std::string>& wynik) const {
-        const int zestawy = GRUPY_REKI - 1 - static_cast<int>(zadeklarowane.size());
+    void ZnajdzRozklady(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
+        const int zestawy = GRUPY_REKI - 1 - zadeklarowane.size();
         if (zestawy < 0 || ileWolnych_ != 2 + 3 * zestawy) return;
         LicznikRodzajow reszta = wolne_;
         std::vector<Meld> rozklad;
@@ -193,20 +245,16 @@ public:
         }
     }
 
-    const std::vector<Meld>& Uklady() const { return uklady_; }
-    const std::vector<std::string>& Teksty() const { return teksty_; }
+    int Ile() const { return ile_; }
+    const Meld& Uklad(int i) const { return uklady_[i]; }
     const LicznikRodzajow& Wolne() const { return wolne_; }
-    const std::string& ZestawWolnych() const { return zestawWolnych_; }
     int IleWolnych() const { return ileWolnych_; }
 
 private:
-    void Dodaj(const Meld& m) {
-        uklady_.push_back(m);
-        teksty_.push_back(Tekst(m));
-    }
+    void Dodaj(const Meld& m) { uklady_[ile_++] = m; }
     void DodajJesliBrak(const Meld& m) {
-        for (const auto& u : uklady_)
-            if (u == m) return;
+        for (int i = 0; i < ile_; ++i)
+            if (uklady_[i] == m) return;
         Dodaj(m);
     }
 
@@ -214,8 +262,8 @@ private:
     // exactly c + 1 times in the whole hand (a repeated chow, not a longer run).
     bool CzyDodacChow(const Meld& chow) const {
         int c = 0;
-        for (const auto& u : uklady_)
-            if (u == chow) ++c;
+        for (int i = 0; i < ile_; ++i)
+            if (uklady_[i] == chow) ++c;
         if (c == 0) return true;
         for (int i = 0; i < 3; ++i)
             if (naRece_[chow.kody[i]] != c + 1) return false;
@@ -224,7 +272,7 @@ private:
 
     // The candidate's melds are exactly the free tiles: every kind of it takes a free tile
     // and no free tile is left over.
-    bool CzyPokrywaZakryte(const std::vector<int>& kandydat) const {
+    bool CzyPokrywaZakryte(std::span<const int> kandydat) const {
         int ile = 0;
         for (int i : kandydat) ile += uklady_[i].ile;
         if (ile != ileWolnych_) return false;
@@ -237,8 +285,29 @@ private:
         return true;
     }
 
+    // Whether the tiles left, from kind od on, are exactly ile sets; the lowest kind held
+    // starts a pung, a kong or a chow.
+    static bool CzySameZestawy(LicznikRodzajow& reszta, int od, int ile) {
+        int i = od;
+        while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
+        if (i == LICZBA_RODZAJOW) return ile == 0;
+        if (ile == 0) return false;
+        for (int razy : {3, 4}) {
+            if (reszta[i] < razy) break;
+            reszta[i] -= razy;
+            const bool jest = CzySameZestawy(reszta, i, ile - 1);
+            reszta[i] += razy;
+            if (jest) return true;
+        }
+        if (!CzyKodNumerowany(i) || i % 9 > 6 || reszta[i + 1] == 0 || reszta[i + 2] == 0) return false;
+        --reszta[i], --reszta[i + 1], --reszta[i + 2];
+        const bool jest = CzySameZestawy(reszta, i, ile - 1);
+        ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
+        return jest;
+    }
+
     static void Rozloz(LicznikRodzajow& reszta, std::vector<Meld>& rozklad,
-                       const std::vector<std::string>& zadeklarowane, std::vector<std::string>& wynik) {
+                       const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) {
         int i = 0;
         while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
         if (i == LICZBA_RODZAJOW) {
@@ -270,12 +339,11 @@ private:
         }
     }
 
-    std::string TekstMahjonga(const std::vector<int>& kandydat,
-                              const std::vector<std::string>& zadeklarowane) const {
+    std::string TekstMahjonga(std::span<const int> kandydat, const Zadeklarowane& zadeklarowane) const {
         std::string t;
         for (int i : kandydat) {
             if (!t.empty()) t += ' ';
-            t += teksty_[i];
+            t += Tekst(uklady_[i]);
         }
         for (const auto& d : zadeklarowane) {
             t += ' ';
@@ -285,17 +353,16 @@ private:
     }
 
     int slotOdrzuconego_;
-    std::array<int, SLOTY_REKI> kod_ = [] {
-        std::array<int, SLOTY_REKI> a{};
+    std::array<std::int8_t, SLOTY_REKI> kod_ = [] {
+        std::array<std::int8_t, SLOTY_REKI> a{};
         a.fill(-1);
         return a;
     }();
     LicznikRodzajow naRece_{};
     LicznikRodzajow wolne_{};
     int ileWolnych_ = 0;
-    std::string zestawWolnych_;
-    std::vector<Meld> uklady_;
-    std::vector<std::string> teksty_;
+    std::array<Meld, MAKS_UKLADOW> uklady_;
+    int ile_ = 0;
 };
 
 std::vector<std::string>* ListaTypu(KGracz& g, int typ) {
@@ -335,53 +402,64 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
                          const WykrywaniePremiiReki& wykryj, KKonsola* konsola) {
     const int slotOdrzuconego = odrzucony >= 0 ? gracz.DodajKamienReka(odrzucony) : -1;
 
-    Analiza analiza(gracz, kamienie, slotOdrzuconego);
+    Zadeklarowane zadeklarowane;
+    for (const auto& u : gracz.ukladyOdkryte)
+        if (!u.kamienie.empty()) zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
+
+    // The raw hand goes to the bonus detection, which recognises the special hands. The
+    // texts are rebuilt for every analysis; their buffers are kept, so that this step of
+    // every seat's every turn does not allocate.
+    thread_local std::string zestaw, zakryteOdkryte, premiowe;
+    zestaw.clear();
+    zakryteOdkryte.clear();
+    premiowe.clear();
+    for (const auto d : zadeklarowane) {
+        zestaw += d;
+        zestaw += ' ';
+        zakryteOdkryte += "odkr ";
+    }
+
+    Analiza analiza(gracz, kamienie, slotOdrzuconego, zestaw);
     analiza.ZnajdzPungiIKongi();
     analiza.ZnajdzPary();
     analiza.ZnajdzChowy();
-    gracz.mozliweUklady = analiza.Teksty();
+    gracz.mozliweUklady.clear();
+    for (int i = 0; i < analiza.Ile(); ++i) gracz.mozliweUklady.push_back(Tekst(analiza.Uklad(i)));
 
     if (konsola && konsola->CzyZapisuje()) {
         konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
         for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
     }
 
-    std::vector<std::string> zadeklarowane;
-    gracz.ZnajdzUkladyOdkryte(zadeklarowane);
-
-    // The raw hand goes to the bonus detection, which recognises the special hands.
-    std::string zestaw;
-    std::string zakryteOdkryte;
-    for (const auto& d : zadeklarowane) {
-        zestaw += d + ' ';
-        zakryteOdkryte += "odkr ";
-    }
-    zestaw += analiza.ZestawWolnych();
     for (int i = 0; i < analiza.IleWolnych() / 3; ++i) zakryteOdkryte += "zakr ";
     if (analiza.IleWolnych() > 0) zakryteOdkryte += "zakr ";
-    std::string premiowe;
     for (int nr : gracz.premiowe)
         if (nr >= 0) premiowe += kamienie.at(nr).nazwa.tekst();
     wykryj(gracz, zestaw, zakryteOdkryte, premiowe);
 
     gracz.mozliweMahjongi.clear();
-    if (CzyRekaSpecjalna(gracz.mozliwePremie, analiza.Wolne(), zadeklarowane)) {
+    if (CzyRekaSpecjalna(ElementyRekSpecjalnych(gracz.mozliwePremie), analiza.Wolne(),
+                         {zadeklarowane.begin(), zadeklarowane.end()})) {
         while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
         gracz.mozliweMahjongi.push_back(zestaw);
     }
-    const std::size_t specjalnych = gracz.mozliweMahjongi.size();
-    analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
-    if (gracz.mozliweMahjongi.size() == specjalnych) analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
+    if (analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size())) {
+        const std::size_t specjalnych = gracz.mozliweMahjongi.size();
+        analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
+        if (gracz.mozliweMahjongi.size() == specjalnych)
+            analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
+    }
 
     WyczyscListyZgloszen(gracz);
     const int kodOdrzuconego = odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1;
-    const auto& uklady = analiza.Uklady();
-    for (std::size_t i = 0; i < uklady.size(); ++i) {
-        if (odrzucony >= 0 && !uklady[i].Zawiera(kodOdrzuconego)) continue;
-        if (!CzyUkladDozwolony(gracz.mozliweUklady[i], czyChow)) continue;
-        if (auto* lista = ListaTypu(gracz, uklady[i].typ)) lista->push_back(gracz.mozliweUklady[i]);
+    if (gracz.riichi.empty()) {
+        for (int i = 0; i < analiza.Ile(); ++i) {
+            const Meld& m = analiza.Uklad(i);
+            if (odrzucony >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
+            if (m.typ == UKLAD_CHOW && !czyChow) continue;
+            if (auto* lista = ListaTypu(gracz, m.typ)) lista->push_back(gracz.mozliweUklady[i]);
+        }
     }
-    if (!gracz.riichi.empty()) WyczyscListyZgloszen(gracz);
 
     if (slotOdrzuconego >= 0) gracz.reka[slotOdrzuconego] = -1;
 }

@@ -3,7 +3,17 @@
 #include "Rozdanie.h"
 
 bool KRozdanie::CzyKoniecMuru() const {
-    return rozgrywka_.LiczKamienieMuru() <= progMuru[IndeksZasad(ustawienia_)];
+    // The same as LiczKamienieMuru() <= prog, but it stops at the first tile past the
+    // threshold; the search starts at the front of the wall, where they lie.
+    const int prog = progMuru[IndeksZasad(ustawienia_)];
+    const KKamienie& kamienie = rozgrywka_.kamienie;
+    const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
+    int wMurze = 0;
+    for (int i = 0; i < LICZBA_KAMIENI; ++i) {
+        const int nr = start + i < LICZBA_KAMIENI ? start + i : start + i - LICZBA_KAMIENI;
+        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
+    }
+    return true;
 }
 
 int KRozdanie::DajKamienGraczowi(int gracz, int nr) {
