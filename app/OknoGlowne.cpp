@@ -1,17 +1,22 @@
 #include "OknoGlowne.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPixmap>
 #include <QTcpSocket>
 
 #include "Globalne.h"
+#include "Info.h"
 #include "KatalogPremii.h"
+#include "KlawiszeGlowne.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "OknoGraSieciowa.h"
+#include "OknoHelp.h"
 #include "OknoKonsoli.h"
 #include "PanelGL.h"
 #include "OknoNowyGracz.h"
@@ -20,6 +25,7 @@
 #include "OknoWczytajGre.h"
 #include "Pictures.h"
 #include "PierwszeUruchomienie.h"
+#include "RuchyKontrolera.h"
 #include "Sciezki.h"
 #include "UkladyBP.h"
 #include "Zasoby.h"
@@ -64,12 +70,124 @@ void TFOknoGlowne::UtworzSterownikGry()
                                               [this] { sterownik_->tmRozgrywkaTimer(); });
     tmOpoznijBota_ = std::make_unique<KZegarQt>(sterownik_->tmOpoznijBota,
                                                 [this] { sterownik_->tmOpoznijBotaTimer(); });
+    UtworzWejscieStolu();
+}
+
+void TFOknoGlowne::UtworzWejscieStolu()
+{
+    ruchy_ = std::make_unique<KRuchyKontrolera>(*sterownik_);
+    wejscie_ = std::make_unique<KWejscieStolu>(rozgrywka, ustawienia, zaznaczenie, grafika.glPrzyciski,
+                                               grafika.glStany, grafika.glKamienie, *ruchy_, siecPojedyncza_);
+    KEkranyStolu& e = wejscie_->ekrany;
+    e.komunikat = [this](int tryb, const std::string& tekst) {
+        return ::PokazKomunikat(tryb, QString::fromStdString(tekst), this);
+    };
+    e.wybierzUklad = [this](const std::vector<std::string>& uklady) { return WybierzUklad(uklady); };
+    e.rysuj = [this] { grafika.Rysuj(); };
+    e.menu = [this] { pMenuClick(); };
+    e.ustawienia = [this] { pUstawieniaClick(); };
+    e.pomoc = [] {
+        if (FOknoHelp != nullptr)
+            FOknoHelp->Pokaz();
+    };
+    wejscie_->PunktEkranuNaSwiat = [this](int x, int y) { return panRozgrywkaGL->PunktEkranuNaSwiat(x, y); };
+    grafika.aktywujPrzyciski = [this] { wejscie_->AktywujPrzyciski(); };
+    panRozgrywkaGL->przyRuchuMyszy = [this](int x, int y) { return wejscie_->panRozgrywkaGLMouseMove(x, y); };
+    panRozgrywkaGL->przyNacisnieciuMyszy = [this](int x, int y) { wejscie_->panRozgrywkaGLMouseDown(x, y); };
+}
+
+int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& /*uklady*/)
+{
+    // Until the meld chooser exists, several candidates give no choice (no claim is made).
+    return -1;
+}
+
+void TFOknoGlowne::pMenuClick()
+{
+    if (ustawienia.menuTrybRozgrywki == "pojedyncza")
+        sterownik_->tmRozgrywka.Wylacz();
+    menuTypOknaStartowego = "rozgrywkowe";
+    ZapamietajObrazStolu();
+    panRozgrywkaGL->hide();
+    FOknoStartowe->show();
+}
+
+void TFOknoGlowne::pUstawieniaClick()
+{
+    if (ustawienia.menuTrybRozgrywki == "pojedyncza")
+        sterownik_->tmRozgrywka.Wylacz();
+    menuTypOknaUstawien = "rozgrywkowe";
+    FOknoUstawieniaGry->czyTrybHosta = false;
+    panRozgrywkaGL->hide();
+    FOknoUstawieniaGry->show();
+}
+
+QWidget* TFOknoGlowne::EkranEtapu() const
+{
+    const std::string& etap = ustawienia.menuEtap;
+    if (etap == "startowe")
+        return FOknoStartowe;
+    if (etap == "wczytaj")
+        return FOknoWczytajGre;
+    if (etap == "gracze")
+        return FOknoNowyGracz;
+    if (etap == "sieciowa")
+        return FOknoGraSieciowa;
+    if (etap == "ustawienia")
+        return FOknoUstawieniaGry;
+    return nullptr;
+}
+
+void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    // A key a screen passed on comes back here once; it is not sent to the screen again.
+    if (czyPrzekazujeKlawisz_) {
+        zdarzenie->ignore();
+        return;
+    }
+    FormKeyDown(zdarzenie);
+}
+
+void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
+{
+    const int klawisz = zdarzenie->key();
+    if (ustawienia.menuEtap == "rozgrywka") {
+        if (const std::optional<KlawiszStolu> k = KlawiszStoluQt(klawisz); k && panRozgrywkaGL->isVisible())
+            wejscie_->FormKeyDown(*k);
+    } else if (QWidget* ekran = EkranEtapu(); ekran != nullptr && ekran->isVisible()) {
+        // Each screen handles its own keys; a key that reached the main window from
+        // elsewhere (no focus, another window) is handed to it.
+        const QWidget* fokus = QApplication::focusWidget();
+        if (fokus == nullptr || (fokus != ekran && !ekran->isAncestorOf(fokus))) {
+            QKeyEvent kopia(zdarzenie->type(), klawisz, zdarzenie->modifiers(), zdarzenie->text());
+            czyPrzekazujeKlawisz_ = true;
+            QCoreApplication::sendEvent(ekran, &kopia);
+            czyPrzekazujeKlawisz_ = false;
+        }
+    }
+    switch (AkcjaKlawiszaOgolna(klawisz)) {
+    case AkcjaOgolna::pomoc:
+        if (FOknoHelp != nullptr)
+            FOknoHelp->Pokaz();
+        break;
+    case AkcjaOgolna::info:
+        if (FInfo != nullptr)
+            FInfo->Pokaz();
+        break;
+    case AkcjaOgolna::brak:
+        break;
+    }
 }
 
 TFOknoGlowne::~TFOknoGlowne()
 {
     // The screens go in the reverse order of their creation, before the lists they use;
     // the controller before the console it writes into.
+    grafika.aktywujPrzyciski = nullptr;
+    panRozgrywkaGL->przyRuchuMyszy = nullptr;
+    panRozgrywkaGL->przyNacisnieciuMyszy = nullptr;
+    wejscie_.reset();
+    ruchy_.reset();
     tmOpoznijBota_.reset();
     tmRozgrywka_.reset();
     FOknoRozgrywka = nullptr;

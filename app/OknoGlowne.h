@@ -17,13 +17,16 @@
 #include "RegulyGry.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
+#include "WejscieStolu.h"
 #include "WidokGry.h"
 #include "Wyglad.h"
 #include "Zaznaczenie.h"
 #include "ZrodloLosowe.h"
 
+class KRuchyKontrolera;
 class KZegarQt;
 class TFModalOknoProgress;
+class QKeyEvent;
 
 inline constexpr const char* tekstPytanieNiezapisanaGra =
     "Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?";
@@ -71,10 +74,18 @@ public:
     // Shows the news window.
     void pokazOstatniKomunikat();
 
+    // The table input: button states, pointer, clicks and the table's keys.
+    KWejscieStolu& WejscieStolu() { return *wejscie_; }
+    // The keys of the main window: the table's keys during play; on the other screens the
+    // key goes to the screen shown when it did not come from there; then the keys that
+    // work everywhere.
+    void FormKeyDown(QKeyEvent* zdarzenie);
+
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);
@@ -82,6 +93,13 @@ private:
     void UtworzSterownikGry();
     void ZamknijPolaczeniaSieciowe();
     void FormShow();
+    void UtworzWejscieStolu();
+    // Buttons 8 and 9 of the table: the in-game start menu and the setup screen.
+    void pMenuClick();
+    void pUstawieniaClick();
+    // The screen that has the keys in the front end's stage; none during play.
+    QWidget* EkranEtapu() const;
+    int WybierzUklad(const std::vector<std::string>& uklady);
 
     bool czyPokazane_ = false;
 
@@ -93,4 +111,7 @@ private:
     std::unique_ptr<TFOknoRozgrywka> sterownik_;
     std::unique_ptr<KZegarQt> tmRozgrywka_;
     std::unique_ptr<KZegarQt> tmOpoznijBota_;
+    std::unique_ptr<KRuchyKontrolera> ruchy_;
+    std::unique_ptr<KWejscieStolu> wejscie_;
+    bool czyPrzekazujeKlawisz_ = false; // a key is on its way to a screen
 };

@@ -11,7 +11,14 @@
 #include <functional>
 #include <map>
 
+#include "Globalne.h"
+#include "GraPokazowa.h"
+#include "OknoGlowne.h"
+#include "OknoStartowe.h"
+
 namespace {
+
+void Zakoncz(int kod, const QString& komunikat);
 
 // Time for the last screen to be drawn before the picture is taken.
 constexpr int opoznienieZrzutuMs = 1500;
@@ -21,6 +28,13 @@ const std::map<QString, std::function<void()>>& Stany()
 {
     static const std::map<QString, std::function<void()>> stany = {
         {"start", [] {}},
+        // A single game played on until the player may claim a discard: the claim buttons lit.
+        {"claim", [] {
+             FOknoStartowe->hide();
+             RozpocznijGrePojedyncza(*FOknoGlowne, 3);
+             if (!GrajDoZgloszenia(*FOknoGlowne))
+                 Zakoncz(3, "screenshot: no claim was offered");
+         }},
     };
     return stany;
 }

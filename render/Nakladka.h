@@ -18,8 +18,6 @@ struct KElementNakladki {
     bool operator==(const KElementNakladki&) const = default;
 };
 
-using KStanyPrzyciskow = std::array<int, LICZBA_PRZYCISKOW>;
-
 struct KDaneNakladki {
     const KRozgrywka& rozgrywka;
     const KUstawienia& ustawienia;

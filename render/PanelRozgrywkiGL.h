@@ -4,9 +4,12 @@
 // scene's frame in paintGL.
 #include <QOpenGLWidget>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "LadowanieTekstur.h"
+#include "Macierz.h"
 
 class KGLGrafika;
 
@@ -25,9 +28,20 @@ public:
     // Pictures that did not load at the last context set-up.
     const QStringList& BrakujaceTekstury() const { return brakujace_; }
 
+    // The table point under panel pixel (x, y): the depth the last frame left there, back
+    // through that frame's matrices. Nothing before the first frame.
+    std::optional<Punkt3> PunktEkranuNaSwiat(int x, int y);
+
+    // Pointer moves (true back: a button is under the pointer) and presses of any mouse
+    // button, in panel pixels; the table input handles them.
+    std::function<bool(int x, int y)> przyRuchuMyszy;
+    std::function<void(int x, int y)> przyNacisnieciuMyszy;
+
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
 
 private:
     KGLGrafika& grafika_;
@@ -36,4 +50,5 @@ private:
     KOdbiorcaKomunikatow* komunikaty_ = &okienka_;
     QStringList brakujace_;
     bool klatkaGotowa_ = false;  // RysujTeraz drew it; the next paintGL only shows it
+    bool czyKlatka_ = false;     // a frame has been drawn since the context was made
 };

@@ -21,6 +21,13 @@ constexpr KProstokat tabela[LICZBA_PRZYCISKOW][6] = {
     {{914, 33, 90, 32}, {914, 33, 90, 32}, {934, 26, 90, 32}, {934, 26, 90, 32}, {932, 114, 90, 32}, {932, 114, 90, 32}},
 };
 
+constexpr int KStanyPrzyciskow::*polaStanow[LICZBA_PRZYCISKOW] = {
+    &KStanyPrzyciskow::glStanDalej,     &KStanyPrzyciskow::glStanChow,        &KStanyPrzyciskow::glStanPung,
+    &KStanyPrzyciskow::glStanKong,      &KStanyPrzyciskow::glStanSelfKong,    &KStanyPrzyciskow::glStanMahjong,
+    &KStanyPrzyciskow::glStanSelfMahjong, &KStanyPrzyciskow::glStanRiichi,    &KStanyPrzyciskow::glStanMenu,
+    &KStanyPrzyciskow::glStanUstawienia, &KStanyPrzyciskow::glStanWynik,      &KStanyPrzyciskow::glStanPomoc,
+};
+
 int KolumnaUkladu(UkladEkranu uklad) {
     switch (uklad) {
         case UkladEkranu::wRamce: return 0;
@@ -38,3 +45,7 @@ KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, int typMahjonga) {
     for (int i = 0; i < LICZBA_PRZYCISKOW; ++i) wynik[i] = tabela[i][kolumna];
     return wynik;
 }
+
+int& KStanyPrzyciskow::operator[](int nr) { return this->*polaStanow[nr]; }
+
+int KStanyPrzyciskow::operator[](int nr) const { return this->*polaStanow[nr]; }

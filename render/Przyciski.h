@@ -20,6 +20,17 @@ struct KProstokat {
 
 using KProstokatyPrzyciskow = std::array<KProstokat, LICZBA_PRZYCISKOW>;
 
+// Button states under the names the main window gives them: 0 normal, 1 under the pointer,
+// 2 disabled (Menu, Ustawienia, Wyniki and Pomoc use 0 and 1 only). Indexed by button number.
+struct KStanyPrzyciskow {
+    int glStanDalej = 0, glStanChow = 0, glStanPung = 0, glStanKong = 0, glStanSelfKong = 0, glStanMahjong = 0,
+        glStanSelfMahjong = 0, glStanRiichi = 0, glStanMenu = 0, glStanUstawienia = 0, glStanWynik = 0,
+        glStanPomoc = 0;
+
+    int& operator[](int nr);
+    int operator[](int nr) const;
+};
+
 // The rectangles of the layout; the rule set "riichi" (index 2) moves the action row left
 // to make room for the Riichi button, which is empty in the other rule sets.
 KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, int typMahjonga);

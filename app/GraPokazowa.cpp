@@ -1,0 +1,70 @@
+#include "GraPokazowa.h"
+
+#include "Globalne.h"
+#include "Losowanie.h"
+#include "Nazwy.h"
+#include "OknoGlowne.h"
+
+namespace {
+constexpr int LOKALNY = 2;
+
+bool CzyMozeZglosic(const KGracz& g)
+{
+    return !g.mozliweMahjongi.empty() || !g.mozliweKongi.empty() || !g.mozliwePungi.empty() ||
+           !g.mozliweChowy.empty();
+}
+} // namespace
+
+void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, const std::string& zasady, int ilePartii)
+{
+    KUstawienia& u = okno.ustawienia;
+    u.setTypMahjonga = zasady;
+    u.setIlePartii = ilePartii;
+    u.setCzasRuchu = 0;
+    u.menuTrybRozgrywki = "pojedyncza";
+    u.trybGracza = "host";
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        KGracz& g = okno.rozgrywka.gracze[s];
+        g.typ = s == LOKALNY ? "czlowiek" : "bot";
+        g.poziom = s == LOKALNY ? "" : "adept";
+        g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, "adept");
+    }
+    UstawZiarnoLosowania(ziarno);
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    sterownik.InicjujGre();
+    sterownik.InicjujRozgrywke();
+    sterownik.NowaRozgrywka();
+    okno.grafika.Inicjuj();
+    okno.panRozgrywkaGL->show();
+    okno.menuTypOknaStartowego = "rozgrywkowe";
+    u.menuEtap = "rozgrywka";
+    okno.setFocus();
+    sterownik.RozpocznijRozgrywke();
+    sterownik.Graj();
+}
+
+bool GrajDoZgloszenia(TFOknoGlowne& okno, int limit)
+{
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    const KRozgrywka& r = okno.rozgrywka;
+    for (int krok = 0; krok < limit; ++krok) {
+        if (r.stan != "licytacja" && r.stan != "odrzucanie" && r.stan != "dobieranie")
+            return false;
+        if (r.aktywnyGracz == LOKALNY) {
+            const KGracz& g = r.gracze[LOKALNY];
+            if (r.stan == "licytacja") {
+                if (CzyMozeZglosic(g))
+                    return true;
+                sterownik.LicytujDalej();
+            } else if (r.stan == "odrzucanie") {
+                const int slot = r.otrzymany >= 0 ? g.NumerKamieniaNaRece(r.otrzymany) : 0;
+                sterownik.OdrzucWybranyKamien(LOKALNY, slot >= 0 ? slot : 0);
+            }
+        } else if (sterownik.tmOpoznijBota.CzyWlaczony()) {
+            sterownik.tmOpoznijBotaTimer();
+        } else {
+            sterownik.Graj();
+        }
+    }
+    return false;
+}

@@ -1,0 +1,154 @@
+// A whole hand played at the real table on Xvfb: the person's every move is a synthetic
+// mouse click on the GL panel (its drawn tile, or the claim buttons when a claim is
+// offered), picked through the depth buffer; the bots play on from their delay timer.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "Globalne.h"
+#include "GraPokazowa.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoGlowne.h"
+#include "OknoStartowe.h"
+#include "Srodowisko.h"
+
+namespace {
+
+constexpr int LOKALNY = 2;
+
+class GraMysza : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        okno = new TFOknoGlowne(dane.Folder() / "program");
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        FOknoStartowe->hide();
+        // Any other modal window the end of a hand opens is closed as soon as it shows.
+        zamykacz.setInterval(20);
+        QObject::connect(&zamykacz, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        zamykacz.start();
+        okno->WejscieStolu().ekrany.wybierzUklad = [this](const std::vector<std::string>& l) {
+            wybory.push_back(l.size());
+            return 0;
+        };
+    }
+    void TearDown() override { delete okno; }
+
+    QPoint SrodekKamienia(int nr) const
+    {
+        const KGLKamien& k = okno->grafika.glKamienie[nr];
+        const Punkt3 p = NaEkran(okno->grafika.MacierzSceny(), {k.sX + k.wX / 2, k.sY + k.wY, k.sZ + k.wZ / 2},
+                                 1024, 768);
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+    QPoint SrodekPrzycisku(int nr) const
+    {
+        const KProstokat& p = okno->grafika.glPrzyciski[nr];
+        return {p.x + p.w / 2, p.y + p.h / 2};
+    }
+    void Kliknij(QPoint p)
+    {
+        QTest::mouseMove(okno->panRozgrywkaGL, p);
+        QTest::mouseClick(okno->panRozgrywkaGL, Qt::LeftButton, {}, p);
+    }
+
+    KTymczasoweDane dane;
+    ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
+    TFOknoGlowne* okno = nullptr;
+    QTimer zamykacz;
+    std::vector<std::size_t> wybory;
+};
+
+TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
+{
+    RozpocznijGrePojedyncza(*okno, 20261214);
+    const KRozgrywka& r = okno->rozgrywka;
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    KWejscieStolu& wejscie = okno->WejscieStolu();
+    int odrzucenia = 0, zgloszenia = 0, pasy = 0;
+    for (int krok = 0; krok < 5000 && r.stan != "koniec"; ++krok) {
+        const KGracz& g = r.gracze[LOKALNY];
+        if (r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie" && wejscie.glCzyAktywneKamienie) {
+            if (!g.mozliweMahjongi.empty()) {
+                Kliknij(SrodekPrzycisku(PRZYCISK_SELFMAHJONG));
+                ++zgloszenia;
+                continue;
+            }
+            // The drawn tile, chosen at the draw; after a claim the first concealed one.
+            int nr = okno->zaznaczenie.glOdrzucany;
+            if (nr < 0)
+                nr = g.reka[0];
+            ASSERT_GE(nr, 0);
+            Kliknij(SrodekKamienia(nr));
+            ASSERT_NE(r.kamienie[nr].stan, Stan::zakr) << "the click did not discard tile " << nr;
+            ++odrzucenia;
+        } else if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja" &&
+                   okno->grafika.glStany.glStanDalej != STAN_WYLACZONY) {
+            const std::size_t bidy = r.licytacja.size();
+            int przycisk = PRZYCISK_DALEJ;
+            if (!g.mozliweMahjongi.empty())
+                przycisk = PRZYCISK_MAHJONG;
+            else if (!g.mozliweKongi.empty())
+                przycisk = PRZYCISK_KONG;
+            else if (!g.mozliwePungi.empty())
+                przycisk = PRZYCISK_PUNG;
+            else if (!g.mozliweChowy.empty())
+                przycisk = PRZYCISK_CHOW;
+            (przycisk == PRZYCISK_DALEJ ? pasy : zgloszenia) += 1;
+            Kliknij(SrodekPrzycisku(przycisk));
+            ASSERT_TRUE(r.licytacja.size() != bidy || r.aktywnyGracz != LOKALNY || r.stan != "licytacja")
+                << "the click made no bid";
+        } else if (sterownik.tmOpoznijBota.CzyWlaczony()) {
+            sterownik.tmOpoznijBotaTimer();
+        } else {
+            QTest::qWait(5);
+        }
+    }
+    EXPECT_EQ(r.stan, "koniec");
+    RecordProperty("odrzucenia", odrzucenia);
+    RecordProperty("zgloszenia", zgloszenia);
+    RecordProperty("pasy", pasy);
+    EXPECT_GT(odrzucenia, 3);
+    EXPECT_GT(pasy + zgloszenia, 3);
+    // The hand is over: its result is written and the start menu is back.
+    EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
+    EXPECT_TRUE(FOknoStartowe->isVisible());
+    for (std::size_t n : wybory)
+        EXPECT_GE(n, 2u);
+}
+
+TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja)
+{
+    RozpocznijGrePojedyncza(*okno, 20261214);
+    const KRozgrywka& r = okno->rozgrywka;
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie"); ++krok) {
+        if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja")
+            Kliknij(SrodekPrzycisku(PRZYCISK_DALEJ));
+        else if (sterownik.tmOpoznijBota.CzyWlaczony())
+            sterownik.tmOpoznijBotaTimer();
+    }
+    ASSERT_EQ(r.aktywnyGracz, LOKALNY);
+    ASSERT_EQ(r.stan, "odrzucanie");
+    const KGracz& g = r.gracze[LOKALNY];
+    const int drugi = g.reka[1];
+    QTest::mouseMove(okno->panRozgrywkaGL, SrodekKamienia(drugi));
+    EXPECT_EQ(okno->zaznaczenie.glOdrzucany, drugi);
+
+    QTest::keyClick(okno, Qt::Key_Right);
+    EXPECT_EQ(okno->zaznaczenie.glOdrzucany, g.reka[2]);
+    QTest::keyClick(okno, Qt::Key_Left);
+    QTest::keyClick(okno, Qt::Key_Left);
+    EXPECT_EQ(okno->zaznaczenie.glOdrzucany, g.reka[0]);
+    const int wybrany = g.reka[0];
+    QTest::keyClick(okno, Qt::Key_Return);
+    EXPECT_EQ(r.kamienie[wybrany].stan, Stan::odrz);
+    EXPECT_NE(r.aktywnyGracz, LOKALNY);
+}
+
+} // namespace
