@@ -152,3 +152,25 @@ TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego)
+{
+    RozpocznijGrePojedyncza(*okno, 20261214);
+    ASSERT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    QTest::keyClick(okno, Qt::Key_Escape);
+    EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
+    EXPECT_TRUE(FOknoStartowe->isVisible());
+    EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
+    EXPECT_EQ(okno->ustawienia.menuEtap, "startowe");
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());  // a single game stands still
+
+    // A key that reaches the main window while the menu has no focus is handed to it.
+    okno->setFocus();
+    const int przed = FOknoStartowe->zoom;
+    QTest::keyClick(okno, Qt::Key_Down);
+    EXPECT_NE(FOknoStartowe->zoom, przed);
+}
+
+} // namespace
