@@ -17,4 +17,5 @@ public:
 
     QTcpServer* siecSerwer;
     QTcpSocket* siecKlient;
+    bool czyObserwator = false; // joined a table without pressing START: watches only
 };

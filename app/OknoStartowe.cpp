@@ -8,15 +8,20 @@
 
 #include "GLGrafika.h"
 #include "Globalne.h"
-#include "IniFile.h"
+#include "Info.h"
 #include "ModalOknoKomunikat.h"
+#include "NapisyGlifami.h"
 #include "OknoGlowne.h"
+#include "OknoHelp.h"
 #include "OknoNowyGracz.h"
 #include "OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "Sciezki.h"
+#include "UstawieniaProfilu.h"
+#include "Wiadomosci.h"
+#include "ZapisywanieGry.h"
 #include "Zasoby.h"
 
 namespace {
@@ -68,18 +73,25 @@ bool CzyWlaczony(const KStanMenu& stan, int nr)
     }
 }
 
-bool CzyWybranyProfil()
+// A profile is chosen when the list holds one and the settings file names one.
+bool CzyWybranyProfil(QWidget* wlasciciel)
 {
     if (sciezki.plikUstawien.empty())
         return false;
-    IniFile ustawienia(sciezki.plikUstawien);
-    return !ustawienia.ReadString("menus", "wybranyProfil", "").empty();
+    WczytajProfile(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()), wlasciciel);
+    WczytajUstawienia(ustawieniaProfilu, QString::fromStdString(sciezki.plikUstawien.string()));
+    return !ustawieniaProfilu.xmlProfileGraczy.empty() && !ustawieniaProfilu.setWybranyProfil.isEmpty();
 }
+
+constexpr int witajSzerokosc = 88;
+constexpr int witajGora = 199;
+constexpr int nazwaGora = 204;
 
 } // namespace
 
 TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
-    : QWidget(wlasciciel), lWersja_(new QLabel(this)), lWersjaTlo_(new QLabel(this))
+    : QWidget(wlasciciel), lWersja_(new QLabel(this)), lWersjaTlo_(new QLabel(this)),
+      lWiadomosci_(new QLabel(this)), lWiadomosciTlo_(new QLabel(this))
 {
     setObjectName("FOknoStartowe");
     setFixedSize(SZEROKOSC_STOLU, WYSOKOSC_STOLU);
@@ -98,9 +110,14 @@ TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
     QFont czcionka("Tahoma");
     czcionka.setBold(true);
     czcionka.setPixelSize(15);
-    lWersja_->setFont(czcionka);
-    lWersjaTlo_->setFont(czcionka);
+    lWiadomosci_->setObjectName("lWiadomosci");
+    lWiadomosciTlo_->setObjectName("lWiadomosciTlo");
+    for (QLabel* l : {lWersja_, lWersjaTlo_, lWiadomosci_, lWiadomosciTlo_})
+        l->setFont(czcionka);
     lWersjaTlo_->stackUnder(lWersja_);
+    lWiadomosciTlo_->stackUnder(lWiadomosci_);
+    lWiadomosci_->setCursor(Qt::PointingHandCursor);
+    lWiadomosci_->installEventFilter(this);
     hide();
 }
 
@@ -126,7 +143,7 @@ void TFOknoStartowe::FormShow()
     if (!sciezki.folderZapisanychGier.empty())
         for (const std::string& plik : ListaPlikowIni(sciezki.folderZapisanychGier))
             okno.zapisaneGry << QString::fromStdString(plik);
-    stan = StanMenu(CzyWybranyProfil(), !okno.zapisaneGry.isEmpty(),
+    stan = StanMenu(CzyWybranyProfil(this), !okno.zapisaneGry.isEmpty(),
                     okno.menuTypOknaStartowego == "rozgrywkowe");
     const QPoint rog = Rog();
     for (int nr = 0; nr < pmIlePrzyciskow; ++nr) {
@@ -146,8 +163,12 @@ void TFOknoStartowe::FormShow()
     lWersjaTlo_->setStyleSheet("color: black");
     lWersja_->move(rog + QPoint(152 - lWersja_->width(), 540));
     lWersjaTlo_->move(lWersja_->pos() + QPoint(1, 1));
+    // The greeting and the name are centred together, so a long name moves it left.
+    powitanie = stan.czyWitajWidoczne ? ustawieniaProfilu.setWybranyProfil : QString();
+    witajLeft = LewaKrawedzPowitania(szerokoscMenu, witajSzerokosc, SzerokoscTekstuNaObrazku(powitanie));
     UstawZoom(0);
     RysujZoom();
+    UstawEtykieteWiadomosci();
     update();
 }
 
@@ -203,13 +224,71 @@ void TFOknoStartowe::Uruchom(int nr)
     case pmPojedyncza:
         pPojedynczaClick();
         break;
+    case pmSieciowa:
+        pSieciowaClick();
+        break;
+    case pmZapiszGre:
+        pZapiszGreClick();
+        break;
+    case pmInfo:
+        if (FInfo != nullptr)
+            FInfo->Pokaz();
+        break;
+    case pmPomoc:
+        if (FOknoHelp != nullptr)
+            FOknoHelp->Pokaz();
+        break;
     case pmWyjscie:
         FOknoGlowne->close();
         break;
     default:
-        // Network play, loading, saving, information and help come with their own screens.
         break;
     }
+}
+
+void TFOknoStartowe::pSieciowaClick()
+{
+    // Said before anything changes: the game in progress stays as it is.
+    PokazKomunikat(0, QString::fromUtf8(tekstSieciowaNiedostepna), this);
+}
+
+void TFOknoStartowe::pZapiszGreClick()
+{
+    if (ZapiszGre(this))
+        FormShow();
+}
+
+void TFOknoStartowe::UstawEtykieteWiadomosci()
+{
+    const QString tekst = QString::fromUtf8(czyNowyKomunikat ? "✉ Masz wiadomość!" : "✉ Wiadomości");
+    const QColor kolor = czyNowyKomunikat ? QColor(Qt::white) : FPictures->kolorZlotyTekst;
+    lWiadomosci_->setText(tekst);
+    lWiadomosciTlo_->setText(tekst);
+    lWiadomosci_->setStyleSheet(QString("color: %1").arg(kolor.name()));
+    lWiadomosciTlo_->setStyleSheet("color: black");
+    for (QLabel* l : {lWiadomosci_, lWiadomosciTlo_})
+        l->adjustSize();
+    lWiadomosci_->move(Rog() + QPoint(269, 540));
+    lWiadomosciTlo_->move(lWiadomosci_->pos() + QPoint(1, 1));
+}
+
+void TFOknoStartowe::lWiadomosciClick()
+{
+    // Only a waiting message is shown: there is nothing else to open yet.
+    if (!czyNowyKomunikat)
+        return;
+    FOknoGlowne->pokazOstatniKomunikat();
+    hide();
+    show();
+}
+
+bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == lWiadomosci_ && zdarzenie->type() == QEvent::MouseButtonRelease) {
+        lWiadomosciClick();
+        return true;
+    }
+    return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
 void TFOknoStartowe::pPowrotDoGryClick()
@@ -237,6 +316,7 @@ void TFOknoStartowe::pPojedynczaClick()
     okno.ustawienia.menuTrybRozgrywki = "pojedyncza";
     FOknoUstawieniaGry->trybGracza = "host";
     FOknoUstawieniaGry->czyTrybHosta = true;
+    FOknoUstawieniaGry->Inicjuj();
     hide();
     FOknoUstawieniaGry->show();
 }
@@ -259,6 +339,12 @@ void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie)
         UstawZoom(+1);
         RysujZoom();
         break;
+    case Qt::Key_F1:
+        Uruchom(pmPomoc);
+        break;
+    case Qt::Key_I:
+        Uruchom(pmInfo);
+        break;
     default:
         QWidget::keyPressEvent(zdarzenie);
     }
@@ -267,5 +353,10 @@ void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie)
 void TFOknoStartowe::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(Rog(), QPixmap(SciezkaZasobu("screens", "TFOknoStartowe_Image2.png")));
+    const QPoint rog = Rog();
+    p.drawPixmap(rog, QPixmap(SciezkaZasobu("screens", "TFOknoStartowe_Image2.png")));
+    if (powitanie.isEmpty())
+        return;
+    p.drawPixmap(rog + QPoint(witajLeft, witajGora), QPixmap(SciezkaZasobu("screens", "TFOknoStartowe_pWitaj.png")));
+    RysujTextNaObrazku(powitanie, rog.x() + witajLeft + witajSzerokosc + 10, rog.y() + nazwaGora, "c", p);
 }

@@ -18,6 +18,10 @@ public:
     KStanMenu stan;
 
     PictureButton* Przycisk(int nr) const { return przyciski_[static_cast<std::size_t>(nr)]; }
+    QLabel* EtykietaWiadomosci() const { return lWiadomosci_; }
+    // The greeting's left edge and the chosen profile's name painted beside it.
+    int witajLeft = 0;
+    QString powitanie;
 
     // Refreshes the whole menu: flags, pictures, positions, the focus.
     void FormShow();
@@ -30,6 +34,7 @@ protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void paintEvent(QPaintEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     QPoint Rog() const;
@@ -38,8 +43,14 @@ private:
     void PrzyciskiLeave(int nr);
     void pPowrotDoGryClick();
     void pPojedynczaClick();
+    void pSieciowaClick();
+    void pZapiszGreClick();
+    void lWiadomosciClick();
+    void UstawEtykieteWiadomosci();
 
     std::array<PictureButton*, pmIlePrzyciskow> przyciski_{};
     QLabel* lWersja_;
     QLabel* lWersjaTlo_;
+    QLabel* lWiadomosci_;
+    QLabel* lWiadomosciTlo_;
 };

@@ -25,8 +25,10 @@ void KWidokGry::PrzetworzZdarzenia()
 
 void KWidokGry::PokazUstawieniaMiedzyPartiami()
 {
-    okno_.panRozgrywkaGL->hide();
     okno_.menuTypOknaUstawien = "rozgrywkowe";
+    FOknoUstawieniaGry->czyTrybHosta = false;
+    FOknoUstawieniaGry->Inicjuj();
+    okno_.panRozgrywkaGL->hide();
     FOknoUstawieniaGry->show();
 }
 

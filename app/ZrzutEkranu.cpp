@@ -13,12 +13,27 @@
 
 #include "Globalne.h"
 #include "GraPokazowa.h"
+#include "IniFile.h"
+#include "MenuStartowe.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
+#include "PlikProfili.h"
+#include "Sciezki.h"
 
 namespace {
 
 void Zakoncz(int kod, const QString& komunikat);
+
+// A profile made and chosen, as a player would have it after the profiles screen.
+void WybierzNowyProfil()
+{
+    const QString nazwa = QStringLiteral("Ala");
+    DodajProfil(QString::fromStdString(sciezki.plikProfili.string()),
+                UstawieniaNowegoProfilu(nazwa, QString(), QString(), QString()));
+    IniFile ustawienia(sciezki.plikUstawien);
+    ustawienia.WriteString("menus", "wybranyProfil", nazwa.toStdString());
+    ustawienia.UpdateFile();
+}
 
 // Time for the last screen to be drawn before the picture is taken.
 constexpr int opoznienieZrzutuMs = 1500;
@@ -34,6 +49,17 @@ const std::map<QString, std::function<void()>>& Stany()
              RozpocznijGrePojedyncza(*FOknoGlowne, 3);
              if (!GrajDoZgloszenia(*FOknoGlowne))
                  Zakoncz(3, "screenshot: no claim was offered");
+         }},
+        {"menu",
+         [] {
+             WybierzNowyProfil();
+             FOknoStartowe->FormShow();
+         }},
+        {"setup",
+         [] {
+             WybierzNowyProfil();
+             FOknoStartowe->FormShow();
+             FOknoStartowe->Uruchom(pmPojedyncza);
          }},
     };
     return stany;

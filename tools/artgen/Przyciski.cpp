@@ -56,6 +56,15 @@ void IkonaZegara(QPainter& p, const QRectF& r, const QColor& c) {
   p.drawLine(r.center(), r.center() + QPointF(pr * 0.55, 0));
 }
 
+void IkonaListy(QPainter& p, const QRectF& r, const QColor& c) {
+  // a list's rows with a drop-down mark
+  p.setPen(QPen(c, 1.4));
+  for (int i = 0; i < 3; ++i) {
+    const double y = r.top() + r.height() * (0.25 + 0.25 * i);
+    p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+  }
+}
+
 void IkonaPartii(QPainter& p, const QRectF& r, const QColor& c) {
   // three small tiles in a row
   for (int i = 0; i < 3; ++i) {
@@ -118,6 +127,7 @@ QImage RysujPole(QSize rozmiar, const QString& ikona, const QString& stan) {
   if (ikona == "bot") IkonaBota(p, wnetrze, c);
   else if (ikona == "czlowiek") IkonaCzlowieka(p, wnetrze, c);
   else if (ikona == "czas") IkonaZegara(p, wnetrze, c);
+  else if (ikona == "lista") IkonaListy(p, wnetrze, c);
   else IkonaPartii(p, wnetrze, c);
   return img;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Drobiazgi.h"
+#include "EkranUstawien.h"
 #include "Instalator.h"
 #include "Kamienie.h"
 #include "Pedzel.h"
@@ -48,6 +49,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
       {"panel", [&] { return RysujListePremii(r); }},
       {"dialog", [&] { return RysujEkran(r, par, true); }},
       {"screen", [&] { return RysujEkran(r, par); }},
+      {"setupscreen", [&] { return RysujEkranUstawien(r, par); }},
       {"mainback", [&] { return RysujTloGlowne(r); }},
       {"menuback", [&] { return RysujTloMenu(r, par); }},
       {"clear", [&] { return NowyObraz(r.width(), r.height()); }},

@@ -1,34 +1,20 @@
 #include "OknoStartowe.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "Globalne.h"
-#include "IniFile.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "Sciezki.h"
+#include "ProfilTestowy.h"
 #include "Srodowisko.h"
 
 namespace {
-
-void WybierzProfil(const std::string& nazwa)
-{
-    IniFile ustawienia(sciezki.plikUstawien);
-    ustawienia.WriteString("menus", "wybranyProfil", nazwa);
-    ustawienia.UpdateFile();
-}
-
-void Klawisz(QWidget* w, int klawisz)
-{
-    QKeyEvent zdarzenie(QEvent::KeyPress, klawisz, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &zdarzenie);
-}
 
 // The main window itself is not shown here (its OpenGL panel needs a display), so the
 // menu's show event does not come: refresh it as the show event would.

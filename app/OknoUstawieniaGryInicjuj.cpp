@@ -1,0 +1,323 @@
+// Preparing the setup screen for its situation: the seats and settings of a new game, the
+// profile's look, which controls may be used, and the hint line.
+#include <QComboBox>
+#include <QLabel>
+
+#include "Globalne.h"
+#include "Miejsca.h"
+#include "ModalOknoKomunikat.h"
+#include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
+#include "OknoRozgrywka.h"
+#include "OknoUstawieniaGry.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "PlikProfili.h"
+#include "Sciezki.h"
+#include "UstawieniaGryDecyzje.h"
+#include "UstawieniaGryOpcje.h"
+#include "UstawieniaProfilu.h"
+
+namespace {
+
+QString Tekst(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString PlikProfili()
+{
+    return QString::fromStdString(sciezki.plikProfili.string());
+}
+
+QString Ustawienie(int nr)
+{
+    return XMLPobierzUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr);
+}
+
+// Shows the list's entry of that text; a text the list does not hold leaves it as it is.
+void UstawTekst(QComboBox* lista, const QString& tekst)
+{
+    const int i = lista->findText(tekst);
+    if (i >= 0)
+        lista->setCurrentIndex(i);
+}
+
+// The seat of seat row i.
+KGracz& GraczWiersza(int i)
+{
+    return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
+}
+
+void UstawKursor(QWidget* w, bool czynny)
+{
+    w->setCursor(czynny ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+} // namespace
+
+void TFOknoUstawieniaGry::Inicjuj()
+{
+    TFOknoGlowne& okno = *FOknoGlowne;
+    KUstawienia& u = okno.ustawienia;
+    KUstawieniaProfilu& profil = ustawieniaProfilu;
+    const bool sieciowa = u.menuTrybRozgrywki == "sieciowa";
+    const bool nowaGra = okno.menuTypOknaUstawien == "startowe";
+
+    if (FOknoRozgrywka != nullptr)
+        FOknoRozgrywka->tmRozgrywka.Wylacz();
+    u.menuEtap = "ustawienia";
+    lPodpowiedz->clear();
+
+    if (!sieciowa || czyTrybHosta || (trybGracza == "klient" && !czyKlientGotowyDoGry))
+        czyUpublicznionaInternet = 0;
+    okno.rozgrywka.gracze[2].typ = "czlowiek";
+    if (czyTrybHosta || trybGracza == "host") {
+        FOknoGraSieciowa->czyObserwator = false;
+        if (czyUpublicznionaInternet == 0) {
+            nazwaHosta = profil.setWybranyProfil;
+            serwisHashStolu.clear();
+        }
+    }
+    if (trybGracza == "klient" && nowaGra)
+        FOknoGraSieciowa->czyObserwator = true;
+
+    if (czyTrybHosta && nowaGra) {
+        for (int i = 0; i < 3; ++i) {
+            KGracz& g = GraczWiersza(i);
+            g.typ = "bot";
+            g.siecIp.clear();
+            g.nazwa.clear();
+            g.poziom = PoziomBota(Ustawienie(UstawienieBota(i)).toStdString());
+        }
+        // Values outside the lists (a hand-edited profile) take the list's default.
+        u.setTypMahjonga = TypMahjonga(Ustawienie(usTypMahjonga).toStdString());
+        u.setCzasRuchu = CzasRuchuZTekstu(WartoscListy("cbCzas", Ustawienie(usCzasRuchu).toStdString()));
+        if (!sieciowa) {
+            u.setIlePartii = std::stoi(WartoscListy("cbPartie", Ustawienie(usIlePartii).toStdString()));
+            profil.setRodzajRozgrywki = 0;
+        } else {
+            u.setIlePartii = 1;
+            profil.setRodzajRozgrywki = Ustawienie(usRodzajRozgrywki) == "1" ? 1 : 0;
+        }
+    }
+
+    WczytajUstawieniaProfilowe();
+    lHost->setText(nazwaHosta);
+    TypMahjongaClick(nullptr);
+    ListaChange();
+
+    const QString wyglad[] = {profil.setStylGraficzny,
+                              QString::fromStdString(okno.wyglad.setStylKamieni),
+                              QString::fromStdString(okno.wyglad.setKolorStolu),
+                              QString::fromStdString(okno.wyglad.setKolorKamieni),
+                              QString::fromStdString(okno.wyglad.setPoleGry),
+                              QString::fromStdString(okno.wyglad.setWidok)};
+    for (std::size_t i = 0; i < cbWyglad.size(); ++i) {
+        const std::string nazwa = cbWyglad[i]->objectName().toStdString();
+        UstawTekst(cbWyglad[i], QString::fromStdString(WartoscListy(nazwa, wyglad[i].toStdString())));
+    }
+    UstawTekst(cbCzas, QString::fromStdString(TekstCzasuRuchu(u.setCzasRuchu)));
+    UstawTekst(cbPartie, QString::number(u.setIlePartii));
+
+    UstawPoleHasla();
+    czyRankingowa = sieciowa && profil.setRodzajRozgrywki == 1;
+
+    // The handlers write every shown value back; a profile file that cannot be written is
+    // told once, not once per list.
+    czyZglaszacBledyZapisu_ = true;
+    for (QComboBox* lista : cbWyglad)
+        cbKolorKamieniChange(lista);
+    cbCzasChange();
+    cbPartieChange();
+    for (int i = 0; i < 3; ++i)
+        cbBotChange(i);
+    pTowarzyskaClick(nullptr);
+
+    if (trybGracza != "host")
+        UstawStart(!czyKlientGotowyDoGry);
+    else if (czyHostGotowyDoGry)
+        UstawStart(true);
+    UstawKontrolkiHosta();
+    UstawPrzyciski();
+    UstawPodpowiedz();
+}
+
+void TFOknoUstawieniaGry::WczytajUstawieniaProfilowe()
+{
+    ::WczytajUstawieniaProfilowe(ustawieniaProfilu, FOknoGlowne->wyglad, PlikProfili(), trybGracza == "host");
+}
+
+void TFOknoUstawieniaGry::UstawStart(bool czynny)
+{
+    czyStartEnable = czynny;
+    pStart->UstawObraz(czynny ? "pStartUp" : "pStartDisable");
+    UstawKursor(pStart, czynny);
+}
+
+void TFOknoUstawieniaGry::ListaChange()
+{
+    const std::string& tryb = FOknoGlowne->ustawienia.menuTrybRozgrywki;
+    const bool host = trybGracza == "host";
+    if (tryb == "pojedyncza") {
+        UstawStart(true);
+        for (int i = 0; i < 3; ++i)
+            UstawTekst(cbBots[std::size_t(i)], QString::fromStdString(GraczWiersza(i).poziom));
+        return;
+    }
+    if (tryb != "sieciowa")
+        return;
+    if (host) {
+        int ludzie = 0;
+        for (int i = 0; i < 3; ++i) {
+            UstawTekst(cbBots[std::size_t(i)], QString::fromStdString(GraczWiersza(i).poziom));
+            ludzie += GraczWiersza(i).typ == "czlowiek" ? 1 : 0;
+        }
+        czyHostGotowyDoGry = ludzie > 0;
+        UstawStart(czyHostGotowyDoGry);
+    }
+    lHost->setText(nazwaHosta);
+    for (int i = 0; i < 3; ++i) {
+        const auto w = std::size_t(i);
+        const KGracz& g = GraczWiersza(i);
+        if (g.typ == "czlowiek") {
+            imgUsers[w]->UstawObraz("pCzlowiekUp");
+            lUsers[w]->setText(QString::fromStdString(g.nazwa));
+            continue;
+        }
+        imgUsers[w]->UstawObraz("pBotDisable");
+        UstawKursor(imgUsers[w], false);
+        UstawKursor(lUsers[w], false);
+        UstawTekst(cbBots[w], QString::fromStdString(g.poziom));
+        cbBotChange(i);
+    }
+}
+
+int TFOknoUstawieniaGry::LiczLudzi() const
+{
+    int ludzie = 0;
+    for (const KGracz& g : FOknoGlowne->rozgrywka.gracze)
+        ludzie += g.typ == "czlowiek" ? 1 : 0;
+    return ludzie;
+}
+
+void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender)
+{
+    KUstawienia& u = FOknoGlowne->ustawienia;
+    auto* przycisk = qobject_cast<PictureButton*>(sender);
+    for (const KRegulaGry& r : RegulyGry())
+        if (przycisk != nullptr && przycisk->objectName() == Tekst(r.przycisk) &&
+            CzyRegulaDoWyboru(r.nazwa, u.setTypMahjonga, czyTrybHosta)) {
+            u.setTypMahjonga = std::string(r.nazwa);
+            ZapiszUstawienie(usTypMahjonga, Tekst(r.nazwa));
+        }
+    const KRegulaGry* wybrana = RegulaGry(u.setTypMahjonga);
+    if (wybrana == nullptr)
+        return;
+    const std::array<std::pair<PictureButton*, bool*>, 4> przyciski = {{{pChinski, &czyChinskiEnable},
+                                                                      {pHongkong, &czyHongkongEnable},
+                                                                      {pRiichi, &czyRiichiEnable},
+                                                                      {pJaponski, &czyJaponskiEnable}}};
+    for (std::size_t i = 0; i < przyciski.size(); ++i) {
+        const auto& [p, flaga] = przyciski[i];
+        *flaga = CzyRegulaDoWyboru(RegulyGry()[i].nazwa, wybrana->nazwa, czyTrybHosta);
+        p->UstawObraz(p->objectName() + (*flaga ? "Up" : "Disable"));
+        UstawKursor(p, *flaga);
+    }
+    pScreen->setPixmap(FPictures->Obraz(Tekst(wybrana->obraz)));
+    lOpis->setText(Tekst(wybrana->opis));
+}
+
+void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender)
+{
+    const bool sieciowa = FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa";
+    const QString wybor = sender != nullptr ? sender->objectName() : QString();
+    const KRodzajGry r = RodzajGry(wybor.toStdString(), czyTrybHosta, sieciowa, czyRankingowa);
+    if (!r.komunikat.empty())
+        PokazKomunikat(0, QString::fromStdString(r.komunikat), FOknoGlowne);
+    czyRankingowa = r.czyRankingowa;
+    if (r.zapiszUstawienie) {
+        ZapiszUstawienie(usRodzajRozgrywki, czyRankingowa ? "1" : "0");
+        ustawieniaProfilu.setRodzajRozgrywki = czyRankingowa ? 1 : 0;
+    }
+    pRankingowa->UstawObraz(czyRankingowa ? "pRadioOn" : "pRadioOff");
+    pTowarzyska->UstawObraz(czyRankingowa ? "pRadioOff" : "pRadioOn");
+}
+
+void TFOknoUstawieniaGry::UstawKontrolkiHosta()
+{
+    const bool czynne = czyTrybHosta;
+    const QString stan = czynne ? "Up" : "Disable";
+    imgHost->setPixmap(FPictures->Obraz("pCzlowiek" + stan));
+    cbCzas->setEnabled(czynne);
+    cbPartie->setEnabled(czynne);
+    cbCzasImg->UstawObraz("pCzas" + stan);
+    cbPartieImg->UstawObraz("pPartie" + stan);
+    for (QWidget* w : {static_cast<QWidget*>(cbCzasImg), static_cast<QWidget*>(lCzas),
+                       static_cast<QWidget*>(cbPartieImg), static_cast<QWidget*>(lPartie)})
+        UstawKursor(w, czynne);
+    for (int i = 0; i < 3; ++i) {
+        const auto w = std::size_t(i);
+        const bool bot = GraczWiersza(i).typ == "bot";
+        imgUsers[w]->UstawObraz((bot ? "pBot" : "pCzlowiek") + stan);
+        UstawKursor(imgUsers[w], czynne && bot);
+        UstawKursor(lUsers[w], czynne && bot);
+        cbBots[w]->setEnabled(czynne);
+    }
+    pUpublicznij->setVisible(czynne && FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa");
+    for (std::size_t i = 0; i < imgWyglad.size(); ++i) {
+        imgWyglad[i]->UstawObraz("pListaUp");
+        UstawKursor(imgWyglad[i], true);
+        UstawKursor(lWyglad[i], true);
+    }
+}
+
+void TFOknoUstawieniaGry::UstawPrzyciski()
+{
+    KSytuacjaUstawien s;
+    s.czyRozgrywkowe = FOknoGlowne->menuTypOknaUstawien != "startowe";
+    s.czyKoniecPartii = FOknoGlowne->rozgrywka.stan == "koniec";
+    s.czyHost = trybGracza == "host";
+    const KPrzyciskiUstawien p = PrzyciskiUstawien(s);
+    pStart->setVisible(p.start);
+    pPowrot->setVisible(p.powrot);
+    pPowrotDoGry->setVisible(p.powrotDoGry);
+}
+
+void TFOknoUstawieniaGry::UstawPoleHasla()
+{
+    const KPoleHasla p = PoleHasla(FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa", trybGracza == "host",
+                                   czyTrybHosta, czyKlientGotowyDoGry);
+    edHasloStolu->setReadOnly(p.tylkoDoOdczytu);
+    if (p.oproznij)
+        edHasloStolu->clear();
+    if (p.czyHasloProfilu)
+        edHasloStolu->setText(ustawieniaProfilu.setHasloStolu);
+}
+
+void TFOknoUstawieniaGry::UstawPodpowiedz()
+{
+    const TFOknoGlowne& okno = *FOknoGlowne;
+    KSytuacjaUstawien s;
+    s.czyRozgrywkowe = okno.menuTypOknaUstawien != "startowe";
+    s.czyKoniecPartii = okno.rozgrywka.stan == "koniec";
+    s.czyHost = trybGracza == "host";
+    s.czyTrybHosta = czyTrybHosta;
+    s.czySieciowa = okno.ustawienia.menuTrybRozgrywki == "sieciowa";
+    s.czyObserwator = FOknoGraSieciowa->czyObserwator;
+    s.czyStartEnable = czyStartEnable;
+    s.ileLudzi = LiczLudzi();
+    s.nazwaHosta = nazwaHosta.toStdString();
+    lPodpowiedz->setText(QString::fromStdString(TekstPodpowiedzi(s)));
+}
+
+void TFOknoUstawieniaGry::ZapiszUstawienie(int nr, const QString& wartosc)
+{
+    const WynikZmiany wynik =
+        XMLZmienUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr, wartosc);
+    if (wynik == WynikZmiany::Zapisano || wynik == WynikZmiany::BrakProfilu)
+        return;
+    if (czyZglaszacBledyZapisu_)
+        ZglosWynikZmiany(wynik, FOknoGlowne);
+    czyZglaszacBledyZapisu_ = false;
+}

@@ -1,0 +1,110 @@
+// The setup screen's value lists and fields: each change goes into the chosen profile and
+// the main window's setting at once.
+#include <QComboBox>
+#include <algorithm>
+
+#include "Globalne.h"
+#include "Miejsca.h"
+#include "ModalOknoKomunikat.h"
+#include "OknoGlowne.h"
+#include "OknoUstawieniaGry.h"
+#include "PictureButton.h"
+#include "PlikProfili.h"
+#include "UstawieniaGryDecyzje.h"
+#include "UstawieniaGryOpcje.h"
+#include "UstawieniaProfilu.h"
+
+namespace {
+
+bool CzySieciowa()
+{
+    return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa";
+}
+
+} // namespace
+
+void TFOknoUstawieniaGry::cbBotChange(int i)
+{
+    const auto w = std::size_t(i);
+    const QString tekst = cbBots[w]->currentText();
+    if (czyTrybHosta) {
+        ZapiszUstawienie(UstawienieBota(i), tekst);
+        FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].poziom = tekst.toStdString();
+    }
+    lUsers[w]->setText(tekst);
+}
+
+void TFOknoUstawieniaGry::cbCzasChange()
+{
+    const QString tekst = cbCzas->currentText();
+    if (czyTrybHosta) {
+        ZapiszUstawienie(usCzasRuchu, tekst);
+        FOknoGlowne->ustawienia.setCzasRuchu = CzasRuchuZTekstu(tekst.toStdString());
+    }
+    lCzas->setText(tekst);
+}
+
+void TFOknoUstawieniaGry::cbPartieChange()
+{
+    const KZmianaPartii zmiana = ZmianaPartii(cbPartie->currentText().toStdString(), CzySieciowa());
+    if (!zmiana.komunikat.empty()) {
+        PokazKomunikat(0, QString::fromStdString(zmiana.komunikat), FOknoGlowne);
+        cbPartie->setCurrentIndex(cbPartie->findText(QString::fromStdString(zmiana.tekst)));
+    }
+    const QString tekst = cbPartie->currentText();
+    if (czyTrybHosta) {
+        if (!CzySieciowa())
+            ZapiszUstawienie(usIlePartii, tekst);
+        FOknoGlowne->ustawienia.setIlePartii = tekst.toInt();
+    }
+    lPartie->setText(tekst);
+}
+
+void TFOknoUstawieniaGry::cbKolorKamieniChange(QComboBox* lista)
+{
+    const auto it = std::find(cbWyglad.begin(), cbWyglad.end(), lista);
+    if (it == cbWyglad.end())
+        return;
+    const auto i = std::size_t(it - cbWyglad.begin());
+    const QString tekst = lista->currentText();
+    ZapiszUstawienie(usStylGraficzny + int(i), tekst);
+    KWygladStolu& wyglad = FOknoGlowne->wyglad;
+    std::string* const pola[] = {nullptr,           &wyglad.setStylKamieni, &wyglad.setKolorStolu,
+                                 &wyglad.setKolorKamieni, &wyglad.setPoleGry, &wyglad.setWidok};
+    if (pola[i] == nullptr)
+        ustawieniaProfilu.setStylGraficzny = tekst;
+    else
+        *pola[i] = tekst.toStdString();
+    lWyglad[i]->setText(tekst);
+}
+
+void TFOknoUstawieniaGry::edHasloStoluChange()
+{
+    ustawieniaProfilu.setHasloStolu = edHasloStolu->text();
+}
+
+void TFOknoUstawieniaGry::edHasloStoluKeyDown()
+{
+    const KPoleHasla p =
+        PoleHasla(CzySieciowa(), trybGracza == "host", czyTrybHosta, czyKlientGotowyDoGry);
+    if (p.powod.empty())
+        return;
+    PokazKomunikat(0, QString::fromStdString(p.powod), FOknoGlowne);
+    if (p.oproznijPoKlawiszu)
+        edHasloStolu->clear();
+}
+
+void TFOknoUstawieniaGry::OtworzListe(QObject* kontrolka)
+{
+    const QVariant wiersz = kontrolka->property("wiersz");
+    if (wiersz.isValid()) {
+        const int i = wiersz.toInt();
+        const bool bot = FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == "bot";
+        if (CzyListaOtwieralna("cbBots", czyTrybHosta, bot))
+            cbBots[std::size_t(i)]->showPopup();
+        return;
+    }
+    auto* lista = findChild<QComboBox*>(kontrolka->property("lista").toString(), Qt::FindDirectChildrenOnly);
+    if (lista != nullptr && CzyListaOtwieralna(lista->objectName().toStdString(), czyTrybHosta, false))
+        lista->showPopup();
+}

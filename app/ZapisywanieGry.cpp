@@ -1,0 +1,150 @@
+#include "ZapisywanieGry.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLabel>
+#include <filesystem>
+#include <optional>
+
+#include "Globalne.h"
+#include "MenuStartowe.h"
+#include "ModalOknoKomunikat.h"
+#include "ModalOknoProgress.h"
+#include "ModalOknoWprowadzWartosc.h"
+#include "OknoGlowne.h"
+#include "OknoProgress.h"
+#include "OknoRozgrywka.h"
+#include "Pictures.h"
+#include "PlikZapisu.h"
+#include "Sciezki.h"
+#include "ZapisGry.h"
+
+namespace {
+
+constexpr int najdluzszaNazwa = 28;
+constexpr int jakoscJpeg = 90;
+
+// The progress window as the engine's save moves it.
+class KPostepZapisu : public IOknoProgress {
+public:
+    explicit KPostepZapisu(TFModalOknoProgress& okno) : okno_(okno) {}
+
+    void UstawTresc(std::string_view tekst) override
+    {
+        okno_.lTresc->setText(QString::fromUtf8(tekst.data(), qsizetype(tekst.size())));
+    }
+    void PrzetworzZdarzenia() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+protected:
+    void PokazPozycje(int pozycja) override { okno_.pbProgress->setValue(pozycja); }
+
+private:
+    TFModalOknoProgress& okno_;
+};
+
+// Keeps the owner from being clicked while the save runs (a second save or a load from
+// under the first), and lets it be used again however the save ends.
+class KBlokadaOkna {
+public:
+    explicit KBlokadaOkna(QWidget* okno) : okno_(okno)
+    {
+        if (okno_ != nullptr)
+            okno_->setEnabled(false);
+    }
+    ~KBlokadaOkna()
+    {
+        if (okno_ != nullptr)
+            okno_->setEnabled(true);
+    }
+    KBlokadaOkna(const KBlokadaOkna&) = delete;
+    KBlokadaOkna& operator=(const KBlokadaOkna&) = delete;
+
+private:
+    QWidget* okno_;
+};
+
+// The picture beside a saved game. A picture that cannot be written must not stay as the
+// picture of another game of the same name: the old one is then removed.
+void ZapiszObraz(const std::filesystem::path& folder, const QString& nazwa, const QByteArray& jpeg)
+{
+    const auto plik = SciezkaZapisu(folder, (nazwa + ".jpg").toStdString());
+    if (!plik)
+        return;
+    if (jpeg.isEmpty() || !ZapiszPlikAtomowo(*plik, std::string_view(jpeg.constData(), std::size_t(jpeg.size())))) {
+        std::error_code blad;
+        std::filesystem::remove(*plik, blad);
+    }
+}
+
+} // namespace
+
+bool CzyPoprawnaNazwaZapisu(const QString& nazwa)
+{
+    return !nazwa.isEmpty() && nazwa.size() <= najdluzszaNazwa && nazwa.trimmed() == nazwa &&
+           NiedozwoloneZnaki(nazwa).isEmpty();
+}
+
+QString DomyslnaNazwaZapisu(const QString& typMahjonga, const QDateTime& czas)
+{
+    const QDate d = czas.date();
+    const QTime t = czas.time();
+    return QString::fromStdString(::DomyslnaNazwaZapisu(typMahjonga.toStdString(), d.day(), d.month(), d.year(),
+                                                        t.hour(), t.minute(), t.second()));
+}
+
+QByteArray ObrazStoluJpeg(const QImage& obraz)
+{
+    QByteArray jpeg;
+    if (obraz.isNull())
+        return jpeg;
+    QBuffer bufor(&jpeg);
+    bufor.open(QIODevice::WriteOnly);
+    if (!obraz.save(&bufor, "JPG", jakoscJpeg))
+        jpeg.clear();
+    return jpeg;
+}
+
+bool ZapiszGre(QWidget* wlasciciel)
+{
+    TFOknoGlowne& okno = *FOknoGlowne;
+    const QString domyslna =
+        DomyslnaNazwaZapisu(QString::fromStdString(okno.ustawienia.setTypMahjonga), QDateTime::currentDateTime());
+    const QString nazwa = PobierzWartosc(1, QString::fromUtf8("Wprowadź nazwę gry do zapisania:"), domyslna,
+                                         najdluzszaNazwa, 0, wlasciciel);
+    if (nazwa.isEmpty())
+        return false;
+    if (!CzyPoprawnaNazwaZapisu(nazwa)) {
+        PokazKomunikat(0, QString::fromUtf8("Niedozwolone znaki w nazwie: ") + NiedozwoloneZnaki(nazwa), wlasciciel);
+        return false;
+    }
+    if (okno.zapisaneGry.contains(nazwa + ".ini") &&
+        PokazKomunikat(1, QString::fromUtf8("Gra o nazwie %1 już istnieje. Czy chcesz ją zastąpić?").arg(nazwa),
+                       wlasciciel) != 0)
+        return false;
+
+    // The save stops both turn timers; the bot's delay goes on afterwards as it was, so a
+    // bot in the middle of its move is not left waiting for ever.
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    const bool botCzekal = sterownik.tmOpoznijBota.CzyWlaczony();
+    const QByteArray jpeg = ObrazStoluJpeg(FPictures->pScreen);
+    bool zapisana = false;
+    {
+        KBlokadaOkna blokada(wlasciciel);
+        TFModalOknoProgress postep(wlasciciel);
+        postep.Inicjuj(0, "Zapisywanie gry " + nazwa, 0);
+        postep.show();
+        KPostepZapisu krok(postep);
+        KZapisGry zapis(okno.rozgrywka, okno.ustawienia, sterownik, sciezki.folderZapisanychGier);
+        zapisana = zapis.ZapiszRozgrywke((nazwa + ".ini").toStdString(), krok);
+    }
+    if (botCzekal)
+        sterownik.tmOpoznijBota.Wlacz();
+    if (!zapisana) {
+        PokazKomunikat(0, QString::fromUtf8("Nie udało się zapisać gry. Spróbuj ponownie."), wlasciciel);
+        return false;
+    }
+    ZapiszObraz(sciezki.folderZapisanychGier, nazwa, jpeg);
+    okno.rozgrywka.czyGraZapisana = true;
+    PokazKomunikat(0, QString::fromUtf8("Zapisano grę ") + nazwa, wlasciciel);
+    return true;
+}

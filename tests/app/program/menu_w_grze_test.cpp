@@ -1,0 +1,266 @@
+// The whole way of a single game through the screens: start menu, setup, START, the table,
+// the in-game menu with its save, and back to the game or on to a new one.
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "Globalne.h"
+#include "Info.h"
+#include "MenuStartowe.h"
+#include "NapisyGlifami.h"
+#include "Nazwy.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoGlowne.h"
+#include "OknoHelp.h"
+#include "OknoRozgrywka.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "ProfilTestowy.h"
+#include "Sciezki.h"
+#include "Srodowisko.h"
+#include "Wiadomosci.h"
+
+namespace {
+
+bool CzyRozdanieTrwa(const KRozgrywka& r)
+{
+    return r.stan == "odrzucanie" || r.stan == "licytacja" || r.stan == "dobieranie";
+}
+
+void PokazMenu()
+{
+    FOknoStartowe->show();
+    FOknoStartowe->FormShow();
+}
+
+// Start menu, single game, START: a hand is running on the table.
+void ZacznijGre(TFOknoGlowne& okno)
+{
+    PokazMenu();
+    Klawisz(FOknoStartowe, Qt::Key_Return); // the focus starts on the single game
+    ASSERT_FALSE(FOknoUstawieniaGry->isHidden());
+    Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
+    ASSERT_TRUE(FOknoUstawieniaGry->isHidden());
+    ASSERT_TRUE(CzyRozdanieTrwa(okno.rozgrywka)) << okno.rozgrywka.stan;
+}
+
+// What the table's Menu button does in a single game.
+void MenuStolu(TFOknoGlowne& okno)
+{
+    FOknoRozgrywka->tmRozgrywka.Wylacz();
+    okno.menuTypOknaStartowego = "rozgrywkowe";
+    QImage stol(320, 240, QImage::Format_RGB32);
+    stol.fill(QColor(18, 90, 56));
+    FPictures->pScreen = stol;
+    okno.panRozgrywkaGL->hide();
+    PokazMenu();
+}
+
+struct KOdpowiedzi {
+    KOdpowiedzi(std::vector<int> komunikaty, QString nazwa)
+        : zastepcze(
+              [this, komunikaty](int, const QString& tekst, QWidget*) {
+                  pokazane.push_back(tekst);
+                  return pokazane.size() <= komunikaty.size() ? komunikaty[pokazane.size() - 1] : 0;
+              },
+              [this, nazwa](int, const QString& pytanie, const QString& poczatkowa, int maks, int, QWidget*) {
+                  pytania.push_back(pytanie);
+                  domyslna = poczatkowa;
+                  limit = maks;
+                  return nazwa;
+              })
+    {
+    }
+    std::vector<QString> pokazane;
+    std::vector<QString> pytania;
+    QString domyslna;
+    int limit = 0;
+    ZastepczeDialogi zastepcze;
+};
+
+} // namespace
+
+TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    ZacznijGre(okno);
+    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_EQ(okno.rozgrywka.gracze[2].nazwa, "Ala");
+    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, "amator"));
+    EXPECT_EQ(okno.rozgrywka.gracze[1].nazwa, NazwaBota(1, "amator"));
+    EXPECT_EQ(okno.rozgrywka.gracze[3].nazwa, NazwaBota(2, "amator"));
+
+    MenuStolu(okno);
+    EXPECT_FALSE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
+    EXPECT_TRUE(FOknoStartowe->powitanie.isEmpty()); // no greeting in the in-game menu
+    const std::filesystem::path gry = sciezki.folderZapisanychGier;
+    {
+        KOdpowiedzi odpowiedzi({0}, "moja gra");
+        FOknoStartowe->Uruchom(pmZapiszGre);
+        ASSERT_EQ(odpowiedzi.pytania.size(), 1u);
+        EXPECT_EQ(odpowiedzi.pytania[0], QString::fromUtf8("Wprowadź nazwę gry do zapisania:"));
+        EXPECT_TRUE(odpowiedzi.domyslna.startsWith("chinski ")) << odpowiedzi.domyslna.toStdString();
+        EXPECT_EQ(odpowiedzi.limit, 28);
+        ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
+        EXPECT_EQ(odpowiedzi.pokazane[0], QString::fromUtf8("Zapisano grę moja gra"));
+    }
+    EXPECT_TRUE(okno.rozgrywka.czyGraZapisana);
+    ASSERT_TRUE(std::filesystem::exists(gry / "moja gra.ini"));
+    const QImage obraz(QString::fromStdString((gry / "moja gra.jpg").string()), "JPG");
+    EXPECT_EQ(obraz.size(), QSize(320, 240));
+    EXPECT_TRUE(okno.zapisaneGry.contains("moja gra.ini")); // the menu was refreshed
+    EXPECT_TRUE(FOknoStartowe->Przycisk(pmWczytajGre)->isEnabled());
+    EXPECT_TRUE(FOknoStartowe->isEnabled());
+
+    Klawisz(FOknoStartowe, Qt::Key_Up);
+    ASSERT_EQ(FOknoStartowe->zoom, pmPowrotDoGry);
+    Klawisz(FOknoStartowe, Qt::Key_Return);
+    EXPECT_TRUE(FOknoStartowe->isHidden());
+    EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_TRUE(CzyRozdanieTrwa(okno.rozgrywka));
+}
+
+TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    ZacznijGre(okno);
+    MenuStolu(okno);
+    const std::filesystem::path gry = sciezki.folderZapisanychGier;
+    ZapiszPlik(gry / "stara.ini", "[gra]\nstara=1\n");
+    ZapiszPlik(gry / "stara.jpg", "stary obraz");
+    FOknoStartowe->FormShow();
+
+    KOdpowiedzi anuluj({1}, "stara");
+    FOknoStartowe->Uruchom(pmZapiszGre);
+    ASSERT_EQ(anuluj.pokazane.size(), 1u);
+    EXPECT_EQ(anuluj.pokazane[0], QString::fromUtf8("Gra o nazwie stara już istnieje. Czy chcesz ją zastąpić?"));
+    EXPECT_EQ(CzytajPlik(gry / "stara.ini"), "[gra]\nstara=1\n");
+    EXPECT_EQ(CzytajPlik(gry / "stara.jpg"), "stary obraz");
+    EXPECT_FALSE(okno.rozgrywka.czyGraZapisana);
+}
+
+TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    ZacznijGre(okno);
+    MenuStolu(okno);
+    okno.rozgrywka.stan = "zepsuty"; // a record that would not load again is not saved
+    KOdpowiedzi odpowiedzi({0}, "nieudana");
+    FOknoStartowe->Uruchom(pmZapiszGre);
+    ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
+    EXPECT_EQ(odpowiedzi.pokazane[0], QString::fromUtf8("Nie udało się zapisać gry. Spróbuj ponownie."));
+    EXPECT_FALSE(std::filesystem::exists(sciezki.folderZapisanychGier / "nieudana.ini"));
+    EXPECT_FALSE(std::filesystem::exists(sciezki.folderZapisanychGier / "nieudana.jpg"));
+    EXPECT_FALSE(okno.rozgrywka.czyGraZapisana);
+    EXPECT_TRUE(FOknoStartowe->isEnabled());
+}
+
+TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    ZacznijGre(okno);
+    MenuStolu(okno);
+    {
+        KOdpowiedzi odpowiedzi({0}, "zapisana");
+        FOknoStartowe->Uruchom(pmZapiszGre);
+    }
+    ASSERT_TRUE(okno.rozgrywka.czyGraZapisana);
+    FOknoRozgrywka->tmOpoznijBota.Wlacz();
+    {
+        KOdpowiedzi odpowiedzi({}, QString());
+        FOknoStartowe->Uruchom(pmPojedyncza);
+        EXPECT_TRUE(odpowiedzi.pokazane.empty()); // a saved game is left without a question
+    }
+    EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
+    EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+
+    // Back from the setup: the old game is no longer offered.
+    Klawisz(FOknoUstawieniaGry, Qt::Key_Escape);
+    ASSERT_FALSE(FOknoStartowe->isHidden());
+    FOknoStartowe->FormShow(); // as its show event does in the program
+    EXPECT_TRUE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
+    EXPECT_TRUE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
+    EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
+}
+
+TEST(MenuWGrze, NetworkGameIsToldUnavailableAndTheGameStaysResumable)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    ZacznijGre(okno);
+    MenuStolu(okno);
+    KOdpowiedzi odpowiedzi({}, QString());
+    FOknoStartowe->Uruchom(pmSieciowa);
+    ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
+    EXPECT_EQ(odpowiedzi.pokazane[0], QString::fromUtf8(tekstSieciowaNiedostepna));
+    EXPECT_FALSE(FOknoStartowe->isHidden());
+    EXPECT_EQ(okno.menuTypOknaStartowego, "rozgrywkowe");
+    EXPECT_FALSE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
+}
+
+TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    for (const std::string nazwa : {"Ala", "Bardzo dluga nazwa gracza"}) {
+        WybierzProfil(nazwa);
+        PokazMenu();
+        EXPECT_EQ(FOknoStartowe->powitanie.toStdString(), nazwa);
+        const int szer = SzerokoscTekstuNaObrazku(QString::fromStdString(nazwa));
+        EXPECT_GT(szer, 0);
+        EXPECT_EQ(FOknoStartowe->witajLeft, LewaKrawedzPowitania(457, 88, szer));
+    }
+    WybierzProfil("");
+    PokazMenu();
+    EXPECT_TRUE(FOknoStartowe->powitanie.isEmpty());
+}
+
+TEST(MenuStartowe, NewsLinkTellsAWaitingMessage)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    for (const bool nowy : {false, true}) {
+        czyNowyKomunikat = nowy;
+        PokazMenu();
+        const QLabel* l = FOknoStartowe->EtykietaWiadomosci();
+        EXPECT_EQ(l->text(), QString::fromUtf8(nowy ? "✉ Masz wiadomość!" : "✉ Wiadomości"));
+        EXPECT_TRUE(l->styleSheet().contains(nowy ? QColor(Qt::white).name() : FPictures->kolorZlotyTekst.name()));
+    }
+    czyNowyKomunikat = false;
+}
+
+TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    FInfo = new TFInfo;
+    FOknoHelp = new TFOknoHelp;
+    PokazMenu();
+    Klawisz(FOknoStartowe, Qt::Key_I);
+    EXPECT_TRUE(FInfo->isVisible());
+    Klawisz(FOknoStartowe, Qt::Key_F1);
+    EXPECT_TRUE(FOknoHelp->isVisible());
+    EXPECT_FALSE(FOknoStartowe->isHidden()); // the menu stays
+    delete FInfo;
+    FInfo = nullptr;
+    delete FOknoHelp;
+    FOknoHelp = nullptr;
+}
