@@ -118,6 +118,7 @@ void TFOknoGlowne::pUstawieniaClick()
         sterownik_->tmRozgrywka.Wylacz();
     menuTypOknaUstawien = "rozgrywkowe";
     FOknoUstawieniaGry->czyTrybHosta = false;
+    FOknoUstawieniaGry->Inicjuj();
     panRozgrywkaGL->hide();
     FOknoUstawieniaGry->show();
 }

@@ -339,12 +339,6 @@ void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie)
         UstawZoom(+1);
         RysujZoom();
         break;
-    case Qt::Key_F1:
-        Uruchom(pmPomoc);
-        break;
-    case Qt::Key_I:
-        Uruchom(pmInfo);
-        break;
     default:
         QWidget::keyPressEvent(zdarzenie);
     }

@@ -269,9 +269,6 @@ bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz)
         else
             pPowrotDoGryClick();
         return true;
-    case Qt::Key_F1:
-        pPomocClick();
-        return true;
     default:
         return false;
     }

@@ -65,8 +65,8 @@ public:
     void pPowrotClick();
     void pPowrotDoGryClick();
     void pPomocClick();
-    // Enter runs START; Esc goes back, or back to the game during one; F1 opens the help.
-    // False for any other key.
+    // Enter runs START; Esc goes back, or back to the game during one. False for any other
+    // key, which the main window then handles.
     bool ObsluzKlawisz(int klawisz);
 
     bool czyStartEnable = false;
