@@ -31,21 +31,28 @@ constexpr int wysokoscMenu = 571;
 
 struct KMiejsce {
     const char* nazwa;
-    int gora, szerokosc, wysokosc;
+    const char* obraz; // the pictures' name: the help button has a menu-sized set of its own
+    int gora;
 };
 
-// Ring order; the left edge is computed, as every button is centred at each showing.
+// One size for the whole column, so the buttons and their captions read evenly; the left
+// edge is computed, as every button is centred at each showing.
+constexpr int szerokoscPrzycisku = 230;
+constexpr int wysokoscPrzycisku = 24;
+
+// Ring order. The rows are 36 apart (a pixel off here and there from the original), with
+// the exit set apart below.
 constexpr std::array<KMiejsce, pmIlePrzyciskow> miejsca = {{
-    {"pWybierzGracza", 199, 245, 21},
-    {"pPowrotDoGry", 199, 234, 22},
-    {"pPojedyncza", 240, 250, 23},
-    {"pSieciowa", 277, 197, 21},
-    {"pWczytajGre", 312, 199, 24},
-    {"pGracze", 349, 109, 20},
-    {"pZapiszGre", 349, 162, 21},
-    {"pInfo", 383, 66, 23},
-    {"pPomoc", 420, 101, 20},
-    {"pWyjscie", 464, 122, 21},
+    {"pWybierzGracza", "pWybierzGracza", 199},
+    {"pPowrotDoGry", "pPowrotDoGry", 199},
+    {"pPojedyncza", "pPojedyncza", 240},
+    {"pSieciowa", "pSieciowa", 276},
+    {"pWczytajGre", "pWczytajGre", 312},
+    {"pGracze", "pGracze", 348},
+    {"pZapiszGre", "pZapiszGre", 348},
+    {"pInfo", "pInfo", 384},
+    {"pPomoc", "pPomocMenu", 420},
+    {"pWyjscie", "pWyjscie", 464},
 }};
 
 constexpr const char* tekstNiezapisanaNowa =
@@ -99,7 +106,7 @@ TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
     for (int nr = 0; nr < pmIlePrzyciskow; ++nr) {
         const KMiejsce& m = miejsca[static_cast<std::size_t>(nr)];
         auto* p = new PictureButton(m.nazwa, this);
-        p->resize(m.szerokosc, m.wysokosc);
+        p->resize(szerokoscPrzycisku, wysokoscPrzycisku);
         connect(p, &PictureButton::clicked, this, [this, nr] { Uruchom(nr); });
         connect(p, &PictureButton::entered, this, [this, nr] { PrzyciskiEnter(nr); });
         connect(p, &PictureButton::left, this, [this, nr] { PrzyciskiLeave(nr); });
@@ -152,7 +159,7 @@ void TFOknoStartowe::FormShow()
         p->setEnabled(CzyWlaczony(stan, nr));
         UstawUp(nr);
         const KMiejsce& m = miejsca[static_cast<std::size_t>(nr)];
-        p->move(rog + QPoint(LewaKrawedzWysrodkowana(szerokoscMenu, m.szerokosc), m.gora));
+        p->move(rog + QPoint(LewaKrawedzWysrodkowana(szerokoscMenu, szerokoscPrzycisku), m.gora));
     }
     // The version's right edge stays at x = 152 whatever its width.
     for (QLabel* l : {lWersja_, lWersjaTlo_}) {
@@ -174,7 +181,7 @@ void TFOknoStartowe::FormShow()
 
 void TFOknoStartowe::UstawUp(int nr)
 {
-    const QString nazwa = miejsca[static_cast<std::size_t>(nr)].nazwa;
+    const QString nazwa = miejsca[static_cast<std::size_t>(nr)].obraz;
     const bool wylaczony = CzyFlagowany(nr) && !Przycisk(nr)->isEnabled();
     Przycisk(nr)->UstawObraz(nazwa + (wylaczony ? "Disable" : "Up"));
 }
@@ -187,7 +194,7 @@ void TFOknoStartowe::UstawZoom(int przesuw)
 
 void TFOknoStartowe::RysujZoom()
 {
-    Przycisk(zoom)->UstawObraz(QString(miejsca[static_cast<std::size_t>(zoom)].nazwa) + "Down");
+    Przycisk(zoom)->UstawObraz(QString(miejsca[static_cast<std::size_t>(zoom)].obraz) + "Down");
 }
 
 void TFOknoStartowe::UruchomZoom()
@@ -198,7 +205,7 @@ void TFOknoStartowe::UruchomZoom()
 void TFOknoStartowe::PrzyciskiEnter(int nr)
 {
     if (Przycisk(nr)->isEnabled())
-        Przycisk(nr)->UstawObraz(QString(miejsca[static_cast<std::size_t>(nr)].nazwa) + "Down");
+        Przycisk(nr)->UstawObraz(QString(miejsca[static_cast<std::size_t>(nr)].obraz) + "Down");
 }
 
 void TFOknoStartowe::PrzyciskiLeave(int nr)

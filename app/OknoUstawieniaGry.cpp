@@ -202,7 +202,8 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
 
     pUpublicznij = NowyPrzycisk("pUpublicznij", {502, 520, 177, 16});
     pStart = NowyPrzycisk("pStart", {541, 544, 93, 18});
-    pPowrotDoGry = NowyPrzycisk("pPowrotDoGry", {477, 544, 227, 18});
+    // The picture is the start menu's, so it keeps its own size, centred where START is.
+    pPowrotDoGry = NowyPrzycisk("pPowrotDoGry", {475, 541, 230, 24});
     pPomoc = NowyPrzycisk("pPomoc", {537, 570, 101, 16});
     pPowrot = NowyPrzycisk("pPowrot", {535, 593, 103, 18});
     for (PictureButton* p : {pPowrotDoGry, pPowrot, pPomoc, pUpublicznij})

@@ -91,6 +91,22 @@ QImage RysujPrzycisk(QSize rozmiar, const QString& napis, const QString& stan) {
   return img;
 }
 
+QImage RysujPrzyciskMenu(QSize rozmiar, const QString& napis, const QString& stan) {
+  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const Odcien o = OdcienStanu(stan);
+  const QRectF r(0, 0, rozmiar.width(), rozmiar.height());
+  Panel(p, r, 5, o, 1);
+  QFont f(kRodzina);
+  f.setPixelSize(14);
+  f.setBold(true);
+  p.setFont(f);
+  TekstZCieniem(p, r.adjusted(0, 0, 0, -0.5), napis, KolorNapisu(o), QColor(0, 0, 0, 170));
+  return img;
+}
+
 QImage RysujPrzyciskAkcji(QSize rozmiar, const QString& napis, const QString& stan) {
   QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
   QPainter p(&img);

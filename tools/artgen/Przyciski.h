@@ -7,6 +7,8 @@
 
 // state: "Up", "Down", "Disable"/"Disabled"
 QImage RysujPrzycisk(QSize rozmiar, const QString& napis, const QString& stan);
+// A start menu button: every one has the same caption size, so the column reads evenly.
+QImage RysujPrzyciskMenu(QSize rozmiar, const QString& napis, const QString& stan);
 // state: "_0" normal, "_1" under the pointer, "_2" disabled
 QImage RysujPrzyciskAkcji(QSize rozmiar, const QString& napis, const QString& stan);
 // icon: bot, czlowiek, czas, partie; state: "Up" or "Disable"

@@ -38,6 +38,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
   using Rysunek = std::function<QImage()>;
   const QHash<QString, Rysunek> rysunki = {
       {"button", [&] { return RysujPrzycisk(r, par, s); }},
+      {"menubutton", [&] { return RysujPrzyciskMenu(r, par, s); }},
       {"action", [&] { return RysujPrzyciskAkcji(r, par, s); }},
       {"field", [&] { return RysujPole(r, par, s); }},
       {"radio", [&] { return RysujRadio(r, s); }},
