@@ -17,6 +17,7 @@
 #include "MenuStartowe.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
 #include "PlikProfili.h"
 #include "Sciezki.h"
 
@@ -60,6 +61,16 @@ const std::map<QString, std::function<void()>>& Stany()
              WybierzNowyProfil();
              FOknoStartowe->FormShow();
              FOknoStartowe->Uruchom(pmPojedyncza);
+         }},
+        // The way a player starts a game: the menu's single game, then START.
+        {"pojedyncza",
+         [] {
+             WybierzNowyProfil();
+             FOknoStartowe->FormShow();
+             FOknoStartowe->Uruchom(pmPojedyncza);
+             FOknoUstawieniaGry->bStartClick();
+             if (FOknoGlowne->ustawienia.menuEtap != "rozgrywka")
+                 Zakoncz(3, "screenshot: START did not open the table");
          }},
     };
     return stany;
