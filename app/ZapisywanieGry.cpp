@@ -122,10 +122,11 @@ bool ZapiszGre(QWidget* wlasciciel)
                        wlasciciel) != 0)
         return false;
 
-    // The save stops both turn timers; the bot's delay goes on afterwards as it was, so a
-    // bot in the middle of its move is not left waiting for ever.
+    // The save stops both turn timers; they go on afterwards as they were, so a bot in the
+    // middle of its move is not left waiting for ever.
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     const bool botCzekal = sterownik.tmOpoznijBota.CzyWlaczony();
+    const bool graTrwala = sterownik.tmRozgrywka.CzyWlaczony();
     const QByteArray jpeg = ObrazStoluJpeg(FPictures->pScreen);
     bool zapisana = false;
     {
@@ -139,6 +140,8 @@ bool ZapiszGre(QWidget* wlasciciel)
     }
     if (botCzekal)
         sterownik.tmOpoznijBota.Wlacz();
+    if (graTrwala)
+        sterownik.tmRozgrywka.Wlacz();
     if (!zapisana) {
         PokazKomunikat(0, QString::fromUtf8("Nie udało się zapisać gry. Spróbuj ponownie."), wlasciciel);
         return false;

@@ -102,6 +102,7 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
     EXPECT_TRUE(FOknoStartowe->powitanie.isEmpty()); // no greeting in the in-game menu
     const std::filesystem::path gry = sciezki.folderZapisanychGier;
+    FOknoRozgrywka->tmOpoznijBota.Wlacz(); // a bot was about to move when the menu opened
     {
         KOdpowiedzi odpowiedzi({0}, "moja gra");
         FOknoStartowe->Uruchom(pmZapiszGre);
@@ -113,6 +114,8 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
         EXPECT_EQ(odpowiedzi.pokazane[0], QString::fromUtf8("Zapisano grę moja gra"));
     }
     EXPECT_TRUE(okno.rozgrywka.czyGraZapisana);
+    EXPECT_TRUE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony()); // still in the menu
     ASSERT_TRUE(std::filesystem::exists(gry / "moja gra.ini"));
     const QImage obraz(QString::fromStdString((gry / "moja gra.jpg").string()), "JPG");
     EXPECT_EQ(obraz.size(), QSize(320, 240));
