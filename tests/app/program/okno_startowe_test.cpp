@@ -140,3 +140,25 @@ TEST(TFOknoStartowe, BackToTheGameShowsTheTable)
     ASSERT_NE(FOknoRozgrywka, nullptr);
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
+
+TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    Pokaz();
+    ASSERT_EQ(FOknoStartowe->zoom, pmPojedyncza);
+    const auto wejdz = [](int nr) { emit FOknoStartowe->Przycisk(nr)->entered(); };
+    const auto wyjdz = [](int nr) { emit FOknoStartowe->Przycisk(nr)->left(); };
+    wyjdz(pmPojedyncza);
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->NazwaObrazu(), "pPojedynczaDown");
+    wejdz(pmSieciowa);
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmSieciowa)->NazwaObrazu(), "pSieciowaDown");
+    EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
+    wyjdz(pmSieciowa);
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmSieciowa)->NazwaObrazu(), "pSieciowaUp");
+    wejdz(pmWczytajGre); // disabled: no saved games
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmWczytajGre)->NazwaObrazu(), "pWczytajGreDisable");
+    wejdz(pmPomoc);
+    EXPECT_EQ(FOknoStartowe->Przycisk(pmPomoc)->NazwaObrazu(), "pPomocMenuDown");
+}

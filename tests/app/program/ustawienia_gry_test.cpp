@@ -318,3 +318,30 @@ TEST(TFOknoUstawieniaGry, NetworkStartIsToldUnavailableAndStartsNothing)
     EXPECT_EQ(okno.rozgrywka.stan, stan);
     EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
 }
+
+TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    OtworzPojedyncza();
+    TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
+    struct P {
+        PictureButton* przycisk;
+        const char* poWejsciu;
+        const char* poWyjsciu;
+    };
+    const std::vector<P> przypadki = {
+        {u.pChinski, "pChinskiDisable", "pChinskiDisable"}, // the chosen rule set
+        {u.pRiichi, "pRiichiDown", "pRiichiUp"},
+        {u.pStart, "pStartDown", "pStartUp"},
+        {u.pPowrot, "pPowrotDown", "pPowrotUp"},
+        {u.pTowarzyska, "pRadioOn", "pRadioOn"},
+    };
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(p.przycisk->objectName().toStdString());
+        emit p.przycisk->entered();
+        EXPECT_EQ(p.przycisk->NazwaObrazu(), p.poWejsciu);
+        emit p.przycisk->left();
+        EXPECT_EQ(p.przycisk->NazwaObrazu(), p.poWyjsciu);
+    }
+}
