@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "Manifest.h"
+#include "Rysownik.h"
 #include "Zapis.h"
 
 namespace {
@@ -94,6 +96,20 @@ TEST(Artgen, ManifestRozwijaStanyIOdrzucaZleWiersze) {
     EXPECT_TRUE(WczytajManifest(plik, &blad).isEmpty()) << zly.toStdString();
     EXPECT_FALSE(blad.isEmpty());
   }
+}
+
+TEST(Artgen, KazdyRodzajRysunkuZManifestuRysujeObrazSwojegoRozmiaru) {
+  QString blad;
+  const QList<WpisManifestu> wpisy = WczytajManifest(QUORVANE_MANIFEST, &blad);
+  ASSERT_FALSE(wpisy.isEmpty()) << blad.toStdString();
+  QSet<QString> rodzaje;
+  for (const WpisManifestu& w : wpisy) {
+    if (rodzaje.contains(w.rysunek)) continue;
+    rodzaje << w.rysunek;
+    const QImage img = RysujObraz({&w, w.stany.isEmpty() ? QString() : w.stany.front()}, wpisy);
+    EXPECT_EQ(img.size(), w.rozmiar) << w.nazwa.toStdString() << " (" << w.rysunek.toStdString() << ")";
+  }
+  for (const char* nowy : {"menubutton", "setupscreen"}) EXPECT_TRUE(rodzaje.contains(nowy)) << nowy;
 }
 
 }  // namespace
