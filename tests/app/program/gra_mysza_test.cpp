@@ -137,8 +137,13 @@ TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja)
     ASSERT_EQ(r.stan, "odrzucanie");
     const KGracz& g = r.gracze[LOKALNY];
     const int drugi = g.reka[1];
+    QTest::mouseMove(okno->panRozgrywkaGL, SrodekPrzycisku(PRZYCISK_MENU));
+    EXPECT_EQ(okno->panRozgrywkaGL->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(okno->grafika.glStany.glStanMenu, STAN_NAJECHANY);
     QTest::mouseMove(okno->panRozgrywkaGL, SrodekKamienia(drugi));
     EXPECT_EQ(okno->zaznaczenie.glOdrzucany, drugi);
+    EXPECT_EQ(okno->panRozgrywkaGL->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(okno->grafika.glStany.glStanMenu, STAN_NORMALNY);
 
     QTest::keyClick(okno, Qt::Key_Right);
     EXPECT_EQ(okno->zaznaczenie.glOdrzucany, g.reka[2]);
