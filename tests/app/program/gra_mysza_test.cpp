@@ -179,3 +179,33 @@ TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego)
+{
+    KTymczasoweDane dane;
+    std::vector<std::pair<int, QString>> komunikaty;
+    const QWidget* wlasciciel = nullptr;
+    ZastepczeDialogi dialogi{[&](int tryb, const QString& tekst, QWidget* w) {
+        komunikaty.emplace_back(tryb, tekst);
+        wlasciciel = w;
+        return 0;
+    }};
+    TFOknoGlowne okno(dane.Folder() / "program");
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    FOknoStartowe->hide();
+    RozpocznijGrePojedyncza(okno, 3);
+    ASSERT_TRUE(GrajDoZgloszenia(okno));
+    okno.rozgrywka.gracze[LOKALNY].mozliweChowy.clear();
+    QTest::keyClick(&okno, Qt::Key_C);
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0].first, 0);
+    EXPECT_EQ(komunikaty[0].second, QString::fromUtf8("Nie możesz zgłosić układu CHOW."));
+    EXPECT_EQ(wlasciciel, &okno);
+    EXPECT_EQ(okno.rozgrywka.aktywnyGracz, LOKALNY);  // no bid was made
+    EXPECT_EQ(okno.rozgrywka.stan, "licytacja");
+}
+
+} // namespace
