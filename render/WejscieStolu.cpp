@@ -15,7 +15,7 @@ bool CzyZakryty(const KRozgrywka& r, int nr) {
 
 bool CzyGracz(int gracz) { return gracz >= 0 && gracz < LICZBA_GRACZY; }
 
-std::string Polecenie2(const char* nazwa, int gracz, const std::string& argument) {
+std::string TekstPolecenia(const char* nazwa, int gracz, const std::string& argument) {
     return std::string(nazwa) + ";" + std::to_string(gracz) + ";" + argument;
 }
 
@@ -204,7 +204,7 @@ bool KWejscieStolu::ZglosUkladZListy(int gracz, const std::vector<std::string>& 
     const std::vector<std::string> kandydaci = lista;
     const std::optional<std::string> uklad = Wybierz(kandydaci);
     if (!uklad) return true;
-    const std::string polecenie = Polecenie2("LICYTUJ_UKLAD", gracz, *uklad);
+    const std::string polecenie = TekstPolecenia("LICYTUJ_UKLAD", gracz, *uklad);
     Wykonaj({Polecenie::licytujUklad, gracz, -1, *uklad}, polecenie, polecenie,
             [this, gracz, &uklad] { ruchy_.LicytujUklad(gracz, *uklad); });
     return true;
@@ -224,11 +224,11 @@ bool KWejscieStolu::ZglosWlasnegoKonga(int gracz, const std::vector<std::string>
     for (int i = 1; i <= ileUlepszen; ++i)
         if (KamienUkladu(*uklad, 1) == KamienUkladu(ulepszenia, i)) czyUlepszenie = true;
     if (czyUlepszenie) {
-        const std::string polecenie = Polecenie2("ULEPSZ_PUNGA", gracz, *uklad);
+        const std::string polecenie = TekstPolecenia("ULEPSZ_PUNGA", gracz, *uklad);
         Wykonaj({Polecenie::ulepszPunga, gracz, -1, *uklad}, polecenie, polecenie,
                 [this, gracz, &uklad] { ruchy_.UlepszPunga(gracz, *uklad); });
     } else {
-        const std::string polecenie = Polecenie2("POKAZ_SELF_KONG", gracz, *uklad);
+        const std::string polecenie = TekstPolecenia("POKAZ_SELF_KONG", gracz, *uklad);
         Wykonaj({Polecenie::selfKong, gracz, -1, *uklad}, polecenie, polecenie,
                 [this, gracz, &uklad] { ruchy_.PokazSelfKong(gracz, *uklad); });
     }
@@ -238,14 +238,14 @@ bool KWejscieStolu::ZglosWlasnegoKonga(int gracz, const std::vector<std::string>
 bool KWejscieStolu::ZglosMahjonga(int gracz) {
     if (!CzyGracz(gracz) || rozgrywka_.gracze[gracz].mozliweMahjongi.empty()) return false;
     const std::string reka = rozgrywka_.gracze[gracz].mozliweMahjongi.front();
-    const std::string polecenie = Polecenie2("ZGLOS_UKLAD", gracz, reka);
+    const std::string polecenie = TekstPolecenia("ZGLOS_UKLAD", gracz, reka);
     return Wykonaj({Polecenie::zglosUklad, gracz, -1, reka}, polecenie, polecenie,
                    [this, gracz, &reka] { ruchy_.ZglosUklad(gracz, reka); });
 }
 
 void KWejscieStolu::OdrzucKamien(int slot) {
     const int a = rozgrywka_.aktywnyGracz;
-    const std::string polecenie = Polecenie2("ODRZUC_KAMIEN", a, std::to_string(slot));
+    const std::string polecenie = TekstPolecenia("ODRZUC_KAMIEN", a, std::to_string(slot));
     if (Wykonaj({Polecenie::odrzuc, a, slot, {}}, polecenie, polecenie,
                 [this, a, slot] { ruchy_.OdrzucWybranyKamien(a, slot); }))
         zaznaczenie_.glOdrzucany = -1;
