@@ -21,10 +21,14 @@ std::optional<KlawiszStolu> KlawiszStoluQt(int klawisz) {
     }
 }
 
-AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz) {
+AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz, const std::string& menuEtap, bool czySieciowa, bool czyUpubliczniona) {
     switch (klawisz) {
         case Qt::Key_F1: return AkcjaOgolna::pomoc;
         case Qt::Key_I: return AkcjaOgolna::info;
+        case Qt::Key_Control:
+            return (menuEtap == "ustawienia" || menuEtap == "rozgrywka") && czySieciowa && czyUpubliczniona
+                       ? AkcjaOgolna::chat
+                       : AkcjaOgolna::brak;
         default: return AkcjaOgolna::brak;
     }
 }

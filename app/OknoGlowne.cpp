@@ -15,6 +15,7 @@
 #include "KlawiszeGlowne.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
+#include "OknoChat.h"
 #include "OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "OknoKonsoli.h"
@@ -166,7 +167,9 @@ void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
             czyPrzekazujeKlawisz_ = false;
         }
     }
-    switch (AkcjaKlawiszaOgolna(klawisz)) {
+    const bool czySieciowa = ustawienia.menuTrybRozgrywki == "sieciowa";
+    const bool czyUpubliczniona = FOknoUstawieniaGry != nullptr && FOknoUstawieniaGry->czyUpublicznionaInternet != 0;
+    switch (AkcjaKlawiszaOgolna(klawisz, ustawienia.menuEtap, czySieciowa, czyUpubliczniona)) {
     case AkcjaOgolna::pomoc:
         if (FOknoHelp != nullptr)
             FOknoHelp->Pokaz();
@@ -174,6 +177,10 @@ void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
     case AkcjaOgolna::info:
         if (FInfo != nullptr)
             FInfo->Pokaz();
+        break;
+    case AkcjaOgolna::chat:
+        if (FOknoChat != nullptr)
+            FOknoChat->show();
         break;
     case AkcjaOgolna::brak:
         break;

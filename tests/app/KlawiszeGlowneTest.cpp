@@ -16,11 +16,28 @@ TEST(KlawiszeGlowne, KlawiszeStolu) {
     for (const auto& [klawisz, oczekiwany] : przypadki) EXPECT_EQ(KlawiszStoluQt(klawisz), oczekiwany) << klawisz;
 }
 
+struct Ogolny {
+    int klawisz;
+    const char* etap;
+    bool sieciowa, upubliczniona;
+    AkcjaOgolna oczekiwana;
+};
+
 TEST(KlawiszeGlowne, KlawiszeKazdegoEkranu) {
-    EXPECT_EQ(AkcjaKlawiszaOgolna(Qt::Key_F1), AkcjaOgolna::pomoc);
-    EXPECT_EQ(AkcjaKlawiszaOgolna(Qt::Key_I), AkcjaOgolna::info);
-    EXPECT_EQ(AkcjaKlawiszaOgolna(Qt::Key_Return), AkcjaOgolna::brak);
-    EXPECT_EQ(AkcjaKlawiszaOgolna(Qt::Key_Control), AkcjaOgolna::brak);
+    const Ogolny przypadki[] = {
+        {Qt::Key_F1, "startowe", false, false, AkcjaOgolna::pomoc},
+        {Qt::Key_F1, "rozgrywka", true, true, AkcjaOgolna::pomoc},
+        {Qt::Key_I, "gracze", false, false, AkcjaOgolna::info},
+        {Qt::Key_Return, "rozgrywka", false, false, AkcjaOgolna::brak},
+        {Qt::Key_Control, "rozgrywka", true, true, AkcjaOgolna::chat},
+        {Qt::Key_Control, "ustawienia", true, true, AkcjaOgolna::chat},
+        {Qt::Key_Control, "startowe", true, true, AkcjaOgolna::brak},
+        {Qt::Key_Control, "rozgrywka", false, true, AkcjaOgolna::brak},
+        {Qt::Key_Control, "rozgrywka", true, false, AkcjaOgolna::brak},
+    };
+    for (const Ogolny& p : przypadki)
+        EXPECT_EQ(AkcjaKlawiszaOgolna(p.klawisz, p.etap, p.sieciowa, p.upubliczniona), p.oczekiwana)
+            << p.klawisz << " " << p.etap;
 }
 
 }  // namespace
