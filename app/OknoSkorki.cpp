@@ -7,14 +7,17 @@
 #include "Zasoby.h"
 
 OknoSkorki::OknoSkorki(const QString& tlo, QWidget* wlasciciel)
+    : OknoSkorki(tlo, QSize(kSzerokosc, kWysokosc), wlasciciel) {}
+
+OknoSkorki::OknoSkorki(const QString& tlo, QSize rozmiar, QWidget* wlasciciel)
     : QDialog(wlasciciel ? wlasciciel->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
-  setFixedSize(kSzerokosc, kWysokosc);
+  setFixedSize(rozmiar);
   QFont czcionka("DejaVu Sans");
   czcionka.setPixelSize(11);
   setFont(czcionka);
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
-  Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
+  Image1->setGeometry(rect());
   Image1->setScaledContents(true);
   Image1->setPixmap(QPixmap(SciezkaZasobu("screens", tlo + "_Image1.png")));
 }
@@ -37,7 +40,7 @@ void OknoSkorki::showEvent(QShowEvent* e) {
   // centred on the screen, not over the owner as Qt would place it
   if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
     const QRect obszar = ekran->availableGeometry();
-    move(obszar.center() - QPoint(kSzerokosc / 2, kWysokosc / 2));
+    move(obszar.center() - QPoint(width() / 2, height() / 2));
   }
   QDialog::showEvent(e);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The common frame of the small dialogs: borderless, 335 x 123, a background picture of
-// the window, centred on the screen.
+// The common frame of the game's dialogs: borderless, 335 x 123 unless told otherwise, a
+// background picture of the window, centred on the screen.
 #include <QDialog>
 #include <QLabel>
 
@@ -12,6 +12,7 @@ class OknoSkorki : public QDialog {
 
   // `tlo` names the window's background among the compiled-in screen pictures.
   OknoSkorki(const QString& tlo, QWidget* wlasciciel);
+  OknoSkorki(const QString& tlo, QSize rozmiar, QWidget* wlasciciel);
 
   QLabel* Image1;
 

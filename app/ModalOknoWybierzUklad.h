@@ -1,0 +1,51 @@
+#pragma once
+// The meld chooser: one row of tile pictures per candidate meld; a click on any tile of a
+// row chooses that candidate. Closed without a click, nothing is chosen.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MiejscaWyboruUkladu.h"
+#include "OknoSkorki.h"
+#include "PictureButton.h"
+
+class TFModalOknoWybierzUklad : public OknoSkorki {
+  Q_OBJECT
+ public:
+  explicit TFModalOknoWybierzUklad(QWidget* wlasciciel = nullptr);
+
+  // Builds the rows for the meld texts ("K3K4K5", ...), tiles drawn in style stylKamieni
+  // (0, 1 or 2); nrUkladu goes back to -1.
+  void Inicjuj(const std::vector<std::string>& uklady, int stylKamieni);
+
+  // One row per shown candidate; each tile's "Tag" property is the candidate's index, its
+  // "wiersz" property the row it is drawn in. The gaps are kOdstepW and kOdstepH.
+  std::vector<std::vector<PictureButton*>> licUklady;
+  int KAMIEN_W = kKamienW, KAMIEN_H = kKamienH;
+  int nrUkladu = -1;  // the chosen candidate's index in the caller's list, -1 for none
+
+ private slots:
+  void UkladyClick();
+  void UkladyEnter();
+  void UkladyLeave();
+
+ private:
+  void UlozWiersz(int wiersz);
+};
+
+// Shows the chooser modally over the owner and returns the chosen index, -1 for none.
+int WybierzUklad(const std::vector<std::string>& uklady, int stylKamieni, QWidget* wlasciciel);
+
+// A seam for tests: while one lives, WybierzUklad asks its function instead of showing the
+// window.
+using OdpowiedzWyboruUkladu = std::function<int(const std::vector<std::string>& uklady)>;
+class ZastepczyWyborUkladu {
+ public:
+  explicit ZastepczyWyborUkladu(OdpowiedzWyboruUkladu odpowiedz);
+  ~ZastepczyWyborUkladu();
+  ZastepczyWyborUkladu(const ZastepczyWyborUkladu&) = delete;
+  ZastepczyWyborUkladu& operator=(const ZastepczyWyborUkladu&) = delete;
+
+ private:
+  OdpowiedzWyboruUkladu poprzednia_;
+};
