@@ -4,6 +4,7 @@
 
 #include "Globalne.h"
 #include "ModalOknoKomunikat.h"
+#include "ModalOknoWynikPartii.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -16,6 +17,13 @@ void KWidokGry::RysujPlansze()
 void KWidokGry::PokazKomunikat(std::string_view tekst)
 {
     ::PokazKomunikat(0, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), &okno_);
+}
+
+int KWidokGry::PokazWynikJednejPartii(const KPokazWyniku& pokaz)
+{
+    // made for this one page and gone when it closes
+    return PokazWynikPartii(pokaz, IndexTypuMahjongaStolu(okno_.ustawienia.setTypMahjonga),
+                            IndexStyluKamieni(okno_.wyglad.setStylKamieni), &okno_);
 }
 
 void KWidokGry::PrzetworzZdarzenia()

@@ -1,6 +1,6 @@
 #pragma once
 // What the turn controller shows through the main window: the table's redraw, the game's
-// message box, the screens between hands and after the game.
+// message box, the hand-result dialog, the screens between hands and after the game.
 #include "WidokRozgrywki.h"
 
 class TFOknoGlowne;
@@ -11,6 +11,7 @@ public:
 
     void RysujPlansze() override;
     void PokazKomunikat(std::string_view tekst) override;
+    int PokazWynikJednejPartii(const KPokazWyniku& pokaz) override;
     void PrzetworzZdarzenia() override;
     void PokazUstawieniaMiedzyPartiami() override;
     void PokazMenuStartowe() override;
