@@ -15,6 +15,7 @@
 #include "GraPokazowa.h"
 #include "IniFile.h"
 #include "MenuStartowe.h"
+#include "OknaPokazowe.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -72,6 +73,8 @@ const std::map<QString, std::function<void()>>& Stany()
              if (FOknoGlowne->ustawienia.menuEtap != "rozgrywka")
                  Zakoncz(3, "screenshot: START did not open the table");
          }},
+        {"results", PokazWynikPokazowy},
+        {"melds", PokazWyborPokazowy},
     };
     return stany;
 }

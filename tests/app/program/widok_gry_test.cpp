@@ -1,13 +1,18 @@
 #include "WidokGry.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "Globalne.h"
+#include "ModalOknoWynikPartii.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
+#include "Pictures.h"
 #include "Srodowisko.h"
 #include "ZegarQt.h"
 
@@ -43,6 +48,77 @@ TEST(KWidokGry, MessagesAndScreensGoThroughTheMainWindow)
     EXPECT_TRUE(okno.panRozgrywkaGL->isHidden());
     EXPECT_FALSE(FOknoStartowe->isHidden());
     EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
+}
+
+namespace {
+
+KWynikPartii WygranaAli()
+{
+    KWynikPartii w;
+    w.gracz = "Ala";
+    w.gracze = {"Ala", "Bolek", "Celina", "Darek"};
+    w.punkty = 3;
+    w.mahjong = "K1K2K3 L5L5L5 B7B8B9 ScScSc WnWn";
+    w.premie = {"43"};
+    return w;
+}
+
+} // namespace
+
+TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    KWidokGry widok(okno);
+    okno.ustawienia.setTypMahjonga = "hongkong";
+    okno.wyglad.setStylKamieni = "wschodni";
+    const KWynikPartii wygrana = WygranaAli();
+    KPokazWyniku pokaz;
+    pokaz.wynik = &wygrana;
+    pokaz.nrPartii = 0;
+    pokaz.ostatniaPartia = 1;
+    pokaz.liczbaPartii = 2;
+
+    bool widziany = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFModalOknoWynikPartii*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        widziany = true;
+        EXPECT_EQ(dialog->parentWidget(), &okno);
+        EXPECT_EQ(dialog->Widok().naglowek.back().tekst, "fan");
+        ASSERT_FALSE(dialog->winUklady.empty());
+        EXPECT_EQ(dialog->winUklady[0][0]->pixmap().cacheKey(), FPictures->Obraz("K1_1").cacheKey());
+        QTest::mouseClick(dialog->pNastepna, Qt::LeftButton);
+    });
+    EXPECT_EQ(widok.PokazWynikJednejPartii(pokaz), 2);
+    EXPECT_TRUE(widziany);
+    EXPECT_TRUE(okno.findChildren<TFModalOknoWynikPartii*>().isEmpty());
+}
+
+TEST(KWidokGry, ResultsPageThroughTheHandsOfTheGame)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    okno.ustawienia.setIlePartii = 3;
+    okno.rozgrywka.nrPartii = 1;
+    okno.rozgrywka.stan = "mahjong";
+    okno.rozgrywka.wynikiPartii[0] = WygranaAli();
+
+    std::vector<int> strony;
+    std::vector<int> odpowiedzi = {1, 1, 2, 0};
+    ZastepczyWynikPartii zastepczy([&](const KPokazWyniku& p) {
+        strony.push_back(p.nrPartii);
+        EXPECT_EQ(p.wynik, &okno.rozgrywka.wynikiPartii[static_cast<size_t>(p.nrPartii)]);
+        EXPECT_EQ(p.ostatniaPartia, 1);
+        EXPECT_EQ(p.liczbaPartii, 3);
+        EXPECT_FALSE(p.czyPartiaTrwa);
+        const int odpowiedz = odpowiedzi.front();
+        odpowiedzi.erase(odpowiedzi.begin());
+        return odpowiedz;
+    });
+    ASSERT_NE(FOknoRozgrywka, nullptr);
+    FOknoRozgrywka->PokazWynikiPartii();
+    EXPECT_EQ(strony, (std::vector<int>{1, 0, 0, 1}));
 }
 
 TEST(KZegarQt, FollowsTheEngineTimerAndTicksOnlyWhileItIsOn)
