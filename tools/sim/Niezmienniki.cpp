@@ -1,5 +1,8 @@
 #include "Niezmienniki.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "Nazwy.h"
 #include "Rozgrywka.h"
 
@@ -67,8 +70,24 @@ std::string SprawdzKamienie(const KRozgrywka& gra)
     return {};
 }
 
+std::string SprawdzPrzebieg(const KRozgrywka& gra)
+{
+    if (gra.aktywnyGracz < 0 || gra.aktywnyGracz >= LICZBA_GRACZY)
+        return "active seat " + std::to_string(gra.aktywnyGracz);
+    if (gra.licytacja.size() > 3)
+        return std::to_string(gra.licytacja.size()) + " bids";
+    bool znany = false;
+    for (std::string_view s : stanyRozgrywki)
+        znany = znany || gra.stan == s;
+    if (!znany)
+        return "state \"" + gra.stan + "\"";
+    return {};
+}
+
 std::string SprawdzRece(const KRozgrywka& gra)
 {
+    const bool odrzucanie = gra.stan == "odrzucanie";
+    const bool bezDodatkowego = !odrzucanie && (gra.stan == "licytacja" || gra.stan == "dobieranie");
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
         int kamienie = 0;
@@ -80,9 +99,9 @@ std::string SprawdzRece(const KRozgrywka& gra)
         const int bez = kamienie - kongi;
         const bool aktywny = s == gra.aktywnyGracz;
         bool dobrze = false;
-        if (gra.stan == "odrzucanie")
+        if (odrzucanie)
             dobrze = bez == (aktywny ? 14 : 13);
-        else if (gra.stan == "licytacja" || gra.stan == "dobieranie")
+        else if (bezDodatkowego)
             dobrze = bez == 13;
         else
             dobrze = bez == 13 || (aktywny && bez == 14);
@@ -93,23 +112,194 @@ std::string SprawdzRece(const KRozgrywka& gra)
     return {};
 }
 
+// Whether two blocks of memory differ, a word at a time so that the loop vectorises.
+bool Rozne(const void* a, const void* b, std::size_t bajty)
+{
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    std::uint64_t roznica = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bajty; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, pa + i, 8);
+        std::memcpy(&y, pb + i, 8);
+        roznica |= x ^ y;
+    }
+    for (; i < bajty; ++i)
+        roznica |= static_cast<std::uint64_t>(pa[i] ^ pb[i]);
+    return roznica != 0;
+}
+
 } // namespace
 
 std::string SprawdzNiezmienniki(const KRozgrywka& gra)
 {
-    if (gra.aktywnyGracz < 0 || gra.aktywnyGracz >= LICZBA_GRACZY)
-        return "active seat " + std::to_string(gra.aktywnyGracz);
-    if (gra.licytacja.size() > 3)
-        return std::to_string(gra.licytacja.size()) + " bids";
-    bool znany = false;
-    for (std::string_view s : stanyRozgrywki)
-        znany = znany || gra.stan == s;
-    if (!znany)
-        return "state \"" + gra.stan + "\"";
-    std::string blad = SprawdzKamienie(gra);
+    std::string blad = SprawdzPrzebieg(gra);
+    if (blad.empty())
+        blad = SprawdzKamienie(gra);
     if (blad.empty())
         blad = SprawdzRece(gra);
     return blad;
+}
+
+std::string KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
+{
+    if (!znany_ || !SprawdzPrzebieg(gra).empty() || !Zmiany(gra))
+        return Pelne(gra);
+    for (int i = 0; i < ileNaLiscie_; ++i)
+        if (!CzyKamienDobry(gra, lista_[i]))
+            return Pelne(gra);
+    if (!SprawdzRece(gra).empty())
+        return Pelne(gra);
+    return {};
+}
+
+std::string KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
+{
+    znany_ = false;
+    std::string blad = SprawdzNiezmienniki(gra);
+    if (!blad.empty())
+        return blad;
+    // a record that passed holds every tile in at most one place
+    kamienie_ = gra.kamienie;
+    miejsce_.fill(BRAK_MIEJSCA);
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        reka_[s] = gra.gracze[s].reka;
+        premiowe_[s] = gra.gracze[s].premiowe;
+        for (int t : reka_[s])
+            if (t >= 0)
+                miejsce_[t] = static_cast<std::int8_t>(s);
+        for (int t : premiowe_[s])
+            if (t >= 0)
+                miejsce_[t] = static_cast<std::int8_t>(MIEJSCE_PREMIOWE + s);
+    }
+    martwe_ = gra.martwe;
+    for (int t : martwe_)
+        if (t >= 0)
+            miejsce_[t] = MIEJSCE_MARTWE;
+    odrzucony_ = gra.odrzucony;
+    znany_ = true;
+    return {};
+}
+
+void KStraznikNiezmiennikow::Oznacz(int t)
+{
+    if (!oznaczone_[t]) {
+        oznaczone_[t] = true;
+        lista_[ileNaLiscie_++] = t;
+    }
+}
+
+void KStraznikNiezmiennikow::Zwolnij(int t)
+{
+    if (t >= 0) {
+        miejsce_[t] = BRAK_MIEJSCA;
+        Oznacz(t);
+    }
+}
+
+// False for a number the full check refuses, or a tile that already has a place.
+bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
+{
+    if (t < 0)
+        return true;
+    if (t >= LICZBA_KAMIENI || miejsce_[t] != BRAK_MIEJSCA)
+        return false;
+    miejsce_[t] = static_cast<std::int8_t>(miejsce);
+    Oznacz(t);
+    return true;
+}
+
+// Brings the copy up to the record and lists the tiles to look at again: those whose
+// record changed, that left or took a place, or that stopped or started being the discard.
+// Places are all freed before any is taken, so that a tile may move within a step. False
+// when a number or a second place for a tile is something the full check refuses; the gap
+// in the dead list is looked for here, as only a changed list can open one.
+bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
+{
+    for (int t = 0; t < ileNaLiscie_; ++t)
+        oznaczone_[lista_[t]] = false;
+    ileNaLiscie_ = 0;
+    constexpr int BLOK = 16;
+    for (int od = 0; od < LICZBA_KAMIENI; od += BLOK) {
+        if (!Rozne(&gra.kamienie[od], &kamienie_[od], BLOK * sizeof(KKamien)))
+            continue;
+        for (int t = od; t < od + BLOK; ++t) {
+            const KKamien& a = gra.kamienie[t];
+            KKamien& b = kamienie_[t];
+            if (a.stan != b.stan || a.nazwa != b.nazwa || a.gracz != b.gracz || a.nrUkladu != b.nrUkladu)
+                Oznacz(t);
+            b = a;
+        }
+    }
+
+    std::array<bool, LICZBA_GRACZY> reka{}, premiowe{};
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        const KGracz& g = gra.gracze[s];
+        reka[s] = Rozne(g.reka.data(), reka_[s].data(), sizeof reka_[s]);
+        for (int i = 0; reka[s] && i < SLOTY_REKI; ++i)
+            if (g.reka[i] != reka_[s][i])
+                Zwolnij(reka_[s][i]);
+        premiowe[s] = Rozne(g.premiowe.data(), premiowe_[s].data(), sizeof premiowe_[s]);
+        for (int i = 0; premiowe[s] && i < SLOTY_PREMIOWE; ++i)
+            if (g.premiowe[i] != premiowe_[s][i])
+                Zwolnij(premiowe_[s][i]);
+    }
+    const bool martwe = Rozne(gra.martwe.data(), martwe_.data(), sizeof martwe_);
+    for (int i = 0; martwe && i < LICZBA_KAMIENI; ++i)
+        if (gra.martwe[i] != martwe_[i])
+            Zwolnij(martwe_[i]);
+
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        const KGracz& g = gra.gracze[s];
+        for (int i = 0; reka[s] && i < SLOTY_REKI; ++i)
+            if (g.reka[i] != reka_[s][i] && (g.reka[i] < -1 || !Zajmij(g.reka[i], s)))
+                return false;
+        for (int i = 0; premiowe[s] && i < SLOTY_PREMIOWE; ++i)
+            if (g.premiowe[i] != premiowe_[s][i] && !Zajmij(g.premiowe[i], MIEJSCE_PREMIOWE + s))
+                return false;
+        reka_[s] = g.reka;
+        premiowe_[s] = g.premiowe;
+    }
+    if (martwe) {
+        bool koniec = false;
+        for (int i = 0; i < LICZBA_KAMIENI; ++i) {
+            const int t = gra.martwe[i];
+            if (t < 0) {
+                koniec = true;
+                continue;
+            }
+            if (koniec || (t != martwe_[i] && !Zajmij(t, MIEJSCE_MARTWE)))
+                return false;
+        }
+        martwe_ = gra.martwe;
+    }
+
+    if (gra.odrzucony != odrzucony_) {
+        for (int t : {gra.odrzucony, odrzucony_})
+            if (t >= 0 && t < LICZBA_KAMIENI)
+                Oznacz(t);
+        odrzucony_ = gra.odrzucony;
+    }
+    return true;
+}
+
+// What the full check asks of the tile and of the place that holds it.
+bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t) const
+{
+    const KKamien& k = gra.kamienie[t];
+    const int miejsce = miejsce_[t];
+    if (miejsce == BRAK_MIEJSCA) {
+        if (k.stan == Stan::mur)
+            return true;
+        return k.stan == Stan::odrz && t == gra.odrzucony;
+    }
+    if (miejsce < MIEJSCE_PREMIOWE)
+        return (k.stan == Stan::odkr || (k.stan == Stan::zakr && !CzyKodPremiowy(k.nazwa.kod()))) &&
+               k.gracz == miejsce;
+    if (miejsce < MIEJSCE_MARTWE)
+        return k.stan == Stan::prem && CzyKodPremiowy(k.nazwa.kod());
+    return k.stan == Stan::mar;
 }
 
 std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed,

@@ -2,14 +2,49 @@
 // What must hold of a game record at every step of play, and of a scored hand. Each check
 // gives an empty text when all holds, otherwise what was found wrong.
 #include <array>
+#include <cstdint>
 #include <string>
 
-class KRozgrywka;
+#include "Rozgrywka.h"
 
 // Every one of the 144 tiles is exactly where its state says (wall, a hand, a bonus slot,
 // the dead list, the discard); no bonus tile is concealed; every hand holds 13 tiles and
 // one per kong, the seat to discard one more; the active seat and the bids are in range.
 std::string SprawdzNiezmienniki(const KRozgrywka& gra);
+
+// SprawdzNiezmienniki step after step, at the cost of what changed since the last check:
+// a record that passed stays good where nothing changed, so only the tiles whose record or
+// place changed are looked at again. Any doubt is settled by the full check, which also
+// words the error, so both give the same answer.
+class KStraznikNiezmiennikow {
+public:
+    std::string Sprawdz(const KRozgrywka& gra);
+
+private:
+    // Where a tile lies: a seat's hand (0..3), its bonus slots, the dead list, or none.
+    static constexpr std::int8_t BRAK_MIEJSCA = -1;
+    static constexpr int MIEJSCE_PREMIOWE = LICZBA_GRACZY;
+    static constexpr int MIEJSCE_MARTWE = 2 * LICZBA_GRACZY;
+
+    std::string Pelne(const KRozgrywka& gra);
+    bool Zmiany(const KRozgrywka& gra);
+    void Oznacz(int t);
+    void Zwolnij(int t);
+    bool Zajmij(int t, int miejsce);
+    bool CzyKamienDobry(const KRozgrywka& gra, int t) const;
+
+    bool znany_ = false;  // the copy below is of a record that passed
+    KKamienie kamienie_;
+    std::array<std::array<int, SLOTY_REKI>, LICZBA_GRACZY> reka_;
+    std::array<std::array<int, SLOTY_PREMIOWE>, LICZBA_GRACZY> premiowe_;
+    std::array<int, LICZBA_KAMIENI> martwe_;
+    int odrzucony_ = -1;
+    std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
+    // the tiles to look at again in this check
+    std::array<bool, LICZBA_KAMIENI> oznaczone_{};
+    std::array<int, LICZBA_KAMIENI> lista_;
+    int ileNaLiscie_ = 0;
+};
 
 // The hand's payment matrix: what r gets from c is what c pays r, the diagonal is marked,
 // each row's total is its payments less a riichi declarer's 1000 (riichi rules, or any

@@ -126,7 +126,7 @@ private:
     {
         if (!wynik_.naruszenie.empty())
             return;
-        const std::string blad = SprawdzNiezmienniki(*gra_);
+        const std::string blad = straznik_.Sprawdz(*gra_);
         if (!blad.empty())
             Naruszenie(gdzie, blad);
     }
@@ -153,6 +153,7 @@ private:
     ISiecRozgrywki siec_;
     TFOknoRozgrywka okno_{*gra_, ustawienia_, konsola_, los_, zaznaczenie_, reguly_, widok_, siec_};
     KWynikGry wynik_;
+    KStraznikNiezmiennikow straznik_;
     long krok_ = 0;
     std::string ostatni_;
 };

@@ -1,0 +1,170 @@
+// The simulator's invariant checks: every kind of broken record is caught, and the step-by-
+// step guard gives exactly what the full check gives, after legal steps and after damage.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Konsola.h"
+#include "Losowanie.h"
+#include "Niezmienniki.h"
+#include "Rozdanie.h"
+#include "ZrodloLosowe.h"
+
+namespace {
+
+// A dealt hand after the dealer's first discard: every seat holds 13 tiles, bids are open.
+struct Stol {
+    std::unique_ptr<KRozgrywka> gra = std::make_unique<KRozgrywka>();
+    KUstawienia ustawienia;
+    KKonsolaPusta konsola;
+    KLosowanieWspolne los;
+    KZaznaczenie zaznaczenie;
+    KZegar zegar;
+    KRozdanie rozdanie{*gra, ustawienia, konsola, los, zaznaczenie, zegar};
+
+    Stol() {
+        UstawZiarnoLosowania(5);
+        rozdanie.InicjujGre();
+        rozdanie.InicjujRozgrywke();
+        rozdanie.NowaRozgrywka();
+        rozdanie.RozpocznijRozgrywke();
+    }
+    // The active seat's first tile becomes the discard on offer.
+    void Odrzuc() {
+        KRozgrywka& r = *gra;
+        KGracz& g = r.gracze[r.aktywnyGracz];
+        r.odrzucony = g.reka[0];
+        r.kamienie[r.odrzucony].stan = Stan::odrz;
+        g.UstawRekeKorzystnie(r.kamienie);
+        r.stan = "licytacja";
+        rozdanie.NastepnyGracz();
+    }
+    int Inny() const { return (gra->aktywnyGracz + 1) % 4; }
+    int ZMuru(int ktory = 0) const {
+        for (int t = 0; t < LICZBA_KAMIENI; ++t)
+            if (gra->kamienie[t].stan == Stan::mur && ktory-- == 0) return t;
+        return -1;
+    }
+};
+
+struct Uszkodzenie {
+    const char* nazwa;
+    std::function<void(Stol&)> zrob;
+    const char* fragment;  // what the error must say
+};
+
+void PrintTo(const Uszkodzenie& u, std::ostream* os) { *os << u.nazwa; }
+
+const Uszkodzenie uszkodzenia[] = {
+    {"KamienZMuruWRece", [](Stol& s) { s.gra->gracze[s.Inny()].reka[0] = s.ZMuru(); }, "in the hand of seat"},
+    {"KamienWRekachDwoch",
+     [](Stol& s) { s.gra->gracze[(s.Inny() + 1) % 4].reka[0] = s.gra->gracze[s.Inny()].reka[0]; },
+     "in the hand of seat"},
+    {"ZlyWlasciciel", [](Stol& s) { s.gra->kamienie[s.gra->gracze[s.Inny()].reka[3]].gracz = s.gra->aktywnyGracz; },
+     "in the hand of seat"},
+    {"ZakrytyPremiowy",
+     [](Stol& s) { s.gra->kamienie[s.gra->gracze[s.Inny()].reka[5]].nazwa = KRodzaj("Cs"); }, "bonus tile"},
+    {"KamienZRekiNaLiscieMartwych", [](Stol& s) { s.gra->martwe[0] = s.gra->gracze[s.Inny()].reka[2]; },
+     "dead list holds"},
+    {"DziuraWLiscieMartwych",
+     [](Stol& s) {
+         const int t = s.ZMuru();
+         s.gra->kamienie[t].stan = Stan::mar;
+         s.gra->martwe[1] = t;
+     },
+     "a gap in the dead list"},
+    {"MartwyPozaLista", [](Stol& s) { s.gra->kamienie[s.ZMuru()].stan = Stan::mar; }, "held 0 times"},
+    {"MartwyDwaRazy",
+     [](Stol& s) {
+         const int t = s.ZMuru();
+         s.gra->kamienie[t].stan = Stan::mar;
+         s.gra->martwe[0] = t;
+         s.gra->martwe[1] = t;
+     },
+     "held 2 times"},
+    {"KamienBezStanu", [](Stol& s) { s.gra->kamienie[s.ZMuru(7)].stan = Stan::brak; }, "has no state"},
+    {"DrugiOdrzucony", [](Stol& s) { s.gra->kamienie[s.ZMuru(3)].stan = Stan::odrz; }, "discard out of place"},
+    {"OdrzuconyWRece",
+     [](Stol& s) { s.gra->gracze[s.Inny()].reka[13] = s.gra->odrzucony; }, "in the hand of seat"},
+    {"BrakKamieniaWRece",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         s.gra->kamienie[g.reka[0]].stan = Stan::mur;
+         g.reka[0] = -1;
+     },
+     "holds 12 tiles"},
+    {"NumerPozaTalia", [](Stol& s) { s.gra->gracze[s.Inny()].reka[4] = 200; }, "holds tile number 200"},
+    {"ZwyklyWSlociePremiowym", [](Stol& s) { s.gra->gracze[s.Inny()].premiowe[7] = s.ZMuru(); },
+     "bonus slot of seat"},
+    {"PremiowyBezSlotu",
+     [](Stol& s) {
+         for (int t = 0; t < LICZBA_KAMIENI; ++t)
+             if (s.gra->kamienie[t].stan == Stan::prem) {
+                 for (auto& g : s.gra->gracze)
+                     for (int& p : g.premiowe)
+                         if (p == t) p = -1;
+                 return;
+             }
+     },
+     "held 0 times"},
+    {"AktywnyPozaStolem", [](Stol& s) { s.gra->aktywnyGracz = 4; }, "active seat 4"},
+    {"CzteryLicytacje", [](Stol& s) { s.gra->licytacja.assign(4, "pas"); }, "4 bids"},
+    {"NieznanyStan", [](Stol& s) { s.gra->stan.assign(1, 'x'); }, "state \"x\""},
+};
+
+class NiezmiennikiUszkodzenia : public testing::TestWithParam<Uszkodzenie> {};
+
+TEST_P(NiezmiennikiUszkodzenia, PelneIKrokoweWidzaTenSamBlad) {
+    Stol s;
+    KStraznikNiezmiennikow straznik;
+    ASSERT_EQ(SprawdzNiezmienniki(*s.gra), "");
+    ASSERT_EQ(straznik.Sprawdz(*s.gra), "");
+    s.Odrzuc();
+    ASSERT_EQ(SprawdzNiezmienniki(*s.gra), "");
+    ASSERT_EQ(straznik.Sprawdz(*s.gra), "");
+
+    GetParam().zrob(s);
+    const std::string blad = SprawdzNiezmienniki(*s.gra);
+    EXPECT_NE(blad.find(GetParam().fragment), std::string::npos) << blad;
+    EXPECT_EQ(straznik.Sprawdz(*s.gra), blad);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rekord, NiezmiennikiUszkodzenia, testing::ValuesIn(uszkodzenia),
+                         [](const testing::TestParamInfo<Uszkodzenie>& i) { return std::string(i.param.nazwa); });
+
+// A repaired record passes again, and the guard goes on from it step by step.
+TEST(Niezmienniki, StraznikPoNaprawieIDalszychRuchach) {
+    Stol s;
+    KStraznikNiezmiennikow straznik;
+    ASSERT_EQ(straznik.Sprawdz(*s.gra), "");
+    const int t = s.ZMuru();
+    s.gra->kamienie[t].stan = Stan::brak;
+    EXPECT_NE(straznik.Sprawdz(*s.gra), "");
+    s.gra->kamienie[t].stan = Stan::mur;
+    EXPECT_EQ(straznik.Sprawdz(*s.gra), "");
+    for (int krok = 0; krok < 3; ++krok) {
+        // the discard dies and the next seat draws from the wall
+        KRozgrywka& r = *s.gra;
+        if (r.odrzucony >= 0) {
+            r.kamienie[r.odrzucony].stan = Stan::mar;
+            *std::find(r.martwe.begin(), r.martwe.end(), -1) = r.odrzucony;
+            r.odrzucony = -1;
+            r.stan = "dobieranie";
+            ASSERT_EQ(straznik.Sprawdz(r), "");
+            ASSERT_GE(s.rozdanie.DobierzZMuru(r.aktywnyGracz), 0);
+            r.stan = "odrzucanie";
+            ASSERT_EQ(straznik.Sprawdz(r), "");
+        }
+        s.Odrzuc();
+        ASSERT_EQ(straznik.Sprawdz(r), "");
+        ASSERT_EQ(SprawdzNiezmienniki(r), "");
+    }
+    // damage far from the last step's changes is still found
+    s.gra->kamienie[s.ZMuru(20)].stan = Stan::zakr;
+    EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra));
+    EXPECT_NE(SprawdzNiezmienniki(*s.gra), "");
+}
+
+}  // namespace
