@@ -26,16 +26,27 @@ constexpr int IndeksKoloru(char litera) {
 // Code of suit p (0..2) and number n (1..9).
 constexpr KodRodzaju KodKoloru(int p, int n) { return static_cast<KodRodzaju>(p * 9 + n - 1); }
 
+// The code of every pair of ASCII characters, so that the hot path reads a kind in one
+// look-up; pairs that name no kind hold kodObcy.
+inline constexpr auto tablicaKodow = [] {
+    std::array<std::array<KodRodzaju, 128>, 128> t{};
+    for (auto& wiersz : t) wiersz.fill(kodObcy);
+    for (int p = 0; p < 3; ++p)
+        for (int n = 1; n <= 9; ++n) t["KLB"[p]]['0' + n] = KodKoloru(p, n);
+    const auto wpisz = [&t](char a, const char* drugie, int pierwszy) {
+        for (int i = 0; drugie[i] != '\0'; ++i) t[a][drugie[i]] = static_cast<KodRodzaju>(pierwszy + i);
+    };
+    wpisz('S', "cbz", kodSc);
+    wpisz('W', "nswe", kodWn);
+    wpisz('C', "socb", 34);
+    wpisz('P', "wljz", 38);
+    return t;
+}();
+
 constexpr KodRodzaju KodKamieniaZ(char a, char b) {
-    const int p = IndeksKoloru(a);
-    if (p >= 0) return (b >= '1' && b <= '9') ? KodKoloru(p, b - '0') : kodObcy;
-    switch (a) {
-    case 'S': return b == 'c' ? kodSc : b == 'b' ? kodSb : b == 'z' ? kodSz : kodObcy;
-    case 'W': return b == 'n' ? kodWn : b == 's' ? kodWs : b == 'w' ? kodWw : b == 'e' ? kodWe : kodObcy;
-    case 'C': return b == 's' ? 34 : b == 'o' ? 35 : b == 'c' ? 36 : b == 'b' ? 37 : kodObcy;
-    case 'P': return b == 'w' ? 38 : b == 'l' ? 39 : b == 'j' ? 40 : b == 'z' ? 41 : kodObcy;
-    default: return kodObcy;
-    }
+    const auto ua = static_cast<unsigned char>(a);
+    const auto ub = static_cast<unsigned char>(b);
+    return ua < 128 && ub < 128 ? tablicaKodow[ua][ub] : kodObcy;
 }
 
 constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }

@@ -61,17 +61,32 @@ bool CzyWykluczona(const KWykluczenie& w, const KObecne& obecne) {
     return false;
 }
 
-// The tests each rule set counts, in ascending element number, and the exclusion of each
-// element, prepared once from the catalogue's masks.
+bool CzyBiegnie(KZakresTestu zakres, bool piecUkladow, bool ukrytaReka) {
+    switch (zakres) {
+    case KZakresTestu::PiecUkladow: return piecUkladow;
+    case KZakresTestu::UkrytaReka: return ukrytaReka;
+    case KZakresTestu::DowolnaReka: return true;
+    }
+    return false;
+}
+
+// Which of the lists below a hand takes: whether it is five melds, whether it is concealed.
+int Odmiana(const KAnalizaReki& a) { return (a.PiecUkladow() ? 2 : 0) + (a.UkrytaReka() ? 1 : 0); }
+
+// The tests each rule set counts, in ascending element number, for each kind of hand only
+// those that run for it; and the exclusion of each element. Prepared once from the
+// catalogue's masks.
 struct KRejestr {
-    std::array<std::vector<KTestPremii>, 4> testy;
+    std::array<std::array<std::vector<KTestPremii>, 4>, 4> testy;  // [rule set][Odmiana]
     std::array<const KWykluczenie*, LICZBA_PREMII> wykluczenie{};
 
     KRejestr() {
         for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})
             for (const KTestPremii& t : czesc)
                 for (int r = 0; r < 4; ++r)
-                    if (CzyPremiaWOdmianie(t.numer, r)) testy[r].push_back(t);
+                    for (int o = 0; o < 4; ++o)
+                        if (CzyPremiaWOdmianie(t.numer, r) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1))
+                            testy[r][o].push_back(t);
         for (const KWykluczenie& w : wykluczenia) wykluczenie[w.numer] = &w;
     }
 };
@@ -79,15 +94,6 @@ struct KRejestr {
 const KRejestr& Rejestr() {
     static const KRejestr rejestr;
     return rejestr;
-}
-
-bool CzyBiegnie(KZakresTestu zakres, const KAnalizaReki& a) {
-    switch (zakres) {
-    case KZakresTestu::PiecUkladow: return a.PiecUkladow();
-    case KZakresTestu::UkrytaReka: return a.UkrytaReka();
-    case KZakresTestu::DowolnaReka: return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -106,8 +112,7 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
     // Only the tests of elements the rule set counts run: that is the mask, applied early.
     KPremieReki osiagniete;
     KObecne obecne;
-    for (const KTestPremii& t : rejestr.testy[r]) {
-        if (!CzyBiegnie(t.zakres, a)) continue;
+    for (const KTestPremii& t : rejestr.testy[r][Odmiana(a)]) {
         const int razy = t.test(a);
         for (int i = 0; i < razy; ++i) osiagniete.Dodaj(t.numer);
         if (razy > 0) obecne.set(t.numer);

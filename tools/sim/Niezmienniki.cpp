@@ -84,51 +84,64 @@ std::string SprawdzPrzebieg(const KRozgrywka& gra)
     return {};
 }
 
+// How many tiles a hand must hold depends on the turn state: the seat to discard holds one
+// more, and after a win the winner may too.
+enum class KFazaRak { odrzucanie, bezDodatkowego, koniec };
+
+KFazaRak FazaRak(const KRozgrywka& gra)
+{
+    if (gra.stan == "odrzucanie")
+        return KFazaRak::odrzucanie;
+    if (gra.stan == "licytacja" || gra.stan == "dobieranie")
+        return KFazaRak::bezDodatkowego;
+    return KFazaRak::koniec;
+}
+
+int IleKamieni(const KGracz& g)
+{
+    int kamienie = 0;
+    for (int t : g.reka)
+        kamienie += t >= 0;
+    return kamienie;
+}
+
+int IleKongow(const KGracz& g)
+{
+    int kongi = 0;
+    for (const KUklad& u : g.ukladyOdkryte)
+        kongi += u.kamienie.size() == 8;
+    return kongi;
+}
+
+// bez: the tiles held, a kong counted as three
+bool CzyLiczbaDobra(int bez, bool aktywny, KFazaRak faza)
+{
+    switch (faza) {
+    case KFazaRak::odrzucanie:
+        return bez == (aktywny ? 14 : 13);
+    case KFazaRak::bezDodatkowego:
+        return bez == 13;
+    case KFazaRak::koniec:
+        break;
+    }
+    return bez == 13 || (aktywny && bez == 14);
+}
+
 std::string SprawdzRece(const KRozgrywka& gra)
 {
-    const bool odrzucanie = gra.stan == "odrzucanie";
-    const bool bezDodatkowego = !odrzucanie && (gra.stan == "licytacja" || gra.stan == "dobieranie");
+    const KFazaRak faza = FazaRak(gra);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
-        int kamienie = 0;
-        for (int t : g.reka)
-            kamienie += t >= 0;
-        int kongi = 0;
-        for (const KUklad& u : g.ukladyOdkryte)
-            kongi += u.kamienie.size() == 8;
-        const int bez = kamienie - kongi;
-        const bool aktywny = s == gra.aktywnyGracz;
-        bool dobrze = false;
-        if (odrzucanie)
-            dobrze = bez == (aktywny ? 14 : 13);
-        else if (bezDodatkowego)
-            dobrze = bez == 13;
-        else
-            dobrze = bez == 13 || (aktywny && bez == 14);
-        if (!dobrze)
+        const int kamienie = IleKamieni(g);
+        const int kongi = IleKongow(g);
+        if (!CzyLiczbaDobra(kamienie - kongi, s == gra.aktywnyGracz, faza))
             return "seat " + std::to_string(s) + " holds " + std::to_string(kamienie) + " tiles with " +
                    std::to_string(kongi) + " kongs in \"" + gra.stan + "\"";
     }
     return {};
 }
 
-// Whether two blocks of memory differ, a word at a time so that the loop vectorises.
-bool Rozne(const void* a, const void* b, std::size_t bajty)
-{
-    const auto* pa = static_cast<const unsigned char*>(a);
-    const auto* pb = static_cast<const unsigned char*>(b);
-    std::uint64_t roznica = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= bajty; i += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, pa + i, 8);
-        std::memcpy(&y, pb + i, 8);
-        roznica |= x ^ y;
-    }
-    for (; i < bajty; ++i)
-        roznica |= static_cast<std::uint64_t>(pa[i] ^ pb[i]);
-    return roznica != 0;
-}
+bool Rozne(const void* a, const void* b, std::size_t bajty) { return std::memcmp(a, b, bajty) != 0; }
 
 } // namespace
 
@@ -149,8 +162,10 @@ std::string KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
     for (int i = 0; i < ileNaLiscie_; ++i)
         if (!CzyKamienDobry(gra, lista_[i]))
             return Pelne(gra);
-    if (!SprawdzRece(gra).empty())
-        return Pelne(gra);
+    const KFazaRak faza = FazaRak(gra);
+    for (int s = 0; s < LICZBA_GRACZY; ++s)
+        if (!CzyLiczbaDobra(ileWRece_[s] - IleKongow(gra.gracze[s]), s == gra.aktywnyGracz, faza))
+            return Pelne(gra);
     return {};
 }
 
@@ -166,6 +181,7 @@ std::string KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         reka_[s] = gra.gracze[s].reka;
         premiowe_[s] = gra.gracze[s].premiowe;
+        ileWRece_[s] = IleKamieni(gra.gracze[s]);
         for (int t : reka_[s])
             if (t >= 0)
                 miejsce_[t] = static_cast<std::int8_t>(s);
@@ -258,7 +274,10 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         for (int i = 0; premiowe[s] && i < SLOTY_PREMIOWE; ++i)
             if (g.premiowe[i] != premiowe_[s][i] && !Zajmij(g.premiowe[i], MIEJSCE_PREMIOWE + s))
                 return false;
-        reka_[s] = g.reka;
+        if (reka[s]) {
+            reka_[s] = g.reka;
+            ileWRece_[s] = IleKamieni(g);
+        }
         premiowe_[s] = g.premiowe;
     }
     if (martwe) {

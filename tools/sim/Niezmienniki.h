@@ -40,6 +40,7 @@ private:
     std::array<int, LICZBA_KAMIENI> martwe_;
     int odrzucony_ = -1;
     std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
+    std::array<int, LICZBA_GRACZY> ileWRece_;  // tiles in each hand
     // the tiles to look at again in this check
     std::array<bool, LICZBA_KAMIENI> oznaczone_{};
     std::array<int, LICZBA_KAMIENI> lista_;
