@@ -65,8 +65,9 @@ void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u)
         if (b >= '1' && b <= '9') u.cyfry |= static_cast<std::uint16_t>(1u << (b - '0'));
     }
     for (std::size_t i = 0; i + 1 < tekst.size(); ++i) {
+        if (tekst[i + 1] != '5') continue;
         const int p = IndeksKoloru(tekst[i]);
-        if (p >= 0 && tekst[i + 1] == '5') u.zPiatka |= static_cast<std::uint8_t>(1u << p);
+        if (p >= 0) u.zPiatka |= static_cast<std::uint8_t>(1u << p);
     }
 }
 

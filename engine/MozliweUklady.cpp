@@ -1,6 +1,7 @@
 #include "MozliweUklady.h"
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <span>
@@ -71,8 +72,7 @@ constexpr int MAKS_UKLADOW = 96;
 
 class Analiza {
 public:
-    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych)
-        : slotOdrzuconego_(slotOdrzuconego) {
+    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych) {
         std::array<bool, SLOTY_UKLADOW> slotWolny{};
         for (int u = 0; u < SLOTY_UKLADOW; ++u) slotWolny[u] = TypUkladu(gracz.ukladyOdkryte[u].kamienie) < 1;
         for (int i = 0; i < SLOTY_REKI; ++i) {
@@ -85,9 +85,10 @@ public:
             const bool wolny = k.nrUkladu < 0 || k.stan != Stan::odkr ||
                                (k.nrUkladu < SLOTY_UKLADOW ? slotWolny[k.nrUkladu] : CzyKamienWolny(gracz, kamienie, nr));
             if (wolny) {
-                kod_[i] = static_cast<std::int8_t>(kod);
+                if (i == slotOdrzuconego) kodOdrzuconego_ = kod;
+                wolneKody_[ileWolnych_++] = static_cast<std::int8_t>(kod);
                 ++wolne_[kod];
-                ++ileWolnych_;
+                obecne_ |= std::uint64_t{1} << kod;
                 zestawWolnych += nazwyKamieni[kod];
             }
         }
@@ -96,9 +97,9 @@ public:
     // A kind's pung and kong are listed at its first free tile.
     void ZnajdzPungiIKongi() {
         std::uint64_t widziane = 0;
-        for (int i = 0; i < SLOTY_REKI; ++i) {
-            const int kod = kod_[i];
-            if (kod < 0 || (widziane >> kod & 1u)) continue;
+        for (int i = 0; i < ileWolnych_; ++i) {
+            const int kod = wolneKody_[i];
+            if (widziane >> kod & 1u) continue;
             widziane |= std::uint64_t{1} << kod;
             if (wolne_[kod] >= 3) Dodaj(Powtorzony(kod, 3));
             if (wolne_[kod] >= 4) Dodaj(Powtorzony(kod, 4));
@@ -107,28 +108,26 @@ public:
 
     // A kind's pair is listed at the free tile that leaves exactly two of it from there on.
     void ZnajdzPary() {
-        std::array<std::int8_t, LICZBA_RODZAJOW> zostalo{};
-        for (int k = 0; k < LICZBA_RODZAJOW; ++k) zostalo[k] = static_cast<std::int8_t>(wolne_[k]);
-        for (int j = 0; j < SLOTY_REKI; ++j) {
-            const int kod = kod_[j];
-            if (kod < 0) continue;
+        LicznikRodzajow zostalo = wolne_;
+        for (int j = 0; j < ileWolnych_; ++j) {
+            const int kod = wolneKody_[j];
             if (zostalo[kod]-- == 2) Dodaj(Powtorzony(kod, 2));
         }
     }
 
     // Each chow is looked for from a tile numbered 7 or less with the later tiles of its suit.
     void ZnajdzChowy() {
-        // numbers of each suit held from a slot on, filled from the last slot back
+        // numbers of each suit held from a free tile on, filled from the last one back
         std::array<unsigned, SLOTY_REKI> dalej{};
         std::array<unsigned, 3> kolory{};
-        for (int k = SLOTY_REKI - 1; k >= 0; --k) {
-            const int kod = kod_[k];
+        for (int k = ileWolnych_ - 1; k >= 0; --k) {
+            const int kod = wolneKody_[k];
             if (!CzyKodNumerowany(kod)) continue;
             kolory[kod / 9] |= 1u << (kod % 9);
             dalej[k] = kolory[kod / 9];
         }
-        for (int k = 0; k < SLOTY_REKI; ++k) {
-            const int kod = kod_[k];
+        for (int k = 0; k < ileWolnych_; ++k) {
+            const int kod = wolneKody_[k];
             if (!CzyKodNumerowany(kod) || kod % 9 > 6) continue;
             const int kolor = kod / 9;
             const int liczba = kod % 9;
@@ -146,8 +145,7 @@ public:
     // tiles lie in earlier slots and start above 7 (K8 K9 in hand, K7 discarded); they are
     // added after the chows found there, so every other list keeps its order.
     void ZnajdzChowyOdrzuconego() {
-        if (slotOdrzuconego_ < 0) return;
-        const int kod = kod_[slotOdrzuconego_];
+        const int kod = kodOdrzuconego_;
         if (!CzyKodNumerowany(kod)) return;
         const int kolor = kod / 9;
         const int liczba = kod % 9;
@@ -165,7 +163,8 @@ public:
     bool CzyMoznaRozlozyc(int zestawy) const {
         if (zestawy < 0 || ileWolnych_ < 2 + 3 * zestawy || ileWolnych_ > 2 + 4 * zestawy) return false;
         LicznikRodzajow reszta = wolne_;
-        for (int p = 0; p < LICZBA_RODZAJOW; ++p) {
+        for (std::uint64_t b = obecne_; b != 0; b &= b - 1) {
+            const int p = std::countr_zero(b);
             if (reszta[p] < 2) continue;
             reszta[p] -= 2;
             const bool jest = CzySameZestawy(reszta, 0, zestawy);
@@ -352,15 +351,13 @@ private:
         return t;
     }
 
-    int slotOdrzuconego_;
-    std::array<std::int8_t, SLOTY_REKI> kod_ = [] {
-        std::array<std::int8_t, SLOTY_REKI> a{};
-        a.fill(-1);
-        return a;
-    }();
+    int kodOdrzuconego_ = -1;  // the discard's kind when it takes part
+    // the free tiles' kinds in slot order, and by kind
+    std::array<std::int8_t, SLOTY_REKI> wolneKody_{};
+    int ileWolnych_ = 0;
     LicznikRodzajow naRece_{};
     LicznikRodzajow wolne_{};
-    int ileWolnych_ = 0;
+    std::uint64_t obecne_ = 0;  // bit k: a free tile of kind k
     std::array<Meld, MAKS_UKLADOW> uklady_;
     int ile_ = 0;
 };
