@@ -80,8 +80,13 @@ void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
         else if (k.stan == Stan::odkr)
             zostaja[ile++] = {LICZBA_RODZAJOW + k.nazwa.kod(), nr};
     }
-    std::stable_sort(zostaja.begin(), zostaja.begin() + ile,
-                     [](const Pozycja& a, const Pozycja& b) { return a.klucz < b.klucz; });
+    // an insertion sort: stable, and for 18 slots quicker than a sort that takes a buffer
+    for (int i = 1; i < ile; ++i) {
+        const Pozycja p = zostaja[i];
+        int j = i;
+        for (; j > 0 && p.klucz < zostaja[j - 1].klucz; --j) zostaja[j] = zostaja[j - 1];
+        zostaja[j] = p;
+    }
     reka.fill(-1);
     for (int i = 0; i < ile; ++i) reka[i] = zostaja[i].nr;
 }

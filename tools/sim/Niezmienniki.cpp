@@ -236,8 +236,10 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
     for (int t = 0; t < ileNaLiscie_; ++t)
         oznaczone_[lista_[t]] = false;
     ileNaLiscie_ = 0;
+    // Bids change no tile, so many steps leave the tiles as they were.
     constexpr int BLOK = 16;
-    for (int od = 0; od < LICZBA_KAMIENI; od += BLOK) {
+    const bool kamienie = Rozne(gra.kamienie.data(), kamienie_.data(), sizeof kamienie_);
+    for (int od = 0; kamienie && od < LICZBA_KAMIENI; od += BLOK) {
         if (!Rozne(&gra.kamienie[od], &kamienie_[od], BLOK * sizeof(KKamien)))
             continue;
         for (int t = od; t < od + BLOK; ++t) {
