@@ -1,5 +1,7 @@
 #include "ModalOknoProgress.h"
 
+#include <QCoreApplication>
+
 #include "Pictures.h"
 
 TFModalOknoProgress::TFModalOknoProgress(QWidget* wlasciciel) : OknoSkorki("TFModalOknoProgress", wlasciciel) {
@@ -32,4 +34,14 @@ void TFModalOknoProgress::Inicjuj(int opcja, const QString& opis, int styl) {
 void TFModalOknoProgress::showEvent(QShowEvent* e) {
   pAnuluj->UstawObraz("pAnulujUp");
   OknoSkorki::showEvent(e);
+}
+
+void TFModalOknoProgress::UstawTresc(std::string_view tekst) {
+  lTresc->setText(QString::fromUtf8(tekst.data(), qsizetype(tekst.size())));
+}
+
+void TFModalOknoProgress::PokazPozycje(int pozycja) { pbProgress->setValue(pozycja); }
+
+void TFModalOknoProgress::PrzetworzZdarzenia() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

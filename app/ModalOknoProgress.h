@@ -1,11 +1,13 @@
 #pragma once
-// The progress window, shown without blocking while a long step runs.
+// The progress window, shown without blocking while a long step runs. The engine's long
+// steps (saving and loading a game) move it through IOknoProgress.
 #include <QProgressBar>
 
+#include "OknoProgress.h"
 #include "OknoSkorki.h"
 #include "PictureButton.h"
 
-class TFModalOknoProgress : public OknoSkorki {
+class TFModalOknoProgress : public OknoSkorki, public IOknoProgress {
   Q_OBJECT
  public:
   explicit TFModalOknoProgress(QWidget* wlasciciel = nullptr);
@@ -19,6 +21,12 @@ class TFModalOknoProgress : public OknoSkorki {
   QProgressBar* pbProgress;
   PictureButton* pAnuluj;  // hover only, no action
 
+  void UstawTresc(std::string_view tekst) override;
+  // Repaints only: a click or key waiting meanwhile must not start another action in the
+  // middle of this one.
+  void PrzetworzZdarzenia() override;
+
  protected:
   void showEvent(QShowEvent* e) override;
+  void PokazPozycje(int pozycja) override;
 };

@@ -73,6 +73,8 @@ public:
     void ZapamietajObrazStolu();
     // Shows the news window.
     void pokazOstatniKomunikat();
+    // Closes the host's connections and listener and the client's connection.
+    void ZamknijPolaczeniaSieciowe();
 
     // The table input: button states, pointer, clicks and the table's keys.
     KWejscieStolu& WejscieStolu() { return *wejscie_; }
@@ -91,7 +93,6 @@ private:
     void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);
     void UtworzOkna();
     void UtworzSterownikGry();
-    void ZamknijPolaczeniaSieciowe();
     void FormShow();
     void UtworzWejscieStolu();
     // Buttons 8 and 9 of the table: the in-game start menu and the setup screen.

@@ -16,6 +16,7 @@
 #include "OknoNowyGracz.h"
 #include "OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
+#include "OknoWczytajGre.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "Sciezki.h"
@@ -244,6 +245,9 @@ void TFOknoStartowe::Uruchom(int nr)
     case pmPomoc:
         if (FOknoHelp != nullptr)
             FOknoHelp->Pokaz();
+        break;
+    case pmWczytajGre:
+        FOknoWczytajGre->OtworzZMenu(this);
         break;
     case pmWyjscie:
         FOknoGlowne->close();

@@ -21,6 +21,7 @@
 #include "OknoUstawieniaGry.h"
 #include "PlikProfili.h"
 #include "Sciezki.h"
+#include "ZrzutZapisanychGier.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ const std::map<QString, std::function<void()>>& Stany()
          }},
         {"results", PokazWynikPokazowy},
         {"melds", PokazWyborPokazowy},
+        {"load", PokazPrzykladoweZapisaneGry},
     };
     return stany;
 }
@@ -121,7 +123,10 @@ bool ZaplanujZrzutEkranu()
         });
         return true;
     }
-    QTimer::singleShot(0, znany->second);
-    QTimer::singleShot(opoznienieZrzutuMs, [plik] { ZrobZrzut(plik); });
+    // The wait starts once the state is reached: preparing one may take a while.
+    QTimer::singleShot(0, [przygotuj = znany->second, plik] {
+        przygotuj();
+        QTimer::singleShot(opoznienieZrzutuMs, [plik] { ZrobZrzut(plik); });
+    });
     return true;
 }
