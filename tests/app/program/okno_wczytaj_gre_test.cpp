@@ -116,6 +116,10 @@ TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder)
     EXPECT_EQ(FOknoWczytajGre->pWczytaj->NazwaObrazu(), "pWczytajUp");
     EXPECT_EQ(FOknoWczytajGre->pUsun->NazwaObrazu(), "pUsunUp");
     EXPECT_EQ(FOknoWczytajGre->sgGry->currentRow(), 0);
+    emit FOknoWczytajGre->pUsun->entered();
+    EXPECT_EQ(FOknoWczytajGre->pUsun->NazwaObrazu(), "pUsunDown");
+    emit FOknoWczytajGre->pUsun->left();
+    EXPECT_EQ(FOknoWczytajGre->pUsun->NazwaObrazu(), "pUsunUp");
 }
 
 TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete)
@@ -127,6 +131,11 @@ TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete)
     EXPECT_FALSE(FOknoWczytajGre->czyUsunEnable);
     EXPECT_EQ(FOknoWczytajGre->pWczytaj->NazwaObrazu(), "pWczytajDisable");
     EXPECT_EQ(FOknoWczytajGre->pUsun->NazwaObrazu(), "pUsunDisable");
+    // Pointing at a disabled button leaves its picture.
+    emit FOknoWczytajGre->pWczytaj->entered();
+    EXPECT_EQ(FOknoWczytajGre->pWczytaj->NazwaObrazu(), "pWczytajDisable");
+    emit FOknoWczytajGre->pPowrot->entered();
+    EXPECT_EQ(FOknoWczytajGre->pPowrot->NazwaObrazu(), "pPowrotDown");
     // Enter and Delete do nothing on an empty list.
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Delete);
