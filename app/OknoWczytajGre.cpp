@@ -1,5 +1,6 @@
 #include "OknoWczytajGre.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -273,8 +274,15 @@ bool TFOknoWczytajGre::ObsluzKlawisz(int klawisz)
 
 void TFOknoWczytajGre::keyPressEvent(QKeyEvent* e)
 {
-    if (!ObsluzKlawisz(e->key()))
-        QWidget::keyPressEvent(e);
+    if (ObsluzKlawisz(e->key()))
+        return;
+    // The arrows move the list's selection even when the list has not got the focus (a key
+    // the main window passed on).
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        QCoreApplication::sendEvent(sgGry, e);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool TFOknoWczytajGre::eventFilter(QObject* obiekt, QEvent* e)

@@ -172,7 +172,8 @@ TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOr
             EXPECT_NEAR(k.blue(), p.kolor.blue(), 12);
         }
     }
-    Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Up);
+    // An arrow the screen itself gets (passed on by the main window) moves the list too.
+    Klawisz(FOknoWczytajGre, Qt::Key_Up);
     EXPECT_EQ(FOknoWczytajGre->sgGry->currentRow(), 2);
     EXPECT_TRUE(PodgladDomyslny());
 }
