@@ -2,9 +2,7 @@
 // data folder, the message boxes answered by the test.
 #include "OknoWczytajGre.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "Pictures.h"
+#include "ProfilTestowy.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
 #include "StolPokazowy.h"
@@ -45,12 +44,6 @@ void ZapiszObraz(const std::string& plik, QColor kolor)
     QImage obraz(80, 60, QImage::Format_RGB32);
     obraz.fill(kolor);
     ASSERT_TRUE(obraz.save(QString::fromStdString((Folder() / plik).string()), "JPG"));
-}
-
-void Klawisz(QWidget* w, int klawisz)
-{
-    QKeyEvent zdarzenie(QEvent::KeyPress, klawisz, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &zdarzenie);
 }
 
 QStringList Wiersze()
@@ -361,7 +354,7 @@ TEST(TFOknoWczytajGre, TheStartMenuOpensItAskingFirstAboutAnUnsavedGameAndEscGoe
     for (const P& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.menu << p.zapisana << p.odpowiedz);
         Ekran e;
-        ZapiszPlik(sciezki.plikUstawien, "[menus]\nwybranyProfil=Ala\n");
+        WybierzProfil("Ala");
         ZapiszPlik(Folder() / "gra.ini", "");
         e.okno.menuTypOknaStartowego = p.menu;
         e.okno.rozgrywka.czyGraZapisana = p.zapisana;
