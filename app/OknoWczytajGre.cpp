@@ -14,6 +14,7 @@
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -209,6 +210,9 @@ void TFOknoWczytajGre::Wznow()
     // network game it belonged to is left.
     okno.menuTypOknaStartowego = "startowe";
     okno.ZamknijPolaczeniaSieciowe();
+    // Having watched a network game must not leave this one without moves.
+    if (FOknoGraSieciowa != nullptr)
+        FOknoGraSieciowa->czyObserwator = false;
     okno.panRozgrywkaGL->show();
     FOknoRozgrywka->RozpocznijRozgrywke();
     FOknoUstawieniaGry->trybGracza = "host";

@@ -10,6 +10,7 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -180,6 +181,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
     e.okno.menuTypOknaStartowego = "rozgrywkowe";
     FOknoUstawieniaGry->trybGracza = "klient";
     FOknoUstawieniaGry->czyTrybHosta = false;
+    FOknoGraSieciowa->czyObserwator = true; // watched a network game before
     Pokaz();
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Down);
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
@@ -192,6 +194,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
     EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
     EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
     EXPECT_EQ(e.okno.menuTypOknaStartowego, "startowe");
+    EXPECT_FALSE(FOknoGraSieciowa->czyObserwator);
     ASSERT_NE(FOknoRozgrywka, nullptr);
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_EQ(e.okno.rozgrywka.gracze[2].nazwa, "Żaneta");
@@ -233,6 +236,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         e.okno.rozgrywka.gracze[0].nazwa = "Stary Gracz";
         e.okno.rozgrywka.czasGry = 4321;
         e.okno.rozgrywka.gracze[1].reka[0] = 17;
+        FOknoGraSieciowa->czyObserwator = true;
         Pokaz();
         if (std::string(p.opis) != "longer extension")
             p.popsuj();
@@ -248,6 +252,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         EXPECT_EQ(e.okno.rozgrywka.gracze[0].nazwa, "Stary Gracz");
         EXPECT_EQ(e.okno.rozgrywka.czasGry, 4321);
         EXPECT_EQ(e.okno.rozgrywka.gracze[1].reka[0], 17);
+        EXPECT_TRUE(FOknoGraSieciowa->czyObserwator);
     }
 }
 
