@@ -116,6 +116,19 @@ TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder)
     EXPECT_EQ(FOknoWczytajGre->pUsun->NazwaObrazu(), "pUsunUp");
 }
 
+TEST(TFOknoWczytajGre, AHiddenFileNamedOnlyIniIsAnEmptyRowThatCanStillBeDeleted)
+{
+    Ekran e;
+    ZapiszPlik(Folder() / ".ini", "");
+    Pokaz();
+    ASSERT_EQ(Wiersze(), QStringList({""}));
+    EXPECT_TRUE(FOknoWczytajGre->czyUsunEnable);
+    FOknoWczytajGre->pUsunClick();
+    EXPECT_EQ(e.komunikaty, std::vector<QString>({QString::fromUtf8("Czy napewno usunąć grę ?")}));
+    EXPECT_FALSE(fs::exists(Folder() / ".ini"));
+    EXPECT_FALSE(FOknoWczytajGre->czyUsunEnable);
+}
+
 TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete)
 {
     Ekran e;
