@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -78,57 +79,88 @@ IniFile::IniFile(std::filesystem::path plik) : plik_(std::move(plik))
         czytelny_ = false;
         return;
     }
+    std::vector<std::string> linie;
     std::string linia;
     while (std::getline(wejscie, linia)) {
         if (!linia.empty() && linia.back() == '\r')
             linia.pop_back();
-        linie_.push_back(std::move(linia));
+        linie.push_back(std::move(linia));
     }
     if (wejscie.bad()) {
         czytelny_ = false;
-        linie_.clear();
+        return;
     }
+    Rozloz(std::move(linie));
 }
 
-std::optional<std::size_t> IniFile::findSection(std::string_view sekcja) const
+void IniFile::Sekcja::Indeksuj()
 {
-    for (std::size_t i = 0; i < linie_.size(); ++i) {
-        const auto nazwa = nazwaSekcji(linie_[i]);
-        if (nazwa && RowneBezWielkosci(*nazwa, sekcja))
-            return i;
-    }
-    return std::nullopt;
+    klucze.clear();
+    for (std::size_t i = 0; i < linie.size(); ++i)
+        if (const auto p = para(linie[i]))
+            klucze.emplace(DoMalych(p->first), i);
 }
 
-std::size_t IniFile::sectionEnd(std::size_t sectionLine) const
+std::optional<std::size_t> IniFile::Sekcja::Klucz(std::string_view klucz) const
 {
-    std::size_t i = sectionLine + 1;
-    while (i < linie_.size() && !nazwaSekcji(linie_[i]))
-        ++i;
-    return i;
+    const auto k = klucze.find(DoMalych(klucz));
+    if (k == klucze.end())
+        return std::nullopt;
+    return k->second;
 }
 
-std::optional<std::size_t> IniFile::findKey(std::size_t sectionLine, std::string_view klucz) const
+void IniFile::Rozloz(std::vector<std::string> linie)
 {
-    const std::size_t koniec = sectionEnd(sectionLine);
-    for (std::size_t i = sectionLine + 1; i < koniec; ++i) {
-        const auto p = para(linie_[i]);
-        if (p && RowneBezWielkosci(p->first, klucz))
-            return i;
+    poczatek_.clear();
+    sekcje_.clear();
+    for (auto& linia : linie) {
+        if (auto nazwa = nazwaSekcji(linia)) {
+            sekcje_.push_back({std::move(linia), std::move(*nazwa), {}, {}});
+            continue;
+        }
+        (sekcje_.empty() ? poczatek_ : sekcje_.back().linie).push_back(std::move(linia));
     }
-    return std::nullopt;
+    for (auto& sekcja : sekcje_)
+        sekcja.Indeksuj();
+    IndeksujSekcje();
+}
+
+std::vector<std::string> IniFile::Linie() const
+{
+    std::vector<std::string> linie = poczatek_;
+    for (const auto& sekcja : sekcje_) {
+        linie.push_back(sekcja.naglowek);
+        linie.insert(linie.end(), sekcja.linie.begin(), sekcja.linie.end());
+    }
+    return linie;
+}
+
+void IniFile::IndeksujSekcje()
+{
+    indeksSekcji_.clear();
+    for (std::size_t i = 0; i < sekcje_.size(); ++i)
+        indeksSekcji_.emplace(DoMalych(sekcje_[i].nazwa), i);
+}
+
+const IniFile::Sekcja* IniFile::findSection(std::string_view sekcja) const
+{
+    const auto s = indeksSekcji_.find(DoMalych(sekcja));
+    return s == indeksSekcji_.end() ? nullptr : &sekcje_[s->second];
+}
+
+IniFile::Sekcja* IniFile::findSection(std::string_view sekcja)
+{
+    return const_cast<Sekcja*>(std::as_const(*this).findSection(sekcja));
 }
 
 std::string IniFile::ReadString(std::string_view sekcja, std::string_view klucz,
                                 std::string_view domyslna) const
 {
-    const auto s = findSection(sekcja);
-    if (!s)
-        return std::string(domyslna);
-    const auto k = findKey(*s, klucz);
+    const Sekcja* s = findSection(sekcja);
+    const auto k = s ? s->Klucz(klucz) : std::nullopt;
     if (!k)
         return std::string(domyslna);
-    return para(linie_[*k])->second;
+    return para(s->linie[*k])->second;
 }
 
 int IniFile::ReadInteger(std::string_view sekcja, std::string_view klucz, int domyslna) const
@@ -150,56 +182,65 @@ bool IniFile::ReadBool(std::string_view sekcja, std::string_view klucz, bool dom
     return ReadInteger(sekcja, klucz, domyslna ? 1 : 0) != 0;
 }
 
-bool IniFile::SectionExists(std::string_view sekcja) const { return findSection(sekcja).has_value(); }
+bool IniFile::SectionExists(std::string_view sekcja) const { return findSection(sekcja) != nullptr; }
 
 bool IniFile::ValueExists(std::string_view sekcja, std::string_view klucz) const
 {
-    const auto s = findSection(sekcja);
-    return s && findKey(*s, klucz);
+    const Sekcja* s = findSection(sekcja);
+    return s && s->Klucz(klucz);
 }
 
 std::vector<std::string> IniFile::ReadSections() const
 {
     std::vector<std::string> nazwy;
-    for (const auto& linia : linie_)
-        if (const auto nazwa = nazwaSekcji(linia))
-            nazwy.push_back(*nazwa);
+    for (const auto& sekcja : sekcje_)
+        nazwy.push_back(sekcja.nazwa);
     return nazwy;
 }
 
 std::vector<std::string> IniFile::ReadSection(std::string_view sekcja) const
 {
     std::vector<std::string> klucze;
-    const auto s = findSection(sekcja);
-    if (!s)
-        return klucze;
-    const std::size_t koniec = sectionEnd(*s);
-    for (std::size_t i = *s + 1; i < koniec; ++i)
-        if (const auto p = para(linie_[i]))
-            klucze.push_back(p->first);
+    if (const Sekcja* s = findSection(sekcja))
+        for (const auto& linia : s->linie)
+            if (const auto p = para(linia))
+                klucze.push_back(p->first);
     return klucze;
 }
 
 void IniFile::WriteString(std::string_view sekcja, std::string_view klucz, std::string_view wartosc)
 {
-    const std::string linia = jednaLinia(klucz) + "=" + jednaLinia(wartosc);
-    auto s = findSection(sekcja);
+    std::string linia = jednaLinia(klucz) + "=" + jednaLinia(wartosc);
+    // A key that reads as a section header starts a section of its own, as it will when
+    // the file is read again.
+    const bool naglowek = nazwaSekcji(linia).has_value();
+    Sekcja* s = findSection(sekcja);
     if (!s) {
-        std::string naglowek(1, '[');
-        naglowek.append(jednaLinia(sekcja)).push_back(']');
-        linie_.push_back(std::move(naglowek));
-        linie_.push_back(linia);
-        return;
+        std::string nowy(1, '[');
+        nowy.append(jednaLinia(sekcja)).push_back(']');
+        std::string nazwa = *nazwaSekcji(nowy);
+        sekcje_.push_back({std::move(nowy), std::move(nazwa), {std::move(linia)}, {}});
+        sekcje_.back().Indeksuj();
+        indeksSekcji_.emplace(DoMalych(sekcje_.back().nazwa), sekcje_.size() - 1);
+    } else if (const auto k = s->Klucz(klucz)) {
+        // A key written with blanks or '=' in it reads back as another key.
+        const auto p = para(linia);
+        const bool tenSam = p && RowneBezWielkosci(p->first, klucz);
+        s->linie[*k] = std::move(linia);
+        if (!tenSam)
+            s->Indeksuj();
+    } else {
+        // After the section's last non-blank line, so blank lines between sections stay put;
+        // only blank lines follow, so no key moves.
+        std::size_t gdzie = s->linie.size();
+        while (gdzie > 0 && Przytnij(s->linie[gdzie - 1]).empty())
+            --gdzie;
+        if (const auto p = para(linia))
+            s->klucze.emplace(DoMalych(p->first), gdzie);
+        s->linie.insert(s->linie.begin() + static_cast<std::ptrdiff_t>(gdzie), std::move(linia));
     }
-    if (const auto k = findKey(*s, klucz)) {
-        linie_[*k] = linia;
-        return;
-    }
-    // After the section's last non-blank line, so blank lines between sections stay put.
-    std::size_t gdzie = sectionEnd(*s);
-    while (gdzie > *s + 1 && Przytnij(linie_[gdzie - 1]).empty())
-        --gdzie;
-    linie_.insert(linie_.begin() + static_cast<std::ptrdiff_t>(gdzie), linia);
+    if (naglowek)
+        Rozloz(Linie());
 }
 
 void IniFile::WriteInteger(std::string_view sekcja, std::string_view klucz, int wartosc)
@@ -214,20 +255,18 @@ void IniFile::WriteBool(std::string_view sekcja, std::string_view klucz, bool wa
 
 void IniFile::DeleteKey(std::string_view sekcja, std::string_view klucz)
 {
-    const auto s = findSection(sekcja);
-    if (!s)
+    Sekcja* s = findSection(sekcja);
+    const auto k = s ? s->Klucz(klucz) : std::nullopt;
+    if (!k)
         return;
-    if (const auto k = findKey(*s, klucz))
-        linie_.erase(linie_.begin() + static_cast<std::ptrdiff_t>(*k));
+    s->linie.erase(s->linie.begin() + static_cast<std::ptrdiff_t>(*k));
+    s->Indeksuj();
 }
 
 void IniFile::EraseSection(std::string_view sekcja)
 {
-    while (const auto s = findSection(sekcja)) {
-        const std::size_t koniec = sectionEnd(*s);
-        linie_.erase(linie_.begin() + static_cast<std::ptrdiff_t>(*s),
-                     linie_.begin() + static_cast<std::ptrdiff_t>(koniec));
-    }
+    std::erase_if(sekcje_, [&](const Sekcja& s) { return RowneBezWielkosci(s.nazwa, sekcja); });
+    IndeksujSekcje();
 }
 
 bool IniFile::UpdateFile() const
@@ -244,7 +283,7 @@ bool IniFile::UpdateFile() const
         std::ofstream wyjscie(tymczasowy, std::ios::binary | std::ios::trunc);
         if (!wyjscie)
             return false;
-        for (const auto& linia : linie_)
+        for (const auto& linia : Linie())
             wyjscie << linia << '\n';
         wyjscie.flush();
         if (!wyjscie || !synchronizuj(tymczasowy)) {

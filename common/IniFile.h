@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class IniFile {
@@ -41,11 +42,30 @@ public:
     bool UpdateFile() const;
 
 private:
-    std::optional<std::size_t> findSection(std::string_view sekcja) const;
-    std::optional<std::size_t> findKey(std::size_t sectionLine, std::string_view klucz) const;
-    std::size_t sectionEnd(std::size_t sectionLine) const;
+    // A section: its header line as it stands in the file, the lines up to the next header,
+    // and where each key first stands among them (by its lower-case name), so that a read
+    // does not scan the section.
+    struct Sekcja {
+        std::string naglowek;
+        std::string nazwa;
+        std::vector<std::string> linie;
+        std::unordered_map<std::string, std::size_t> klucze;
+
+        void Indeksuj();
+        // The line of the key's first entry.
+        std::optional<std::size_t> Klucz(std::string_view klucz) const;
+    };
+
+    // Splits the file's lines into the lines before any section and the sections.
+    void Rozloz(std::vector<std::string> linie);
+    std::vector<std::string> Linie() const;
+    void IndeksujSekcje();
+    const Sekcja* findSection(std::string_view sekcja) const;
+    Sekcja* findSection(std::string_view sekcja);
 
     std::filesystem::path plik_;
-    std::vector<std::string> linie_;
+    std::vector<std::string> poczatek_;
+    std::vector<Sekcja> sekcje_;
+    std::unordered_map<std::string, std::size_t> indeksSekcji_; // lower-case name -> first section
     bool czytelny_ = true;
 };

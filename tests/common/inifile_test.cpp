@@ -160,3 +160,39 @@ TEST_F(IniTest, WriteCreatesTheFolder)
     ASSERT_TRUE(ini.UpdateFile());
     EXPECT_EQ(IniFile(folder / "a" / "b" / "settings.ini").ReadString("MENUS", "wybranyprofil"), "Gracz");
 }
+
+// Reads after edits see the file as it would be read again from disk.
+TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile)
+{
+    zapisz("top=1\n[a]\nx=1\nX=2\ny=3\n\n[b]\nz=4\n[A]\nx=5\n");
+    IniFile ini(plik);
+    ini.DeleteKey("a", "x");                    // the second x comes forward
+    ini.WriteString("a", "nowy", "6");          // before the blank line
+    ini.WriteString("B", "Z", "7");             // replaced in place
+    ini.WriteString("b", " q ", "8");           // reads back as key "q"
+    ini.WriteString("c", "[d]", "9");           // a key that reads as a header
+    ini.WriteString("d", "w", "10");
+    ini.WriteString("a]e", "v", "11");          // the header reads as section "a"
+    const auto sprawdz = [](const IniFile& f) {
+        EXPECT_EQ(f.ReadString("a", "x"), "2");
+        EXPECT_EQ(f.ReadString("a", "nowy"), "6");
+        EXPECT_EQ(f.ReadString("b", "z"), "7");
+        EXPECT_EQ(f.ReadString("b", "q"), "8");
+        EXPECT_EQ(f.ReadString("", "top", "-"), "-");
+        EXPECT_FALSE(f.ValueExists("c", "[d]"));
+        EXPECT_TRUE(f.SectionExists("c"));
+        EXPECT_EQ(f.ReadString("d", "w"), "10");
+        EXPECT_EQ(f.ReadString("a", "v", "-"), "-"); // the first [a] is read
+        EXPECT_EQ(f.ReadSections(), (std::vector<std::string>{"a", "b", "A", "c", "d", "a"}));
+        EXPECT_EQ(f.ReadSection("A"), (std::vector<std::string>{"X", "y", "nowy"}));
+    };
+    sprawdz(ini);
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(odczytaj(), "top=1\n[a]\nX=2\ny=3\nnowy=6\n\n[b]\nZ=7\n q =8\n[A]\nx=5\n[c]\n[d]=9\nw=10\n[a]e]\nv=11\n");
+    sprawdz(IniFile(plik));
+
+    ini.EraseSection("A");
+    ini.WriteString("a", "x", "12");
+    EXPECT_EQ(ini.ReadString("a", "x"), "12");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"b", "c", "d", "a"}));
+}
