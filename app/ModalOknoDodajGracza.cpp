@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kOdstep = 16;
-
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
 
 // A field left showing the stored digest keeps it; anything typed there is a new password.
@@ -45,17 +43,7 @@ TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
     setTabOrder(edHasloProfilu2, edLogin);
     setTabOrder(edLogin, edHaslo);
 
-    pOk = new PictureButton("pOk", this);
-    pOk->setGeometry(153, 152, 28, 14);
-    pAnuluj = new PictureButton("pAnuluj", this);
-    pAnuluj->setGeometry(148, 151, 83, 15);
-    for (PictureButton* p : {pOk, pAnuluj}) {
-        p->setFocusPolicy(Qt::NoFocus);
-        connect(p, &PictureButton::entered, this, &TFModalOknoDodajGracza::PrzyciskiEnter);
-        connect(p, &PictureButton::left, this, &TFModalOknoDodajGracza::PrzyciskiLeave);
-    }
-    connect(pOk, &PictureButton::clicked, this, &TFModalOknoDodajGracza::pOkClick);
-    connect(pAnuluj, &PictureButton::clicked, this, &TFModalOknoDodajGracza::pAnulujClick);
+    UtworzPrzyciski(this, QRect(153, 152, 28, 14), QRect(148, 151, 83, 15), edNazwa);
     for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2})
         connect(pole, &QLineEdit::textChanged, this, &TFModalOknoDodajGracza::edNazwaChange);
 }
@@ -79,17 +67,7 @@ QLineEdit* TFModalOknoDodajGracza::NowePole(const QString& nazwa, int gora, int 
 void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili)
 {
     tryb = nowyTryb;
-    pOk->move(pOk->x(), 152);
-    pAnuluj->move(pAnuluj->x(), 151);
-    if (opcja == 0) {
-        pOk->move((kSzerokosc - pOk->width()) / 2, pOk->y());
-        pAnuluj->hide();
-    } else if (opcja == 1) {
-        pAnuluj->show();
-        const int lewy = (kSzerokosc - pOk->width() - pAnuluj->width() - kOdstep) / 2;
-        pOk->move(lewy, pOk->y());
-        pAnuluj->move(lewy + pOk->width() + kOdstep, pAnuluj->y());
-    }
+    RozmiescPrzyciski(opcja, kSzerokosc, 152, 151);
     nazwa = tresc;
     edNazwa->setText(tresc);
     if (tryb == 1) {
@@ -111,8 +89,7 @@ void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
 {
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - QPoint(kSzerokosc / 2, kWysokosc / 2));
-    pOk->UstawObraz("pOkUp");
-    pAnuluj->UstawObraz("pAnulujUp");
+    PokazPrzyciski();
     edNazwaChange();
     edNazwa->setFocus();
     QDialog::showEvent(e);
@@ -121,7 +98,7 @@ void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
 void TFModalOknoDodajGracza::edNazwaChange()
 {
     nazwa = edNazwa->text();
-    pOk->UstawObraz(nazwa.isEmpty() ? "pOkDisabled" : "pOkUp");
+    UstawOk(!nazwa.isEmpty());
 }
 
 void TFModalOknoDodajGracza::pOkClick()
@@ -164,44 +141,15 @@ void TFModalOknoDodajGracza::pAnulujClick()
 
 void TFModalOknoDodajGracza::reject() { pAnulujClick(); }
 
-bool TFModalOknoDodajGracza::ObsluzKlawisz(int klawisz)
-{
-    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
-        pOkClick();
-        return true;
-    }
-    if (klawisz == Qt::Key_Escape) {
-        pAnulujClick();
-        return true;
-    }
-    return false;
-}
-
 void TFModalOknoDodajGracza::keyPressEvent(QKeyEvent* e)
 {
-    if (!ObsluzKlawisz(e->key()))
+    if (!NacisnijKlawiszem(e->key()))
         QDialog::keyPressEvent(e);
 }
 
 bool TFModalOknoDodajGracza::eventFilter(QObject* obiekt, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && ObsluzKlawisz(static_cast<QKeyEvent*>(e)->key()))
+    if (e->type() == QEvent::KeyPress && NacisnijKlawiszem(static_cast<QKeyEvent*>(e)->key()))
         return true;
     return QDialog::eventFilter(obiekt, e);
-}
-
-void TFModalOknoDodajGracza::PrzyciskiEnter()
-{
-    if (sender() == pOk && !edNazwa->text().isEmpty())
-        pOk->UstawObraz("pOkDown");
-    else if (sender() == pAnuluj)
-        pAnuluj->UstawObraz("pAnulujDown");
-}
-
-void TFModalOknoDodajGracza::PrzyciskiLeave()
-{
-    if (sender() == pOk && !edNazwa->text().isEmpty())
-        pOk->UstawObraz("pOkUp");
-    else if (sender() == pAnuluj)
-        pAnuluj->UstawObraz("pAnulujUp");
 }

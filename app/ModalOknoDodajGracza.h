@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "PictureButton.h"
+#include "PrzyciskiOkAnuluj.h"
 
 inline const QString tekstHaslaRozne = QStringLiteral("Hasła muszą być identyczne.");
 inline const QString tekstSpacjeNaKoncach = QStringLiteral("Nazwa nie może zaczynać się ani kończyć spacją.");
 
-class TFModalOknoDodajGracza : public QDialog {
+class TFModalOknoDodajGracza : public QDialog, public PrzyciskiOkAnuluj {
     Q_OBJECT
 public:
     static constexpr int kSzerokosc = 335;
@@ -30,8 +30,6 @@ public:
     QLineEdit* edHasloProfilu2;
     QLineEdit* edLogin;
     QLineEdit* edHaslo;
-    PictureButton* pOk;
-    PictureButton* pAnuluj;
 
     int wynik = 1; // 0 OK, 1 Cancel; a window closed any other way counts as Cancel
     QString nazwa;
@@ -40,8 +38,8 @@ public:
     QString haslo;        // digest
 
 public slots:
-    void pOkClick();
-    void pAnulujClick();
+    void pOkClick() override;
+    void pAnulujClick() override;
     void reject() override;
 
 protected:
@@ -51,11 +49,8 @@ protected:
 
 private slots:
     void edNazwaChange();
-    void PrzyciskiEnter();
-    void PrzyciskiLeave();
 
 private:
-    bool ObsluzKlawisz(int klawisz);
     QLineEdit* NowePole(const QString& nazwa, int gora, int maksDlugosc, bool zamaskowane);
 
     int tryb = 0;

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int kGora = 90;
-constexpr int kOdstep = 16;
 
 bool CzyDozwolony(QChar z) {
   static const QString polskie = QString::fromUtf8("ĄĆĘŁŃÓŚŻŹ");
@@ -39,17 +38,7 @@ TFModalOknoWprowadzWartosc::TFModalOknoWprowadzWartosc(QWidget* wlasciciel)
                                    " lineedit-password-character: 42; }")
                                .arg(FPictures->kolorZlotyTekst.name()));
   edWartosc->installEventFilter(this);
-  pOk = new PictureButton("pOk", this);
-  pOk->setGeometry(94, 88, 28, 14);
-  pAnuluj = new PictureButton("pAnuluj", this);
-  pAnuluj->setGeometry(158, 87, 83, 15);
-  for (PictureButton* p : {pOk, pAnuluj}) {
-    p->setFocusPolicy(Qt::NoFocus);
-    connect(p, &PictureButton::entered, this, &TFModalOknoWprowadzWartosc::PrzyciskiEnter);
-    connect(p, &PictureButton::left, this, &TFModalOknoWprowadzWartosc::PrzyciskiLeave);
-  }
-  connect(pOk, &PictureButton::clicked, this, &TFModalOknoWprowadzWartosc::pOkClick);
-  connect(pAnuluj, &PictureButton::clicked, this, &TFModalOknoWprowadzWartosc::pAnulujClick);
+  UtworzPrzyciski(this, QRect(94, 88, 28, 14), QRect(158, 87, 83, 15), edWartosc);
   connect(edWartosc, &QLineEdit::textChanged, this, &TFModalOknoWprowadzWartosc::edWartoscChange);
 }
 
@@ -57,26 +46,15 @@ void TFModalOknoWprowadzWartosc::Inicjuj(int opcja, const QString& wartoscPoczat
                                          const QString& pytanie, int tryb) {
   lOpis->setText(pytanie);
   edWartosc->setMaxLength(maksDlugosc);
-  pOk->move(pOk->x(), kGora);
-  pAnuluj->move(pAnuluj->x(), kGora);
   wartosc = wartoscPoczatkowa;
   zamaskowany_ = tryb == 1;
   if (zamaskowany_) edWartosc->setEchoMode(QLineEdit::Password);
-  if (opcja == 0) {
-    pOk->move((kSzerokosc - 28) / 2, kGora);
-    pAnuluj->hide();
-  } else if (opcja == 1) {
-    pAnuluj->show();
-    const int lewy = (kSzerokosc - pOk->width() - pAnuluj->width() - kOdstep) / 2;
-    pOk->move(lewy, kGora);
-    pAnuluj->move(lewy + pOk->width() + kOdstep, kGora);
-  }
+  RozmiescPrzyciski(opcja, kSzerokosc, kGora, kGora);
   edWartosc->setText(wartosc);
 }
 
 void TFModalOknoWprowadzWartosc::showEvent(QShowEvent* e) {
-  pOk->UstawObraz("pOkUp");
-  pAnuluj->UstawObraz("pAnulujUp");
+  PokazPrzyciski();
   edWartoscChange();
   edWartosc->setFocus();
   OknoSkorki::showEvent(e);
@@ -84,30 +62,18 @@ void TFModalOknoWprowadzWartosc::showEvent(QShowEvent* e) {
 
 void TFModalOknoWprowadzWartosc::edWartoscChange() {
   wartosc = edWartosc->text();
-  pOk->UstawObraz(wartosc.isEmpty() ? "pOkDisabled" : "pOkUp");
-}
-
-bool TFModalOknoWprowadzWartosc::ObsluzKlawisz(int klawisz) {
-  if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
-    pOkClick();
-    return true;
-  }
-  if (klawisz == Qt::Key_Escape) {
-    pAnulujClick();
-    return true;
-  }
-  return false;
+  UstawOk(!wartosc.isEmpty());
 }
 
 bool TFModalOknoWprowadzWartosc::eventFilter(QObject* obiekt, QEvent* e) {
   if (obiekt == edWartosc && e->type() == QEvent::KeyPress) {
-    if (ObsluzKlawisz(static_cast<QKeyEvent*>(e)->key())) return true;
+    if (NacisnijKlawiszem(static_cast<QKeyEvent*>(e)->key())) return true;
   }
   return OknoSkorki::eventFilter(obiekt, e);
 }
 
 void TFModalOknoWprowadzWartosc::keyPressEvent(QKeyEvent* e) {
-  if (!ObsluzKlawisz(e->key())) e->accept();
+  if (!NacisnijKlawiszem(e->key())) e->accept();
 }
 
 void TFModalOknoWprowadzWartosc::pOkClick() {
@@ -136,18 +102,6 @@ void TFModalOknoWprowadzWartosc::reject() {
   // a system close is a refusal: the unchecked text must not reach a file name
   if (!zamknietyPrzyciskiem_) wynik = 1;
   QDialog::reject();
-}
-
-void TFModalOknoWprowadzWartosc::PrzyciskiEnter() {
-  auto* p = qobject_cast<PictureButton*>(sender());
-  if (p == pAnuluj) pAnuluj->UstawObraz("pAnulujDown");
-  else if (!edWartosc->text().isEmpty()) pOk->UstawObraz("pOkDown");
-}
-
-void TFModalOknoWprowadzWartosc::PrzyciskiLeave() {
-  auto* p = qobject_cast<PictureButton*>(sender());
-  if (p == pAnuluj) pAnuluj->UstawObraz("pAnulujUp");
-  else if (!edWartosc->text().isEmpty()) pOk->UstawObraz("pOkUp");
 }
 
 QString PobierzWartosc(int opcja, const QString& pytanie, const QString& wartoscPoczatkowa, int maksDlugosc, int tryb,

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "OknoSkorki.h"
-#include "PictureButton.h"
+#include "PrzyciskiOkAnuluj.h"
 
-class TFModalOknoWprowadzWartosc : public OknoSkorki {
+class TFModalOknoWprowadzWartosc : public OknoSkorki, public PrzyciskiOkAnuluj {
   Q_OBJECT
  public:
   explicit TFModalOknoWprowadzWartosc(QWidget* wlasciciel = nullptr);
@@ -15,14 +15,12 @@ class TFModalOknoWprowadzWartosc : public OknoSkorki {
 
   QLabel* lOpis;
   QLineEdit* edWartosc;
-  PictureButton* pOk;
-  PictureButton* pAnuluj;
   int wynik = 0;  // 0 OK, 1 Cancel
   QString wartosc;
 
  public slots:
-  void pOkClick();
-  void pAnulujClick();
+  void pOkClick() override;
+  void pAnulujClick() override;
   void reject() override;
 
  protected:
@@ -32,11 +30,8 @@ class TFModalOknoWprowadzWartosc : public OknoSkorki {
 
  private slots:
   void edWartoscChange();
-  void PrzyciskiEnter();
-  void PrzyciskiLeave();
 
  private:
-  bool ObsluzKlawisz(int klawisz);
   bool zamaskowany_ = false;
   bool zamknietyPrzyciskiem_ = false;
 };
