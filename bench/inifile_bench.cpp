@@ -11,29 +11,10 @@
 #include <unistd.h>
 
 #include "IniFile.h"
-#include "Losowanie.h"
-#include "Rozdanie.h"
+#include "StolRozdania.h"
 #include "ZapisGry.h"
 
 namespace {
-
-class BezOkna : public IOknoProgress {
-public:
-    void UstawTresc(std::string_view) override {}
-
-protected:
-    void PokazPozycje(int) override {}
-};
-
-struct Stol {
-    KRozgrywka r;
-    KUstawienia u;
-    KKonsolaPusta konsola;
-    KLosowanieWspolne los;
-    KZaznaczenie zaznaczenie;
-    KZegar zegar;
-    KRozdanie rozdanie{r, u, konsola, los, zaznaczenie, zegar};
-};
 
 // A folder with "gra.ini", the file of a freshly dealt game; removed with the object.
 class ZapisanaGra {
@@ -42,7 +23,7 @@ public:
         : folder_(std::filesystem::temp_directory_path() / ("quorvane-bench-ini-" + std::to_string(::getpid())))
     {
         UstawZiarnoLosowania(3);
-        auto s = std::make_unique<Stol>();
+        auto s = std::make_unique<StolRozdania>();
         s->u.setTypMahjonga = "chinski";
         s->u.setIlePartii = 4;
         for (int g = 0; g < 4; ++g) {
@@ -63,7 +44,7 @@ public:
             w.premie = {"39", "49", "59"};
             for (int k = 0; k < 20; ++k) w.wyniki[k] = k % 6 == 0 ? -999 : k;
         }
-        BezOkna okno;
+        KBezPostepu okno;
         std::filesystem::create_directories(folder_);
         std::ofstream(plik(), std::ios::binary) << TekstZapisuGry(s->r, s->u, okno);
     }
@@ -115,7 +96,7 @@ void WczytajRozgrywke(benchmark::State& state)
     KUstawienia u;
     KZegaryRozgrywki zegary;
     KZapisGry zapis(r, u, zegary, gra.folder());
-    BezOkna okno;
+    KBezPostepu okno;
     for (auto _ : state)
         if (!zapis.WczytajRozgrywke("gra.ini", okno))
             state.SkipWithError(zapis.Blad().c_str());

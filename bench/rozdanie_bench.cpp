@@ -4,24 +4,13 @@
 
 #include <memory>
 
-#include "Losowanie.h"
-#include "Rozdanie.h"
+#include "StolRozdania.h"
 
 namespace {
 
-struct Stol {
-    KRozgrywka r;
-    KUstawienia u;
-    KKonsolaPusta konsola;
-    KLosowanieWspolne los;
-    KZaznaczenie zaznaczenie;
-    KZegar zegar;
-    KRozdanie rozdanie{r, u, konsola, los, zaznaczenie, zegar};
-};
-
 void Rozdanie(benchmark::State& state) {
     UstawZiarnoLosowania(1);
-    auto s = std::make_unique<Stol>();
+    auto s = std::make_unique<StolRozdania>();
     s->rozdanie.InicjujGre();
     for (auto _ : state) {
         s->rozdanie.InicjujRozgrywke();
@@ -35,7 +24,7 @@ void Rozdanie(benchmark::State& state) {
 // A deal, then every seat in turn draws and throws the drawn tile away until the wall ends.
 void RekaDoKoncaMuru(benchmark::State& state) {
     UstawZiarnoLosowania(2);
-    auto s = std::make_unique<Stol>();
+    auto s = std::make_unique<StolRozdania>();
     s->rozdanie.InicjujGre();
     for (auto _ : state) {
         s->rozdanie.InicjujRozgrywke();
@@ -53,7 +42,7 @@ void RekaDoKoncaMuru(benchmark::State& state) {
 
 void SortowanieReki(benchmark::State& state) {
     UstawZiarnoLosowania(3);
-    auto s = std::make_unique<Stol>();
+    auto s = std::make_unique<StolRozdania>();
     s->rozdanie.InicjujGre();
     s->rozdanie.InicjujRozgrywke();
     s->rozdanie.NowaRozgrywka();

@@ -26,3 +26,12 @@ inline void KrokPostepu(IOknoProgress& okno, int pozycja, std::string_view tresc
     if (!tresc.empty()) okno.UstawTresc(tresc);
     okno.PrzetworzZdarzenia();
 }
+
+// A progress window nobody watches: saves and loads run headless.
+class KBezPostepu : public IOknoProgress {
+public:
+    void UstawTresc(std::string_view) override {}
+
+protected:
+    void PokazPozycje(int) override {}
+};

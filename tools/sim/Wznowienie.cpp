@@ -104,15 +104,6 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
     return {};
 }
 
-// A save needs a progress window; nobody watches this one.
-class KBezPostepu : public IOknoProgress {
-public:
-    void UstawTresc(std::string_view) override {}
-
-protected:
-    void PokazPozycje(int) override {}
-};
-
 class KGraZapisu {
 public:
     explicit KGraZapisu(const KArgumentyZapisu& a) : a_(a)
