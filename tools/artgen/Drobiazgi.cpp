@@ -10,9 +10,8 @@
 
 QImage RysujStrzalke(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztalty);
+  QPainter& p = plotno.p;
   QPolygonF s;
   s << QPointF(w / 2, 3) << QPointF(w - 4, h * 0.52) << QPointF(w * 0.68, h * 0.52) << QPointF(w * 0.68, h - 4)
     << QPointF(w * 0.32, h - 4) << QPointF(w * 0.32, h * 0.52) << QPointF(4, h * 0.52);
@@ -22,44 +21,35 @@ QImage RysujStrzalke(QSize rozmiar) {
   p.setPen(QPen(paleta::lakierCiemny, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(g);
   p.drawPolygon(s);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujDymek(QSize rozmiar, const QString& okrzyk) {
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const QRectF r(1, 1, rozmiar.width() - 2, rozmiar.height() - 2);
   p.setPen(QPen(paleta::zlotoCiemne, 1.6));
   p.setBrush(paleta::kosc);
   p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
   p.setFont(DopasowanaCzcionka("DejaVu Sans", okrzyk, r.width() - 14, r.height() - 4, r.height() * 0.8));
   TekstZCieniem(p, r, okrzyk, QColor(0xB0, 0x10, 0x10), QColor(0, 0, 0, 60));
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujPilke(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztalty);
+  QPainter& p = plotno.p;
   const double r = std::min(w, h) / 2 - 0.5;
   const QPointF s(w / 2, h / 2);
-  QRadialGradient g(s.x() - r * 0.3, s.y() - r * 0.3, r * 1.4);
-  g.setColorAt(0, paleta::jadeitJasny.lighter(140));
-  g.setColorAt(1, paleta::jadeit.darker(130));
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawEllipse(s, r, r);
-  return img;
+  Kula(p, s, r, 1.4, paleta::jadeitJasny.lighter(140), paleta::jadeit.darker(130));
+  return plotno.Obraz();
 }
 
 QImage RysujMieszek(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztalty);
+  QPainter& p = plotno.p;
   QPainterPath worek;
   worek.moveTo(w * 0.35, h * 0.3);
   worek.cubicTo(w * 0.02, h * 0.5, w * 0.05, h * 0.98, w * 0.5, h * 0.96);
@@ -73,14 +63,13 @@ QImage RysujMieszek(QSize rozmiar) {
   p.drawEllipse(QPointF(w * 0.5, h * 0.12), w * 0.16, h * 0.1);
   p.setPen(QPen(paleta::zloto, 1));
   p.drawEllipse(QPointF(w * 0.5, h * 0.66), w * 0.12, w * 0.12);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujZegar(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztalty);
+  QPainter& p = plotno.p;
   const QPointF s(w / 2, h / 2);
   const double r = std::min(w, h) / 2 - 2;
   p.setPen(QPen(paleta::zloto, 2.5));
@@ -97,15 +86,13 @@ QImage RysujZegar(QSize rozmiar) {
   p.drawLine(s, s + QPointF(0, -r * 0.62));
   p.setPen(QPen(paleta::jadeitJasny, 2, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(s, s + QPointF(r * 0.45, r * 0.2));
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujKompas(QSize rozmiar, const QString& wariant) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const QPointF s(w / 2, h / 2);
   const double r = std::min(w, h) / 2 - 1.5;
   QRadialGradient g(s, r);
@@ -130,13 +117,12 @@ QImage RysujKompas(QSize rozmiar, const QString& wariant) {
     const QRectF pole(s + miejsca[i] - QPointF(11, 11), QSizeF(22, 22));
     TekstZCieniem(p, pole, litera, i == 0 ? QColor(0xFF, 0x50, 0x30) : paleta::zloto, Qt::black);
   }
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujGlif(QSize rozmiar, const QString& znak, const QString& zestaw) {
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), QPainter::TextAntialiasing);
+  QPainter& p = plotno.p;
   QFont f("DejaVu Sans");
   f.setBold(true);
   f.setPixelSize(12);
@@ -144,5 +130,5 @@ QImage RysujGlif(QSize rozmiar, const QString& znak, const QString& zestaw) {
   p.setFont(f);
   p.setPen(zestaw == "z" ? paleta::zloto : paleta::czerwonyGlif);
   p.drawText(QPointF(0, 11), znak);
-  return img;
+  return plotno.Obraz();
 }

@@ -3,7 +3,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include "Kamienie.h"
 #include "Paleta.h"
@@ -22,22 +21,20 @@ const QRectF kOtwory[] = {
     {490, 375, 320, 208},                                                         // screens
 };
 
+// A picture filled with dark lacquer, for controls drawn edge to edge.
+QImage ObrazNaLakierze(QSize rozmiar) {
+  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
+  img.fill(paleta::lakierCiemny);
+  return img;
+}
+
 QImage IkonaZAlfa(QSize rozmiar, int rodzaj) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const QPointF s(w / 2, h / 2);
   const double r = std::min(w, h) / 2 - 1;
-  auto kolo = [&](const QColor& c) {
-    QRadialGradient g(s.x() - r * 0.3, s.y() - r * 0.3, r * 1.5);
-    g.setColorAt(0, c.lighter(150));
-    g.setColorAt(1, c.darker(120));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(s, r, r);
-  };
+  auto kolo = [&](const QColor& c) { Kula(p, s, r, 1.5, c.lighter(150), c.darker(120)); };
   auto znak = [&](const QString& t, const QColor& c, double px) {
     QFont f(kRodzina);
     f.setBold(true);
@@ -93,17 +90,15 @@ QImage IkonaZAlfa(QSize rozmiar, int rodzaj) {
       p.drawPoint(QPointF(w * 0.65, h * 0.4));
       p.drawArc(QRectF(w * 0.28, h * 0.35, w * 0.44, h * 0.38), 200 * 16, 140 * 16);
   }
-  return img;
+  return plotno.Obraz();
 }
 
 }  // namespace
 
 QImage RysujSkorke(QSize rozmiar, const QString& tytul) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const QRectF cialo(30, 20, w - 60, h - 34);
   QPainterPath ksztalt;
   ksztalt.addRoundedRect(cialo, 18, 18);
@@ -112,9 +107,7 @@ QImage RysujSkorke(QSize rozmiar, const QString& tytul) {
     otwor.addRect(o);
     ksztalt = ksztalt.subtracted(otwor);
   }
-  p.setClipPath(ksztalt);
-  TloLakieru(p, QRectF(0, 0, w, h), 17);
-  p.setClipping(false);
+  LakierWKsztalcie(p, ksztalt, QRectF(0, 0, w, h), 17);
   ZlotaRamka(p, cialo, 18);
   // gold edges around every hole
   p.setBrush(Qt::NoBrush);
@@ -129,111 +122,90 @@ QImage RysujSkorke(QSize rozmiar, const QString& tytul) {
   }
   p.setFont(DopasowanaCzcionka(kRodzina, "Instalator", 260, 24, 20, false));
   TekstZCieniem(p, QRectF(97, 240, 286, 30), "Instalator", paleta::zlotoJasne, Qt::black);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujPrzyciskOkna(QSize rozmiar, const QString& rodzaj) {
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  img.fill(paleta::lakierCiemny);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(ObrazNaLakierze(rozmiar), kKsztalty);
+  QPainter& p = plotno.p;
   const double w = rozmiar.width(), h = rozmiar.height();
   Panel(p, QRectF(0, 0, w, h), 3, Odcien::Lakier, 1);
   p.setPen(QPen(paleta::zloto, 1.8, Qt::SolidLine, Qt::RoundCap));
-  if (rodzaj == "close") {
-    p.drawLine(QPointF(5, 5), QPointF(w - 5, h - 5));
-    p.drawLine(QPointF(w - 5, 5), QPointF(5, h - 5));
-  } else {
-    p.drawLine(QPointF(5, h - 6), QPointF(w - 5, h - 6));
-  }
-  return img;
+  if (rodzaj == "close") Krzyzyk(p, QRectF(5, 5, w - 10, h - 10));
+  else p.drawLine(QPointF(5, h - 6), QPointF(w - 5, h - 6));
+  return plotno.Obraz();
 }
 
 QImage RysujPrzyciskInstalatora(QSize rozmiar, const QString& napis) {
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  img.fill(paleta::lakierCiemny);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(ObrazNaLakierze(rozmiar), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const QRectF r(0, 0, rozmiar.width(), rozmiar.height());
   Panel(p, r, 6, Odcien::Lakier, 1.5);
   p.setFont(DopasowanaCzcionka(kRodzina, napis, r.width() - 12, r.height() - 10, 15));
   TekstZCieniem(p, r, napis, paleta::zloto, Qt::black);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujPodPrzyciskiem(QSize rozmiar) {
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  TloLakieru(p, QRectF(0, 0, rozmiar.width(), rozmiar.height()), 23);
-  return img;
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), {});
+  TloLakieru(plotno.p, QRectF(0, 0, rozmiar.width(), rozmiar.height()), 23);
+  return plotno.Obraz();
 }
 
 QImage RysujSerie(QSize rozmiar, const QString& tytul) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  TloLakieru(p, QRectF(0, 0, w, h), 29);
-  p.setPen(QPen(paleta::zlotoCiemne, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 8, 8);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), kKsztaltyITekst);
+  QPainter& p = plotno.p;
+  LakierWRamce(p, w, h, 29, 8);
   const QStringList kamienie{"K1", "B1", "L1", "Sz"};
   for (int i = 0; i < 4; ++i) {
     p.drawImage(QRectF(18 + (i % 2) * 68, 14 + (i / 2) * 62, 42, 56), RysujKamien(kamienie[i], 2, QSize(84, 112)));
   }
   p.setFont(DopasowanaCzcionka(kRodzina, "Inne gry serii " + tytul, w - 10, 18, 13));
   TekstZCieniem(p, QRectF(0, h - 34, w, 30), "Inne gry serii " + tytul, paleta::zloto, Qt::black);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujMarke(QSize rozmiar, const QString& marka, const QString& stan) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  img.fill(paleta::lakierCiemny);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(ObrazNaLakierze(rozmiar), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const Odcien o = stan == "1" ? Odcien::Jadeit : Odcien::Lakier;
   Panel(p, QRectF(0, 0, w, h), 8, o, 1.5);
   p.setFont(DopasowanaCzcionka("DejaVu Serif", marka, w - 20, h - 16, 36));
   TekstZCieniem(p, QRectF(0, 0, w, h), marka, o == Odcien::Jadeit ? paleta::zlotoJasne : paleta::zloto, Qt::black);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujKropkeStrony(QSize rozmiar) {
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  img.fill(paleta::lakierCiemny);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(ObrazNaLakierze(rozmiar), kKsztalty);
+  QPainter& p = plotno.p;
   p.setPen(QPen(paleta::zlotoCiemne, 1));
   p.setBrush(paleta::jadeit);
   p.drawEllipse(QRectF(0.5, 0.5, rozmiar.width() - 1, rozmiar.height() - 1));
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujPanelInstalatora(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), {});
+  QPainter& p = plotno.p;
   // a light panel: the wizard's texts on it are dark
   QLinearGradient g(0, 0, 0, h);
   g.setColorAt(0, paleta::kosc);
   g.setColorAt(1, paleta::koscCien);
   p.fillRect(QRectF(0, 0, w, h), g);
-  p.setPen(QPen(paleta::zlotoCiemne, 1));
-  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  return img;
+  CienkaRamka(p, w, h);
+  return plotno.Obraz();
 }
 
 QImage RysujIkone(QSize rozmiar, int rodzaj) {
   // the box blends the edge with its own colour through the masks; the rest stays white
   QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::white);
-  QPainter p(&img);
-  p.drawImage(0, 0, IkonaZAlfa(rozmiar, rodzaj));
-  return img;
+  Plotno plotno(std::move(img), {});
+  plotno.p.drawImage(0, 0, IkonaZAlfa(rozmiar, rodzaj));
+  return plotno.Obraz();
 }
 
 QImage RysujMaske(QSize rozmiar, const QString& nazwa, const QString& rodzaj) {

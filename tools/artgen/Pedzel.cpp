@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QRandomGenerator>
 
 #include "Paleta.h"
@@ -11,6 +12,15 @@ QImage NowyObraz(int w, int h) {
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   return img;
+}
+
+Plotno::Plotno(QImage obraz, QPainter::RenderHints wygladzanie) : obraz_(std::move(obraz)), p(&obraz_) {
+  p.setRenderHints(wygladzanie);
+}
+
+QImage Plotno::Obraz() {
+  p.end();
+  return obraz_;
 }
 
 QFont DopasowanaCzcionka(const QString& rodzina, const QString& tekst, double w, double h,
@@ -111,4 +121,37 @@ void Ornament(QPainter& p, double x, double y, double s, const QColor& kolor) {
   p.setBrush(kolor);
   p.drawEllipse(QPointF(0, 0), s / 6, s / 6);
   p.restore();
+}
+
+void CienkaRamka(QPainter& p, double w, double h, double promien) {
+  p.setPen(QPen(paleta::zlotoCiemne, 1));
+  p.setBrush(Qt::NoBrush);
+  const QRectF r(0.5, 0.5, w - 1, h - 1);
+  if (promien > 0) p.drawRoundedRect(r, promien, promien);
+  else p.drawRect(r);
+}
+
+void LakierWRamce(QPainter& p, double w, double h, unsigned ziarno, double promien) {
+  TloLakieru(p, QRectF(0, 0, w, h), ziarno);
+  CienkaRamka(p, w, h, promien);
+}
+
+void LakierWKsztalcie(QPainter& p, const QPainterPath& ksztalt, const QRectF& tlo, unsigned ziarno) {
+  p.setClipPath(ksztalt);
+  TloLakieru(p, tlo, ziarno);
+  p.setClipping(false);
+}
+
+void Kula(QPainter& p, const QPointF& srodek, double r, double zasieg, const QColor& jasny, const QColor& ciemny) {
+  QRadialGradient g(srodek.x() - r * 0.3, srodek.y() - r * 0.3, r * zasieg);
+  g.setColorAt(0, jasny);
+  g.setColorAt(1, ciemny);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(srodek, r, r);
+}
+
+void Krzyzyk(QPainter& p, const QRectF& r) {
+  p.drawLine(r.topLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomLeft());
 }

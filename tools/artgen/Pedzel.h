@@ -4,11 +4,27 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
 // A transparent ARGB picture of the given size.
 QImage NowyObraz(int w, int h);
+
+// A picture being drawn and the painter on it, smoothing what `wygladzanie` asks for.
+// Obraz() ends the painting and gives the picture.
+class Plotno {
+  QImage obraz_;
+
+ public:
+  Plotno(QImage obraz, QPainter::RenderHints wygladzanie);
+  QImage Obraz();
+
+  QPainter p;
+};
+
+inline constexpr QPainter::RenderHints kKsztalty = QPainter::Antialiasing;
+inline constexpr QPainter::RenderHints kKsztaltyITekst = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 // The largest bold font (up to `maks` pixels) of the family whose text fits `w` x `h`.
 QFont DopasowanaCzcionka(const QString& rodzina, const QString& tekst, double w, double h,
@@ -31,3 +47,18 @@ void ZlotaRamka(QPainter& p, const QRectF& r, double promien);
 
 // A small knot ornament (a rotated square with a dot) centred at (x, y).
 void Ornament(QPainter& p, double x, double y, double rozmiar, const QColor& kolor);
+
+// A one-pixel dark gold edge along the picture's border, square or rounded.
+void CienkaRamka(QPainter& p, double w, double h, double promien = 0);
+
+// Lacquer over the whole picture inside a thin edge.
+void LakierWRamce(QPainter& p, double w, double h, unsigned ziarno, double promien = 0);
+
+// Lacquer filling only the shape, over the rectangle `tlo`.
+void LakierWKsztalcie(QPainter& p, const QPainterPath& ksztalt, const QRectF& tlo, unsigned ziarno);
+
+// A shaded ball: lit from the upper left, `zasieg` times its radius across.
+void Kula(QPainter& p, const QPointF& srodek, double r, double zasieg, const QColor& jasny, const QColor& ciemny);
+
+// The two diagonals of the rectangle, with the painter's pen.
+void Krzyzyk(QPainter& p, const QRectF& r);

@@ -51,18 +51,14 @@ void Plyta(QPainter& p, const QRectF& r) {
 
 QImage RysujRamke(QSize rozmiar, const QString& tytul) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   // lacquer everywhere but the window over the table
   const QRectF okno(16, 118, w - 32, h - 118 - 56);
   QPainterPath rama;
   rama.addRect(QRectF(0, 0, w, h));
   rama = rama.subtracted(Okno(okno, 18));
-  p.setClipPath(rama);
-  TloLakieru(p, QRectF(0, 0, w, h), 7);
-  p.setClipping(false);
+  LakierWKsztalcie(p, rama, QRectF(0, 0, w, h), 7);
   ZlotaRamka(p, QRectF(0, 0, w, h), 10);
   // gold rim around the window
   p.setBrush(Qt::NoBrush);
@@ -78,14 +74,13 @@ QImage RysujRamke(QSize rozmiar, const QString& tytul) {
   for (double x : {380.0, 666.0}) Ornament(p, x, 84, 10, paleta::zlotoCiemne);
   p.setPen(QPen(paleta::zlotoCiemne, 1));
   p.drawLine(QPointF(392, 84), QPointF(654, 84));
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujRamkeBoczna(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztalty);
+  QPainter& p = plotno.p;
   const QRectF panel(840, 0, w - 840, h);
   TloLakieru(p, panel, 11);
   p.setPen(QPen(paleta::zlotoCiemne, 4));
@@ -96,15 +91,15 @@ QImage RysujRamkeBoczna(QSize rozmiar) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(panel.adjusted(10, 8, -8, -8), 8, 8);
   for (double y : {h * 0.25, h * 0.5, h * 0.75}) Ornament(p, panel.center().x(), y, 10, paleta::zlotoCiemne);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujBokKamienia(QSize rozmiar, const QString& kolor) {
   // symmetric in both directions, so it reads the same whichever way it is mapped
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
   const QColor c = KolorKamieni(kolor);
-  QPainter p(&img);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), {});
+  QPainter& p = plotno.p;
   QLinearGradient g(0, 0, 0, h);
   g.setColorAt(0, c.darker(125));
   g.setColorAt(0.5, c.lighter(112));
@@ -116,15 +111,14 @@ QImage RysujBokKamienia(QSize rozmiar, const QString& kolor) {
   boki.setColorAt(0.92, QColor(0, 0, 0, 0));
   boki.setColorAt(1, QColor(0, 0, 0, 70));
   p.fillRect(QRectF(0, 0, w, h), boki);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujSpodKamienia(QSize rozmiar, const QString& kolor) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
   const QColor c = KolorKamieni(kolor);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), kKsztalty);
+  QPainter& p = plotno.p;
   QRadialGradient g(w / 2, h / 2, h * 0.7);
   g.setColorAt(0, c.lighter(118));
   g.setColorAt(1, c.darker(130));
@@ -134,7 +128,7 @@ QImage RysujSpodKamienia(QSize rozmiar, const QString& kolor) {
   p.drawRoundedRect(QRectF(w * 0.12, h * 0.09, w * 0.76, h * 0.82), 24, 24);
   p.setPen(QPen(c.darker(150), 3));
   p.drawRoundedRect(QRectF(w * 0.17, h * 0.125, w * 0.66, h * 0.75), 18, 18);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujSukno(QSize rozmiar, const QString& kolor) {
@@ -155,14 +149,14 @@ QImage RysujSukno(QSize rozmiar, const QString& kolor) {
                        std::clamp(int(c.blue() * m), 0, 255));
     }
   }
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(std::move(img), kKsztalty);
+  QPainter& p = plotno.p;
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(0xD8, 0xA8, 0x40, 150), 5));
   p.drawRoundedRect(QRectF(40, 40, w - 80, h - 80), 30, 30);
   p.setPen(QPen(QColor(0xD8, 0xA8, 0x40, 90), 2));
   p.drawRoundedRect(QRectF(56, 56, w - 112, h - 112), 22, 22);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujPodloge(QSize rozmiar) {
@@ -186,10 +180,8 @@ QImage RysujPodloge(QSize rozmiar) {
 
 QImage RysujPodglad(QSize rozmiar, const QString& tytul) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   TloLakieru(p, QRectF(0, 0, w, h), 3);
   // a small table with a row of tiles
   const QRectF stol(12, 26, w - 24, h - 40);
@@ -208,45 +200,33 @@ QImage RysujPodglad(QSize rozmiar, const QString& tytul) {
   }
   p.setFont(DopasowanaCzcionka(kRodzinaSzeryf, tytul, w - 10, 20, 15));
   TekstZCieniem(p, QRectF(0, 3, w, 20), tytul, paleta::zloto, Qt::black);
-  p.setPen(QPen(paleta::zlotoCiemne, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  return img;
+  CienkaRamka(p, w, h);
+  return plotno.Obraz();
 }
 
 QImage RysujBrakPodgladu(QSize rozmiar, const QString& tekst) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  TloLakieru(p, QRectF(0, 0, w, h), 5);
-  p.setPen(QPen(paleta::zlotoCiemne, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), kKsztaltyITekst);
+  QPainter& p = plotno.p;
+  LakierWRamce(p, w, h, 5);
   const QImage k = RysujKamien("Sz", 1, QSize(30, 40));
   p.setOpacity(0.8);
   p.drawImage(QPointF(w / 2 - 15, h / 2 - 34), k);
   p.setOpacity(1);
   p.setFont(DopasowanaCzcionka(kRodzina, tekst, w - 12, 16, 12));
   TekstZCieniem(p, QRectF(0, h / 2 + 14, w, 18), tekst, paleta::zloto, Qt::black);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujEkran(QSize rozmiar, const QString& tytul, bool nieprzezroczysty) {
   const double w = rozmiar.width(), h = rozmiar.height();
   QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
   if (nieprzezroczysty) img.fill(paleta::lakierCiemny);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(std::move(img), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   const QRectF r(0, 0, w, h);
   const double promien = std::min(14.0, std::min(w, h) / 8);
-  QPainterPath ksztalt;
-  ksztalt.addRoundedRect(r, promien, promien);
-  p.setClipPath(ksztalt);
-  TloLakieru(p, r, uint(w * 31 + h));
-  p.setClipping(false);
+  LakierWKsztalcie(p, Okno(r, promien), r, uint(w * 31 + h));
   ZlotaRamka(p, r, promien);
   if (!tytul.isEmpty() && h >= 200) {
     Tytul(p, QRectF(w * 0.2, 12, w * 0.6, 30), tytul);
@@ -258,14 +238,13 @@ QImage RysujEkran(QSize rozmiar, const QString& tytul, bool nieprzezroczysty) {
     p.setFont(DopasowanaCzcionka(kRodzina, tytul, w - 40, 14, 12));
     TekstZCieniem(p, QRectF(0, 8, w, 16), tytul, paleta::zloto, Qt::black);
   }
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujTloGlowne(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_RGB32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(QImage(rozmiar, QImage::Format_RGB32), kKsztalty);
+  QPainter& p = plotno.p;
   QRadialGradient g(w / 2, h * 0.45, w * 0.7);
   g.setColorAt(0, paleta::lakier);
   g.setColorAt(1, paleta::lakierCiemny.darker(140));
@@ -277,15 +256,13 @@ QImage RysujTloGlowne(QSize rozmiar) {
   for (double x = 48; x < w; x += 96) {
     for (double y = 48; y < h; y += 96) Ornament(p, x, y, 14, QColor(0xA8, 0x6A, 0x10, 40));
   }
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujTloMenu(QSize rozmiar, const QString& tytul) {
   const double w = rozmiar.width();
-  QImage img = RysujEkran(rozmiar, QString());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(RysujEkran(rozmiar, QString()), kKsztaltyITekst);
+  QPainter& p = plotno.p;
   p.setFont(DopasowanaCzcionka(kRodzinaSzeryf, tytul, w * 0.7, 52, 46));
   TekstZCieniem(p, QRectF(0, 40, w, 60), tytul, paleta::zloto, QColor(0, 0, 0, 220));
   // three tiles as the emblem under the title
@@ -296,49 +273,42 @@ QImage RysujTloMenu(QSize rozmiar, const QString& tytul) {
   }
   p.setPen(QPen(paleta::zlotoCiemne, 1));
   p.drawLine(QPointF(w * 0.15, 166), QPointF(w * 0.85, 166));
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujListePremii(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), kKsztalty);
+  QPainter& p = plotno.p;
   p.fillRect(QRectF(0, 0, w, h), QColor(0x10, 0x08, 0x07));
   for (double y = 0; y < h; y += 18) p.fillRect(QRectF(0, y, w, 9), QColor(0x18, 0x0c, 0x0a));
-  p.setPen(QPen(paleta::zlotoCiemne, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
-  return img;
+  CienkaRamka(p, w, h, 6);
+  return plotno.Obraz();
 }
 
 QImage RysujNapis(QSize rozmiar, const QString& tekst) {
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), QPainter::TextAntialiasing);
+  QPainter& p = plotno.p;
   p.setFont(DopasowanaCzcionka(kRodzina, tekst, rozmiar.width() - 2, rozmiar.height(), 16));
   TekstZCieniem(p, QRectF(0, 0, rozmiar.width(), rozmiar.height()), tekst, paleta::zloto, Qt::black,
                 Qt::AlignRight | Qt::AlignVCenter);
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujZamykanie(QSize rozmiar) {
-  QImage img = NowyObraz(rozmiar.width(), rozmiar.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztalty);
+  QPainter& p = plotno.p;
   const QRectF r(0, 0, rozmiar.width(), rozmiar.height());
   Panel(p, r, 3, Odcien::Lakier, 1);
   p.setPen(QPen(paleta::zloto, 1.8, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(5, 5), QPointF(r.width() - 5, r.height() - 5));
-  p.drawLine(QPointF(r.width() - 5, 5), QPointF(5, r.height() - 5));
-  return img;
+  Krzyzyk(p, r.adjusted(5, 5, -5, -5));
+  return plotno.Obraz();
 }
 
 QImage RysujPasek(QSize rozmiar, const QString& czesc) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), kKsztalty);
+  QPainter& p = plotno.p;
   QLinearGradient g(0, 0, 0, h);
   g.setColorAt(0, paleta::lakierJasny);
   g.setColorAt(1, paleta::lakierCiemny);
@@ -353,20 +323,19 @@ QImage RysujPasek(QSize rozmiar, const QString& czesc) {
     p.drawLine(QPointF(w - 0.5, 0), QPointF(w - 0.5, h));
     const QRectF x(w / 2 - h * 0.22, h * 0.28, h * 0.44, h * 0.44);
     p.setPen(QPen(paleta::zloto, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(x.topLeft(), x.bottomRight());
-    p.drawLine(x.topRight(), x.bottomLeft());
+    Krzyzyk(p, x);
   }
-  return img;
+  return plotno.Obraz();
 }
 
 QImage RysujKrawedz(QSize rozmiar, const QString& czesc) {
   const double w = rozmiar.width(), h = rozmiar.height();
-  QImage img(rozmiar, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
+  Plotno plotno(QImage(rozmiar, QImage::Format_ARGB32_Premultiplied), {});
+  QPainter& p = plotno.p;
   p.fillRect(QRectF(0, 0, w, h), paleta::lakierCiemny);
   p.setPen(QPen(paleta::zlotoCiemne, 1));
   if (czesc == "left" || czesc == "bottomleft") p.drawLine(QPointF(0.5, 0), QPointF(0.5, h));
   if (czesc == "right" || czesc == "bottomright") p.drawLine(QPointF(w - 0.5, 0), QPointF(w - 0.5, h));
   if (czesc.startsWith("bottom")) p.drawLine(QPointF(0, h - 0.5), QPointF(w, h - 0.5));
-  return img;
+  return plotno.Obraz();
 }
