@@ -14,6 +14,7 @@
 #include "KatalogPremii.h"
 #include "KlawiszeGlowne.h"
 #include "ModalOknoKomunikat.h"
+#include "ModalOknoWybierzUklad.h"
 #include "ModalOknoProgress.h"
 #include "OknoChat.h"
 #include "OknoGraSieciowa.h"
@@ -97,10 +98,9 @@ void TFOknoGlowne::UtworzWejscieStolu()
     panRozgrywkaGL->przyNacisnieciuMyszy = [this](int x, int y) { wejscie_->panRozgrywkaGLMouseDown(x, y); };
 }
 
-int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& /*uklady*/)
+int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady)
 {
-    // Until the meld chooser exists, several candidates give no choice (no claim is made).
-    return -1;
+    return ::WybierzUklad(uklady, IndexStyluKamieni(wyglad.setStylKamieni), this);
 }
 
 void TFOknoGlowne::pMenuClick()

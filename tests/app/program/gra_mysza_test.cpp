@@ -2,12 +2,14 @@
 // mouse click on the GL panel (its drawn tile, or the claim buttons when a claim is
 // offered), picked through the depth buffer; the bots play on from their delay timer.
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "Globalne.h"
 #include "GraPokazowa.h"
+#include "ModalOknoWybierzUklad.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
@@ -27,9 +29,11 @@ protected:
         FOknoStartowe->hide();
         // Any other modal window the end of a hand opens is closed as soon as it shows.
         zamykacz.setInterval(20);
-        QObject::connect(&zamykacz, &QTimer::timeout, [] {
-            if (QWidget* w = QApplication::activeModalWidget())
+        QObject::connect(&zamykacz, &QTimer::timeout, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                zamkniete.push_back(w->metaObject()->className());
                 w->close();
+            }
         });
         zamykacz.start();
         okno->WejscieStolu().ekrany.wybierzUklad = [this](const std::vector<std::string>& l) {
@@ -62,6 +66,7 @@ protected:
     TFOknoGlowne* okno = nullptr;
     QTimer zamykacz;
     std::vector<std::size_t> wybory;
+    std::vector<std::string> zamkniete;  // class names of the modal windows closed
 };
 
 TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
@@ -118,6 +123,7 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
     // The hand is over: its result is written and the start menu is back.
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
     EXPECT_TRUE(FOknoStartowe->isVisible());
+    EXPECT_NE(std::find(zamkniete.begin(), zamkniete.end(), "TFModalOknoWynikPartii"), zamkniete.end());
     for (std::size_t n : wybory)
         EXPECT_GE(n, 2u);
 }
@@ -206,6 +212,55 @@ TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego)
     EXPECT_EQ(wlasciciel, &okno);
     EXPECT_EQ(okno.rozgrywka.aktywnyGracz, LOKALNY);  // no bid was made
     EXPECT_EQ(okno.rozgrywka.stan, "licytacja");
+}
+
+} // namespace
+
+namespace {
+
+// Two chows on the discard: the main window asks its meld chooser, and the chooser's
+// answer is the bid; the real chooser closed without a choice makes none.
+TEST(GraMyszaWybor, ZgloszenieZKilkuUkladowIdziePrzezOknoWyboru)
+{
+    KTymczasoweDane dane;
+    ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
+    TFOknoGlowne okno(dane.Folder() / "program");
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    FOknoStartowe->hide();
+    RozpocznijGrePojedyncza(okno, 3);
+    ASSERT_TRUE(GrajDoZgloszenia(okno));
+    KGracz& g = okno.rozgrywka.gracze[LOKALNY];
+    g.mozliweChowy = {"K2K3K4", "K3K4K5"};
+
+    // The real window, closed at once: nothing is claimed and nothing is refused.
+    const std::size_t bidy = okno.rozgrywka.licytacja.size();
+    int zamkniete = 0;
+    QTimer zamykacz;
+    QObject::connect(&zamykacz, &QTimer::timeout, [&zamkniete] {
+        if (auto* w = qobject_cast<TFModalOknoWybierzUklad*>(QApplication::activeModalWidget())) {
+            ++zamkniete;
+            w->close();
+        }
+    });
+    zamykacz.start(20);
+    QTest::keyClick(&okno, Qt::Key_C);
+    zamykacz.stop();
+    EXPECT_EQ(zamkniete, 1);
+    EXPECT_EQ(okno.rozgrywka.aktywnyGracz, LOKALNY);
+    EXPECT_EQ(okno.rozgrywka.licytacja.size(), bidy);
+
+    std::vector<std::vector<std::string>> pytania;
+    ZastepczyWyborUkladu wybor([&](const std::vector<std::string>& uklady) {
+        pytania.push_back(uklady);
+        return 1;
+    });
+    QTest::keyClick(&okno, Qt::Key_C);
+    ASSERT_EQ(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0], (std::vector<std::string>{"K2K3K4", "K3K4K5"}));
+    ASSERT_EQ(okno.rozgrywka.licytacja.size(), bidy + 1);
+    EXPECT_EQ(okno.rozgrywka.licytacja.back(), "K3K4K5");
+    EXPECT_EQ(g.licytuje, "K3K4K5");
 }
 
 } // namespace
