@@ -80,22 +80,15 @@ int PlatnosciHongkong(const KWygranaReka& reka, tabWynikPartii& w) {
 }
 
 int PlatnosciRiichi(const KWygranaReka& reka, tabWynikPartii& w) {
-    const std::vector<int> wartosci = Wartosci(reka, RIICHI);
-    // Yakuman are counted apart from the ordinary han: added in, they would make the payment
-    // astronomical; left out, the hardest hands would pay least of all.
-    const int yakumany = SumaWybranych(wartosci, {JEDEN_YAKUMAN, 2 * JEDEN_YAKUMAN}) / JEDEN_YAKUMAN;
-    const int han = yakumany > 0 ? HAN_YAKUMANU * yakumany : SumaWybranych(wartosci, {1, 2, 3, 5});
-    auto kwota = [&](int m) {
-        if (yakumany == 0) return Bazowa(han, reka.fu, m);
-        const double razem = static_cast<double>(yakumany) * Bazowa(HAN_YAKUMANU, reka.fu, m);
-        return static_cast<int>(std::min(razem, NAJWIEKSZA_PLATNOSC));
-    };
+    const int han = SumaWybranych(Wartosci(reka, RIICHI), {1, 2, 3, 5});
     const int z = reka.wiatrZwyciezcy;
     if (reka.wiatrOdrzucajacego < 0) {
-        KazdyPlacacy(reka, [&](int c) { Zaplac(w, z, c, kwota(z == WSCHOD || c == WSCHOD ? 2 : 1)); });
+        KazdyPlacacy(reka, [&](int c) {
+            Zaplac(w, z, c, Bazowa(han, reka.fu, z == WSCHOD || c == WSCHOD ? 2 : 1));
+        });
     } else {
         const int d = reka.wiatrOdrzucajacego;
-        Zaplac(w, z, d, kwota(z == WSCHOD || d == WSCHOD ? 4 : 3));
+        Zaplac(w, z, d, Bazowa(han, reka.fu, z == WSCHOD || d == WSCHOD ? 4 : 3));
     }
     return han;
 }

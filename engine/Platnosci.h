@@ -15,11 +15,6 @@ inline constexpr int PODSTAWA_CHINSKA = 8;
 inline constexpr int KARA_CHINSKA = 10;
 inline constexpr int LIMIT_JAPONSKI = 500;
 inline constexpr int LIMIT_JAPONSKI_WSCHOD = 1000;
-// Under riichi an element worth 100 is a yakuman and one worth 200 a double yakuman. Such a
-// hand counts 13 han for each yakuman instead of its ordinary elements, and pays the 13-han
-// amount once for each.
-inline constexpr int JEDEN_YAKUMAN = 100;
-inline constexpr int HAN_YAKUMANU = 13;
 
 // The hongkong amount for a fan count: wiersz 0 is the discarder, 1 another player; the
 // self-drawn row when czySelfDrawn. Fan above 10 pays as 10; doubled for an East winner.

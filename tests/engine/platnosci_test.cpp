@@ -39,13 +39,7 @@ const Przypadek przypadki[] = {
     {"riichi han 2 fu 30, East discarder", 2, {"49"}, 30, 0, S, E, 2, {480, 0, 0, 0}, 480},
     {"riichi han 2 fu 30, East winner", 2, {"49"}, 30, 0, E, N, 2, {0, 0, 0, 480}, 480},
     {"riichi han 2 fu 30, self-drawn", 2, {"49"}, 30, 0, S, SAM, 2, {240, 0, 120, 120}, 480},
-    {"riichi: the red five's 10 adds no han", 2, {"49", "103"}, 30, 0, S, W, 2, {0, 0, 360, 0}, 360},
-    {"riichi yakuman on a discard: 13 han, the ordinary elements dropped", 2, {"2", "59", "49"}, 30, 0, S, W, 13,
-     {0, 0, 737280, 0}, 737280},
-    {"riichi yakuman, East discarder", 2, {"7"}, 30, 0, N, E, 13, {983040, 0, 0, 0}, 983040},
-    {"riichi double yakuman, East self-drawn", 2, {"1", "60"}, 40, 0, E, SAM, 26, {0, 1310720, 1310720, 1310720},
-     3932160},
-    {"riichi two yakuman, self-drawn", 2, {"11", "12"}, 30, 0, W, SAM, 26, {983040, 491520, 0, 491520}, 1966080},
+    {"riichi: 100 and 10 add no han", 2, {"49", "2", "103"}, 30, 0, S, W, 2, {0, 0, 360, 0}, 360},
     {"riichi han 5 counts", 2, {"102"}, 20, 0, W, S, 5, {0, 1920, 0, 0}, 1920},
     {"japonski han 3 fu 40, discard to non-East", 3, {"22"}, 40, 0, S, W, 3, {0, 0, 500, 0}, 500},
     {"japonski han 3 fu 40, discard to East", 3, {"22"}, 40, 0, E, W, 3, {0, 0, 1000, 0}, 1000},
@@ -104,12 +98,6 @@ TEST(Platnosci, HugeHandsStayInRange) {
     EXPECT_EQ(wynik.wyniki[S * 5 + E], 1 << 28);
     EXPECT_EQ(wynik.wyniki[S * 5 + W], 1 << 28);
     EXPECT_EQ(wynik.wyniki[S * 5 + 4], 3 * (1 << 28));
-
-    // 80 yakuman on a discard to East: 80 x 2^13 x 110 x 4 is held at the same ceiling.
-    const std::vector<std::string> yakumany(40, "1");
-    const KPlatnosci limit = PoliczPlatnosci(2, KWygranaReka{yakumany, 110, 0, E, S}, {});
-    EXPECT_EQ(limit.punkty, 80 * 13);
-    EXPECT_EQ(limit.wyniki[E * 5 + S], 1 << 28);
 }
 
 // Over random hands of every rule set: payments flow both ways, the rows balance and the

@@ -174,23 +174,3 @@ TEST(Punktacja, ScoresMoveByTheRowSumsUnderEveryRuleSet) {
                 EXPECT_NE(r.gracze[2].punkty, 1000);
             }
 }
-
-// A yakuman under riichi: the hand counts 13 han instead of its ordinary elements (here 5),
-// and the discarder pays 2^13 x fu x 3.
-TEST(Punktacja, RiichiYakumanOnADiscard) {
-    KRozgrywka r = Stol();
-    Wygrywa(r, 2, "K5K5 ScScSc SbSbSb SzSzSz K1K2K3");  // seat 2, wind S
-    r.czyWygranaZMuru = false;
-    r.graczOdrzucajacy = 3;  // wind W
-    PoliczMahjonga(r, Zasady("riichi"), nullptr);
-    const KWynikPartii& w = r.wynikiPartii[1];
-    // Concealed hand, half flush, three hidden pungs, and the three dragons.
-    EXPECT_EQ(w.premie, (std::vector<std::string>{"56", "50", "33", "2"}));
-    EXPECT_EQ(w.punkty, 13);
-    const int platnosc = 8192 * w.punktyBazowe * 3;
-    EXPECT_GT(w.punktyBazowe, 0);
-    const tabWynikPartii oczekiwane = {-999, 0, 0, 0, 0,  0, -999, platnosc, 0, platnosc,
-                                       0, -platnosc, -999, 0, -platnosc,  0, 0, 0, -999, 0};
-    EXPECT_EQ(w.wyniki, oczekiwane);
-    EXPECT_EQ(Punkty(r), (std::array<int, 4>{1000, 1000, 1000 + platnosc, 1000 - platnosc}));
-}
