@@ -47,13 +47,18 @@ Meld Chow(int pierwszy) {
     return m;
 }
 
-std::string Tekst(const Meld& m) {
-    std::array<char, 8> t{};
+// The meld's text into t; its length.
+std::size_t PiszTekst(const Meld& m, std::array<char, 8>& t) {
     for (int i = 0; i < m.ile; ++i) {
         t[2 * i] = nazwyKamieni[m.kody[i]][0];
         t[2 * i + 1] = nazwyKamieni[m.kody[i]][1];
     }
-    return std::string(t.data(), 2 * static_cast<std::size_t>(m.ile));
+    return 2 * static_cast<std::size_t>(m.ile);
+}
+
+std::string Tekst(const Meld& m) {
+    std::array<char, 8> t{};
+    return std::string(t.data(), PiszTekst(m, t));
 }
 
 // The declared melds of a seat, slot order, as views of its meld slots.
@@ -421,15 +426,21 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     analiza.ZnajdzPary();
     analiza.ZnajdzChowy();
     gracz.mozliweUklady.clear();
-    for (int i = 0; i < analiza.Ile(); ++i) gracz.mozliweUklady.push_back(Tekst(analiza.Uklad(i)));
+    for (int i = 0; i < analiza.Ile(); ++i) {
+        std::array<char, 8> t{};
+        const std::size_t n = PiszTekst(analiza.Uklad(i), t);
+        gracz.mozliweUklady.emplace_back(t.data(), n);
+    }
 
     if (konsola && konsola->CzyZapisuje()) {
         konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
         for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
     }
 
-    for (int i = 0; i < analiza.IleWolnych() / 3; ++i) zakryteOdkryte += "zakr ";
-    if (analiza.IleWolnych() > 0) zakryteOdkryte += "zakr ";
+    // a word per three free tiles and one more: at most seven for 18 tiles
+    constexpr std::string_view slowaZakr = "zakr zakr zakr zakr zakr zakr zakr ";
+    const std::size_t slowZakr = analiza.IleWolnych() / 3 + (analiza.IleWolnych() > 0 ? 1 : 0);
+    zakryteOdkryte.append(slowaZakr.substr(0, 5 * slowZakr));
     for (int nr : gracz.premiowe)
         if (nr >= 0) premiowe += kamienie.at(nr).nazwa.tekst();
     wykryj(gracz, zestaw, zakryteOdkryte, premiowe);

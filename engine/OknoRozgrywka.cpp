@@ -35,12 +35,13 @@ void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_
 {
     if (!przyRuchu)
         return;
-    std::string linia(polecenie);
-    linia += ';';
-    linia += std::to_string(gracz);
-    linia += ';';
-    linia += argument;
-    przyRuchu(linia);
+    // one buffer for every move's line: the simulator hears of each move
+    linia_.assign(polecenie);
+    linia_ += ';';
+    linia_ += std::to_string(gracz);
+    linia_ += ';';
+    linia_ += argument;
+    przyRuchu(linia_);
 }
 
 bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::string_view argument)

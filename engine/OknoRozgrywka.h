@@ -81,4 +81,5 @@ private:
     ISiecRozgrywki& siec_;
     int typ_;
     bool czyKonczyPartie_ = false;
+    std::string linia_;  // the last move's line for przyRuchu
 };
