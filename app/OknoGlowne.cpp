@@ -103,10 +103,26 @@ int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady)
     return ::WybierzUklad(uklady, IndexStyluKamieni(wyglad.setStylKamieni), this);
 }
 
+void TFOknoGlowne::WstrzymajGre()
+{
+    if (ustawienia.menuTrybRozgrywki != "pojedyncza")
+        return;
+    czyBotWstrzymany_ = sterownik_->tmOpoznijBota.CzyWlaczony();
+    sterownik_->tmOpoznijBota.Wylacz();
+    sterownik_->tmRozgrywka.Wylacz();
+}
+
+void TFOknoGlowne::WznowGre()
+{
+    if (czyBotWstrzymany_)
+        sterownik_->tmOpoznijBota.Wlacz();
+    czyBotWstrzymany_ = false;
+    sterownik_->tmRozgrywka.Wlacz();
+}
+
 void TFOknoGlowne::pMenuClick()
 {
-    if (ustawienia.menuTrybRozgrywki == "pojedyncza")
-        sterownik_->tmRozgrywka.Wylacz();
+    WstrzymajGre();
     menuTypOknaStartowego = "rozgrywkowe";
     ZapamietajObrazStolu();
     panRozgrywkaGL->hide();
@@ -115,8 +131,7 @@ void TFOknoGlowne::pMenuClick()
 
 void TFOknoGlowne::pUstawieniaClick()
 {
-    if (ustawienia.menuTrybRozgrywki == "pojedyncza")
-        sterownik_->tmRozgrywka.Wylacz();
+    WstrzymajGre();
     menuTypOknaUstawien = "rozgrywkowe";
     FOknoUstawieniaGry->czyTrybHosta = false;
     FOknoUstawieniaGry->Inicjuj();

@@ -71,6 +71,11 @@ public:
     bool FormCloseQuery();
     // Keeps the table as it is now shown, for the picture saved with a game.
     void ZapamietajObrazStolu();
+    // Leaving the table for the menu or the setup screen pauses a single game: neither the
+    // move clock nor a waiting bot may move it behind the screen. Back at the table both
+    // go on as they were.
+    void WstrzymajGre();
+    void WznowGre();
     // Shows the news window.
     void pokazOstatniKomunikat();
     // Closes the host's connections and listener and the client's connection.
@@ -103,6 +108,7 @@ private:
     int WybierzUklad(const std::vector<std::string>& uklady);
 
     bool czyPokazane_ = false;
+    bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused
 
     // The turn controller and what it is built on; FOknoRozgrywka points to it.
     KLosowanieWspolne los_;

@@ -307,8 +307,7 @@ void TFOknoStartowe::pPowrotDoGryClick()
     hide();
     FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
     FOknoGlowne->panRozgrywkaGL->show();
-    if (FOknoRozgrywka != nullptr)
-        FOknoRozgrywka->tmRozgrywka.Wlacz();
+    FOknoGlowne->WznowGre();
 }
 
 void TFOknoStartowe::pPojedynczaClick()

@@ -138,8 +138,7 @@ void TFOknoUstawieniaGry::pPowrotDoGryClick()
 {
     hide();
     PokazStol();
-    if (FOknoRozgrywka != nullptr)
-        FOknoRozgrywka->tmRozgrywka.Wlacz();
+    FOknoGlowne->WznowGre();
 }
 
 void TFOknoUstawieniaGry::pPomocClick()

@@ -51,7 +51,7 @@ void ZacznijGre(TFOknoGlowne& okno)
 // What the table's Menu button does in a single game.
 void MenuStolu(TFOknoGlowne& okno)
 {
-    FOknoRozgrywka->tmRozgrywka.Wylacz();
+    okno.WstrzymajGre();
     okno.menuTypOknaStartowego = "rozgrywkowe";
     QImage stol(320, 240, QImage::Format_RGB32);
     stol.fill(QColor(18, 90, 56));
@@ -130,6 +130,29 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_TRUE(CzyRozdanieTrwa(okno.rozgrywka));
+}
+
+TEST(MenuWGrze, ABotWaitingWhenTheMenuOpensMovesOnlyBackAtTheTable)
+{
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    ZacznijGre(okno);
+    FOknoRozgrywka->tmOpoznijBota.Wlacz();
+
+    MenuStolu(okno);
+    EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    FOknoStartowe->Uruchom(pmPowrotDoGry);
+    EXPECT_TRUE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+
+    // With no bot waiting, coming back starts only the move clock.
+    FOknoRozgrywka->tmOpoznijBota.Wylacz();
+    MenuStolu(okno);
+    FOknoStartowe->Uruchom(pmPowrotDoGry);
+    EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
 TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave)
