@@ -57,7 +57,9 @@ TEST_P(PikowanieGL, PunktNaSuknieNieTrafiaZadnegoKamieniaReki) {
     ASSERT_TRUE(p);
     EXPECT_NEAR(p->y, 0, 0.02);
     for (int nr : stol.rozgrywka.gracze[2].reka)
-        if (nr >= 0) EXPECT_FALSE(CzyPunktWPudle(grafika->glKamienie[nr], *p)) << nr;
+        if (nr >= 0) {
+            EXPECT_FALSE(CzyPunktWPudle(grafika->glKamienie[nr], *p)) << nr;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widoki, PikowanieGL,
