@@ -24,24 +24,6 @@ namespace {
 constexpr int najdluzszaNazwa = 28;
 constexpr int jakoscJpeg = 90;
 
-// The progress window as the engine's save moves it.
-class KPostepZapisu : public IOknoProgress {
-public:
-    explicit KPostepZapisu(TFModalOknoProgress& okno) : okno_(okno) {}
-
-    void UstawTresc(std::string_view tekst) override
-    {
-        okno_.lTresc->setText(QString::fromUtf8(tekst.data(), qsizetype(tekst.size())));
-    }
-    void PrzetworzZdarzenia() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-protected:
-    void PokazPozycje(int pozycja) override { okno_.pbProgress->setValue(pozycja); }
-
-private:
-    TFModalOknoProgress& okno_;
-};
-
 // Keeps the owner from being clicked while the save runs (a second save or a load from
 // under the first), and lets it be used again however the save ends.
 class KBlokadaOkna {
@@ -134,9 +116,8 @@ bool ZapiszGre(QWidget* wlasciciel)
         TFModalOknoProgress postep(wlasciciel);
         postep.Inicjuj(0, "Zapisywanie gry " + nazwa, 0);
         postep.show();
-        KPostepZapisu krok(postep);
         KZapisGry zapis(okno.rozgrywka, okno.ustawienia, sterownik, sciezki.folderZapisanychGier);
-        zapisana = zapis.ZapiszRozgrywke((nazwa + ".ini").toStdString(), krok);
+        zapisana = zapis.ZapiszRozgrywke((nazwa + ".ini").toStdString(), postep);
     }
     if (botCzekal)
         sterownik.tmOpoznijBota.Wlacz();
