@@ -1,7 +1,6 @@
 #include "ZapisywanieGry.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QLabel>
 #include <filesystem>
 #include <optional>
