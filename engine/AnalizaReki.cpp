@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "Kamien.h"
+
 namespace {
 
 std::string_view Przytnij(std::string_view t) {
@@ -71,6 +73,31 @@ void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u)
     }
 }
 
+// OpiszUklad for a field whose tiles are known as codes: the same values without reading
+// the text back, which is still kept as the meld's text.
+void OpiszUkladZKodow(std::string_view tekst, std::span<const std::int8_t> kody, std::string_view slowo,
+                      KUkladPremii& u) {
+    u.tekst = tekst;
+    u.klucz = KluczTekstu(tekst);
+    u.typ = TypUkladu(tekst);
+    u.ileKamieni = static_cast<int>(kody.size());
+    u.zakryty = slowo == "zakr";
+    u.odkryty = slowo == "odkr";
+    u.kodPierwszego = static_cast<KodRodzaju>(kody[0]);
+    u.ileJakPierwszy = 0;
+    u.rodzaje = 0;
+    u.cyfry = 0;
+    u.zPiatka = 0;
+    for (const int k : kody) {
+        if (k == kody[0]) ++u.ileJakPierwszy;
+        u.rodzaje |= Bit(k);
+        const char a = nazwyKamieni[k][0], b = nazwyKamieni[k][1];
+        if (b >= '1' && b <= '9') u.cyfry |= static_cast<std::uint16_t>(1u << (b - '0'));
+        // every kind's first character is a letter, so a '5' only ever follows a first one
+        if (b == '5' && IndeksKoloru(a) >= 0) u.zPiatka |= static_cast<std::uint8_t>(1u << IndeksKoloru(a));
+    }
+}
+
 int FuUkladu(const KUkladPremii& u, char wiatrRundy, char wiatrGracza) {
     const bool brzegowy = (zbiorTH13 & Bit(u.kodPierwszego)) != 0;
     switch (u.typ) {
@@ -104,8 +131,19 @@ void Dopisz(std::array<std::uint8_t, 4>& lista, int& ile, int indeks) {
     if (ile < 4) lista[ile++] = static_cast<std::uint8_t>(indeks);
 }
 
-void PoliczKamienie(std::string_view zestaw, KAnalizaReki& a) {
-    std::array<std::uint64_t, 4> drugie{};
+using KDrugieZnaki = std::array<std::uint64_t, 4>;  // bit c: some tile outside H7 has second character c
+
+void DodajKamien(KodRodzaju k, char pierwszy, char drugi, KAnalizaReki& a, KDrugieZnaki& drugie) {
+    a.kamienie.Dodaj(k);
+    a.litery |= BitLitery(pierwszy);
+    if (!(zbiorH7 & Bit(k))) {
+        const unsigned z = static_cast<unsigned char>(drugi);
+        drugie[z / 64] |= std::uint64_t{1} << (z % 64);
+    }
+}
+
+// True when a character is left without its pair.
+bool PoliczKamienie(std::string_view zestaw, KAnalizaReki& a, KDrugieZnaki& drugie) {
     char pierwszy = 0;
     bool czekaNaDrugi = false;
     for (const char c : zestaw) {
@@ -116,16 +154,17 @@ void PoliczKamienie(std::string_view zestaw, KAnalizaReki& a) {
             continue;
         }
         czekaNaDrugi = false;
-        const KodRodzaju k = KodKamieniaZ(pierwszy, c);
-        a.kamienie.Dodaj(k);
-        a.litery |= BitLitery(pierwszy);
-        if (!(zbiorH7 & Bit(k))) {
-            const unsigned z = static_cast<unsigned char>(c);
-            drugie[z / 64] |= std::uint64_t{1} << (z % 64);
-        }
+        DodajKamien(KodKamieniaZ(pierwszy, c), pierwszy, c, a, drugie);
     }
-    a.drugieZnakiPozaH7 = std::popcount(drugie[0]) + std::popcount(drugie[1]) +
-                          std::popcount(drugie[2]) + std::popcount(drugie[3]);
+    return czekaNaDrugi;
+}
+
+void PoliczKody(std::span<const std::int8_t> kody, KAnalizaReki& a, KDrugieZnaki& drugie) {
+    for (const int k : kody) DodajKamien(static_cast<KodRodzaju>(k), nazwyKamieni[k][0], nazwyKamieni[k][1], a, drugie);
+}
+
+int IleZnakow(const KDrugieZnaki& drugie) {
+    return std::popcount(drugie[0]) + std::popcount(drugie[1]) + std::popcount(drugie[2]) + std::popcount(drugie[3]);
 }
 
 void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
@@ -146,13 +185,30 @@ int IndeksWiatru(char wiatr) {
 
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
                               std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                              const KSytuacjaWygranej& sytuacja) {
+                              const KSytuacjaWygranej& sytuacja, std::span<const std::int8_t> ostatnieKody) {
     KAnalizaReki a;
     a.sytuacja = &sytuacja;
     a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
     a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
     zestaw = Przytnij(zestaw);
-    PoliczKamienie(zestaw, a);
+    // The last field is taken from the codes only when its length agrees with them.
+    std::string_view ostatnie;
+    if (!ostatnieKody.empty()) {
+        const std::size_t spacja = zestaw.rfind(' ');
+        ostatnie = spacja == std::string_view::npos ? zestaw : zestaw.substr(spacja + 1);
+        if (ostatnie.size() != 2 * ostatnieKody.size()) ostatnie = {};
+    }
+    KDrugieZnaki drugie{};
+    // Text before the last field with an odd character pairs across it: read it all as text.
+    if (!ostatnie.empty() && PoliczKamienie(zestaw.substr(0, zestaw.size() - ostatnie.size()), a, drugie)) {
+        ostatnie = {};
+        a.kamienie = {};
+        a.litery = 0;
+        drugie = {};
+    }
+    if (ostatnie.empty()) PoliczKamienie(zestaw, a, drugie);
+    else PoliczKody(ostatnieKody, a, drugie);
+    a.drugieZnakiPozaH7 = IleZnakow(drugie);
     PoliczPremiowe(premiowe, a);
 
     KPola uklady(zestaw), slowa(Przytnij(zakryteOdkryte));
@@ -162,7 +218,8 @@ KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteO
         if (!slowa.Nastepne(slowo)) slowo = {};
         if (slowo == "zakr") ++a.liczbaZakr;
         KUkladPremii& u = a.liczbaUkladow < 5 ? a.uklady[a.liczbaUkladow] : dalszy;
-        OpiszUklad(tekst, slowo, u);
+        if (!ostatnie.empty() && tekst.data() == ostatnie.data()) OpiszUkladZKodow(tekst, ostatnieKody, slowo, u);
+        else OpiszUklad(tekst, slowo, u);
         a.fu += FuUkladu(u, a.wiatrRundy, a.wiatrGracza);
         ++a.liczbaUkladow;
     }

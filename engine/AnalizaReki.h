@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 
@@ -65,7 +66,9 @@ struct KAnalizaReki {
 int IndeksWiatru(char wiatr);
 
 // The values of one arrangement. The texts are split as the game splits them: trimmed at
-// both ends, cut at every blank, empty fields kept.
+// both ends, cut at every blank, empty fields kept. ostatnieKody, when given, are the kind
+// codes of the tiles of zestaw's last field in its order (the free tiles of a raw hand),
+// so that field is not read back from its text; a field of another length is read as text.
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
                               std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                              const KSytuacjaWygranej& sytuacja);
+                              const KSytuacjaWygranej& sytuacja, std::span<const std::int8_t> ostatnieKody = {});

@@ -253,6 +253,7 @@ public:
     const Meld& Uklad(int i) const { return uklady_[i]; }
     const LicznikRodzajow& Wolne() const { return wolne_; }
     int IleWolnych() const { return ileWolnych_; }
+    std::span<const std::int8_t> WolneKody() const { return {wolneKody_.data(), static_cast<std::size_t>(ileWolnych_)}; }
 
 private:
     void Dodaj(const Meld& m) { uklady_[ile_++] = m; }
@@ -443,7 +444,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     zakryteOdkryte.append(slowaZakr.substr(0, 5 * slowZakr));
     for (int nr : gracz.premiowe)
         if (nr >= 0) premiowe += kamienie.at(nr).nazwa.tekst();
-    wykryj(gracz, zestaw, zakryteOdkryte, premiowe);
+    wykryj(gracz, zestaw, zakryteOdkryte, premiowe, analiza.WolneKody());
 
     gracz.mozliweMahjongi.clear();
     if (CzyRekaSpecjalna(ElementyRekSpecjalnych(gracz.mozliwePremie), analiza.Wolne(),
@@ -474,8 +475,9 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
 
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
                          bool czyChow, KKonsola* konsola) {
-    const auto wykryj = [&](KGracz& g, const std::string& zestaw, const std::string& slowa, const std::string& premiowe) {
-        ZnajdzMozliwePremie(g, rozgrywka, ustawienia, zestaw, slowa, premiowe);
+    const auto wykryj = [&](KGracz& g, const std::string& zestaw, const std::string& slowa, const std::string& premiowe,
+                            std::span<const std::int8_t> wolne) {
+        ZnajdzMozliwePremie(g, rozgrywka, ustawienia, zestaw, slowa, premiowe, wolne);
     };
     ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola);
 }

@@ -4,7 +4,9 @@
 // winning hand the tiles make (mozliweMahjongi). The order of these lists is behaviour: a
 // person declares the first winning hand, bots pick entries by position, and every computer
 // of a network game must build the same lists.
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,12 @@ class KKonsola;
 
 // The bonus detection as the analysis calls it on the raw hand: refills the seat's
 // mozliwePremie for the three texts (and, under riichi and japonski, its punktyBazowe).
+// wolne are the kind codes of the free tiles, which close zestaw as its last field (none
+// when the seat has no free tile).
 using WykrywaniePremiiReki = std::function<void(KGracz& gracz, const std::string& zestaw,
                                                 const std::string& zakryteOdkryte,
-                                                const std::string& premiowe)>;
+                                                const std::string& premiowe,
+                                                std::span<const std::int8_t> wolne)>;
 
 // A tile of the seat is free unless it is exposed in one of the seat's declared melds.
 bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr);

@@ -17,12 +17,15 @@ namespace {
 // A detection that reports the given elements and remembers the texts it was given.
 struct Wykrywacz {
     std::vector<std::string> premie;
-    std::string zestaw, slowa, premiowe;
+    std::string zestaw, slowa, premiowe, wolne;
     WykrywaniePremiiReki Funkcja() {
-        return [this](KGracz& g, const std::string& z, const std::string& s, const std::string& p) {
+        return [this](KGracz& g, const std::string& z, const std::string& s, const std::string& p,
+                      std::span<const std::int8_t> kody) {
             zestaw = z;
             slowa = s;
             premiowe = p;
+            wolne.clear();
+            for (const int k : kody) wolne += nazwyKamieni[k];
             g.mozliwePremie = premie;
         };
     }
@@ -40,7 +43,7 @@ Listy Odczytaj(const KGracz& g) {
 Listy Analizuj(std::string_view opis, bool czyChow = false, std::vector<std::string> premie = {}) {
     KRozgrywka r = NowyStol();
     const int odrzucony = Przygotuj(r, 0, opis);
-    Wykrywacz w{premie, {}, {}, {}};
+    Wykrywacz w{premie, {}, {}, {}, {}};
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, czyChow, w.Funkcja(), nullptr);
     return Odczytaj(r.gracze[0]);
 }
@@ -174,7 +177,7 @@ TEST(MozliweUklady, SpecialHandsFromTheDetection) {
         SCOPED_TRACE(p.opis);
         KRozgrywka r = NowyStol();
         const int odrzucony = Przygotuj(r, 0, p.opis);
-        Wykrywacz w{p.premie, {}, {}, {}};
+        Wykrywacz w{p.premie, {}, {}, {}, {}};
         ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, w.Funkcja(), nullptr);
         const auto& m = r.gracze[0].mozliweMahjongi;
         EXPECT_EQ(m.empty() ? std::string() : m.front(), p.pierwszy);
@@ -192,6 +195,7 @@ TEST(MozliweUklady, TextsGivenToTheDetection) {
     EXPECT_EQ(w.zestaw, "B1B1B1 L2L3L4 K2K3ScScWsWsWsK4");
     EXPECT_EQ(w.slowa, "odkr odkr zakr zakr zakr ");
     EXPECT_EQ(w.premiowe, "CcPl");
+    EXPECT_EQ(w.wolne, "K2K3ScScWsWsWsK4");  // the codes of the last field
     EXPECT_EQ(Polacz(r.gracze[0].mozliweMahjongi), "ScSc WsWsWs K2K3K4 B1B1B1 L2L3L4");
 }
 

@@ -14,7 +14,7 @@ using namespace analiza_test;
 
 namespace {
 
-void BezPremii(KGracz& g, const std::string&, const std::string&, const std::string&) {
+void BezPremii(KGracz& g, const std::string&, const std::string&, const std::string&, std::span<const std::int8_t>) {
     g.mozliwePremie.clear();
 }
 
