@@ -167,4 +167,24 @@ TEST(Niezmienniki, StraznikPoNaprawieIDalszychRuchach) {
     EXPECT_NE(SprawdzNiezmienniki(*s.gra), "");
 }
 
+// A gap at the far end of a dead list that already holds tiles is found step by step too.
+TEST(Niezmienniki, StraznikZnajdujeDziureZaMartwymi) {
+    Stol s;
+    KStraznikNiezmiennikow straznik;
+    KRozgrywka& r = *s.gra;
+    for (int i = 0; i < 2; ++i) {
+        const int t = s.ZMuru(i);
+        r.kamienie[t].stan = Stan::mar;
+        r.martwe[i] = t;
+    }
+    ASSERT_EQ(straznik.Sprawdz(r), "");
+    const int t = s.ZMuru(5);
+    r.kamienie[t].stan = Stan::mar;
+    r.martwe[LICZBA_KAMIENI - 1] = t;
+    EXPECT_EQ(straznik.Sprawdz(r), "a gap in the dead list");
+    r.martwe[LICZBA_KAMIENI - 1] = -1;
+    r.martwe[2] = t;
+    EXPECT_EQ(straznik.Sprawdz(r), "");
+}
+
 }  // namespace

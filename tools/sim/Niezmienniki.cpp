@@ -190,9 +190,12 @@ std::string KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
                 miejsce_[t] = static_cast<std::int8_t>(MIEJSCE_PREMIOWE + s);
     }
     martwe_ = gra.martwe;
+    ileMartwych_ = 0;
     for (int t : martwe_)
-        if (t >= 0)
+        if (t >= 0) {
             miejsce_[t] = MIEJSCE_MARTWE;
+            ++ileMartwych_;
+        }
     odrzucony_ = gra.odrzucony;
     znany_ = true;
     return {};
@@ -263,8 +266,9 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
             if (g.premiowe[i] != premiowe_[s][i])
                 Zwolnij(premiowe_[s][i]);
     }
+    // The copy holds no gap: its tiles fill the first ileMartwych_ entries, -1 the rest.
     const bool martwe = Rozne(gra.martwe.data(), martwe_.data(), sizeof martwe_);
-    for (int i = 0; martwe && i < LICZBA_KAMIENI; ++i)
+    for (int i = 0; martwe && i < ileMartwych_; ++i)
         if (gra.martwe[i] != martwe_[i])
             Zwolnij(martwe_[i]);
 
@@ -283,17 +287,20 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         premiowe_[s] = g.premiowe;
     }
     if (martwe) {
-        bool koniec = false;
-        for (int i = 0; i < LICZBA_KAMIENI; ++i) {
-            const int t = gra.martwe[i];
-            if (t < 0) {
-                koniec = true;
-                continue;
-            }
-            if (koniec || (t != martwe_[i] && !Zajmij(t, MIEJSCE_MARTWE)))
+        // a gap: more tiles in the list than before its first empty entry
+        int ile = 0;
+        while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
+            ++ile;
+        int wszystkie = 0;
+        for (int t : gra.martwe)
+            wszystkie += t >= 0;
+        if (wszystkie != ile)
+            return false;
+        for (int i = 0; i < ile; ++i)
+            if (gra.martwe[i] != martwe_[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
                 return false;
-        }
         martwe_ = gra.martwe;
+        ileMartwych_ = ile;
     }
 
     if (gra.odrzucony != odrzucony_) {

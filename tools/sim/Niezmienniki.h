@@ -38,6 +38,7 @@ private:
     std::array<std::array<int, SLOTY_REKI>, LICZBA_GRACZY> reka_;
     std::array<std::array<int, SLOTY_PREMIOWE>, LICZBA_GRACZY> premiowe_;
     std::array<int, LICZBA_KAMIENI> martwe_;
+    int ileMartwych_ = 0;  // tiles in martwe_, all at its front
     int odrzucony_ = -1;
     std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
     std::array<int, LICZBA_GRACZY> ileWRece_;  // tiles in each hand
