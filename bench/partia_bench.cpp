@@ -6,54 +6,38 @@
 #include <memory>
 #include <string>
 
-#include "KatalogPremii.h"
-#include "Konsola.h"
 #include "Losowanie.h"
 #include "OknoRozgrywka.h"
-#include "RegulyGry.h"
+#include "StolBezEkranu.h"
 
 namespace {
 
 class KStolBotow {
 public:
     explicit KStolBotow(const std::string& reguly) {
-        ustawienia_.setTypMahjonga = reguly;
-        ustawienia_.setIlePartii = 1;
-        ustawienia_.trybGracza = "host";
-        WypelnijPremieSpecjalne(gra_->premieSpecjalne);
-        for (int s = 0; s < LICZBA_GRACZY; ++s) {
-            gra_->gracze[s].typ = "bot";
-            gra_->gracze[s].poziom = "mistrz";
-            gra_->gracze[s].nazwa = "bot " + std::to_string(s);
-        }
+        stol_.ustawienia.setTypMahjonga = reguly;
+        stol_.ustawienia.setIlePartii = 1;
+        stol_.UsadzBoty({"mistrz", "mistrz", "mistrz", "mistrz"});
         UstawZiarnoLosowania(7);
-        okno_.InicjujGre();
+        stol_.okno.InicjujGre();
     }
 
     // One hand from the deal to its end; false when it stood still.
     bool GrajPartie() {
-        okno_.InicjujRozgrywke();
-        okno_.NowaRozgrywka();
-        okno_.RozpocznijRozgrywke();
-        okno_.Graj();
-        for (int sekunda = 0; gra_->stan != "koniec"; ++sekunda) {
-            if (sekunda >= 10000 || !okno_.tmOpoznijBota.CzyWlaczony()) return false;
-            if (okno_.tmRozgrywka.CzyWlaczony()) okno_.tmRozgrywkaTimer();
-            okno_.tmOpoznijBotaTimer();
+        stol_.okno.InicjujRozgrywke();
+        stol_.okno.NowaRozgrywka();
+        stol_.okno.RozpocznijRozgrywke();
+        stol_.okno.Graj();
+        for (int sekunda = 0; stol_.gra->stan != "koniec"; ++sekunda) {
+            if (sekunda >= 10000 || !stol_.okno.tmOpoznijBota.CzyWlaczony()) return false;
+            if (stol_.okno.tmRozgrywka.CzyWlaczony()) stol_.okno.tmRozgrywkaTimer();
+            stol_.okno.tmOpoznijBotaTimer();
         }
         return true;
     }
 
 private:
-    std::unique_ptr<KRozgrywka> gra_ = std::make_unique<KRozgrywka>();
-    KUstawienia ustawienia_;
-    KKonsolaPusta konsola_;
-    KLosowanieWspolne los_;
-    KZaznaczenie zaznaczenie_;
-    KRegulyGry reguly_{ustawienia_};
-    IWidokRozgrywki widok_;
-    ISiecRozgrywki siec_;
-    TFOknoRozgrywka okno_{*gra_, ustawienia_, konsola_, los_, zaznaczenie_, reguly_, widok_, siec_};
+    KStolBezEkranu stol_;
 };
 
 void Partia(benchmark::State& state, const std::string& reguly) {

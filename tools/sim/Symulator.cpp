@@ -3,12 +3,10 @@
 #include <exception>
 #include <memory>
 
-#include "KatalogPremii.h"
 #include "Losowanie.h"
-#include "Nazwy.h"
 #include "Niezmienniki.h"
 #include "OknoRozgrywka.h"
-#include "RegulyGry.h"
+#include "StolBezEkranu.h"
 
 namespace {
 
@@ -20,24 +18,17 @@ public:
     KSymulacja(const KOpcjeSymulacji& opcje, int nrGry)
         : opcje_(opcje), nrGry_(nrGry), ziarno_(ZiarnoGry(opcje.ziarno, nrGry))
     {
-        ustawienia_.setTypMahjonga = opcje.reguly;
-        ustawienia_.setIlePartii = opcje.partieNaGre;
-        ustawienia_.trybGracza = "host";
-        WypelnijPremieSpecjalne(gra_->premieSpecjalne);
-        for (int s = 0; s < 4; ++s) {
-            KGracz& g = gra_->gracze[s];
-            g.typ = "bot";
-            g.poziom = opcje.poziomy[s];
-            g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
-        }
-        okno_.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
+        stol_.ustawienia.setTypMahjonga = opcje.reguly;
+        stol_.ustawienia.setIlePartii = opcje.partieNaGre;
+        stol_.UsadzBoty(opcje.poziomy);
+        stol_.okno.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
     }
 
     KWynikGry Graj()
     {
         try {
             UstawZiarnoLosowania(ziarno_);
-            okno_.InicjujGre();
+            stol_.okno.InicjujGre();
             for (int p = 0; p < opcje_.partieNaGre && wynik_.naruszenie.empty(); ++p)
                 GrajPartie(p);
         } catch (const std::exception& e) {
@@ -51,27 +42,27 @@ public:
 private:
     void GrajPartie(int p)
     {
-        KRozgrywka& gra = *gra_;
+        KRozgrywka& gra = *stol_.gra;
         if (p > 0)
             ++gra.nrPartii;
-        okno_.InicjujRozgrywke();
-        okno_.NowaRozgrywka();
-        okno_.RozpocznijRozgrywke();
+        stol_.okno.InicjujRozgrywke();
+        stol_.okno.NowaRozgrywka();
+        stol_.okno.RozpocznijRozgrywke();
         std::array<int, 4> punktyPrzed{};
         for (int s = 0; s < 4; ++s)
             punktyPrzed[s] = gra.gracze[s].punkty;
         if (opcje_.transkrypt)
             wynik_.transkrypt += "PARTIA;" + std::to_string(nrGry_) + ";" + std::to_string(p) + "\n";
         Sprawdz("deal");
-        okno_.Graj();
+        stol_.okno.Graj();
         for (int sekunda = 0; gra.stan != "koniec" && wynik_.naruszenie.empty(); ++sekunda) {
-            if (sekunda >= LIMIT_SEKUND || !okno_.tmOpoznijBota.CzyWlaczony()) {
+            if (sekunda >= LIMIT_SEKUND || !stol_.okno.tmOpoznijBota.CzyWlaczony()) {
                 Naruszenie("clock", "the hand stands still in \"" + gra.stan + "\"");
                 return;
             }
-            if (okno_.tmRozgrywka.CzyWlaczony())
-                okno_.tmRozgrywkaTimer();
-            okno_.tmOpoznijBotaTimer();
+            if (stol_.okno.tmRozgrywka.CzyWlaczony())
+                stol_.okno.tmRozgrywkaTimer();
+            stol_.okno.tmOpoznijBotaTimer();
         }
         // every move was checked on the state the step before it left; this is the last one
         Sprawdz("end of hand");
@@ -88,7 +79,7 @@ private:
 
     void Zlicz(const std::array<int, 4>& punktyPrzed)
     {
-        const KRozgrywka& gra = *gra_;
+        const KRozgrywka& gra = *stol_.gra;
         KStatystyki& st = wynik_.statystyki;
         ++st.partie;
         const KWynikPartii& w = gra.wynikiPartii[gra.nrPartii];
@@ -117,8 +108,8 @@ private:
             wynik_.transkrypt += linia;
             wynik_.transkrypt += '\n';
         }
-        if (ostatni_ == "ARBITRAZ" && gra_->licytacja.size() != 3)
-            Naruszenie(linia, std::to_string(gra_->licytacja.size()) + " bids at the arbitration");
+        if (ostatni_ == "ARBITRAZ" && stol_.gra->licytacja.size() != 3)
+            Naruszenie(linia, std::to_string(stol_.gra->licytacja.size()) + " bids at the arbitration");
         Sprawdz(linia);
     }
 
@@ -126,7 +117,7 @@ private:
     {
         if (!wynik_.naruszenie.empty())
             return;
-        const std::string blad = straznik_.Sprawdz(*gra_);
+        const std::string blad = straznik_.Sprawdz(*stol_.gra);
         if (!blad.empty())
             Naruszenie(gdzie, blad);
     }
@@ -136,22 +127,14 @@ private:
         if (!wynik_.naruszenie.empty())
             return;
         wynik_.naruszenie = "game " + std::to_string(nrGry_) + " (seed " + std::to_string(ziarno_) +
-                            "), hand " + std::to_string(gra_->nrPartii) + ", step " + std::to_string(krok_) +
+                            "), hand " + std::to_string(stol_.gra->nrPartii) + ", step " + std::to_string(krok_) +
                             " at " + std::string(gdzie) + ": " + blad;
     }
 
     const KOpcjeSymulacji& opcje_;
     const int nrGry_;
     const std::uint32_t ziarno_;
-    std::unique_ptr<KRozgrywka> gra_ = std::make_unique<KRozgrywka>();
-    KUstawienia ustawienia_;
-    KKonsolaPusta konsola_;
-    KLosowanieWspolne los_;
-    KZaznaczenie zaznaczenie_;
-    KRegulyGry reguly_{ustawienia_};
-    IWidokRozgrywki widok_;
-    ISiecRozgrywki siec_;
-    TFOknoRozgrywka okno_{*gra_, ustawienia_, konsola_, los_, zaznaczenie_, reguly_, widok_, siec_};
+    KStolBezEkranu stol_;
     KWynikGry wynik_;
     KStraznikNiezmiennikow straznik_;
     long krok_ = 0;

@@ -25,12 +25,10 @@
 
 #include "Funkcje.h"
 #include "IniFile.h"
-#include "KatalogPremii.h"
 #include "Losowanie.h"
-#include "Nazwy.h"
 #include "Niezmienniki.h"
 #include "OknoRozgrywka.h"
-#include "RegulyGry.h"
+#include "StolBezEkranu.h"
 #include "Symulator.h"
 #include "ZapisGry.h"
 
@@ -108,27 +106,20 @@ class KGraZapisu {
 public:
     explicit KGraZapisu(const KArgumentyZapisu& a) : a_(a)
     {
-        ustawienia_.trybGracza = "host";
-        WypelnijPremieSpecjalne(gra_->premieSpecjalne);
-        okno_.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
+        stol_.okno.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
     }
 
     // Game 0 of the seed from its deal, saved on the way.
     int GrajIZapisz()
     {
         const KOpcjeSymulacji& o = a_.opcje;
-        ustawienia_.setTypMahjonga = o.reguly;
-        ustawienia_.setIlePartii = o.partieNaGre;
-        for (int s = 0; s < 4; ++s) {
-            KGracz& g = gra_->gracze[s];
-            g.typ = "bot";
-            g.poziom = o.poziomy[s];
-            g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
-        }
+        stol_.ustawienia.setTypMahjonga = o.reguly;
+        stol_.ustawienia.setIlePartii = o.partieNaGre;
+        stol_.UsadzBoty(o.poziomy);
         return Uruchom([&] {
             UstawZiarnoLosowania(ZiarnoGry(o.ziarno, 0));
-            okno_.InicjujGre();
-            for (int p = 0; p < ustawienia_.setIlePartii && Dalej(); ++p)
+            stol_.okno.InicjujGre();
+            for (int p = 0; p < stol_.ustawienia.setIlePartii && Dalej(); ++p)
                 GrajPartie(p, false);
             if (Dalej() && !zapisano_)
                 Blad("the game ended before it waited for a bid after move " + std::to_string(a_.zapiszPoKroku));
@@ -149,18 +140,18 @@ public:
                 punktyPrzed_[s] = ini.ReadInteger(sekcjaSymulatora, "punktyPrzed" + std::to_string(s), 0);
 
             // As the saved-games list resumes a game: reset the hand, read, start, play.
-            KZapisGry zapis(*gra_, ustawienia_, okno_, plik.parent_path());
-            okno_.InicjujRozgrywke();
+            KZapisGry zapis(*stol_.gra, stol_.ustawienia, stol_.okno, plik.parent_path());
+            stol_.okno.InicjujRozgrywke();
             KBezPostepu postep;
             if (!zapis.WczytajRozgrywke(plik.filename().string(), postep))
                 return Blad("cannot load " + plik.string() + ": " + zapis.Blad());
-            okno_.RozpocznijRozgrywke();
+            stol_.okno.RozpocznijRozgrywke();
             UstawZiarnoLosowania(stanLosowania);
             zapisano_ = true;
-            okno_.Graj();
-            const int pierwsza = gra_->nrPartii;
+            stol_.okno.Graj();
+            const int pierwsza = stol_.gra->nrPartii;
             GrajPartie(pierwsza, true);
-            for (int p = pierwsza + 1; p < ustawienia_.setIlePartii && Dalej(); ++p)
+            for (int p = pierwsza + 1; p < stol_.ustawienia.setIlePartii && Dalej(); ++p)
                 GrajPartie(p, false);
         });
     }
@@ -194,34 +185,34 @@ private:
     // A hand from its deal, or the loaded hand from where it was saved.
     void GrajPartie(int p, bool wczytana)
     {
-        KRozgrywka& gra = *gra_;
+        KRozgrywka& gra = *stol_.gra;
         if (!wczytana) {
             if (p > 0)
                 ++gra.nrPartii;
-            okno_.InicjujRozgrywke();
-            okno_.NowaRozgrywka();
-            okno_.RozpocznijRozgrywke();
+            stol_.okno.InicjujRozgrywke();
+            stol_.okno.NowaRozgrywka();
+            stol_.okno.RozpocznijRozgrywke();
             for (int s = 0; s < 4; ++s)
                 punktyPrzed_[s] = gra.gracze[s].punkty;
             if (a_.opcje.transkrypt)
                 transkrypt_ += "PARTIA;0;" + std::to_string(p) + "\n";
             Sprawdz("deal");
-            okno_.Graj();
+            stol_.okno.Graj();
         }
         for (int sekunda = 0; gra.stan != "koniec" && Dalej(); ++sekunda) {
             if (!zapisano_ && krok_ >= a_.zapiszPoKroku && gra.stan == "licytacja")
                 Zapisz();
-            if (sekunda >= LIMIT_SEKUND || !okno_.tmOpoznijBota.CzyWlaczony())
+            if (sekunda >= LIMIT_SEKUND || !stol_.okno.tmOpoznijBota.CzyWlaczony())
                 return Blad("the hand stands still in \"" + gra.stan + "\"");
-            if (okno_.tmRozgrywka.CzyWlaczony())
-                okno_.tmRozgrywkaTimer();
-            okno_.tmOpoznijBotaTimer();
+            if (stol_.okno.tmRozgrywka.CzyWlaczony())
+                stol_.okno.tmRozgrywkaTimer();
+            stol_.okno.tmOpoznijBotaTimer();
         }
         if (!Dalej())
             return;
         const bool gulasz = ostatni_ == "GULASZ";
         const std::string blad =
-            SprawdzWynikPartii(gra, punktyPrzed_, gulasz, IndexTypuMahjonga(ustawienia_.setTypMahjonga));
+            SprawdzWynikPartii(gra, punktyPrzed_, gulasz, IndexTypuMahjonga(stol_.ustawienia.setTypMahjonga));
         if (!blad.empty())
             return Blad("payments: " + blad);
         ++partie_;
@@ -240,16 +231,16 @@ private:
     void Zapisz()
     {
         const fs::path plik = fs::absolute(a_.plikZapisu);
-        const bool tmRozgrywka = okno_.tmRozgrywka.CzyWlaczony();
-        const bool tmOpoznijBota = okno_.tmOpoznijBota.CzyWlaczony();
-        KZapisGry zapis(*gra_, ustawienia_, okno_, plik.parent_path());
+        const bool tmRozgrywka = stol_.okno.tmRozgrywka.CzyWlaczony();
+        const bool tmOpoznijBota = stol_.okno.tmOpoznijBota.CzyWlaczony();
+        KZapisGry zapis(*stol_.gra, stol_.ustawienia, stol_.okno, plik.parent_path());
         KBezPostepu postep;
         if (!zapis.ZapiszRozgrywke(plik.filename().string(), postep))
             return Blad("cannot save " + plik.string() + ": " + zapis.Blad());
         if (tmRozgrywka)
-            okno_.tmRozgrywka.Wlacz();
+            stol_.okno.tmRozgrywka.Wlacz();
         if (tmOpoznijBota)
-            okno_.tmOpoznijBota.Wlacz();
+            stol_.okno.tmOpoznijBota.Wlacz();
 
         IniFile ini(plik);
         ini.WriteString(sekcjaSymulatora, "losowanie", std::to_string(StanLosowania()));
@@ -259,7 +250,7 @@ private:
         if (!ini.UpdateFile())
             return Blad("cannot write " + plik.string());
         zapisano_ = true;
-        komunikat_ = "saved at move " + std::to_string(krok_) + " in hand " + std::to_string(gra_->nrPartii) +
+        komunikat_ = "saved at move " + std::to_string(krok_) + " in hand " + std::to_string(stol_.gra->nrPartii) +
                      " to " + plik.string() + "\n";
     }
 
@@ -278,9 +269,9 @@ private:
     {
         if (!Dalej())
             return;
-        const std::string blad = SprawdzNiezmienniki(*gra_);
+        const std::string blad = SprawdzNiezmienniki(*stol_.gra);
         if (!blad.empty())
-            Blad("hand " + std::to_string(gra_->nrPartii) + ", step " + std::to_string(krok_) + " at " +
+            Blad("hand " + std::to_string(stol_.gra->nrPartii) + ", step " + std::to_string(krok_) + " at " +
                  std::string(gdzie) + ": " + blad);
     }
 
@@ -291,15 +282,7 @@ private:
     }
 
     const KArgumentyZapisu& a_;
-    std::unique_ptr<KRozgrywka> gra_ = std::make_unique<KRozgrywka>();
-    KUstawienia ustawienia_;
-    KKonsolaPusta konsola_;
-    KLosowanieWspolne los_;
-    KZaznaczenie zaznaczenie_;
-    KRegulyGry reguly_{ustawienia_};
-    IWidokRozgrywki widok_;
-    ISiecRozgrywki siec_;
-    TFOknoRozgrywka okno_{*gra_, ustawienia_, konsola_, los_, zaznaczenie_, reguly_, widok_, siec_};
+    KStolBezEkranu stol_;
     std::string transkrypt_;
     std::string blad_;
     std::string komunikat_;

@@ -1,0 +1,43 @@
+#pragma once
+// A turn controller with everything it is built on and nothing shown, sent or logged: the
+// host's table of a game played by bots alone, for the simulator and the benchmarks.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "KatalogPremii.h"
+#include "Konsola.h"
+#include "Nazwy.h"
+#include "OknoRozgrywka.h"
+#include "RegulyGry.h"
+#include "WidokRozgrywki.h"
+#include "ZrodloLosowe.h"
+
+struct KStolBezEkranu {
+    KStolBezEkranu()
+    {
+        ustawienia.trybGracza = "host";
+        WypelnijPremieSpecjalne(gra->premieSpecjalne);
+    }
+
+    // Four bots of the given levels, named as the game names its bots.
+    void UsadzBoty(const std::array<std::string, 4>& poziomy)
+    {
+        for (int s = 0; s < 4; ++s) {
+            KGracz& g = gra->gracze[s];
+            g.typ = "bot";
+            g.poziom = poziomy[static_cast<std::size_t>(s)];
+            g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
+        }
+    }
+
+    std::unique_ptr<KRozgrywka> gra = std::make_unique<KRozgrywka>();
+    KUstawienia ustawienia;
+    KKonsolaPusta konsola;
+    KLosowanieWspolne los;
+    KZaznaczenie zaznaczenie;
+    KRegulyGry reguly{ustawienia};
+    IWidokRozgrywki widok;
+    ISiecRozgrywki siec;
+    TFOknoRozgrywka okno{*gra, ustawienia, konsola, los, zaznaczenie, reguly, widok, siec};
+};
