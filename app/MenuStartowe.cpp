@@ -18,13 +18,9 @@ KStanMenu StanMenu(bool czyWybranyProfil, bool czySaZapisy, bool czyWGrze)
     return s;
 }
 
-bool CzyUzywalnyWPierscieniu(const KStanMenu& stan, int nr)
+bool CzyWlaczony(const KStanMenu& stan, int nr)
 {
     switch (nr) {
-    case pmWybierzGracza:
-    case pmPowrotDoGry:
-    case pmZapiszGre:
-        return stan.widoczne[static_cast<std::size_t>(nr)];
     case pmPojedyncza:
         return stan.czyPojedynczaEnable;
     case pmSieciowa:
@@ -32,14 +28,28 @@ bool CzyUzywalnyWPierscieniu(const KStanMenu& stan, int nr)
     case pmWczytajGre:
         return stan.czyWczytajEnable;
     case pmGracze:
-        return stan.widoczne[pmGracze] && stan.czyGraczeEnable;
-    case pmInfo:
-    case pmPomoc:
-    case pmWyjscie:
-        return true;
+        return stan.czyGraczeEnable;
     default:
-        return false;
+        return true;
     }
+}
+
+bool CzyUzywalnyWPierscieniu(const KStanMenu& stan, int nr)
+{
+    if (nr < 0 || nr >= pmIlePrzyciskow)
+        return false;
+    switch (nr) {
+    case pmWybierzGracza:
+    case pmPowrotDoGry:
+    case pmZapiszGre:
+    case pmGracze:
+        if (!stan.widoczne[static_cast<std::size_t>(nr)])
+            return false;
+        break;
+    default:
+        break;
+    }
+    return CzyWlaczony(stan, nr);
 }
 
 int UstawZoom(const KStanMenu& stan, int zoom, int przesuw)

@@ -36,6 +36,9 @@ struct KStanMenu {
 // The flags from three facts: a profile is chosen, saved games exist, the menu is in-game.
 KStanMenu StanMenu(bool czyWybranyProfil, bool czySaZapisy, bool czyWGrze);
 
+// The entry's own enable flag; entries without one are always enabled.
+bool CzyWlaczony(const KStanMenu& stan, int nr);
+
 // True when the entry at ring index `nr` may take the keyboard focus.
 bool CzyUzywalnyWPierscieniu(const KStanMenu& stan, int nr);
 

@@ -65,22 +65,6 @@ bool CzyFlagowany(int nr)
     return nr == pmPojedyncza || nr == pmSieciowa || nr == pmWczytajGre || nr == pmGracze;
 }
 
-bool CzyWlaczony(const KStanMenu& stan, int nr)
-{
-    switch (nr) {
-    case pmPojedyncza:
-        return stan.czyPojedynczaEnable;
-    case pmSieciowa:
-        return stan.czySieciowaEnable;
-    case pmWczytajGre:
-        return stan.czyWczytajEnable;
-    case pmGracze:
-        return stan.czyGraczeEnable;
-    default:
-        return true;
-    }
-}
-
 // A profile is chosen when the list holds one and the settings file names one.
 bool CzyWybranyProfil(QWidget* wlasciciel)
 {
