@@ -35,16 +35,18 @@ private:
     bool koniec_ = false;
 };
 
-std::uint8_t BitLitery(char c) {
-    switch (c) {
-    case 'K': return literaK;
-    case 'L': return literaL;
-    case 'B': return literaB;
-    case 'S': return literaS;
-    case 'W': return literaW;
-    default: return 0;
-    }
-}
+// The bit of KAnalizaReki::litery for every character, read once per tile.
+constexpr std::array<std::uint8_t, 256> bityLiter = [] {
+    std::array<std::uint8_t, 256> t{};
+    t['K'] = literaK;
+    t['L'] = literaL;
+    t['B'] = literaB;
+    t['S'] = literaS;
+    t['W'] = literaW;
+    return t;
+}();
+
+std::uint8_t BitLitery(char c) { return bityLiter[static_cast<unsigned char>(c)]; }
 
 char Wielka(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
