@@ -50,6 +50,29 @@ std::uint8_t BitLitery(char c) { return bityLiter[static_cast<unsigned char>(c)]
 
 char Wielka(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// What the analysis reads from a tile's two characters, worked out once per kind for the
+// tiles that arrive as codes.
+struct KOpisKodu {
+    std::uint8_t litera = 0;     // BitLitery of the first character
+    std::uint16_t cyfra = 0;     // bit d when the second character is the digit d
+    std::uint8_t zPiatka = 0;    // bit p when the kind is a five of suit p
+    bool pozaH7 = false;
+    std::uint8_t drugi = 0;      // the second character
+};
+
+constexpr std::array<KOpisKodu, LICZBA_RODZAJOW> opisyKodow = [] {
+    std::array<KOpisKodu, LICZBA_RODZAJOW> t{};
+    for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
+        const char a = nazwyKamieni[k][0], b = nazwyKamieni[k][1];
+        t[k].litera = bityLiter[static_cast<unsigned char>(a)];
+        if (b >= '1' && b <= '9') t[k].cyfra = static_cast<std::uint16_t>(1u << (b - '0'));
+        if (b == '5' && IndeksKoloru(a) >= 0) t[k].zPiatka = static_cast<std::uint8_t>(1u << IndeksKoloru(a));
+        t[k].pozaH7 = !(zbiorH7 & Bit(k));
+        t[k].drugi = static_cast<std::uint8_t>(b);
+    }
+    return t;
+}();
+
 void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u) {
     u.tekst = tekst;
     u.klucz = KluczTekstu(tekst);
@@ -90,13 +113,12 @@ void OpiszUkladZKodow(std::string_view tekst, std::span<const std::int8_t> kody,
     u.rodzaje = 0;
     u.cyfry = 0;
     u.zPiatka = 0;
+    // every kind's first character is a letter, so a '5' only ever follows a first one
     for (const int k : kody) {
         if (k == kody[0]) ++u.ileJakPierwszy;
         u.rodzaje |= Bit(k);
-        const char a = nazwyKamieni[k][0], b = nazwyKamieni[k][1];
-        if (b >= '1' && b <= '9') u.cyfry |= static_cast<std::uint16_t>(1u << (b - '0'));
-        // every kind's first character is a letter, so a '5' only ever follows a first one
-        if (b == '5' && IndeksKoloru(a) >= 0) u.zPiatka |= static_cast<std::uint8_t>(1u << IndeksKoloru(a));
+        u.cyfry |= opisyKodow[k].cyfra;
+        u.zPiatka |= opisyKodow[k].zPiatka;
     }
 }
 
@@ -162,7 +184,12 @@ bool PoliczKamienie(std::string_view zestaw, KAnalizaReki& a, KDrugieZnaki& drug
 }
 
 void PoliczKody(std::span<const std::int8_t> kody, KAnalizaReki& a, KDrugieZnaki& drugie) {
-    for (const int k : kody) DodajKamien(static_cast<KodRodzaju>(k), nazwyKamieni[k][0], nazwyKamieni[k][1], a, drugie);
+    for (const int k : kody) {
+        const KOpisKodu& o = opisyKodow[k];
+        a.kamienie.Dodaj(static_cast<KodRodzaju>(k));
+        a.litery |= o.litera;
+        if (o.pozaH7) drugie[o.drugi / 64] |= std::uint64_t{1} << (o.drugi % 64);
+    }
 }
 
 int IleZnakow(const KDrugieZnaki& drugie) {
