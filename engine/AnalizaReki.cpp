@@ -56,8 +56,9 @@ struct KOpisKodu {
     std::uint8_t litera = 0;     // BitLitery of the first character
     std::uint16_t cyfra = 0;     // bit d when the second character is the digit d
     std::uint8_t zPiatka = 0;    // bit p when the kind is a five of suit p
-    bool pozaH7 = false;
-    std::uint8_t drugi = 0;      // the second character
+    // The second character's bit in KDrugieZnaki, word and mask; no bit for the tiles of H7.
+    std::uint8_t slowoDrugiego = 0;
+    std::uint64_t maskaDrugiego = 0;
 };
 
 constexpr std::array<KOpisKodu, LICZBA_RODZAJOW> opisyKodow = [] {
@@ -67,8 +68,9 @@ constexpr std::array<KOpisKodu, LICZBA_RODZAJOW> opisyKodow = [] {
         t[k].litera = bityLiter[static_cast<unsigned char>(a)];
         if (b >= '1' && b <= '9') t[k].cyfra = static_cast<std::uint16_t>(1u << (b - '0'));
         if (b == '5' && IndeksKoloru(a) >= 0) t[k].zPiatka = static_cast<std::uint8_t>(1u << IndeksKoloru(a));
-        t[k].pozaH7 = !(zbiorH7 & Bit(k));
-        t[k].drugi = static_cast<std::uint8_t>(b);
+        const unsigned z = static_cast<unsigned char>(b);
+        t[k].slowoDrugiego = static_cast<std::uint8_t>(z / 64);
+        if (!(zbiorH7 & Bit(k))) t[k].maskaDrugiego = std::uint64_t{1} << (z % 64);
     }
     return t;
 }();
@@ -188,7 +190,7 @@ void PoliczKody(std::span<const std::int8_t> kody, KAnalizaReki& a, KDrugieZnaki
         const KOpisKodu& o = opisyKodow[k];
         a.kamienie.Dodaj(static_cast<KodRodzaju>(k));
         a.litery |= o.litera;
-        if (o.pozaH7) drugie[o.drugi / 64] |= std::uint64_t{1} << (o.drugi % 64);
+        drugie[o.slowoDrugiego] |= o.maskaDrugiego;
     }
 }
 
