@@ -92,9 +92,7 @@ TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel)
 
 PictureButton* TFOknoNowyGracz::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
 {
-    auto* przycisk = new PictureButton(nazwa, this);
-    przycisk->setGeometry(miejsce);
-    przycisk->setFocusPolicy(Qt::NoFocus);
+    auto* przycisk = new PictureButton(nazwa, miejsce, this);
     connect(przycisk, &PictureButton::entered, this, &TFOknoNowyGracz::PrzyciskiEnter);
     connect(przycisk, &PictureButton::left, this, &TFOknoNowyGracz::PrzyciskiLeave);
     return przycisk;

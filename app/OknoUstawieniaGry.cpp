@@ -50,9 +50,7 @@ TFOknoUstawieniaGry::TFOknoUstawieniaGry(QWidget* wlasciciel) : QWidget(wlascici
 
 PictureButton* TFOknoUstawieniaGry::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
 {
-    auto* p = new PictureButton(nazwa, this);
-    p->setGeometry(miejsce);
-    p->setFocusPolicy(Qt::NoFocus);
+    auto* p = new PictureButton(nazwa, miejsce, this);
     connect(p, &PictureButton::entered, this, [this, p] { PrzyciskiEnter(p); });
     connect(p, &PictureButton::left, this, [this, p] { PrzyciskiLeave(p); });
     return p;

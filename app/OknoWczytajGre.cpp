@@ -83,9 +83,7 @@ TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel)
 
 PictureButton* TFOknoWczytajGre::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
 {
-    auto* przycisk = new PictureButton(nazwa, this);
-    przycisk->setGeometry(miejsce);
-    przycisk->setFocusPolicy(Qt::NoFocus);
+    auto* przycisk = new PictureButton(nazwa, miejsce, this);
     connect(przycisk, &PictureButton::entered, this, &TFOknoWczytajGre::PrzyciskiEnter);
     connect(przycisk, &PictureButton::left, this, &TFOknoWczytajGre::PrzyciskiLeave);
     return przycisk;

@@ -10,6 +10,12 @@ PictureButton::PictureButton(const QString& nazwa, QWidget* rodzic) : QLabel(rod
   setCursor(Qt::PointingHandCursor);
 }
 
+PictureButton::PictureButton(const QString& nazwa, const QRect& miejsce, QWidget* rodzic)
+    : PictureButton(nazwa, rodzic) {
+  setGeometry(miejsce);
+  setFocusPolicy(Qt::NoFocus);
+}
+
 void PictureButton::UstawObraz(const QString& nazwaObrazu) {
   nazwaObrazu_ = nazwaObrazu;
   setPixmap(FPictures->Obraz(nazwaObrazu));

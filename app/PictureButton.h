@@ -8,6 +8,9 @@ class PictureButton : public QLabel {
   Q_OBJECT
  public:
   PictureButton(const QString& nazwa, QWidget* rodzic);
+  // A button of a skinned screen at its place; it never takes the keyboard focus (the
+  // screens walk their buttons with the keys themselves).
+  PictureButton(const QString& nazwa, const QRect& miejsce, QWidget* rodzic);
 
   // Shows the store's picture of this name.
   void UstawObraz(const QString& nazwaObrazu);

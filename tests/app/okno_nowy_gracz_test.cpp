@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "PlikiTestowe.h"
 #include "MD5.h"
 #include "ModalOknoDodajGracza.h"
 #include "OdpowiedziDialogow.h"
@@ -20,12 +21,6 @@
 namespace {
 
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
-
-QByteArray Czytaj(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 using AkcjaDialogu = std::function<void(TFModalOknoDodajGracza&)>;
 

@@ -7,22 +7,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "PlikiTestowe.h"
 #include "PlikProfili.h"
 
 namespace {
-
-QByteArray Czytaj(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapisz(const QString& plik, const QByteArray& tresc)
-{
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tresc);
-}
 
 // A "gracz" element with these texts under the standard element names.
 QByteArray Profil(const QStringList& teksty)

@@ -3,22 +3,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "PlikiTestowe.h"
 #include "UstawieniaProgramu.h"
 
 namespace {
-
-QByteArray Czytaj(const QString& plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapisz(const QString& plik, const QByteArray& tresc)
-{
-    QFile f(plik);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(tresc);
-}
 
 class UstawieniaProgramu : public ::testing::Test {
 protected:
