@@ -1,7 +1,5 @@
 #include "AnalizaReki.h"
 
-#include <bit>
-
 #include "Kamien.h"
 
 namespace {
@@ -195,7 +193,7 @@ void PoliczKody(std::span<const std::int8_t> kody, KAnalizaReki& a, KDrugieZnaki
 }
 
 int IleZnakow(const KDrugieZnaki& drugie) {
-    return std::popcount(drugie[0]) + std::popcount(drugie[1]) + std::popcount(drugie[2]) + std::popcount(drugie[3]);
+    return LiczBity(drugie[0]) + LiczBity(drugie[1]) + LiczBity(drugie[2]) + LiczBity(drugie[3]);
 }
 
 void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
@@ -208,54 +206,75 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
     }
 }
 
+
+// The field of the trimmed zestaw read from the codes: its last, when its length agrees with
+// them and the text before it pairs up; empty when the whole text is read as text.
+std::string_view PoleZKodow(std::string_view zestaw, std::span<const std::int8_t> kody) {
+    if (kody.empty()) return {};
+    const std::size_t spacja = zestaw.rfind(' ');
+    const std::string_view ostatnie = spacja == std::string_view::npos ? zestaw : zestaw.substr(spacja + 1);
+    if (ostatnie.size() != 2 * kody.size()) return {};
+    // Text before the last field with an odd character pairs across it.
+    std::size_t znaki = 0;
+    for (const char c : zestaw.substr(0, zestaw.size() - ostatnie.size()))
+        if (c != ' ') ++znaki;
+    return znaki % 2 == 0 ? ostatnie : std::string_view{};
+}
+
+// The tiles, letters and second characters of the trimmed zestaw.
+void PoliczWszystkieKamienie(std::string_view zestaw, std::span<const std::int8_t> kody, KAnalizaReki& a) {
+    const std::string_view ostatnie = PoleZKodow(zestaw, kody);
+    KDrugieZnaki drugie{};
+    if (ostatnie.empty()) {
+        PoliczKamienie(zestaw, a, drugie);
+    } else {
+        PoliczKamienie(zestaw.substr(0, zestaw.size() - ostatnie.size()), a, drugie);
+        PoliczKody(kody, a, drugie);
+    }
+    a.drugieZnakiPozaH7 = IleZnakow(drugie);
+}
+
 }  // namespace
 
 int IndeksWiatru(char wiatr) {
     return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1;
 }
 
+KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte,
+                                std::span<const std::int8_t> ostatnieKody) {
+    KAnalizaReki a;
+    zestaw = Przytnij(zestaw);
+    PoliczWszystkieKamienie(zestaw, ostatnieKody, a);
+    KPola uklady(zestaw);
+    std::string_view pole;
+    while (uklady.Nastepne(pole)) ++a.liczbaUkladow;
+    KPola slowa(Przytnij(zakryteOdkryte));
+    while (slowa.Nastepne(pole))
+        if (pole == "zakr") ++a.liczbaZakr;
+    return a;
+}
+
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
                               std::string_view premiowe, char wiatrRundy, char wiatrGracza,
                               const KSytuacjaWygranej& sytuacja, std::span<const std::int8_t> ostatnieKody) {
-    KAnalizaReki a;
+    KAnalizaReki a = PoliczKamienieReki(zestaw, zakryteOdkryte, ostatnieKody);
     a.sytuacja = &sytuacja;
     a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
     a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
-    zestaw = Przytnij(zestaw);
-    // The last field is taken from the codes only when its length agrees with them.
-    std::string_view ostatnie;
-    if (!ostatnieKody.empty()) {
-        const std::size_t spacja = zestaw.rfind(' ');
-        ostatnie = spacja == std::string_view::npos ? zestaw : zestaw.substr(spacja + 1);
-        if (ostatnie.size() != 2 * ostatnieKody.size()) ostatnie = {};
-    }
-    KDrugieZnaki drugie{};
-    // Text before the last field with an odd character pairs across it: read it all as text.
-    if (!ostatnie.empty() && PoliczKamienie(zestaw.substr(0, zestaw.size() - ostatnie.size()), a, drugie)) {
-        ostatnie = {};
-        a.kamienie = {};
-        a.litery = 0;
-        drugie = {};
-    }
-    if (ostatnie.empty()) PoliczKamienie(zestaw, a, drugie);
-    else PoliczKody(ostatnieKody, a, drugie);
-    a.drugieZnakiPozaH7 = IleZnakow(drugie);
     PoliczPremiowe(premiowe, a);
 
+    zestaw = Przytnij(zestaw);
+    const std::string_view ostatnie = PoleZKodow(zestaw, ostatnieKody);
     KPola uklady(zestaw), slowa(Przytnij(zakryteOdkryte));
     std::string_view tekst, slowo;
     KUkladPremii dalszy;  // melds beyond the fifth only add to the fu
-    while (uklady.Nastepne(tekst)) {
+    for (int i = 0; uklady.Nastepne(tekst); ++i) {
         if (!slowa.Nastepne(slowo)) slowo = {};
-        if (slowo == "zakr") ++a.liczbaZakr;
-        KUkladPremii& u = a.liczbaUkladow < 5 ? a.uklady[a.liczbaUkladow] : dalszy;
+        KUkladPremii& u = i < 5 ? a.uklady[i] : dalszy;
         if (!ostatnie.empty() && tekst.data() == ostatnie.data()) OpiszUkladZKodow(tekst, ostatnieKody, slowo, u);
         else OpiszUklad(tekst, slowo, u);
         a.fu += FuUkladu(u, a.wiatrRundy, a.wiatrGracza);
-        ++a.liczbaUkladow;
     }
-    while (slowa.Nastepne(slowo))
-        if (slowo == "zakr") ++a.liczbaZakr;
     a.fu += 20;
     if (sytuacja.czyWygranaZMuru) a.fu += 2;
     if (sytuacja.czyCzekaniePojedyncze) a.fu += 2;

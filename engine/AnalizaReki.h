@@ -65,6 +65,12 @@ struct KAnalizaReki {
 // Index 0..3 of a wind letter in "ESWN", -1 for anything else.
 int IndeksWiatru(char wiatr);
 
+// The part of PrzeanalizujReke that needs no meld described: kamienie, litery,
+// drugieZnakiPozaH7, liczbaUkladow and liczbaZakr, read from the texts the same way.
+// Element tests that read nothing else can run on it (see ZnajdzPremieZKamieni).
+KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte,
+                                std::span<const std::int8_t> ostatnieKody = {});
+
 // The values of one arrangement. The texts are split as the game splits them: trimmed at
 // both ends, cut at every blank, empty fields kept. ostatnieKody, when given, are the kind
 // codes of the tiles of zestaw's last field in its order (the free tiles of a raw hand),

@@ -51,6 +51,15 @@ constexpr KodRodzaju KodKamieniaZ(char a, char b) {
 
 constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }
 
+// The number of set bits. The program is built for every x86-64 processor, where
+// std::popcount is a library call; this stays inline.
+constexpr int LiczBity(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // Numbers od..do of one suit.
 constexpr ZbiorKodow NumeryKoloru(int p, int od, int doN) {
     ZbiorKodow z = 0;
@@ -96,7 +105,7 @@ inline int KamienieZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)];
     return n;
 }
-inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) { return std::popcount(l.obecne & z); }
+inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) { return LiczBity(l.obecne & z); }
 inline int PowtorzoneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
     for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)] - 1;

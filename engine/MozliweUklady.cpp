@@ -9,9 +9,10 @@
 
 #include "Kombinacje.h"
 #include "Konsola.h"
-#include "PremieGracza.h"
+#include "Nazwy.h"
 #include "RekiNietypowe.h"
 #include "Uklad.h"
+#include "WykrywaniePremii.h"
 
 namespace {
 
@@ -412,10 +413,9 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     // The raw hand goes to the bonus detection, which recognises the special hands. The
     // texts are rebuilt for every analysis; their buffers are kept, so that this step of
     // every seat's every turn does not allocate.
-    thread_local std::string zestaw, zakryteOdkryte, premiowe;
+    thread_local std::string zestaw, zakryteOdkryte;
     zestaw.clear();
     zakryteOdkryte.clear();
-    premiowe.clear();
     for (const auto d : zadeklarowane) {
         zestaw += d;
         zestaw += ' ';
@@ -442,13 +442,10 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     constexpr std::string_view slowaZakr = "zakr zakr zakr zakr zakr zakr zakr ";
     const std::size_t slowZakr = analiza.IleWolnych() / 3 + (analiza.IleWolnych() > 0 ? 1 : 0);
     zakryteOdkryte.append(slowaZakr.substr(0, 5 * slowZakr));
-    for (int nr : gracz.premiowe)
-        if (nr >= 0) premiowe += kamienie.at(nr).nazwa.tekst();
-    wykryj(gracz, zestaw, zakryteOdkryte, premiowe, analiza.WolneKody());
+    const std::uint64_t specjalne = wykryj(zestaw, zakryteOdkryte, analiza.WolneKody(), elementyRekSpecjalnych);
 
     gracz.mozliweMahjongi.clear();
-    if (CzyRekaSpecjalna(ElementyRekSpecjalnych(gracz.mozliwePremie), analiza.Wolne(),
-                         {zadeklarowane.begin(), zadeklarowane.end()})) {
+    if (CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()})) {
         while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
         gracz.mozliweMahjongi.push_back(zestaw);
     }
@@ -475,9 +472,8 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
 
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
                          bool czyChow, KKonsola* konsola) {
-    const auto wykryj = [&](KGracz& g, const std::string& zestaw, const std::string& slowa, const std::string& premiowe,
-                            std::span<const std::int8_t> wolne) {
-        ZnajdzMozliwePremie(g, rozgrywka, ustawienia, zestaw, slowa, premiowe, wolne);
-    };
+    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
+    const auto wykryj = [typ](const std::string& zestaw, const std::string& slowa, std::span<const std::int8_t> wolne,
+                              std::uint64_t ktore) { return ZnajdzPremieZKamieni(typ, zestaw, slowa, wolne, ktore); };
     ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola);
 }

@@ -79,28 +79,10 @@ std::array<int, 9> ZbiorWiazany(int p) {
     return zbior;
 }
 
-std::uint64_t ElementyRekSpecjalnych(const std::vector<std::string>& premie) {
-    std::uint64_t elementy = 0;
-    for (const std::string& p : premie) {
-        // exactly the decimal text of the number: no sign, no leading zero
-        if (p.empty() || p.size() > 2 || (p.size() == 2 && p[0] == '0')) continue;
-        int n = 0;
-        bool cyfry = true;
-        for (const char c : p) {
-            cyfry = cyfry && c >= '0' && c <= '9';
-            n = n * 10 + (c - '0');
-        }
-        if (cyfry && n < 64) elementy |= std::uint64_t{1} << n;
-    }
-    return elementy;
-}
-
 bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
                       std::span<const std::string_view> zadeklarowane) {
     // most hands reach none of the special elements: nothing to count then
-    constexpr std::uint64_t specjalne = 1u << 4 | 1u << 6 | 1u << 7 | 1u << 19 | 1u << 20 |
-                                        std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
-    if ((premie & specjalne) == 0) return false;
+    if ((premie & elementyRekSpecjalnych) == 0) return false;
     LicznikRodzajow wszystkie = wolne;
     for (const std::string_view uklad : zadeklarowane)
         for (int n = 1; n <= LiczKamienieUkladu(uklad); ++n) {

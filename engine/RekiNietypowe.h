@@ -5,22 +5,23 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "Kamien.h"
 
 // Tiles by kind code (0..41).
 using LicznikRodzajow = std::array<int, LICZBA_RODZAJOW>;
 
-// The elements below 64 among those the detection reported (catalogue numbers as decimal
-// text), bit n for element n: the special hands are all among them.
-std::uint64_t ElementyRekSpecjalnych(const std::vector<std::string>& premie);
+// The elements that name special hands, bit n for element n: nine gates (4), seven shifted
+// pairs (6), thirteen orphans (7), seven pairs (19), the honours-and-knitted hands (20, 34)
+// and the knitted straight (35).
+inline constexpr std::uint64_t elementyRekSpecjalnych =
+    std::uint64_t{1} << 4 | std::uint64_t{1} << 6 | std::uint64_t{1} << 7 | std::uint64_t{1} << 19 |
+    std::uint64_t{1} << 20 | std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
 
-// Whether the elements the detection reported for the raw hand (ElementyRekSpecjalnych)
-// make it a special winning hand. wolne are the free tiles, zadeklarowane the declared
-// melds. All green (3) is only a bonus on a standard hand; seven pairs (19) needs a hand
+// Whether the elements the detection reported for the raw hand (bit n: element n; only
+// those of elementyRekSpecjalnych are read) make it a special winning hand. wolne are the
+// free tiles, zadeklarowane the declared melds. All green (3) is only a bonus on a standard hand; seven pairs (19) needs a hand
 // with no declared meld; the honours-and-knitted hands (20, 34) count each knitted kind
 // once; the knitted straight (35) needs its other tiles to form a set and a pair.
 bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,

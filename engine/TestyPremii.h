@@ -5,6 +5,7 @@
 #include "AnalizaReki.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 enum class KZakresTestu { PiecUkladow, UkrytaReka, DowolnaReka };
@@ -17,6 +18,15 @@ struct KTestPremii {
 
 std::span<const KTestPremii> TestyPremiiOd1Do52();
 std::span<const KTestPremii> TestyPremiiOd53Do106();
+
+// Elements whose tests read nothing but KAnalizaReki::kamienie, so that they also run on
+// what PoliczKamienieReki fills (bit n: element n): nine gates, seven shifted pairs,
+// thirteen orphans, pure terminal chows, seven pairs, the honours-and-knitted hands and the
+// knitted straight.
+inline constexpr std::uint64_t premieZKamieni = std::uint64_t{1} << 4 | std::uint64_t{1} << 6 |
+                                                std::uint64_t{1} << 7 | std::uint64_t{1} << 13 |
+                                                std::uint64_t{1} << 19 | std::uint64_t{1} << 20 |
+                                                std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
 
 // Helpers the tests share.
 namespace testy {

@@ -1,8 +1,6 @@
 // Element tests 1 to 52.
 #include "TestyPremii.h"
 
-#include <bit>
-
 using namespace testy;
 
 namespace {
@@ -174,7 +172,7 @@ int CzysteWiazaneChow(const KAnalizaReki& a) {
 }
 int WszystkoZPiatka(const KAnalizaReki& a) {
     int n = 0;
-    for (const auto& u : a.uklady) n += std::popcount(u.zPiatka);
+    for (const auto& u : a.uklady) n += LiczBity(u.zPiatka);
     return n == 5;
 }
 int PotrojnyPung(const KAnalizaReki& a) {

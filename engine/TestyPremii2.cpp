@@ -2,7 +2,6 @@
 #include "TestyPremii.h"
 
 #include <algorithm>
-#include <bit>
 
 using namespace testy;
 
@@ -201,8 +200,8 @@ int Para258(const KAnalizaReki& a) {
 }
 int OdkrytyWaz(const KAnalizaReki& a) { return Waz(a, 2); }
 int WszystkiePremiowe(const KAnalizaReki& a) {
-    return std::popcount(a.rodzajePremiowych & zbiorKwiatow) == 4 ||
-           std::popcount(a.rodzajePremiowych & zbiorPorRoku) == 4;
+    return LiczBity(a.rodzajePremiowych & zbiorKwiatow) == 4 ||
+           LiczBity(a.rodzajePremiowych & zbiorPorRoku) == 4;
 }
 int UkrytyWaz(const KAnalizaReki& a) { return Waz(a, 3); }
 int TylkoNumery1Do5(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 5)); }

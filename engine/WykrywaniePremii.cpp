@@ -4,7 +4,9 @@
 #include "KatalogPremii.h"
 #include "TestyPremii.h"
 
+#include <bit>
 #include <bitset>
+#include <cassert>
 
 namespace {
 
@@ -79,6 +81,8 @@ int Odmiana(const KAnalizaReki& a) { return (a.PiecUkladow() ? 2 : 0) + (a.Ukryt
 struct KRejestr {
     std::array<std::array<std::vector<KTestPremii>, 4>, 4> testy;  // [rule set][Odmiana]
     std::array<const KWykluczenie*, LICZBA_PREMII> wykluczenie{};
+    // For each element below 64: it and the elements that can exclude it, bit n for n.
+    std::array<std::uint64_t, 64> zWykluczajacymi{};
 
     KRejestr() {
         for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})
@@ -88,6 +92,13 @@ struct KRejestr {
                         if (CzyPremiaWOdmianie(t.numer, r) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1))
                             testy[r][o].push_back(t);
         for (const KWykluczenie& w : wykluczenia) wykluczenie[w.numer] = &w;
+        for (int n = 0; n < 64; ++n) {
+            zWykluczajacymi[n] = std::uint64_t{1} << n;
+            if (wykluczenie[n] == nullptr) continue;
+            for (const auto& para : wykluczenie[n]->gdy)
+                for (const int e : para)
+                    if (e > 0) zWykluczajacymi[n] |= e < 64 ? std::uint64_t{1} << e : ~std::uint64_t{0};
+        }
     }
 };
 
@@ -128,6 +139,30 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
         const int numer = osiagniete[i];
         const KWykluczenie* w = rejestr.wykluczenie[numer];
         if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik.premie.Dodaj(numer);
+    }
+    return wynik;
+}
+
+std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, std::string_view zestaw, std::string_view zakryteOdkryte,
+                                   std::span<const std::int8_t> ostatnieKody, std::uint64_t ktore) {
+    const int r = typMahjonga;
+    if (r < 0 || r > 3 || ktore == 0) return 0;
+    const KRejestr& rejestr = Rejestr();
+    std::uint64_t potrzebne = 0;
+    for (std::uint64_t b = ktore; b != 0; b &= b - 1) potrzebne |= rejestr.zWykluczajacymi[std::countr_zero(b)];
+    assert((potrzebne & ~premieZKamieni) == 0);
+
+    const KAnalizaReki a = PoliczKamienieReki(zestaw, zakryteOdkryte, ostatnieKody);
+    KObecne obecne;
+    for (const KTestPremii& t : rejestr.testy[r][Odmiana(a)]) {
+        if (t.numer >= 64 || (potrzebne >> t.numer) == 0) break;
+        if ((potrzebne >> t.numer & 1u) != 0 && t.test(a) > 0) obecne.set(t.numer);
+    }
+    std::uint64_t wynik = 0;
+    for (std::uint64_t b = ktore; b != 0; b &= b - 1) {
+        const int numer = std::countr_zero(b);
+        const KWykluczenie* w = rejestr.wykluczenie[numer];
+        if (obecne[numer] && (w == nullptr || !CzyWykluczona(*w, obecne))) wynik |= std::uint64_t{1} << numer;
     }
     return wynik;
 }

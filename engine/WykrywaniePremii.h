@@ -51,3 +51,11 @@ struct KWynikPremii {
 // reaches nothing the rule set counts gets the chicken hand (43) where it is a member. An
 // unknown rule set gives an empty result without fu.
 KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja);
+
+// Which of the elements ktore (bit n: element n) ZnajdzPremie reports for the hand, found by
+// running only their tests and those of the elements that exclude them: a much smaller
+// question for a caller that needs no more. Every one of them, and of their excluders, must
+// be among premieZKamieni (TestyPremii.h), whose tests need no meld described; the bonus
+// tiles, the winds and the winning situation do not matter to them.
+std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, std::string_view zestaw, std::string_view zakryteOdkryte,
+                                   std::span<const std::int8_t> ostatnieKody, std::uint64_t ktore);

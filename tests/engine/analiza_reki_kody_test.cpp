@@ -8,6 +8,9 @@
 
 #include "AnalizaReki.h"
 #include "Kamien.h"
+#include "LosoweRece.h"
+
+using namespace losowe_rece;
 
 namespace {
 
@@ -55,60 +58,6 @@ void Porownaj(const KAnalizaReki& a, const KAnalizaReki& b) {
     EXPECT_EQ(a.fu, b.fu);
 }
 
-std::string Nazwy(const std::vector<std::int8_t>& kody) {
-    std::string t;
-    for (const int k : kody) t += nazwyKamieni[k];
-    return t;
-}
-
-// A random meld as the game declares it: a chow, pung or kong of any kind it can have.
-std::string LosowyUklad(std::mt19937& los) {
-    const int rodzaj = static_cast<int>(los() % 34);
-    const int ksztalt = static_cast<int>(los() % 3);
-    std::string t;
-    if (ksztalt == 0 && rodzaj < 27 && rodzaj % 9 <= 6) {
-        for (int i = 0; i < 3; ++i) t += nazwyKamieni[rodzaj + i];
-    } else {
-        for (int i = 0; i < 3 + (ksztalt == 2); ++i) t += nazwyKamieni[rodzaj];
-    }
-    return t;
-}
-
-struct KLosowaReka {
-    std::string zestaw, slowa, premiowe;
-    std::vector<std::int8_t> wolne;
-};
-
-// Declared melds, then the free tiles as one field, with the words the analysis gives.
-// The free tiles are often few and alike, so that they also form pairs, pungs, kongs and
-// chows, and five-meld hands come up.
-KLosowaReka LosowaReka(std::mt19937& los) {
-    KLosowaReka r;
-    const int zadeklarowane = static_cast<int>(los() % 5);
-    for (int i = 0; i < zadeklarowane; ++i) {
-        r.zestaw += LosowyUklad(los) + ' ';
-        r.slowa += los() % 4 == 0 ? "zakr " : "odkr ";
-    }
-    const int ile = static_cast<int>(los() % 3 == 0 ? 2 + los() % 3 : los() % 15);
-    const int od = static_cast<int>(los() % 42);
-    const int rozrzut = static_cast<int>(1 + los() % 42);
-    for (int i = 0; i < ile; ++i) {
-        const int k = (od + static_cast<int>(los() % static_cast<unsigned>(rozrzut))) % 42;
-        r.wolne.push_back(static_cast<std::int8_t>(k));
-    }
-    if (ile >= 3 && los() % 4 == 0 && r.wolne[0] < 27 && r.wolne[0] % 9 <= 6) {  // a chow
-        r.wolne.resize(3);
-        r.wolne[1] = static_cast<std::int8_t>(r.wolne[0] + 1);
-        r.wolne[2] = static_cast<std::int8_t>(r.wolne[0] + 2);
-    }
-    r.zestaw += Nazwy(r.wolne);
-    const std::size_t slow = r.wolne.size() / 3 + (r.wolne.empty() ? 0 : 1);
-    for (std::size_t i = 0; i < slow; ++i) r.slowa += "zakr ";
-    const int premiowych = static_cast<int>(los() % 5);
-    for (int i = 0; i < premiowych; ++i) r.premiowe += nazwyKamieni[34 + los() % 8];
-    return r;
-}
-
 TEST(AnalizaRekiZKodow, SameAsFromTextOnRandomHands) {
     std::mt19937 los(20261214);
     constexpr std::string_view wiatry = "ESWNX";
@@ -130,6 +79,36 @@ TEST(AnalizaRekiZKodow, SameAsFromTextOnRandomHands) {
     EXPECT_GT(piecUkladow, 100);  // the five-meld lists were compared too
 }
 
+// The counted part alone: the same tiles, letters, melds and words as the whole analysis
+// derives, read from the codes or from the text.
+void PorownajPoliczone(const KAnalizaReki& a, const KAnalizaReki& b) {
+    EXPECT_EQ(a.kamienie.ile, b.kamienie.ile);
+    EXPECT_EQ(a.kamienie.len, b.kamienie.len);
+    EXPECT_EQ(a.kamienie.obecne, b.kamienie.obecne);
+    EXPECT_EQ(a.litery, b.litery);
+    EXPECT_EQ(a.drugieZnakiPozaH7, b.drugieZnakiPozaH7);
+    EXPECT_EQ(a.liczbaUkladow, b.liczbaUkladow);
+    EXPECT_EQ(a.liczbaZakr, b.liczbaZakr);
+}
+
+TEST(AnalizaRekiZKodow, CountedPartAsInTheWholeAnalysis) {
+    std::mt19937 los(1412);
+    const KSytuacjaWygranej sytuacja;
+    for (int n = 0; n < 5000; ++n) {
+        const KLosowaReka r = n % 2 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
+        SCOPED_TRACE(r.zestaw + " | " + r.slowa);
+        const KAnalizaReki cala = PrzeanalizujReke(r.zestaw, r.slowa, r.premiowe, 'E', 'S', sytuacja);
+        PorownajPoliczone(PoliczKamienieReki(r.zestaw, r.slowa, r.wolne), cala);
+        PorownajPoliczone(PoliczKamienieReki(r.zestaw, r.slowa), cala);
+        if (HasFailure()) break;
+    }
+    for (const char* zestaw : {"", " ", "K", "K1K1K B2B3", "K1K2K3  L1L1L1 ", "X9X9 \xC5\x81\xC5\x81 K1K1K1"}) {
+        SCOPED_TRACE(zestaw);
+        PorownajPoliczone(PoliczKamienieReki(zestaw, " odkr zakr  zakr x"),
+                          PrzeanalizujReke(zestaw, " odkr zakr  zakr x", "", 'E', 'S', sytuacja));
+    }
+}
+
 // Codes that do not fit the last field, or text that pairs across it, leave the text in charge.
 TEST(AnalizaRekiZKodow, TextDecidesWhenTheCodesDoNotFit) {
     const KSytuacjaWygranej sytuacja;
@@ -147,6 +126,8 @@ TEST(AnalizaRekiZKodow, TextDecidesWhenTheCodesDoNotFit) {
         SCOPED_TRACE(p.zestaw);
         Porownaj(PrzeanalizujReke(p.zestaw, "odkr zakr", "", 'E', 'S', sytuacja),
                  PrzeanalizujReke(p.zestaw, "odkr zakr", "", 'E', 'S', sytuacja, p.kody));
+        PorownajPoliczone(PoliczKamienieReki(p.zestaw, "odkr zakr", p.kody),
+                          PrzeanalizujReke(p.zestaw, "odkr zakr", "", 'E', 'S', sytuacja));
     }
 }
 

@@ -2,12 +2,17 @@
 // accepts as winning hands.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 
+#include "LosoweRece.h"
 #include "MozliweUklady.h"
 #include "StolAnalizy.h"
+#include "WykrywaniePremii.h"
 
 using namespace analiza_test;
+using namespace losowe_rece;
 
 namespace {
 
@@ -53,4 +58,80 @@ TEST(MozliweUkladyPremie, SpecialHandsPerRuleSet) {
 TEST(MozliweUkladyPremie, AllGreenStandardHandIsFoundByTheSearch) {
     EXPECT_EQ(PierwszyMahjong("chinski", "B2 B2 B3 B3 B4 B4 B6 B6 B6 B8 B8 B8 Sz Sz"),
               "SzSz B6B6B6 B8B8B8 B2B3B4 B2B3B4");
+}
+
+namespace {
+
+// The seat line of a random raw hand ("free | declared | discard"), or "" when its tiles do
+// not fit a hand of the starting set: no bonus tile, at most four of a kind, a free slot
+// for the discard.
+std::string OpisReki(const KLosowaReka& r, bool zOdrzuconym) {
+    std::array<int, LICZBA_RODZAJOW> ile{};
+    std::string wolne, zadeklarowane, odrzucony;
+    for (std::size_t i = 0; i < r.wolne.size(); ++i) {
+        const int k = r.wolne[i];
+        if (k >= 34 || ++ile[k] > 4) return {};
+        std::string& cel = zOdrzuconym && i + 1 == r.wolne.size() ? odrzucony : wolne;
+        cel += std::string(nazwyKamieni[k]) + ' ';
+    }
+    const std::string_view tekst(r.zestaw);
+    std::size_t poczatek = 0;
+    for (std::size_t spacja; (spacja = tekst.find(' ', poczatek)) != std::string_view::npos; poczatek = spacja + 1) {
+        const std::string_view uklad = tekst.substr(poczatek, spacja - poczatek);
+        for (std::size_t i = 0; i < uklad.size(); i += 2)
+            if (++ile[KodKamienia(uklad.substr(i, 2))] > 4) return {};
+        zadeklarowane += std::string(uklad) + ' ';
+    }
+    int kamieni = 0;
+    for (const int n : ile) kamieni += n;
+    if (kamieni > SLOTY_REKI - 1) return {};
+    return wolne + "| " + zadeklarowane + "| " + odrzucony;
+}
+
+}  // namespace
+
+// The analysis asks the detection only about the special elements; its lists must be those
+// it builds when the full detection answers.
+TEST(MozliweUkladyPremie, SameListsAsWithTheFullDetection) {
+    std::mt19937 los(7);
+    const char* typy[] = {"chinski", "hongkong", "riichi", "japonski"};
+    int specjalnych = 0, porownanych = 0;
+    for (int n = 0; n < 6000; ++n) {
+        const KLosowaReka reka = n % 3 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
+        const bool czyChow = los() % 2 == 0;
+        const std::string opis = OpisReki(reka, los() % 4 == 0);
+        if (opis.empty()) continue;
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(std::string(typy[t]) + " " + opis);
+            KUstawienia u;
+            u.setTypMahjonga = typy[t];
+            KRozgrywka szybka = NowyStol(), pelna = NowyStol();
+            const int odrzucony = Przygotuj(szybka, 0, opis);
+            ASSERT_EQ(Przygotuj(pelna, 0, opis), odrzucony);
+            ZnajdzMozliweUklady(szybka, u, 0, odrzucony, czyChow, nullptr);
+            const auto pelnaDetekcja = [t](const std::string& zestaw, const std::string& slowa,
+                                           std::span<const std::int8_t> wolne, std::uint64_t ktore) {
+                const KOcenianaReka r{zestaw, slowa, "", t, 0, 'E', wolne};
+                std::uint64_t b = 0;
+                for (const int e : ZnajdzPremie(r, KSytuacjaWygranej{}).premie)
+                    if (e < 64) b |= std::uint64_t{1} << e;
+                return b & ktore;
+            };
+            ZnajdzMozliweUklady(pelna.gracze[0], pelna.kamienie, odrzucony, czyChow, pelnaDetekcja, nullptr);
+            const KGracz& a = szybka.gracze[0];
+            const KGracz& b = pelna.gracze[0];
+            EXPECT_EQ(a.mozliweUklady, b.mozliweUklady);
+            EXPECT_EQ(a.mozliwePary, b.mozliwePary);
+            EXPECT_EQ(a.mozliweChowy, b.mozliweChowy);
+            EXPECT_EQ(a.mozliwePungi, b.mozliwePungi);
+            EXPECT_EQ(a.mozliweKongi, b.mozliweKongi);
+            EXPECT_EQ(a.mozliweMahjongi, b.mozliweMahjongi);
+            ++porownanych;
+            // a special hand is the one entry written as a single field
+            for (const auto& m : a.mozliweMahjongi) specjalnych += m.size() >= 28 && m.find(' ') == std::string::npos;
+        }
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(porownanych, 10000);
+    EXPECT_GT(specjalnych, 200);
 }

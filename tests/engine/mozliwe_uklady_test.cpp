@@ -3,33 +3,43 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "Konsola.h"
 #include "MozliweUklady.h"
+#include "RekiNietypowe.h"
 #include "StolAnalizy.h"
 
 using namespace analiza_test;
 
 namespace {
 
-// A detection that reports the given elements and remembers the texts it was given.
+// A detection that reaches the given elements and remembers what it was asked.
 struct Wykrywacz {
-    std::vector<std::string> premie;
-    std::string zestaw, slowa, premiowe, wolne;
+    std::uint64_t premie = 0;
+    std::string zestaw, slowa, wolne;
+    std::uint64_t pytanie = 0;
     WykrywaniePremiiReki Funkcja() {
-        return [this](KGracz& g, const std::string& z, const std::string& s, const std::string& p,
-                      std::span<const std::int8_t> kody) {
+        return [this](const std::string& z, const std::string& s, std::span<const std::int8_t> kody,
+                      std::uint64_t ktore) {
             zestaw = z;
             slowa = s;
-            premiowe = p;
             wolne.clear();
             for (const int k : kody) wolne += nazwyKamieni[k];
-            g.mozliwePremie = premie;
+            pytanie = ktore;
+            return premie & ktore;
         };
     }
 };
+
+std::uint64_t Elementy(std::initializer_list<int> numery) {
+    std::uint64_t b = 0;
+    for (const int n : numery) b |= std::uint64_t{1} << n;
+    return b;
+}
 
 struct Listy {
     std::string uklady, pary, chowy, pungi, kongi, mahjongi;
@@ -40,10 +50,10 @@ Listy Odczytaj(const KGracz& g) {
             Polacz(g.mozliwePungi),  Polacz(g.mozliweKongi), Polacz(g.mozliweMahjongi)};
 }
 
-Listy Analizuj(std::string_view opis, bool czyChow = false, std::vector<std::string> premie = {}) {
+Listy Analizuj(std::string_view opis, bool czyChow = false) {
     KRozgrywka r = NowyStol();
     const int odrzucony = Przygotuj(r, 0, opis);
-    Wykrywacz w{premie, {}, {}, {}, {}};
+    Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, czyChow, w.Funkcja(), nullptr);
     return Odczytaj(r.gracze[0]);
 }
@@ -149,52 +159,54 @@ TEST(MozliweUklady, RegressionsOfTheMendedSearch) {
 TEST(MozliweUklady, SpecialHandsFromTheDetection) {
     const struct {
         const char* opis;
-        std::vector<std::string> premie;
+        std::uint64_t premie;
         const char* pierwszy;  // the first winning hand, "" when there is none
     } przypadki[] = {
-        {"K1 K1 K2 K2 K3 K3 K4 K4 K5 K5 K6 K6 K7 K7", {"19", "6"}, "K1K1K2K2K3K3K4K4K5K5K6K6K7K7"},
-        {"K1 K9 L1 L9 B1 B9 Sc Sb Sz Wn Ws Ww We We", {"7"}, "K1K9L1L9B1B9ScSbSzWnWsWwWeWe"},
-        {"K1 K1 K1 K2 K3 K4 K5 K5 K6 K7 K8 K9 K9 K9", {"4"}, "K1K1K1K2K3K4K5K5K6K7K8K9K9K9"},
+        {"K1 K1 K2 K2 K3 K3 K4 K4 K5 K5 K6 K6 K7 K7", Elementy({19, 6}), "K1K1K2K2K3K3K4K4K5K5K6K6K7K7"},
+        {"K1 K9 L1 L9 B1 B9 Sc Sb Sz Wn Ws Ww We We", Elementy({7}), "K1K9L1L9B1B9ScSbSzWnWsWwWeWe"},
+        {"K1 K1 K1 K2 K3 K4 K5 K5 K6 K7 K8 K9 K9 K9", Elementy({4}), "K1K1K1K2K3K4K5K5K6K7K8K9K9K9"},
         // Seven pairs only with no declared meld.
-        {"K1 K1 K4 K4 K5 K5 K6 K6 K7 K7 Sc | K1K2K3 | Sc", {"19"}, ""},
-        {"B2 B2 B3 B3 B4 B4 B6 B6 B8 B8 Sz Sz Sz Sz", {"19"}, "B2B2B3B3B4B4B6B6B8B8SzSzSzSz"},
+        {"K1 K1 K4 K4 K5 K5 K6 K6 K7 K7 Sc | K1K2K3 | Sc", Elementy({19}), ""},
+        {"B2 B2 B3 B3 B4 B4 B6 B6 B8 B8 Sz Sz Sz Sz", Elementy({19}), "B2B2B3B3B4B4B6B6B8B8SzSzSzSz"},
         // All green is a bonus, not a hand: these green tiles do not form four sets and a pair.
-        {"B2 B2 B3 B3 B4 B4 B6 B6 B6 B8 B8 B8 Sz Sb", {"3"}, ""},
+        {"B2 B2 B3 B3 B4 B4 B6 B6 B6 B8 B8 B8 Sz Sb", Elementy({3}), ""},
         // Knitted straight with a set and a pair; with five loose tiles it is no hand.
-        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 Sc Sc Sc Wn Wn", {"35"}, "K1K4K7L2L5L8B3B6B9ScScScWnWn"},
-        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 Sc Sb Sz Wn Ws", {"35"}, ""},
-        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 K2 K3 K4 Wn Wn", {"35"}, "K1K2K3K4K4K7L2L5L8B3B6B9WnWn"},
-        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 We We | WnWnWn", {"35"}, "WnWnWn K1K4K7L2L5L8B3B6B9WeWe"},
+        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 Sc Sc Sc Wn Wn", Elementy({35}), "K1K4K7L2L5L8B3B6B9ScScScWnWn"},
+        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 Sc Sb Sz Wn Ws", Elementy({35}), ""},
+        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 K2 K3 K4 Wn Wn", Elementy({35}), "K1K2K3K4K4K7L2L5L8B3B6B9WnWn"},
+        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 We We | WnWnWn", Elementy({35}), "WnWnWn K1K4K7L2L5L8B3B6B9WeWe"},
         // Honours and knitted tiles count each knitted kind once.
-        {"K1 K4 K7 L2 L5 L8 B3 Sc Sb Sz Wn Ws Ww We", {"20"}, "K1K4K7L2L5L8B3ScSbSzWnWsWwWe"},
-        {"K1 K1 K4 K7 L2 L5 L8 Sc Sb Sz Wn Ws Ww We", {"20"}, ""},
-        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 Sc Sb Sz Wn Ws", {"34"}, "K1K4K7L2L5L8B3B6B9ScSbSzWnWs"},
-        {"K1 K1 K4 K7 L2 L5 L8 B3 B6 Sc Sb Sz Wn Ws", {"34"}, ""},
+        {"K1 K4 K7 L2 L5 L8 B3 Sc Sb Sz Wn Ws Ww We", Elementy({20}), "K1K4K7L2L5L8B3ScSbSzWnWsWwWe"},
+        {"K1 K1 K4 K7 L2 L5 L8 Sc Sb Sz Wn Ws Ww We", Elementy({20}), ""},
+        {"K1 K4 K7 L2 L5 L8 B3 B6 B9 Sc Sb Sz Wn Ws", Elementy({34}), "K1K4K7L2L5L8B3B6B9ScSbSzWnWs"},
+        {"K1 K1 K4 K7 L2 L5 L8 B3 B6 Sc Sb Sz Wn Ws", Elementy({34}), ""},
         // An element that names no special hand.
-        {"K1 K1 K4 K4 K5 K5 K6 K6 K7 K7 Sc Sc L1 L2", {"22"}, ""},
+        {"K1 K1 K4 K4 K5 K5 K6 K6 K7 K7 Sc Sc L1 L2", Elementy({22}), ""},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         KRozgrywka r = NowyStol();
         const int odrzucony = Przygotuj(r, 0, p.opis);
-        Wykrywacz w{p.premie, {}, {}, {}, {}};
+        r.gracze[0].mozliwePremie = {"12"};
+        Wykrywacz w;
+        w.premie = p.premie;
         ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, w.Funkcja(), nullptr);
         const auto& m = r.gracze[0].mozliweMahjongi;
         EXPECT_EQ(m.empty() ? std::string() : m.front(), p.pierwszy);
-        EXPECT_EQ(r.gracze[0].mozliwePremie, p.premie);
+        // Only the special elements are asked about; the seat's bonus list is left alone
+        // for the bots and the scoring, which refill it for the hand they evaluate.
+        EXPECT_EQ(w.pytanie, elementyRekSpecjalnych);
+        EXPECT_EQ(r.gracze[0].mozliwePremie, std::vector<std::string>{"12"});
     }
 }
 
 TEST(MozliweUklady, TextsGivenToTheDetection) {
     KRozgrywka r = NowyStol();
     const int odrzucony = Przygotuj(r, 0, "K2 K3 Sc Sc Ws Ws Ws | B1B1B1 L2L3L4 | K4");
-    r.gracze[0].premiowe[0] = 138;  // Cc
-    r.gracze[0].premiowe[3] = 141;  // Pl
     Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, w.Funkcja(), nullptr);
     EXPECT_EQ(w.zestaw, "B1B1B1 L2L3L4 K2K3ScScWsWsWsK4");
     EXPECT_EQ(w.slowa, "odkr odkr zakr zakr zakr ");
-    EXPECT_EQ(w.premiowe, "CcPl");
     EXPECT_EQ(w.wolne, "K2K3ScScWsWsWsK4");  // the codes of the last field
     EXPECT_EQ(Polacz(r.gracze[0].mozliweMahjongi), "ScSc WsWsWs K2K3K4 B1B1B1 L2L3L4");
 }

@@ -14,8 +14,8 @@ using namespace analiza_test;
 
 namespace {
 
-void BezPremii(KGracz& g, const std::string&, const std::string&, const std::string&, std::span<const std::int8_t>) {
-    g.mozliwePremie.clear();
+std::uint64_t BezPremii(const std::string&, const std::string&, std::span<const std::int8_t>, std::uint64_t) {
+    return 0;
 }
 
 // Four sets and a pair can be made from the counted tiles (a plain search, independent of

@@ -1,0 +1,83 @@
+// The narrow question the hand analysis asks of the bonus detection: which of a few
+// elements a raw hand reaches. It runs only those tests (and the tests of the elements
+// that exclude them), so it must agree with the full detection on every hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+#include "LosoweRece.h"
+#include "PrzypadkiPremii.h"
+#include "RekiNietypowe.h"
+#include "TestyPremii.h"
+
+using namespace losowe_rece;
+using namespace przypadki;
+
+namespace {
+
+constexpr std::uint64_t Bit64(int n) { return std::uint64_t{1} << n; }
+
+std::uint64_t Elementy(const KPremieReki& premie) {
+    std::uint64_t b = 0;
+    for (const int n : premie)
+        if (n < 64) b |= Bit64(n);
+    return b;
+}
+
+// What the full detection reports for the hand, among the elements asked about.
+std::uint64_t PelnaOdpowiedz(const KLosowaReka& r, int typ, std::uint64_t ktore) {
+    const KOcenianaReka reka{r.zestaw, r.slowa, r.premiowe, typ, 0, 'E', r.wolne};
+    return Elementy(ZnajdzPremie(reka, KSytuacjaWygranej{}).premie) & ktore;
+}
+
+}  // namespace
+
+TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
+    std::mt19937 los(6141226);
+    std::array<int, 64> osiagniete{};
+    for (int n = 0; n < 20000; ++n) {
+        const KLosowaReka r = n % 3 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
+        SCOPED_TRACE(r.zestaw + " | " + r.slowa);
+        for (int typ = 0; typ < 4; ++typ) {
+            SCOPED_TRACE(typ);
+            const std::uint64_t pelna = PelnaOdpowiedz(r, typ, premieZKamieni);
+            EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, r.wolne, premieZKamieni), pelna);
+            EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, {}, premieZKamieni), pelna);
+            EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, r.wolne, elementyRekSpecjalnych),
+                      pelna & elementyRekSpecjalnych);
+            // One element at a time: its excluders still run.
+            for (int e = 0; e < 64; ++e) {
+                if ((premieZKamieni >> e & 1u) == 0) continue;
+                EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, r.wolne, Bit64(e)), pelna & Bit64(e));
+                osiagniete[e] += (pelna >> e & 1u) != 0;
+            }
+        }
+        if (HasFailure()) break;
+    }
+    // Every element asked about was reached often enough to be compared.
+    for (int e = 0; e < 64; ++e) {
+        if ((premieZKamieni >> e & 1u) != 0) {
+            EXPECT_GT(osiagniete[e], 50) << e;
+        }
+    }
+}
+
+TEST(PremieZKamieni, ExclusionAndRuleSets) {
+    // Pure terminal chows (13) exclude the seven pairs its tiles also make (19), whichever
+    // of them is asked about; hongkong counts no 13, so there 19 stays.
+    const KLosowaReka chowy{"K1K2K3 K1K2K3 K7K8K9 K7K8K9 K5K5", std::string(Z5), "", {}};
+    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, chowy.zestaw, chowy.slowa, {}, Bit64(13) | Bit64(19)), Bit64(13));
+    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, chowy.zestaw, chowy.slowa, {}, Bit64(19)), 0u);
+    EXPECT_EQ(ZnajdzPremieZKamieni(hongkong, chowy.zestaw, chowy.slowa, {}, Bit64(13) | Bit64(19)), Bit64(19));
+    // The same tiles as one concealed field: seven shifted pairs and seven pairs, of which
+    // japonski counts neither.
+    const KLosowaReka pary{"K1K1K2K2K3K3K4K4K5K5K6K6K7K7", "zakr zakr zakr zakr zakr ", "", {}};
+    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, pary.zestaw, pary.slowa, {}, Bit64(6) | Bit64(19)), Bit64(6) | Bit64(19));
+    EXPECT_EQ(ZnajdzPremieZKamieni(japonski, pary.zestaw, pary.slowa, {}, Bit64(6) | Bit64(19)), 0u);
+    // An unknown rule set, or nothing asked, reaches nothing.
+    EXPECT_EQ(ZnajdzPremieZKamieni(4, pary.zestaw, pary.slowa, {}, premieZKamieni), 0u);
+    EXPECT_EQ(ZnajdzPremieZKamieni(-1, pary.zestaw, pary.slowa, {}, premieZKamieni), 0u);
+    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, pary.zestaw, pary.slowa, {}, 0), 0u);
+}
