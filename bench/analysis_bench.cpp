@@ -57,7 +57,7 @@ void NajgorszaReka(benchmark::State& state) { Analiza(state, "K1 K1 K2 K2 K3 K3 
 // The search alone, without the bonus detection on the raw hand.
 void NajgorszaRekaBezPremii(benchmark::State& state) {
     KRozgrywka r = Stol("K1 K1 K2 K2 K3 K3 K4 K4 K5 K5 K6 K6 K7 K7");
-    const auto bezPremii = [](const std::string&, const std::string&, std::span<const std::int8_t>,
+    const auto bezPremii = [](std::span<const std::string_view>, std::span<const std::int8_t>,
                               std::uint64_t) -> std::uint64_t { return 0; };
     for (auto _ : state) {
         ZnajdzMozliweUklady(r.gracze[0], r.kamienie, -1, false, bezPremii, nullptr);

@@ -2,6 +2,8 @@
 
 #include "Kamien.h"
 
+#include <string>
+
 namespace {
 
 std::string_view Przytnij(std::string_view t) {
@@ -206,7 +208,6 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
     }
 }
 
-
 // The field of the trimmed zestaw read from the codes: its last, when its length agrees with
 // them and the text before it pairs up; empty when the whole text is read as text.
 std::string_view PoleZKodow(std::string_view zestaw, std::span<const std::int8_t> kody) {
@@ -234,6 +235,40 @@ void PoliczWszystkieKamienie(std::string_view zestaw, std::span<const std::int8_
     a.drugieZnakiPozaH7 = IleZnakow(drugie);
 }
 
+// Whether every declared meld is a run of tile names, so that its tiles pair within it.
+bool CzySameNazwy(std::span<const std::string_view> uklady) {
+    for (const std::string_view u : uklady) {
+        if (u.empty() || u.size() % 2 != 0) return false;
+        for (std::size_t i = 0; i < u.size(); i += 2)
+            if (KodKamieniaZ(u[i], u[i + 1]) == kodObcy) return false;
+    }
+    return true;
+}
+
+KAnalizaReki PoliczNazwyIKody(std::span<const std::string_view> uklady, std::span<const std::int8_t> wolne) {
+    KAnalizaReki a;
+    for (const std::string_view u : uklady)
+        for (std::size_t i = 0; i < u.size(); i += 2) a.kamienie.Dodaj(KodKamieniaZ(u[i], u[i + 1]));
+    for (const int k : wolne) a.kamienie.Dodaj(static_cast<KodRodzaju>(k));
+    const int pola = static_cast<int>(uklady.size()) + (wolne.empty() ? 0 : 1);
+    a.liczbaUkladow = pola > 0 ? pola : 1;  // an empty text is one empty field
+    a.liczbaZakr = wolne.empty() ? 0 : static_cast<int>(wolne.size()) / 3 + 1;
+    return a;
+}
+
+// Melds that are not runs of tile names are read as the texts would be, blanks and unknown
+// kinds included.
+KAnalizaReki PoliczTekstySurowejReki(std::span<const std::string_view> uklady, std::span<const std::int8_t> wolne) {
+    std::string zestaw, slowa;
+    for (const std::string_view u : uklady) {
+        zestaw.append(u).push_back(' ');
+        slowa += "odkr ";
+    }
+    for (const int k : wolne) zestaw += nazwyKamieni[k];
+    for (std::size_t i = 0; !wolne.empty() && i <= wolne.size() / 3; ++i) slowa += "zakr ";
+    return PoliczKamienieReki(zestaw, slowa, wolne);
+}
+
 }  // namespace
 
 int IndeksWiatru(char wiatr) {
@@ -252,6 +287,11 @@ KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryt
     while (slowa.Nastepne(pole))
         if (pole == "zakr") ++a.liczbaZakr;
     return a;
+}
+
+KAnalizaReki PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne) {
+    return CzySameNazwy(zadeklarowane) ? PoliczNazwyIKody(zadeklarowane, wolne)
+                                       : PoliczTekstySurowejReki(zadeklarowane, wolne);
 }
 
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,

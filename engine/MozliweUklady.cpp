@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "AnalizaReki.h"
 #include "Kombinacje.h"
 #include "Konsola.h"
 #include "Nazwy.h"
@@ -410,16 +411,14 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     for (const auto& u : gracz.ukladyOdkryte)
         if (!u.kamienie.empty()) zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
 
-    // The raw hand goes to the bonus detection, which recognises the special hands. The
-    // texts are rebuilt for every analysis; their buffers are kept, so that this step of
-    // every seat's every turn does not allocate.
-    thread_local std::string zestaw, zakryteOdkryte;
+    // The raw hand goes to the bonus detection, which recognises the special hands; its text
+    // is the winning hand's when it is one. The text is rebuilt for every analysis; its
+    // buffer is kept, so that this step of every seat's every turn does not allocate.
+    thread_local std::string zestaw;
     zestaw.clear();
-    zakryteOdkryte.clear();
     for (const auto d : zadeklarowane) {
         zestaw += d;
         zestaw += ' ';
-        zakryteOdkryte += "odkr ";
     }
 
     Analiza analiza(gracz, kamienie, slotOdrzuconego, zestaw);
@@ -438,11 +437,8 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
     }
 
-    // a word per three free tiles and one more: at most seven for 18 tiles
-    constexpr std::string_view slowaZakr = "zakr zakr zakr zakr zakr zakr zakr ";
-    const std::size_t slowZakr = analiza.IleWolnych() / 3 + (analiza.IleWolnych() > 0 ? 1 : 0);
-    zakryteOdkryte.append(slowaZakr.substr(0, 5 * slowZakr));
-    const std::uint64_t specjalne = wykryj(zestaw, zakryteOdkryte, analiza.WolneKody(), elementyRekSpecjalnych);
+    const std::uint64_t specjalne =
+        wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), elementyRekSpecjalnych);
 
     gracz.mozliweMahjongi.clear();
     if (CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()})) {
@@ -473,7 +469,9 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
                          bool czyChow, KKonsola* konsola) {
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    const auto wykryj = [typ](const std::string& zestaw, const std::string& slowa, std::span<const std::int8_t> wolne,
-                              std::uint64_t ktore) { return ZnajdzPremieZKamieni(typ, zestaw, slowa, wolne, ktore); };
+    const auto wykryj = [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
+                              std::uint64_t ktore) {
+        return ZnajdzPremieZKamieni(typ, PoliczSurowaReke(zadeklarowane, wolne), ktore);
+    };
     ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola);
 }

@@ -18,12 +18,11 @@
 class KKonsola;
 
 // The bonus detection as the analysis asks it of the raw hand: which of the elements ktore
-// (bit n: element n) the hand reaches under the rule set in play. zestaw and zakryteOdkryte
-// are its texts as the detection takes them; wolne are the kind codes of the free tiles,
-// which close zestaw as its last field (none when the seat has no free tile). The seat's
-// mozliwePremie and punktyBazowe are left alone: bots and scoring refill them for the hand
-// they evaluate before they read them.
-using WykrywaniePremiiReki = std::function<std::uint64_t(const std::string& zestaw, const std::string& zakryteOdkryte,
+// (bit n: element n) the hand reaches under the rule set in play. The raw hand is the
+// seat's declared melds and, as its last meld, the free tiles (their kind codes; none when
+// the seat has no free tile), concealed. The seat's mozliwePremie and punktyBazowe are left
+// alone: bots and scoring refill them for the hand they evaluate before they read them.
+using WykrywaniePremiiReki = std::function<std::uint64_t(std::span<const std::string_view> zadeklarowane,
                                                          std::span<const std::int8_t> wolne, std::uint64_t ktore)>;
 
 // A tile of the seat is free unless it is exposed in one of the seat's declared melds.

@@ -80,6 +80,7 @@ int Odmiana(const KAnalizaReki& a) { return (a.PiecUkladow() ? 2 : 0) + (a.Ukryt
 // catalogue's masks.
 struct KRejestr {
     std::array<std::array<std::vector<KTestPremii>, 4>, 4> testy;  // [rule set][Odmiana]
+    std::array<std::array<std::vector<KTestPremii>, 4>, 4> testyZKamieni;  // those of premieZKamieni
     std::array<const KWykluczenie*, LICZBA_PREMII> wykluczenie{};
     // For each element below 64: it and the elements that can exclude it, bit n for n.
     std::array<std::uint64_t, 64> zWykluczajacymi{};
@@ -89,8 +90,10 @@ struct KRejestr {
             for (const KTestPremii& t : czesc)
                 for (int r = 0; r < 4; ++r)
                     for (int o = 0; o < 4; ++o)
-                        if (CzyPremiaWOdmianie(t.numer, r) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1))
+                        if (CzyPremiaWOdmianie(t.numer, r) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1)) {
                             testy[r][o].push_back(t);
+                            if (t.numer < 64 && (premieZKamieni >> t.numer & 1u) != 0) testyZKamieni[r][o].push_back(t);
+                        }
         for (const KWykluczenie& w : wykluczenia) wykluczenie[w.numer] = &w;
         for (int n = 0; n < 64; ++n) {
             zWykluczajacymi[n] = std::uint64_t{1} << n;
@@ -143,8 +146,7 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
     return wynik;
 }
 
-std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, std::string_view zestaw, std::string_view zakryteOdkryte,
-                                   std::span<const std::int8_t> ostatnieKody, std::uint64_t ktore) {
+std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::uint64_t ktore) {
     const int r = typMahjonga;
     if (r < 0 || r > 3 || ktore == 0) return 0;
     const KRejestr& rejestr = Rejestr();
@@ -152,12 +154,9 @@ std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, std::string_view zestaw, std
     for (std::uint64_t b = ktore; b != 0; b &= b - 1) potrzebne |= rejestr.zWykluczajacymi[std::countr_zero(b)];
     assert((potrzebne & ~premieZKamieni) == 0);
 
-    const KAnalizaReki a = PoliczKamienieReki(zestaw, zakryteOdkryte, ostatnieKody);
     KObecne obecne;
-    for (const KTestPremii& t : rejestr.testy[r][Odmiana(a)]) {
-        if (t.numer >= 64 || (potrzebne >> t.numer) == 0) break;
+    for (const KTestPremii& t : rejestr.testyZKamieni[r][Odmiana(a)])
         if ((potrzebne >> t.numer & 1u) != 0 && t.test(a) > 0) obecne.set(t.numer);
-    }
     std::uint64_t wynik = 0;
     for (std::uint64_t b = ktore; b != 0; b &= b - 1) {
         const int numer = std::countr_zero(b);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+struct KAnalizaReki;
+
 struct KOcenianaReka {
     std::string_view zestaw;          // melds separated by single blanks
     std::string_view zakryteOdkryte;  // word i ("zakr", "odkr" or other) goes with meld i
@@ -52,10 +54,10 @@ struct KWynikPremii {
 // unknown rule set gives an empty result without fu.
 KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja);
 
-// Which of the elements ktore (bit n: element n) ZnajdzPremie reports for the hand, found by
-// running only their tests and those of the elements that exclude them: a much smaller
-// question for a caller that needs no more. Every one of them, and of their excluders, must
-// be among premieZKamieni (TestyPremii.h), whose tests need no meld described; the bonus
-// tiles, the winds and the winning situation do not matter to them.
-std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, std::string_view zestaw, std::string_view zakryteOdkryte,
-                                   std::span<const std::int8_t> ostatnieKody, std::uint64_t ktore);
+// Which of the elements ktore (bit n: element n) ZnajdzPremie reports for a hand, found by
+// running only their tests and those of the elements that exclude them on its counted part
+// (PoliczKamienieReki, PoliczSurowaReke): a much smaller question for a caller that needs
+// no more. Every one of them, and of their excluders, must be among premieZKamieni
+// (TestyPremii.h); the bonus tiles, the winds and the winning situation do not matter to
+// them.
+std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& policzone, std::uint64_t ktore);

@@ -1,7 +1,7 @@
 #pragma once
-// Random raw hands as the hand analysis hands them to the bonus detection: declared melds,
-// then the free tiles as one field, with the words the analysis gives; and hands shaped
-// like the special hands, so that those are reached often.
+// Random raw hands as the bonus detection reads them: declared melds, then the free tiles
+// as one field, with their words; and hands shaped like the special hands, so that those
+// are reached often.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -35,6 +35,7 @@ inline std::string LosowyUklad(std::mt19937& los) {
 struct KLosowaReka {
     std::string zestaw, slowa, premiowe;
     std::vector<std::int8_t> wolne;
+    std::vector<std::string> zadeklarowane;  // the melds before the free tiles
 };
 
 // Declared melds, then the free tiles as one field, with the words the analysis gives.
@@ -44,7 +45,8 @@ inline KLosowaReka LosowaReka(std::mt19937& los) {
     KLosowaReka r;
     const int zadeklarowane = static_cast<int>(los() % 5);
     for (int i = 0; i < zadeklarowane; ++i) {
-        r.zestaw += LosowyUklad(los) + ' ';
+        r.zadeklarowane.push_back(LosowyUklad(los));
+        r.zestaw += r.zadeklarowane.back() + ' ';
         r.slowa += los() % 4 == 0 ? "zakr " : "odkr ";
     }
     const int ile = static_cast<int>(los() % 3 == 0 ? 2 + los() % 3 : los() % 15);
@@ -123,8 +125,9 @@ inline KLosowaReka LosowaRekaSpecjalna(std::mt19937& los) {
     }
     default:
         for (const int od : {1, 1, 7, 7}) {
-            for (int n = od; n < od + 3; ++n) r.zestaw += nazwyKamieni[p * 9 + n - 1];
-            r.zestaw += ' ';
+            r.zadeklarowane.emplace_back();
+            for (int n = od; n < od + 3; ++n) r.zadeklarowane.back() += nazwyKamieni[p * 9 + n - 1];
+            r.zestaw += r.zadeklarowane.back() + ' ';
             r.slowa += "odkr ";
         }
         kody.insert(kody.end(), 2, p * 9 + 4);
@@ -134,7 +137,8 @@ inline KLosowaReka LosowaRekaSpecjalna(std::mt19937& los) {
     std::shuffle(kody.begin(), kody.end(), los);
     // Now and then three of the tiles stand declared instead, as a meld of their own.
     if (r.zestaw.empty() && losuj(4) == 0) {
-        r.zestaw = LosowyUklad(los) + ' ';
+        r.zadeklarowane.push_back(LosowyUklad(los));
+        r.zestaw = r.zadeklarowane.back() + ' ';
         r.slowa = "odkr ";
         kody.resize(kody.size() - 3);
     }
@@ -142,6 +146,21 @@ inline KLosowaReka LosowaRekaSpecjalna(std::mt19937& los) {
     r.zestaw += Nazwy(r.wolne);
     const std::size_t slow = r.wolne.size() / 3 + 1;
     for (std::size_t i = 0; i < slow; ++i) r.slowa += "zakr ";
+    return r;
+}
+
+// The texts of a raw hand as the detection reads it: each declared meld with the word
+// "odkr", then the free tiles as one field with "zakr" for every three of them and one more.
+inline KLosowaReka SurowaReka(const std::vector<std::string>& zadeklarowane, const std::vector<std::int8_t>& wolne) {
+    KLosowaReka r;
+    r.zadeklarowane = zadeklarowane;
+    r.wolne = wolne;
+    for (const auto& u : zadeklarowane) {
+        r.zestaw += u + ' ';
+        r.slowa += "odkr ";
+    }
+    r.zestaw += Nazwy(wolne);
+    for (std::size_t i = 0; !wolne.empty() && i <= wolne.size() / 3; ++i) r.slowa += "zakr ";
     return r;
 }
 

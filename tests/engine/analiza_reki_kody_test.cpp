@@ -81,14 +81,19 @@ TEST(AnalizaRekiZKodow, SameAsFromTextOnRandomHands) {
 
 // The counted part alone: the same tiles, letters, melds and words as the whole analysis
 // derives, read from the codes or from the text.
-void PorownajPoliczone(const KAnalizaReki& a, const KAnalizaReki& b) {
+// What a raw hand's count gives: the tiles and the numbers of melds and "zakr" words.
+void PorownajSurowe(const KAnalizaReki& a, const KAnalizaReki& b) {
     EXPECT_EQ(a.kamienie.ile, b.kamienie.ile);
     EXPECT_EQ(a.kamienie.len, b.kamienie.len);
     EXPECT_EQ(a.kamienie.obecne, b.kamienie.obecne);
-    EXPECT_EQ(a.litery, b.litery);
-    EXPECT_EQ(a.drugieZnakiPozaH7, b.drugieZnakiPozaH7);
     EXPECT_EQ(a.liczbaUkladow, b.liczbaUkladow);
     EXPECT_EQ(a.liczbaZakr, b.liczbaZakr);
+}
+
+void PorownajPoliczone(const KAnalizaReki& a, const KAnalizaReki& b) {
+    PorownajSurowe(a, b);
+    EXPECT_EQ(a.litery, b.litery);
+    EXPECT_EQ(a.drugieZnakiPozaH7, b.drugieZnakiPozaH7);
 }
 
 TEST(AnalizaRekiZKodow, CountedPartAsInTheWholeAnalysis) {
@@ -107,6 +112,25 @@ TEST(AnalizaRekiZKodow, CountedPartAsInTheWholeAnalysis) {
         PorownajPoliczone(PoliczKamienieReki(zestaw, " odkr zakr  zakr x"),
                           PrzeanalizujReke(zestaw, " odkr zakr  zakr x", "", 'E', 'S', sytuacja));
     }
+}
+
+// A raw hand read from its melds and codes counts as its texts do; declared melds that are
+// not runs of tile names are read as text.
+TEST(AnalizaRekiZKodow, RawHandAsItsTexts) {
+    std::mt19937 los(1214);
+    const std::vector<std::string> dziwne = {"K1K2K", "", "X9X9X9", "K1 K1", " K1K1", "\tK1K1K", "ScSc\n"};
+    for (int n = 0; n < 5000; ++n) {
+        KLosowaReka r = n % 2 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
+        if (n % 10 == 0) r.zadeklarowane.insert(r.zadeklarowane.begin() + static_cast<long>(los() % (r.zadeklarowane.size() + 1)),
+                                                dziwne[los() % dziwne.size()]);
+        if (n % 7 == 0) r.wolne.clear();
+        const KLosowaReka teksty = SurowaReka(r.zadeklarowane, r.wolne);
+        SCOPED_TRACE(teksty.zestaw + " | " + teksty.slowa);
+        const std::vector<std::string_view> uklady(r.zadeklarowane.begin(), r.zadeklarowane.end());
+        PorownajSurowe(PoliczSurowaReke(uklady, r.wolne), PoliczKamienieReki(teksty.zestaw, teksty.slowa, teksty.wolne));
+        if (HasFailure()) break;
+    }
+    PorownajSurowe(PoliczSurowaReke({}, {}), PoliczKamienieReki("", ""));
 }
 
 // Codes that do not fit the last field, or text that pairs across it, leave the text in charge.

@@ -109,9 +109,11 @@ TEST(MozliweUkladyPremie, SameListsAsWithTheFullDetection) {
             const int odrzucony = Przygotuj(szybka, 0, opis);
             ASSERT_EQ(Przygotuj(pelna, 0, opis), odrzucony);
             ZnajdzMozliweUklady(szybka, u, 0, odrzucony, czyChow, nullptr);
-            const auto pelnaDetekcja = [t](const std::string& zestaw, const std::string& slowa,
-                                           std::span<const std::int8_t> wolne, std::uint64_t ktore) {
-                const KOcenianaReka r{zestaw, slowa, "", t, 0, 'E', wolne};
+            // the whole detection on the raw hand's texts
+            const auto pelnaDetekcja = [t](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
+                                           std::uint64_t ktore) {
+                const KLosowaReka surowa = SurowaReka({uklady.begin(), uklady.end()}, {kody.begin(), kody.end()});
+                const KOcenianaReka r{surowa.zestaw, surowa.slowa, "", t, 0, 'E', surowa.wolne};
                 std::uint64_t b = 0;
                 for (const int e : ZnajdzPremie(r, KSytuacjaWygranej{}).premie)
                     if (e < 64) b |= std::uint64_t{1} << e;

@@ -20,13 +20,13 @@ namespace {
 // A detection that reaches the given elements and remembers what it was asked.
 struct Wykrywacz {
     std::uint64_t premie = 0;
-    std::string zestaw, slowa, wolne;
+    std::string zadeklarowane, wolne;
     std::uint64_t pytanie = 0;
     WykrywaniePremiiReki Funkcja() {
-        return [this](const std::string& z, const std::string& s, std::span<const std::int8_t> kody,
+        return [this](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
                       std::uint64_t ktore) {
-            zestaw = z;
-            slowa = s;
+            zadeklarowane.clear();
+            for (const auto u : uklady) zadeklarowane.append(u).push_back(' ');
             wolne.clear();
             for (const int k : kody) wolne += nazwyKamieni[k];
             pytanie = ktore;
@@ -200,14 +200,13 @@ TEST(MozliweUklady, SpecialHandsFromTheDetection) {
     }
 }
 
-TEST(MozliweUklady, TextsGivenToTheDetection) {
+TEST(MozliweUklady, RawHandGivenToTheDetection) {
     KRozgrywka r = NowyStol();
     const int odrzucony = Przygotuj(r, 0, "K2 K3 Sc Sc Ws Ws Ws | B1B1B1 L2L3L4 | K4");
     Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, w.Funkcja(), nullptr);
-    EXPECT_EQ(w.zestaw, "B1B1B1 L2L3L4 K2K3ScScWsWsWsK4");
-    EXPECT_EQ(w.slowa, "odkr odkr zakr zakr zakr ");
-    EXPECT_EQ(w.wolne, "K2K3ScScWsWsWsK4");  // the codes of the last field
+    EXPECT_EQ(w.zadeklarowane, "B1B1B1 L2L3L4 ");
+    EXPECT_EQ(w.wolne, "K2K3ScScWsWsWsK4");  // the free tiles in slot order, the discard among them
     EXPECT_EQ(Polacz(r.gracze[0].mozliweMahjongi), "ScSc WsWsWs K2K3K4 B1B1B1 L2L3L4");
 }
 

@@ -14,7 +14,7 @@ using namespace analiza_test;
 
 namespace {
 
-std::uint64_t BezPremii(const std::string&, const std::string&, std::span<const std::int8_t>, std::uint64_t) {
+std::uint64_t BezPremii(std::span<const std::string_view>, std::span<const std::int8_t>, std::uint64_t) {
     return 0;
 }
 

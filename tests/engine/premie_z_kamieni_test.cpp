@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "AnalizaReki.h"
 #include "LosoweRece.h"
 #include "PrzypadkiPremii.h"
 #include "RekiNietypowe.h"
@@ -19,17 +20,19 @@ namespace {
 
 constexpr std::uint64_t Bit64(int n) { return std::uint64_t{1} << n; }
 
-std::uint64_t Elementy(const KPremieReki& premie) {
+// What the full detection reports for the hand, among the elements asked about.
+std::uint64_t Pelna(const KLosowaReka& r, int typ, std::uint64_t ktore) {
+    const KOcenianaReka reka{r.zestaw, r.slowa, r.premiowe, typ, 0, 'E', r.wolne};
     std::uint64_t b = 0;
-    for (const int n : premie)
+    for (const int n : ZnajdzPremie(reka, KSytuacjaWygranej{}).premie)
         if (n < 64) b |= Bit64(n);
-    return b;
+    return b & ktore;
 }
 
-// What the full detection reports for the hand, among the elements asked about.
-std::uint64_t PelnaOdpowiedz(const KLosowaReka& r, int typ, std::uint64_t ktore) {
-    const KOcenianaReka reka{r.zestaw, r.slowa, r.premiowe, typ, 0, 'E', r.wolne};
-    return Elementy(ZnajdzPremie(reka, KSytuacjaWygranej{}).premie) & ktore;
+// The narrow question on the hand's texts, its last field read from the codes or not.
+std::uint64_t Waska(const KLosowaReka& r, int typ, std::uint64_t ktore, bool zKodow = true) {
+    const auto kody = zKodow ? std::span<const std::int8_t>(r.wolne) : std::span<const std::int8_t>();
+    return ZnajdzPremieZKamieni(typ, PoliczKamienieReki(r.zestaw, r.slowa, kody), ktore);
 }
 
 }  // namespace
@@ -42,15 +45,14 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
         SCOPED_TRACE(r.zestaw + " | " + r.slowa);
         for (int typ = 0; typ < 4; ++typ) {
             SCOPED_TRACE(typ);
-            const std::uint64_t pelna = PelnaOdpowiedz(r, typ, premieZKamieni);
-            EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, r.wolne, premieZKamieni), pelna);
-            EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, {}, premieZKamieni), pelna);
-            EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, r.wolne, elementyRekSpecjalnych),
-                      pelna & elementyRekSpecjalnych);
+            const std::uint64_t pelna = Pelna(r, typ, premieZKamieni);
+            EXPECT_EQ(Waska(r, typ, premieZKamieni), pelna);
+            EXPECT_EQ(Waska(r, typ, premieZKamieni, false), pelna);
+            EXPECT_EQ(Waska(r, typ, elementyRekSpecjalnych), pelna & elementyRekSpecjalnych);
             // One element at a time: its excluders still run.
             for (int e = 0; e < 64; ++e) {
                 if ((premieZKamieni >> e & 1u) == 0) continue;
-                EXPECT_EQ(ZnajdzPremieZKamieni(typ, r.zestaw, r.slowa, r.wolne, Bit64(e)), pelna & Bit64(e));
+                EXPECT_EQ(Waska(r, typ, Bit64(e)), pelna & Bit64(e));
                 osiagniete[e] += (pelna >> e & 1u) != 0;
             }
         }
@@ -67,17 +69,17 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
 TEST(PremieZKamieni, ExclusionAndRuleSets) {
     // Pure terminal chows (13) exclude the seven pairs its tiles also make (19), whichever
     // of them is asked about; hongkong counts no 13, so there 19 stays.
-    const KLosowaReka chowy{"K1K2K3 K1K2K3 K7K8K9 K7K8K9 K5K5", std::string(Z5), "", {}};
-    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, chowy.zestaw, chowy.slowa, {}, Bit64(13) | Bit64(19)), Bit64(13));
-    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, chowy.zestaw, chowy.slowa, {}, Bit64(19)), 0u);
-    EXPECT_EQ(ZnajdzPremieZKamieni(hongkong, chowy.zestaw, chowy.slowa, {}, Bit64(13) | Bit64(19)), Bit64(19));
+    const KLosowaReka chowy{"K1K2K3 K1K2K3 K7K8K9 K7K8K9 K5K5", std::string(Z5), "", {}, {}};
+    EXPECT_EQ(Waska(chowy, chinski, Bit64(13) | Bit64(19)), Bit64(13));
+    EXPECT_EQ(Waska(chowy, chinski, Bit64(19)), 0u);
+    EXPECT_EQ(Waska(chowy, hongkong, Bit64(13) | Bit64(19)), Bit64(19));
     // The same tiles as one concealed field: seven shifted pairs and seven pairs, of which
     // japonski counts neither.
-    const KLosowaReka pary{"K1K1K2K2K3K3K4K4K5K5K6K6K7K7", "zakr zakr zakr zakr zakr ", "", {}};
-    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, pary.zestaw, pary.slowa, {}, Bit64(6) | Bit64(19)), Bit64(6) | Bit64(19));
-    EXPECT_EQ(ZnajdzPremieZKamieni(japonski, pary.zestaw, pary.slowa, {}, Bit64(6) | Bit64(19)), 0u);
+    const KLosowaReka pary{"K1K1K2K2K3K3K4K4K5K5K6K6K7K7", "zakr zakr zakr zakr zakr ", "", {}, {}};
+    EXPECT_EQ(Waska(pary, chinski, Bit64(6) | Bit64(19)), Bit64(6) | Bit64(19));
+    EXPECT_EQ(Waska(pary, japonski, Bit64(6) | Bit64(19)), 0u);
     // An unknown rule set, or nothing asked, reaches nothing.
-    EXPECT_EQ(ZnajdzPremieZKamieni(4, pary.zestaw, pary.slowa, {}, premieZKamieni), 0u);
-    EXPECT_EQ(ZnajdzPremieZKamieni(-1, pary.zestaw, pary.slowa, {}, premieZKamieni), 0u);
-    EXPECT_EQ(ZnajdzPremieZKamieni(chinski, pary.zestaw, pary.slowa, {}, 0), 0u);
+    EXPECT_EQ(Waska(pary, 4, premieZKamieni), 0u);
+    EXPECT_EQ(Waska(pary, -1, premieZKamieni), 0u);
+    EXPECT_EQ(Waska(pary, chinski, 0), 0u);
 }
