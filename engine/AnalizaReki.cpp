@@ -235,25 +235,22 @@ void PoliczWszystkieKamienie(std::string_view zestaw, std::span<const std::int8_
     a.drugieZnakiPozaH7 = IleZnakow(drugie);
 }
 
-// Whether every declared meld is a run of tile names, so that its tiles pair within it.
-bool CzySameNazwy(std::span<const std::string_view> uklady) {
+// Counts the declared melds and the free tiles into a, which starts empty; false, leaving a
+// to be refilled, when a declared meld is not a run of tile names.
+bool PoliczNazwyIKody(std::span<const std::string_view> uklady, std::span<const std::int8_t> wolne, KAnalizaReki& a) {
     for (const std::string_view u : uklady) {
         if (u.empty() || u.size() % 2 != 0) return false;
-        for (std::size_t i = 0; i < u.size(); i += 2)
-            if (KodKamieniaZ(u[i], u[i + 1]) == kodObcy) return false;
+        for (std::size_t i = 0; i < u.size(); i += 2) {
+            const KodRodzaju k = KodKamieniaZ(u[i], u[i + 1]);
+            if (k == kodObcy) return false;
+            a.kamienie.Dodaj(k);
+        }
     }
-    return true;
-}
-
-KAnalizaReki PoliczNazwyIKody(std::span<const std::string_view> uklady, std::span<const std::int8_t> wolne) {
-    KAnalizaReki a;
-    for (const std::string_view u : uklady)
-        for (std::size_t i = 0; i < u.size(); i += 2) a.kamienie.Dodaj(KodKamieniaZ(u[i], u[i + 1]));
     for (const int k : wolne) a.kamienie.Dodaj(static_cast<KodRodzaju>(k));
     const int pola = static_cast<int>(uklady.size()) + (wolne.empty() ? 0 : 1);
     a.liczbaUkladow = pola > 0 ? pola : 1;  // an empty text is one empty field
     a.liczbaZakr = wolne.empty() ? 0 : static_cast<int>(wolne.size()) / 3 + 1;
-    return a;
+    return true;
 }
 
 // Melds that are not runs of tile names are read as the texts would be, blanks and unknown
@@ -290,8 +287,9 @@ KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryt
 }
 
 KAnalizaReki PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne) {
-    return CzySameNazwy(zadeklarowane) ? PoliczNazwyIKody(zadeklarowane, wolne)
-                                       : PoliczTekstySurowejReki(zadeklarowane, wolne);
+    KAnalizaReki a;
+    if (!PoliczNazwyIKody(zadeklarowane, wolne, a)) a = PoliczTekstySurowejReki(zadeklarowane, wolne);
+    return a;
 }
 
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,

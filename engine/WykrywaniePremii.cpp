@@ -148,20 +148,28 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
 
 std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::uint64_t ktore) {
     const int r = typMahjonga;
-    if (r < 0 || r > 3 || ktore == 0) return 0;
+    if (r < 0 || r > 3) return 0;
+    assert((ktore & ~premieZKamieni) == 0);
     const KRejestr& rejestr = Rejestr();
-    std::uint64_t potrzebne = 0;
-    for (std::uint64_t b = ktore; b != 0; b &= b - 1) potrzebne |= rejestr.zWykluczajacymi[std::countr_zero(b)];
-    assert((potrzebne & ~premieZKamieni) == 0);
-
-    KObecne obecne;
-    for (const KTestPremii& t : rejestr.testyZKamieni[r][Odmiana(a)])
-        if ((potrzebne >> t.numer & 1u) != 0 && t.test(a) > 0) obecne.set(t.numer);
+    const std::vector<KTestPremii>& testy = rejestr.testyZKamieni[r][Odmiana(a)];
+    const auto uruchom = [&](std::uint64_t numery) {
+        std::uint64_t osiagniete = 0;
+        for (const KTestPremii& t : testy)
+            if ((numery >> t.numer & 1u) != 0 && t.test(a) > 0) osiagniete |= std::uint64_t{1} << t.numer;
+        return osiagniete;
+    };
+    // Most hands reach none of the elements asked about: their excluders are not needed then.
+    const std::uint64_t osiagniete = uruchom(ktore);
+    if (osiagniete == 0) return 0;
+    std::uint64_t wykluczajace = 0;
+    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) wykluczajace |= rejestr.zWykluczajacymi[std::countr_zero(b)];
+    assert((wykluczajace & ~premieZKamieni) == 0);
+    const KObecne obecne(osiagniete | uruchom(wykluczajace & ~ktore));
     std::uint64_t wynik = 0;
-    for (std::uint64_t b = ktore; b != 0; b &= b - 1) {
+    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) {
         const int numer = std::countr_zero(b);
         const KWykluczenie* w = rejestr.wykluczenie[numer];
-        if (obecne[numer] && (w == nullptr || !CzyWykluczona(*w, obecne))) wynik |= std::uint64_t{1} << numer;
+        if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik |= std::uint64_t{1} << numer;
     }
     return wynik;
 }
