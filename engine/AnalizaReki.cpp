@@ -235,21 +235,17 @@ void PoliczWszystkieKamienie(std::string_view zestaw, std::span<const std::int8_
     a.drugieZnakiPozaH7 = IleZnakow(drugie);
 }
 
-// Counts the declared melds and the free tiles into a, which starts empty; false, leaving a
-// to be refilled, when a declared meld is not a run of tile names.
-bool PoliczNazwyIKody(std::span<const std::string_view> uklady, std::span<const std::int8_t> wolne, KAnalizaReki& a) {
+// Counts the declared melds into l, which starts empty; false when one is not a run of tile
+// names.
+bool PoliczNazwy(std::span<const std::string_view> uklady, KLicznikKamieni& l) {
     for (const std::string_view u : uklady) {
         if (u.empty() || u.size() % 2 != 0) return false;
         for (std::size_t i = 0; i < u.size(); i += 2) {
             const KodRodzaju k = KodKamieniaZ(u[i], u[i + 1]);
             if (k == kodObcy) return false;
-            a.kamienie.Dodaj(k);
+            l.Dodaj(k);
         }
     }
-    for (const int k : wolne) a.kamienie.Dodaj(static_cast<KodRodzaju>(k));
-    const int pola = static_cast<int>(uklady.size()) + (wolne.empty() ? 0 : 1);
-    a.liczbaUkladow = pola > 0 ? pola : 1;  // an empty text is one empty field
-    a.liczbaZakr = wolne.empty() ? 0 : static_cast<int>(wolne.size()) / 3 + 1;
     return true;
 }
 
@@ -286,10 +282,20 @@ KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryt
     return a;
 }
 
-KAnalizaReki PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne) {
-    KAnalizaReki a;
-    if (!PoliczNazwyIKody(zadeklarowane, wolne, a)) a = PoliczTekstySurowejReki(zadeklarowane, wolne);
-    return a;
+void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
+                      KAnalizaReki& a) {
+    a.kamienie = {};
+    if (!PoliczNazwy(zadeklarowane, a.kamienie)) {
+        const KAnalizaReki zTekstow = PoliczTekstySurowejReki(zadeklarowane, wolne);
+        a.kamienie = zTekstow.kamienie;
+        a.liczbaUkladow = zTekstow.liczbaUkladow;
+        a.liczbaZakr = zTekstow.liczbaZakr;
+        return;
+    }
+    a.kamienie.DodajKody(wolne);
+    const int pola = static_cast<int>(zadeklarowane.size()) + (wolne.empty() ? 0 : 1);
+    a.liczbaUkladow = pola > 0 ? pola : 1;  // an empty text is one empty field
+    a.liczbaZakr = wolne.empty() ? 0 : static_cast<int>(wolne.size()) / 3 + 1;
 }
 
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,

@@ -71,12 +71,14 @@ int IndeksWiatru(char wiatr);
 KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte,
                                 std::span<const std::int8_t> ostatnieKody = {});
 
-// The counted part of a raw hand as the hand analysis has it: the declared melds, each a
-// field of its own, then the free tiles (kind codes) as the last field, with the word
-// "odkr" for each declared meld and "zakr" for every three free tiles and one more. Fills
-// kamienie, liczbaUkladow and liczbaZakr as PoliczKamienieReki does from those texts;
-// while every declared meld is a run of tile names, without building them.
-KAnalizaReki PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne);
+// Refills the counted part of a raw hand as the hand analysis has it: the declared melds,
+// each a field of its own, then the free tiles (kind codes) as the last field, with the word
+// "odkr" for each declared meld and "zakr" for every three free tiles and one more. Sets
+// kamienie, liczbaUkladow and liczbaZakr of a as PoliczKamienieReki does from those texts,
+// and nothing else; while every declared meld is a run of tile names, without building
+// them. The analysis of every turn reuses one a this way.
+void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
+                      KAnalizaReki& a);
 
 // The values of one arrangement. The texts are split as the game splits them: trimmed at
 // both ends, cut at every blank, empty fields kept. ostatnieKody, when given, are the kind

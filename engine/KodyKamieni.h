@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 using KodRodzaju = std::uint8_t;
@@ -90,6 +91,16 @@ struct KLicznikKamieni {
         ++ile[kod];
         ++len;
         obecne |= Bit(kod);
+    }
+    // Dodaj for each code, which must be a kind's (below liczbaKodow).
+    void DodajKody(std::span<const std::int8_t> kody) {
+        ZbiorKodow nowe = 0;
+        for (const int k : kody) {
+            ++ile[k];
+            nowe |= Bit(k);
+        }
+        len += static_cast<int>(kody.size());
+        obecne |= nowe;
     }
     static KLicznikKamieni ZTekstu(std::string_view tekst) {
         KLicznikKamieni l;

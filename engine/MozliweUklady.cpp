@@ -7,7 +7,6 @@
 #include <span>
 #include <vector>
 
-#include "AnalizaReki.h"
 #include "Kombinacje.h"
 #include "Konsola.h"
 #include "Nazwy.h"
@@ -471,7 +470,7 @@ void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, i
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
     const auto wykryj = [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
                               std::uint64_t ktore) {
-        return ZnajdzPremieZKamieni(typ, PoliczSurowaReke(zadeklarowane, wolne), ktore);
+        return ZnajdzPremieSurowejReki(typ, zadeklarowane, wolne, ktore);
     };
     ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola);
 }

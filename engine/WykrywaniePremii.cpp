@@ -173,3 +173,10 @@ std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::
     }
     return wynik;
 }
+
+std::uint64_t ZnajdzPremieSurowejReki(int typMahjonga, std::span<const std::string_view> zadeklarowane,
+                                      std::span<const std::int8_t> wolne, std::uint64_t ktore) {
+    thread_local KAnalizaReki policzone;
+    PoliczSurowaReke(zadeklarowane, wolne, policzone);
+    return ZnajdzPremieZKamieni(typMahjonga, policzone, ktore);
+}

@@ -61,3 +61,8 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
 // (TestyPremii.h); the bonus tiles, the winds and the winning situation do not matter to
 // them.
 std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& policzone, std::uint64_t ktore);
+
+// ZnajdzPremieZKamieni of a raw hand counted by PoliczSurowaReke, in one analysis record
+// per thread that every call refills.
+std::uint64_t ZnajdzPremieSurowejReki(int typMahjonga, std::span<const std::string_view> zadeklarowane,
+                                      std::span<const std::int8_t> wolne, std::uint64_t ktore);

@@ -118,6 +118,7 @@ TEST(AnalizaRekiZKodow, CountedPartAsInTheWholeAnalysis) {
 // not runs of tile names are read as text.
 TEST(AnalizaRekiZKodow, RawHandAsItsTexts) {
     std::mt19937 los(1214);
+    KAnalizaReki policzone;
     const std::vector<std::string> dziwne = {"K1K2K", "", "X9X9X9", "K1 K1", " K1K1", "\tK1K1K", "ScSc\n"};
     for (int n = 0; n < 5000; ++n) {
         KLosowaReka r = n % 2 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
@@ -127,10 +128,12 @@ TEST(AnalizaRekiZKodow, RawHandAsItsTexts) {
         const KLosowaReka teksty = SurowaReka(r.zadeklarowane, r.wolne);
         SCOPED_TRACE(teksty.zestaw + " | " + teksty.slowa);
         const std::vector<std::string_view> uklady(r.zadeklarowane.begin(), r.zadeklarowane.end());
-        PorownajSurowe(PoliczSurowaReke(uklady, r.wolne), PoliczKamienieReki(teksty.zestaw, teksty.slowa, teksty.wolne));
+        PoliczSurowaReke(uklady, r.wolne, policzone);  // refilled, whatever the hand before
+        PorownajSurowe(policzone, PoliczKamienieReki(teksty.zestaw, teksty.slowa, teksty.wolne));
         if (HasFailure()) break;
     }
-    PorownajSurowe(PoliczSurowaReke({}, {}), PoliczKamienieReki("", ""));
+    PoliczSurowaReke({}, {}, policzone);
+    PorownajSurowe(policzone, PoliczKamienieReki("", ""));
 }
 
 // Codes that do not fit the last field, or text that pairs across it, leave the text in charge.

@@ -6,6 +6,8 @@
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "AnalizaReki.h"
 #include "LosoweRece.h"
@@ -49,6 +51,10 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
             EXPECT_EQ(Waska(r, typ, premieZKamieni), pelna);
             EXPECT_EQ(Waska(r, typ, premieZKamieni, false), pelna);
             EXPECT_EQ(Waska(r, typ, elementyRekSpecjalnych), pelna & elementyRekSpecjalnych);
+            // The same hand as the analysis has it, counted without its texts.
+            const KLosowaReka surowa = SurowaReka(r.zadeklarowane, r.wolne);
+            const std::vector<std::string_view> uklady(r.zadeklarowane.begin(), r.zadeklarowane.end());
+            EXPECT_EQ(ZnajdzPremieSurowejReki(typ, uklady, r.wolne, premieZKamieni), Pelna(surowa, typ, premieZKamieni));
             // One element at a time: its excluders still run.
             for (int e = 0; e < 64; ++e) {
                 if ((premieZKamieni >> e & 1u) == 0) continue;
