@@ -238,14 +238,18 @@ void PoliczWszystkieKamienie(std::string_view zestaw, std::span<const std::int8_
 // Counts the declared melds into l, which starts empty; false when one is not a run of tile
 // names.
 bool PoliczNazwy(std::span<const std::string_view> uklady, KLicznikKamieni& l) {
+    ZbiorKodow obecne = 0;
     for (const std::string_view u : uklady) {
         if (u.empty() || u.size() % 2 != 0) return false;
         for (std::size_t i = 0; i < u.size(); i += 2) {
             const KodRodzaju k = KodKamieniaZ(u[i], u[i + 1]);
             if (k == kodObcy) return false;
-            l.Dodaj(k);
+            ++l.ile[k];
+            obecne |= Bit(k);
         }
+        l.len += static_cast<int>(u.size() / 2);
     }
+    l.obecne |= obecne;
     return true;
 }
 

@@ -187,6 +187,7 @@ int TrzyUkrytePung(const KAnalizaReki& a) {
 }
 int MniejszeHonory(const KAnalizaReki& a) {
     const int h = RozneZeZbioru(a.kamienie, zbiorH7);
+    if (h != 5 && h != 6) return 0;  // most hands: no knitted set to count
     for (const ZbiorKodow z : zbioryWiazane) {
         const int k = KamienieZeZbioru(a.kamienie, z);
         if ((h == 5 && k == 9) || (h == 6 && k == 8)) return 1;
@@ -195,7 +196,7 @@ int MniejszeHonory(const KAnalizaReki& a) {
 }
 int WiazanyStrit(const KAnalizaReki& a) {
     for (const ZbiorKodow z : zbioryWiazane)
-        if (RozneZeZbioru(a.kamienie, z) == 9) return 1;
+        if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
     return 0;
 }
 int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
