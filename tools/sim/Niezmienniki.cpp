@@ -1,7 +1,10 @@
 #include "Niezmienniki.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "Nazwy.h"
 #include "Rozgrywka.h"
@@ -70,16 +73,31 @@ std::string SprawdzKamienie(const KRozgrywka& gra)
     return {};
 }
 
+// The index of the turn state in stanyRozgrywki, -1 for any other text.
+constexpr int IndeksStanu(std::string_view stan)
+{
+    for (int i = 0; i < static_cast<int>(stanyRozgrywki.size()); ++i)
+        if (stan == stanyRozgrywki[i])
+            return i;
+    return -1;
+}
+
+constexpr int STAN_ODRZUCANIE = IndeksStanu("odrzucanie");
+constexpr int STAN_LICYTACJA = IndeksStanu("licytacja");
+constexpr int STAN_DOBIERANIE = IndeksStanu("dobieranie");
+
+bool CzyPrzebiegDobry(const KRozgrywka& gra, int stan)
+{
+    return gra.aktywnyGracz >= 0 && gra.aktywnyGracz < LICZBA_GRACZY && gra.licytacja.size() <= 3 && stan >= 0;
+}
+
 std::string SprawdzPrzebieg(const KRozgrywka& gra)
 {
     if (gra.aktywnyGracz < 0 || gra.aktywnyGracz >= LICZBA_GRACZY)
         return "active seat " + std::to_string(gra.aktywnyGracz);
     if (gra.licytacja.size() > 3)
         return std::to_string(gra.licytacja.size()) + " bids";
-    bool znany = false;
-    for (std::string_view s : stanyRozgrywki)
-        znany = znany || gra.stan == s;
-    if (!znany)
+    if (IndeksStanu(gra.stan) < 0)
         return "state \"" + gra.stan + "\"";
     return {};
 }
@@ -88,11 +106,11 @@ std::string SprawdzPrzebieg(const KRozgrywka& gra)
 // more, and after a win the winner may too.
 enum class KFazaRak { odrzucanie, bezDodatkowego, koniec };
 
-KFazaRak FazaRak(const KRozgrywka& gra)
+constexpr KFazaRak FazaRak(int stan)
 {
-    if (gra.stan == "odrzucanie")
+    if (stan == STAN_ODRZUCANIE)
         return KFazaRak::odrzucanie;
-    if (gra.stan == "licytacja" || gra.stan == "dobieranie")
+    if (stan == STAN_LICYTACJA || stan == STAN_DOBIERANIE)
         return KFazaRak::bezDodatkowego;
     return KFazaRak::koniec;
 }
@@ -129,7 +147,7 @@ bool CzyLiczbaDobra(int bez, bool aktywny, KFazaRak faza)
 
 std::string SprawdzRece(const KRozgrywka& gra)
 {
-    const KFazaRak faza = FazaRak(gra);
+    const KFazaRak faza = FazaRak(IndeksStanu(gra.stan));
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
         const int kamienie = IleKamieni(g);
@@ -155,37 +173,42 @@ std::string SprawdzNiezmienniki(const KRozgrywka& gra)
     return blad;
 }
 
-std::string KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
+const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
 {
-    if (!znany_ || !SprawdzPrzebieg(gra).empty() || !Zmiany(gra))
+    const int stan = IndeksStanu(gra.stan);
+    if (!znany_ || !CzyPrzebiegDobry(gra, stan) || !Zmiany(gra))
         return Pelne(gra);
     for (int i = 0; i < ileNaLiscie_; ++i)
         if (!CzyKamienDobry(gra, lista_[i]))
             return Pelne(gra);
-    const KFazaRak faza = FazaRak(gra);
+    const KFazaRak faza = FazaRak(stan);
     for (int s = 0; s < LICZBA_GRACZY; ++s)
         if (!CzyLiczbaDobra(ileWRece_[s] - IleKongow(gra.gracze[s]), s == gra.aktywnyGracz, faza))
             return Pelne(gra);
-    return {};
+    return blad_;
 }
 
-std::string KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
+const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
 {
+    static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
+                  sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
+    static_assert(std::is_trivially_copyable_v<KKamien>);
     znany_ = false;
-    std::string blad = SprawdzNiezmienniki(gra);
-    if (!blad.empty())
-        return blad;
+    blad_ = SprawdzNiezmienniki(gra);
+    if (!blad_.empty())
+        return blad_;
+    // Byte copies, padding included, so that an unchanged record compares equal.
+    std::memcpy(kamienie_.data(), gra.kamienie.data(), sizeof kamienie_);
     // a record that passed holds every tile in at most one place
-    kamienie_ = gra.kamienie;
     miejsce_.fill(BRAK_MIEJSCA);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
-        reka_[s] = gra.gracze[s].reka;
-        premiowe_[s] = gra.gracze[s].premiowe;
-        ileWRece_[s] = IleKamieni(gra.gracze[s]);
-        for (int t : reka_[s])
+        const KGracz& g = gra.gracze[s];
+        std::memcpy(&sloty_[s], g.reka.data(), sizeof(KSlotyGracza));
+        ileWRece_[s] = IleKamieni(g);
+        for (int t : g.reka)
             if (t >= 0)
                 miejsce_[t] = static_cast<std::int8_t>(s);
-        for (int t : premiowe_[s])
+        for (int t : g.premiowe)
             if (t >= 0)
                 miejsce_[t] = static_cast<std::int8_t>(MIEJSCE_PREMIOWE + s);
     }
@@ -198,7 +221,7 @@ std::string KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
         }
     odrzucony_ = gra.odrzucony;
     znany_ = true;
-    return {};
+    return blad_;
 }
 
 void KStraznikNiezmiennikow::Oznacz(int t)
@@ -212,95 +235,91 @@ void KStraznikNiezmiennikow::Oznacz(int t)
 void KStraznikNiezmiennikow::Zwolnij(int t)
 {
     if (t >= 0) {
-        miejsce_[t] = BRAK_MIEJSCA;
-        Oznacz(t);
+        miejsce_[t] = static_cast<std::int8_t>(miejsce_[t] + ZWOLNIONE);
+        zwolnione_[ileZwolnionych_++] = t;
     }
 }
 
-// False for a number the full check refuses, or a tile that already has a place.
+// False for a number the full check refuses, or a tile that already has a place. A tile
+// back in the place it left in this step is as it was; any other is listed.
 bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 {
     if (t < 0)
         return true;
-    if (t >= LICZBA_KAMIENI || miejsce_[t] != BRAK_MIEJSCA)
+    if (t >= LICZBA_KAMIENI)
         return false;
+    const int bylo = miejsce_[t];
+    if (bylo != BRAK_MIEJSCA && bylo < ZWOLNIONE)
+        return false;
+    if (bylo != ZWOLNIONE + miejsce)
+        Oznacz(t);
     miejsce_[t] = static_cast<std::int8_t>(miejsce);
-    Oznacz(t);
     return true;
 }
 
-// Brings the copy up to the record and lists the tiles to look at again: those whose
-// record changed, that left or took a place, or that stopped or started being the discard.
-// Places are all freed before any is taken, so that a tile may move within a step. False
-// when a number or a second place for a tile is something the full check refuses; the gap
-// in the dead list is looked for here, as only a changed list can open one.
+// Brings the copy up to the record and lists the tiles to look at again: those that left
+// or took a place, that stopped or started being the discard, or whose record changed.
+// Places are all freed before any is taken, so that a tile may move within a step, and a
+// tile that only moved within its hand (a sorted hand) is not looked at again. False
+// when a number or a second place for a tile is something the full check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 {
-    for (int t = 0; t < ileNaLiscie_; ++t)
-        oznaczone_[lista_[t]] = false;
+    for (int i = 0; i < ileNaLiscie_; ++i)
+        oznaczone_[lista_[i]] = false;
     ileNaLiscie_ = 0;
-    // Bids change no tile, so many steps leave the tiles as they were.
-    constexpr int BLOK = 16;
-    const bool kamienie = Rozne(gra.kamienie.data(), kamienie_.data(), sizeof kamienie_);
-    for (int od = 0; kamienie && od < LICZBA_KAMIENI; od += BLOK) {
-        if (!Rozne(&gra.kamienie[od], &kamienie_[od], BLOK * sizeof(KKamien)))
-            continue;
-        for (int t = od; t < od + BLOK; ++t) {
-            const KKamien& a = gra.kamienie[t];
-            KKamien& b = kamienie_[t];
-            if (a.stan != b.stan || a.nazwa != b.nazwa || a.gracz != b.gracz || a.nrUkladu != b.nrUkladu)
-                Oznacz(t);
-            b = a;
-        }
-    }
+    ileZwolnionych_ = 0;
 
-    std::array<bool, LICZBA_GRACZY> reka{}, premiowe{};
+    unsigned zmienione = 0;  // a bit for each seat whose slots changed
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
-        reka[s] = Rozne(g.reka.data(), reka_[s].data(), sizeof reka_[s]);
-        for (int i = 0; reka[s] && i < SLOTY_REKI; ++i)
-            if (g.reka[i] != reka_[s][i])
-                Zwolnij(reka_[s][i]);
-        premiowe[s] = Rozne(g.premiowe.data(), premiowe_[s].data(), sizeof premiowe_[s]);
-        for (int i = 0; premiowe[s] && i < SLOTY_PREMIOWE; ++i)
-            if (g.premiowe[i] != premiowe_[s][i])
-                Zwolnij(premiowe_[s][i]);
+        const KSlotyGracza& k = sloty_[s];
+        if (!Rozne(g.reka.data(), &k, sizeof k))
+            continue;
+        zmienione |= 1u << s;
+        for (int i = 0; i < SLOTY_REKI; ++i)
+            if (g.reka[i] != k.reka[i])
+                Zwolnij(k.reka[i]);
+        for (int i = 0; i < SLOTY_PREMIOWE; ++i)
+            if (g.premiowe[i] != k.premiowe[i])
+                Zwolnij(k.premiowe[i]);
     }
-    // The copy holds no gap: its tiles fill the first ileMartwych_ entries, -1 the rest.
+    // The copy of the dead list holds no gap: its tiles fill the first ileMartwych_
+    // entries. A step usually only adds tiles after them.
     const bool martwe = Rozne(gra.martwe.data(), martwe_.data(), sizeof martwe_);
-    for (int i = 0; martwe && i < ileMartwych_; ++i)
+    int dodaneDo = -1;  // the end of the added tiles when nothing else changed
+    if (martwe && !Rozne(gra.martwe.data(), martwe_.data(), ileMartwych_ * sizeof(int))) {
+        int k = ileMartwych_;
+        while (k < LICZBA_KAMIENI && gra.martwe[k] >= 0)
+            ++k;
+        if (!Rozne(gra.martwe.data() + k, martwe_.data() + k, (LICZBA_KAMIENI - k) * sizeof(int)))
+            dodaneDo = k;
+    }
+    for (int i = 0; martwe && dodaneDo < 0 && i < ileMartwych_; ++i)
         if (gra.martwe[i] != martwe_[i])
             Zwolnij(martwe_[i]);
 
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        if (!(zmienione & (1u << s)))
+            continue;
         const KGracz& g = gra.gracze[s];
-        for (int i = 0; reka[s] && i < SLOTY_REKI; ++i)
-            if (g.reka[i] != reka_[s][i] && (g.reka[i] < -1 || !Zajmij(g.reka[i], s)))
+        KSlotyGracza& k = sloty_[s];
+        for (int i = 0; i < SLOTY_REKI; ++i)
+            if (g.reka[i] != k.reka[i] && (g.reka[i] < -1 || !Zajmij(g.reka[i], s)))
                 return false;
-        for (int i = 0; premiowe[s] && i < SLOTY_PREMIOWE; ++i)
-            if (g.premiowe[i] != premiowe_[s][i] && !Zajmij(g.premiowe[i], MIEJSCE_PREMIOWE + s))
+        for (int i = 0; i < SLOTY_PREMIOWE; ++i)
+            if (g.premiowe[i] != k.premiowe[i] && !Zajmij(g.premiowe[i], MIEJSCE_PREMIOWE + s))
                 return false;
-        if (reka[s]) {
-            reka_[s] = g.reka;
-            ileWRece_[s] = IleKamieni(g);
-        }
-        premiowe_[s] = g.premiowe;
+        std::memcpy(&k, g.reka.data(), sizeof k);
+        ileWRece_[s] = IleKamieni(g);
     }
-    if (martwe) {
-        // a gap: more tiles in the list than before its first empty entry
-        int ile = 0;
-        while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
-            ++ile;
-        int wszystkie = 0;
-        for (int t : gra.martwe)
-            wszystkie += t >= 0;
-        if (wszystkie != ile)
-            return false;
-        for (int i = 0; i < ile; ++i)
-            if (gra.martwe[i] != martwe_[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
-                return false;
-        martwe_ = gra.martwe;
-        ileMartwych_ = ile;
+    if (martwe && !ZmianyMartwych(gra, dodaneDo))
+        return false;
+    for (int i = 0; i < ileZwolnionych_; ++i) {
+        const int t = zwolnione_[i];
+        if (miejsce_[t] >= ZWOLNIONE) {
+            miejsce_[t] = BRAK_MIEJSCA;
+            Oznacz(t);
+        }
     }
 
     if (gra.odrzucony != odrzucony_) {
@@ -309,7 +328,59 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
                 Oznacz(t);
         odrzucony_ = gra.odrzucony;
     }
+    ZmianyKamieni(gra);
     return true;
+}
+
+// Takes the places of the dead list's new tiles. dodaneDo is the end of the tiles added
+// after the known ones when that is all that changed, -1 otherwise; only a change other
+// than that can open a gap, which is looked for then.
+bool KStraznikNiezmiennikow::ZmianyMartwych(const KRozgrywka& gra, int dodaneDo)
+{
+    int ile = dodaneDo;
+    if (ile < 0) {
+        // a gap: more tiles in the list than before its first empty entry
+        ile = 0;
+        while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
+            ++ile;
+        int wszystkie = 0;
+        for (int t : gra.martwe)
+            wszystkie += t >= 0;
+        if (wszystkie != ile)
+            return false;
+    }
+    for (int i = 0; i < ile; ++i)
+        if (gra.martwe[i] != martwe_[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
+            return false;
+    if (dodaneDo < 0)
+        martwe_ = gra.martwe;
+    else
+        std::copy(gra.martwe.begin() + ileMartwych_, gra.martwe.begin() + ile, martwe_.begin() + ileMartwych_);
+    ileMartwych_ = ile;
+    return true;
+}
+
+// The tiles listed so far are looked at again whatever their record; any other whose
+// record changed is listed too. Most steps change only tiles that moved, so their copies
+// are brought up first and one comparison finds the rest as it was.
+void KStraznikNiezmiennikow::ZmianyKamieni(const KRozgrywka& gra)
+{
+    for (int i = 0; i < ileNaLiscie_; ++i)
+        std::memcpy(&kamienie_[lista_[i]], &gra.kamienie[lista_[i]], sizeof(KKamien));
+    if (!Rozne(gra.kamienie.data(), kamienie_.data(), sizeof kamienie_))
+        return;
+    constexpr int BLOK = 16;
+    for (int od = 0; od < LICZBA_KAMIENI; od += BLOK) {
+        if (!Rozne(&gra.kamienie[od], &kamienie_[od], BLOK * sizeof(KKamien)))
+            continue;
+        for (int t = od; t < od + BLOK; ++t) {
+            const KKamien& a = gra.kamienie[t];
+            const KKamien& b = kamienie_[t];
+            if (a.stan != b.stan || a.nazwa != b.nazwa || a.gracz != b.gracz || a.nrUkladu != b.nrUkladu)
+                Oznacz(t);
+        }
+        std::memcpy(&kamienie_[od], &gra.kamienie[od], BLOK * sizeof(KKamien));
+    }
 }
 
 // What the full check asks of the tile and of the place that holds it.

@@ -18,30 +18,45 @@ std::string SprawdzNiezmienniki(const KRozgrywka& gra);
 // words the error, so both give the same answer.
 class KStraznikNiezmiennikow {
 public:
-    std::string Sprawdz(const KRozgrywka& gra);
+    // The text stays as it is until the next check.
+    const std::string& Sprawdz(const KRozgrywka& gra);
 
 private:
     // Where a tile lies: a seat's hand (0..3), its bonus slots, the dead list, or none.
     static constexpr std::int8_t BRAK_MIEJSCA = -1;
     static constexpr int MIEJSCE_PREMIOWE = LICZBA_GRACZY;
     static constexpr int MIEJSCE_MARTWE = 2 * LICZBA_GRACZY;
+    // A place left in this step, until the tile takes a place again: ZWOLNIONE + the place.
+    static constexpr int ZWOLNIONE = 16;
 
-    std::string Pelne(const KRozgrywka& gra);
+    // A seat's hand and bonus slots side by side, as KGracz holds them, so that one
+    // comparison covers both.
+    struct KSlotyGracza {
+        std::array<int, SLOTY_REKI> reka;
+        std::array<int, SLOTY_PREMIOWE> premiowe;
+    };
+
+    const std::string& Pelne(const KRozgrywka& gra);
     bool Zmiany(const KRozgrywka& gra);
+    bool ZmianyMartwych(const KRozgrywka& gra, int dodaneDo);
+    void ZmianyKamieni(const KRozgrywka& gra);
     void Oznacz(int t);
     void Zwolnij(int t);
     bool Zajmij(int t, int miejsce);
     bool CzyKamienDobry(const KRozgrywka& gra, int t) const;
 
+    std::string blad_;    // what the last check found; empty while the copy below is good
     bool znany_ = false;  // the copy below is of a record that passed
     KKamienie kamienie_;
-    std::array<std::array<int, SLOTY_REKI>, LICZBA_GRACZY> reka_;
-    std::array<std::array<int, SLOTY_PREMIOWE>, LICZBA_GRACZY> premiowe_;
+    std::array<KSlotyGracza, LICZBA_GRACZY> sloty_;
     std::array<int, LICZBA_KAMIENI> martwe_;
-    int ileMartwych_ = 0;  // tiles in martwe_, all at its front
+    int ileMartwych_ = 0;  // tiles in martwe_, all at its front, no tile after them
     int odrzucony_ = -1;
     std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
     std::array<int, LICZBA_GRACZY> ileWRece_;  // tiles in each hand
+    // the tiles that left a place in this step
+    std::array<int, LICZBA_KAMIENI> zwolnione_;
+    int ileZwolnionych_ = 0;
     // the tiles to look at again in this check
     std::array<bool, LICZBA_KAMIENI> oznaczone_{};
     std::array<int, LICZBA_KAMIENI> lista_;

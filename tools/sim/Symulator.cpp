@@ -13,6 +13,12 @@ namespace {
 // A hand that has not ended after this many virtual seconds is taken as hung.
 constexpr int LIMIT_SEKUND = 10000;
 
+// True when the move line is of that command (its text up to the first ';').
+constexpr bool CzyPolecenie(std::string_view linia, std::string_view polecenie)
+{
+    return linia.starts_with(polecenie) && (linia.size() == polecenie.size() || linia[polecenie.size()] == ';');
+}
+
 class KSymulacja {
 public:
     KSymulacja(const KOpcjeSymulacji& opcje, int nrGry)
@@ -69,7 +75,7 @@ private:
         if (!wynik_.naruszenie.empty())
             return;
         const std::string blad =
-            SprawdzWynikPartii(gra, punktyPrzed, ostatni_ == "GULASZ", IndexTypuMahjonga(opcje_.reguly));
+            SprawdzWynikPartii(gra, punktyPrzed, gulasz_, IndexTypuMahjonga(opcje_.reguly));
         if (!blad.empty()) {
             Naruszenie("payments", blad);
             return;
@@ -83,7 +89,7 @@ private:
         KStatystyki& st = wynik_.statystyki;
         ++st.partie;
         const KWynikPartii& w = gra.wynikiPartii[gra.nrPartii];
-        if (ostatni_ == "GULASZ") {
+        if (gulasz_) {
             ++st.gulasze;
         } else {
             ++st.wygrane[gra.aktywnyGracz];
@@ -103,12 +109,12 @@ private:
     void PoRuchu(std::string_view linia)
     {
         ++krok_;
-        ostatni_ = std::string(linia.substr(0, linia.find(';')));
+        gulasz_ = CzyPolecenie(linia, "GULASZ");
         if (opcje_.transkrypt) {
             wynik_.transkrypt += linia;
             wynik_.transkrypt += '\n';
         }
-        if (ostatni_ == "ARBITRAZ" && stol_.gra->licytacja.size() != 3)
+        if (CzyPolecenie(linia, "ARBITRAZ") && stol_.gra->licytacja.size() != 3)
             Naruszenie(linia, std::to_string(stol_.gra->licytacja.size()) + " bids at the arbitration");
         Sprawdz(linia);
     }
@@ -117,7 +123,7 @@ private:
     {
         if (!wynik_.naruszenie.empty())
             return;
-        const std::string blad = straznik_.Sprawdz(*stol_.gra);
+        const std::string& blad = straznik_.Sprawdz(*stol_.gra);
         if (!blad.empty())
             Naruszenie(gdzie, blad);
     }
@@ -138,7 +144,7 @@ private:
     KWynikGry wynik_;
     KStraznikNiezmiennikow straznik_;
     long krok_ = 0;
-    std::string ostatni_;
+    bool gulasz_ = false;  // the last move ended the hand drawn
 };
 
 } // namespace
