@@ -1,9 +1,11 @@
 #include "Niezmienniki.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "Nazwy.h"
@@ -161,6 +163,54 @@ std::string SprawdzRece(const KRozgrywka& gra)
 
 bool Rozne(const void* a, const void* b, std::size_t bajty) { return std::memcmp(a, b, bajty) != 0; }
 
+// Slots compared two at a time, unrolled: for a few dozen bytes cheaper than a call.
+template <std::size_t N>
+bool RowneSloty(const std::array<int, N>& a, const std::array<int, N>& b)
+{
+    static_assert(N % 2 == 0);
+    std::uint64_t roznica = 0;
+    for (std::size_t i = 0; i < N; i += 2) {
+        std::uint64_t x, y;
+        std::memcpy(&x, &a[i], sizeof x);
+        std::memcpy(&y, &b[i], sizeof y);
+        roznica |= x ^ y;
+    }
+    return roznica == 0;
+}
+
+// The slots' tiles as a set, and how many there are. False for a number the full check
+// refuses or a tile held twice; a hand slot is empty only at -1, a bonus slot at any
+// number below 0.
+bool Zbior(std::span<const int> sloty, bool reka, KZbiorKamieni& zbior, int& ile)
+{
+    zbior = {};
+    ile = 0;
+    for (int t : sloty) {
+        if (t < 0) {
+            if (reka && t != -1)
+                return false;
+            continue;
+        }
+        if (t >= LICZBA_KAMIENI)
+            return false;
+        const std::uint64_t bit = std::uint64_t{1} << (t % 64);
+        if (zbior[t / 64] & bit)
+            return false;
+        zbior[t / 64] |= bit;
+        ++ile;
+    }
+    return true;
+}
+
+// Calls f with each tile of the set.
+template <class F>
+void KazdyKamien(const KZbiorKamieni& zbior, F f)
+{
+    for (int w = 0; w < static_cast<int>(zbior.size()); ++w)
+        for (std::uint64_t bity = zbior[w]; bity != 0; bity &= bity - 1)
+            f(w * 64 + std::countr_zero(bity));
+}
+
 } // namespace
 
 std::string SprawdzNiezmienniki(const KRozgrywka& gra)
@@ -190,8 +240,6 @@ const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
 
 const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
 {
-    static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
-                  sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
     static_assert(std::is_trivially_copyable_v<KKamien>);
     znany_ = false;
     blad_ = SprawdzNiezmienniki(gra);
@@ -203,14 +251,14 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
     miejsce_.fill(BRAK_MIEJSCA);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
-        std::memcpy(&sloty_[s], g.reka.data(), sizeof(KSlotyGracza));
-        ileWRece_[s] = IleKamieni(g);
-        for (int t : g.reka)
-            if (t >= 0)
-                miejsce_[t] = static_cast<std::int8_t>(s);
-        for (int t : g.premiowe)
-            if (t >= 0)
-                miejsce_[t] = static_cast<std::int8_t>(MIEJSCE_PREMIOWE + s);
+        reka_[s] = g.reka;
+        premiowe_[s] = g.premiowe;
+        int premiowe = 0;
+        if (!Zbior(g.reka, true, zbiory_[s], ileWRece_[s]) ||
+            !Zbior(g.premiowe, false, zbiory_[MIEJSCE_PREMIOWE + s], premiowe))
+            return blad_;
+        for (int miejsce : {s, MIEJSCE_PREMIOWE + s})
+            KazdyKamien(zbiory_[miejsce], [&](int t) { miejsce_[t] = static_cast<std::int8_t>(miejsce); });
     }
     martwe_ = gra.martwe;
     ileMartwych_ = 0;
@@ -235,53 +283,52 @@ void KStraznikNiezmiennikow::Oznacz(int t)
 void KStraznikNiezmiennikow::Zwolnij(int t)
 {
     if (t >= 0) {
-        miejsce_[t] = static_cast<std::int8_t>(miejsce_[t] + ZWOLNIONE);
-        zwolnione_[ileZwolnionych_++] = t;
+        miejsce_[t] = BRAK_MIEJSCA;
+        Oznacz(t);
     }
 }
 
-// False for a number the full check refuses, or a tile that already has a place. A tile
-// back in the place it left in this step is as it was; any other is listed.
+// False for a number the full check refuses, or a tile that already has a place.
 bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 {
     if (t < 0)
         return true;
-    if (t >= LICZBA_KAMIENI)
+    if (t >= LICZBA_KAMIENI || miejsce_[t] != BRAK_MIEJSCA)
         return false;
-    const int bylo = miejsce_[t];
-    if (bylo != BRAK_MIEJSCA && bylo < ZWOLNIONE)
-        return false;
-    if (bylo != ZWOLNIONE + miejsce)
-        Oznacz(t);
     miejsce_[t] = static_cast<std::int8_t>(miejsce);
+    Oznacz(t);
     return true;
 }
 
 // Brings the copy up to the record and lists the tiles to look at again: those that left
 // or took a place, that stopped or started being the discard, or whose record changed.
-// Places are all freed before any is taken, so that a tile may move within a step, and a
-// tile that only moved within its hand (a sorted hand) is not looked at again. False
-// when a number or a second place for a tile is something the full check refuses.
+// A hand is compared with its copy as a set of tiles, so that a tile that only moved
+// within its hand (a sorted hand) is not looked at again. Places are all freed before any
+// is taken, so that a tile may move from one place to another within a step. False when
+// a number, a tile twice in a hand, or a second place for a tile is something the full
+// check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 {
     for (int i = 0; i < ileNaLiscie_; ++i)
         oznaczone_[lista_[i]] = false;
     ileNaLiscie_ = 0;
-    ileZwolnionych_ = 0;
 
-    unsigned zmienione = 0;  // a bit for each seat whose slots changed
+    std::array<KZbiorKamieni, MIEJSCE_MARTWE> nowe;
+    unsigned zmienione = 0;  // a bit for each hand and bonus slots with a set in nowe
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
-        const KSlotyGracza& k = sloty_[s];
-        if (!Rozne(g.reka.data(), &k, sizeof k))
-            continue;
-        zmienione |= 1u << s;
-        for (int i = 0; i < SLOTY_REKI; ++i)
-            if (g.reka[i] != k.reka[i])
-                Zwolnij(k.reka[i]);
-        for (int i = 0; i < SLOTY_PREMIOWE; ++i)
-            if (g.premiowe[i] != k.premiowe[i])
-                Zwolnij(k.premiowe[i]);
+        if (!RowneSloty(g.reka, reka_[s])) {
+            if (!Opuszczone(g.reka, s, nowe[s]))
+                return false;
+            reka_[s] = g.reka;
+            zmienione |= 1u << s;
+        }
+        if (!RowneSloty(g.premiowe, premiowe_[s])) {
+            if (!Opuszczone(g.premiowe, MIEJSCE_PREMIOWE + s, nowe[MIEJSCE_PREMIOWE + s]))
+                return false;
+            premiowe_[s] = g.premiowe;
+            zmienione |= 1u << (MIEJSCE_PREMIOWE + s);
+        }
     }
     // The copy of the dead list holds no gap: its tiles fill the first ileMartwych_
     // entries. A step usually only adds tiles after them.
@@ -298,29 +345,19 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         if (gra.martwe[i] != martwe_[i])
             Zwolnij(martwe_[i]);
 
-    for (int s = 0; s < LICZBA_GRACZY; ++s) {
-        if (!(zmienione & (1u << s)))
-            continue;
-        const KGracz& g = gra.gracze[s];
-        KSlotyGracza& k = sloty_[s];
-        for (int i = 0; i < SLOTY_REKI; ++i)
-            if (g.reka[i] != k.reka[i] && (g.reka[i] < -1 || !Zajmij(g.reka[i], s)))
-                return false;
-        for (int i = 0; i < SLOTY_PREMIOWE; ++i)
-            if (g.premiowe[i] != k.premiowe[i] && !Zajmij(g.premiowe[i], MIEJSCE_PREMIOWE + s))
-                return false;
-        std::memcpy(&k, g.reka.data(), sizeof k);
-        ileWRece_[s] = IleKamieni(g);
+    for (; zmienione != 0; zmienione &= zmienione - 1) {
+        const int miejsce = std::countr_zero(zmienione);
+        KZbiorKamieni przyszly;
+        for (std::size_t w = 0; w < przyszly.size(); ++w)
+            przyszly[w] = nowe[miejsce][w] & ~zbiory_[miejsce][w];
+        bool dobrze = true;
+        KazdyKamien(przyszly, [&](int t) { dobrze = Zajmij(t, miejsce) && dobrze; });
+        if (!dobrze)
+            return false;
+        zbiory_[miejsce] = nowe[miejsce];
     }
     if (martwe && !ZmianyMartwych(gra, dodaneDo))
         return false;
-    for (int i = 0; i < ileZwolnionych_; ++i) {
-        const int t = zwolnione_[i];
-        if (miejsce_[t] >= ZWOLNIONE) {
-            miejsce_[t] = BRAK_MIEJSCA;
-            Oznacz(t);
-        }
-    }
 
     if (gra.odrzucony != odrzucony_) {
         for (int t : {gra.odrzucony, odrzucony_})
@@ -329,6 +366,23 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         odrzucony_ = gra.odrzucony;
     }
     ZmianyKamieni(gra);
+    return true;
+}
+
+// The set of the slots of a changed hand or bonus slots; the tiles that left them lose
+// their place. False for a number the full check refuses or a tile held twice.
+bool KStraznikNiezmiennikow::Opuszczone(std::span<const int> sloty, int miejsce, KZbiorKamieni& nowy)
+{
+    int ile = 0;
+    const bool reka = miejsce < MIEJSCE_PREMIOWE;
+    if (!Zbior(sloty, reka, nowy, ile))
+        return false;
+    if (reka)
+        ileWRece_[miejsce] = ile;
+    KZbiorKamieni odeszly;
+    for (std::size_t w = 0; w < odeszly.size(); ++w)
+        odeszly[w] = zbiory_[miejsce][w] & ~nowy[w];
+    KazdyKamien(odeszly, [this](int t) { Zwolnij(t); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 // gives an empty text when all holds, otherwise what was found wrong.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "Rozgrywka.h"
@@ -11,6 +12,9 @@
 // the dead list, the discard); no bonus tile is concealed; every hand holds 13 tiles and
 // one per kong, the seat to discard one more; the active seat and the bids are in range.
 std::string SprawdzNiezmienniki(const KRozgrywka& gra);
+
+// The tiles of one hand or of one seat's bonus slots, a bit per tile.
+using KZbiorKamieni = std::array<std::uint64_t, (LICZBA_KAMIENI + 63) / 64>;
 
 // SprawdzNiezmienniki step after step, at the cost of what changed since the last check:
 // a record that passed stays good where nothing changed, so only the tiles whose record or
@@ -26,18 +30,10 @@ private:
     static constexpr std::int8_t BRAK_MIEJSCA = -1;
     static constexpr int MIEJSCE_PREMIOWE = LICZBA_GRACZY;
     static constexpr int MIEJSCE_MARTWE = 2 * LICZBA_GRACZY;
-    // A place left in this step, until the tile takes a place again: ZWOLNIONE + the place.
-    static constexpr int ZWOLNIONE = 16;
-
-    // A seat's hand and bonus slots side by side, as KGracz holds them, so that one
-    // comparison covers both.
-    struct KSlotyGracza {
-        std::array<int, SLOTY_REKI> reka;
-        std::array<int, SLOTY_PREMIOWE> premiowe;
-    };
 
     const std::string& Pelne(const KRozgrywka& gra);
     bool Zmiany(const KRozgrywka& gra);
+    bool Opuszczone(std::span<const int> sloty, int miejsce, KZbiorKamieni& nowy);
     bool ZmianyMartwych(const KRozgrywka& gra, int dodaneDo);
     void ZmianyKamieni(const KRozgrywka& gra);
     void Oznacz(int t);
@@ -48,15 +44,14 @@ private:
     std::string blad_;    // what the last check found; empty while the copy below is good
     bool znany_ = false;  // the copy below is of a record that passed
     KKamienie kamienie_;
-    std::array<KSlotyGracza, LICZBA_GRACZY> sloty_;
+    std::array<std::array<int, SLOTY_REKI>, LICZBA_GRACZY> reka_;
+    std::array<std::array<int, SLOTY_PREMIOWE>, LICZBA_GRACZY> premiowe_;
+    std::array<KZbiorKamieni, MIEJSCE_MARTWE> zbiory_;  // the tiles of each hand and bonus slots
     std::array<int, LICZBA_KAMIENI> martwe_;
     int ileMartwych_ = 0;  // tiles in martwe_, all at its front, no tile after them
     int odrzucony_ = -1;
     std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
     std::array<int, LICZBA_GRACZY> ileWRece_;  // tiles in each hand
-    // the tiles that left a place in this step
-    std::array<int, LICZBA_KAMIENI> zwolnione_;
-    int ileZwolnionych_ = 0;
     // the tiles to look at again in this check
     std::array<bool, LICZBA_KAMIENI> oznaczone_{};
     std::array<int, LICZBA_KAMIENI> lista_;
