@@ -2,6 +2,7 @@
 // step guard gives exactly what the full check gives, after legal steps and after damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,6 +113,43 @@ const Uszkodzenie uszkodzenia[] = {
     {"AktywnyPozaStolem", [](Stol& s) { s.gra->aktywnyGracz = 4; }, "active seat 4"},
     {"CzteryLicytacje", [](Stol& s) { s.gra->licytacja.assign(4, "pas"); }, "4 bids"},
     {"NieznanyStan", [](Stol& s) { s.gra->stan.assign(1, 'x'); }, "state \"x\""},
+    // a hand sorted anew, one of whose tiles changed its record
+    {"PrzestawionyIUszkodzony",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::swap(g.reka[0], g.reka[1]);
+         s.gra->kamienie[g.reka[0]].gracz = (s.Inny() + 2) % 4;
+     },
+     "in the hand of seat"},
+    {"DwaRazyWJednejRece",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         g.reka[13] = g.reka[0];
+     },
+     "held 2 times"},
+    {"DwaRazyWJednejReceIleTrzeba",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         s.gra->kamienie[g.reka[1]].stan = Stan::mur;
+         g.reka[1] = g.reka[0];
+     },
+     "held 2 times"},
+    {"PustySlotInnyNizMinusJeden", [](Stol& s) { s.gra->gracze[s.Inny()].reka[13] = -2; }, "holds tile number -2"},
+    {"PremiowyWRekuZakryty",
+     [](Stol& s) {
+         for (int t = 0; t < LICZBA_KAMIENI; ++t)
+             if (s.gra->kamienie[t].stan == Stan::prem)
+                 for (auto& g : s.gra->gracze)
+                     for (int& p : g.premiowe)
+                         if (p == t) {
+                             p = -1;
+                             s.gra->gracze[s.Inny()].reka[13] = t;
+                             s.gra->kamienie[t].stan = Stan::zakr;
+                             s.gra->kamienie[t].gracz = s.Inny();
+                             return;
+                         }
+     },
+     "bonus tile"},
 };
 
 class NiezmiennikiUszkodzenia : public testing::TestWithParam<Uszkodzenie> {};
@@ -125,6 +163,18 @@ TEST_P(NiezmiennikiUszkodzenia, PelneIKrokoweWidzaTenSamBlad) {
     ASSERT_EQ(SprawdzNiezmienniki(*s.gra), "");
     ASSERT_EQ(straznik.Sprawdz(*s.gra), "");
 
+    GetParam().zrob(s);
+    const std::string blad = SprawdzNiezmienniki(*s.gra);
+    EXPECT_NE(blad.find(GetParam().fragment), std::string::npos) << blad;
+    EXPECT_EQ(straznik.Sprawdz(*s.gra), blad);
+}
+
+// The damage comes in the same step as a discard, which moves tiles and sorts a hand.
+TEST_P(NiezmiennikiUszkodzenia, RazemZRuchemWJednymKroku) {
+    Stol s;
+    KStraznikNiezmiennikow straznik;
+    ASSERT_EQ(straznik.Sprawdz(*s.gra), "");
+    s.Odrzuc();
     GetParam().zrob(s);
     const std::string blad = SprawdzNiezmienniki(*s.gra);
     EXPECT_NE(blad.find(GetParam().fragment), std::string::npos) << blad;
@@ -185,6 +235,94 @@ TEST(Niezmienniki, StraznikZnajdujeDziureZaMartwymi) {
     r.martwe[LICZBA_KAMIENI - 1] = -1;
     r.martwe[2] = t;
     EXPECT_EQ(straznik.Sprawdz(r), "");
+}
+
+// Changes the full check does not mind pass step by step too, and the guard goes on from them.
+TEST(Niezmienniki, StraznikPrzepuszczaToCoPelne) {
+    const std::pair<const char*, std::function<void(Stol&)>> zmiany[] = {
+        {"numer ukladu", [](Stol& s) { s.gra->kamienie[s.ZMuru(4)].nrUkladu = 3; }},
+        {"wlasciciel kamienia z muru", [](Stol& s) { s.gra->kamienie[s.ZMuru(4)].gracz = 2; }},
+        {"reka posortowana inaczej",
+         [](Stol& s) {
+             KGracz& g = s.gra->gracze[s.Inny()];
+             std::swap(g.reka[2], g.reka[9]);
+         }},
+        {"ujemny numer za martwymi", [](Stol& s) { s.gra->martwe[LICZBA_KAMIENI - 1] = -5; }},
+        {"ujemny slot premiowy", [](Stol& s) { s.gra->gracze[s.Inny()].premiowe[7] = -3; }},
+    };
+    for (const auto& [nazwa, zmien] : zmiany) {
+        Stol s;
+        KStraznikNiezmiennikow straznik;
+        ASSERT_EQ(straznik.Sprawdz(*s.gra), "") << nazwa;
+        zmien(s);
+        ASSERT_EQ(SprawdzNiezmienniki(*s.gra), "") << nazwa;
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), "") << nazwa;
+        s.Odrzuc();
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra)) << nazwa;
+        // damage after the change is still found
+        s.gra->kamienie[s.ZMuru(30)].stan = Stan::odkr;
+        EXPECT_NE(SprawdzNiezmienniki(*s.gra), "") << nazwa;
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra)) << nazwa;
+    }
+}
+
+// A dead list that already holds tiles: what a step does to it, alone or with more.
+TEST(Niezmienniki, StraznikIZmianyMartwych) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(Stol&)> zrob;
+        bool dobry;
+    };
+    const auto umrzyj = [](Stol& s, int t, int gdzie) {
+        s.gra->kamienie[t].stan = Stan::mar;
+        s.gra->martwe[gdzie] = t;
+    };
+    const Przypadek przypadki[] = {
+        {"jeden dopisany", [&](Stol& s) { umrzyj(s, s.ZMuru(5), 2); }, true},
+        {"dwa dopisane", [&](Stol& s) { umrzyj(s, s.ZMuru(5), 2); umrzyj(s, s.ZMuru(6), 3); }, true},
+        {"dopisany i pierwszy wymieniony",
+         [&](Stol& s) {
+             s.gra->kamienie[s.gra->martwe[0]].stan = Stan::mur;
+             umrzyj(s, s.ZMuru(5), 0);
+             umrzyj(s, s.ZMuru(6), 2);
+         },
+         true},
+        {"dopisany z reki", [](Stol& s) { s.gra->martwe[2] = s.gra->gracze[s.Inny()].reka[0]; }, false},
+        {"dopisany drugi raz", [](Stol& s) { s.gra->martwe[2] = s.gra->martwe[0]; }, false},
+        {"dopisany poza talia", [](Stol& s) { s.gra->martwe[2] = LICZBA_KAMIENI; }, false},
+        {"dopisany i dziura dalej", [&](Stol& s) { umrzyj(s, s.ZMuru(5), 2); umrzyj(s, s.ZMuru(6), 9); }, false},
+        {"dopisany i martwy drugi raz dalej",
+         [&](Stol& s) {
+             umrzyj(s, s.ZMuru(5), 2);
+             s.gra->martwe[9] = s.gra->martwe[0];
+         },
+         false},
+        {"dopisany i ujemny dalej",
+         [&](Stol& s) {
+             umrzyj(s, s.ZMuru(5), 2);
+             s.gra->martwe[9] = -7;
+         },
+         true},
+        {"pierwszy zniknal", [](Stol& s) { s.gra->martwe[0] = -1; }, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        Stol s;
+        KStraznikNiezmiennikow straznik;
+        for (int i = 0; i < 2; ++i) {
+            const int t = s.ZMuru(i);
+            s.gra->kamienie[t].stan = Stan::mar;
+            s.gra->martwe[i] = t;
+        }
+        ASSERT_EQ(straznik.Sprawdz(*s.gra), "") << p.nazwa;
+        p.zrob(s);
+        const std::string blad = SprawdzNiezmienniki(*s.gra);
+        EXPECT_EQ(blad.empty(), p.dobry) << p.nazwa << ": " << blad;
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), blad) << p.nazwa;
+        // and the next step goes on from what the guard now holds
+        const int t = s.ZMuru(20);
+        s.gra->kamienie[t].stan = Stan::odrz;
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra)) << p.nazwa;
+    }
 }
 
 }  // namespace
