@@ -50,31 +50,6 @@ std::uint8_t BitLitery(char c) { return bityLiter[static_cast<unsigned char>(c)]
 
 char Wielka(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// What the analysis reads from a tile's two characters, worked out once per kind for the
-// tiles that arrive as codes.
-struct KOpisKodu {
-    std::uint8_t litera = 0;     // BitLitery of the first character
-    std::uint16_t cyfra = 0;     // bit d when the second character is the digit d
-    std::uint8_t zPiatka = 0;    // bit p when the kind is a five of suit p
-    // The second character's bit in KDrugieZnaki, word and mask; no bit for the tiles of H7.
-    std::uint8_t slowoDrugiego = 0;
-    std::uint64_t maskaDrugiego = 0;
-};
-
-constexpr std::array<KOpisKodu, LICZBA_RODZAJOW> opisyKodow = [] {
-    std::array<KOpisKodu, LICZBA_RODZAJOW> t{};
-    for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
-        const char a = nazwyKamieni[k][0], b = nazwyKamieni[k][1];
-        t[k].litera = bityLiter[static_cast<unsigned char>(a)];
-        if (b >= '1' && b <= '9') t[k].cyfra = static_cast<std::uint16_t>(1u << (b - '0'));
-        if (b == '5' && IndeksKoloru(a) >= 0) t[k].zPiatka = static_cast<std::uint8_t>(1u << IndeksKoloru(a));
-        const unsigned z = static_cast<unsigned char>(b);
-        t[k].slowoDrugiego = static_cast<std::uint8_t>(z / 64);
-        if (!(zbiorH7 & Bit(k))) t[k].maskaDrugiego = std::uint64_t{1} << (z % 64);
-    }
-    return t;
-}();
-
 void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u) {
     u.tekst = tekst;
     u.klucz = KluczTekstu(tekst);
@@ -97,30 +72,6 @@ void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u)
         if (tekst[i + 1] != '5') continue;
         const int p = IndeksKoloru(tekst[i]);
         if (p >= 0) u.zPiatka |= static_cast<std::uint8_t>(1u << p);
-    }
-}
-
-// OpiszUklad for a field whose tiles are known as codes: the same values without reading
-// the text back, which is still kept as the meld's text.
-void OpiszUkladZKodow(std::string_view tekst, std::span<const std::int8_t> kody, std::string_view slowo,
-                      KUkladPremii& u) {
-    u.tekst = tekst;
-    u.klucz = KluczTekstu(tekst);
-    u.typ = TypUkladu(tekst);
-    u.ileKamieni = static_cast<int>(kody.size());
-    u.zakryty = slowo == "zakr";
-    u.odkryty = slowo == "odkr";
-    u.kodPierwszego = static_cast<KodRodzaju>(kody[0]);
-    u.ileJakPierwszy = 0;
-    u.rodzaje = 0;
-    u.cyfry = 0;
-    u.zPiatka = 0;
-    // every kind's first character is a letter, so a '5' only ever follows a first one
-    for (const int k : kody) {
-        if (k == kody[0]) ++u.ileJakPierwszy;
-        u.rodzaje |= Bit(k);
-        u.cyfry |= opisyKodow[k].cyfra;
-        u.zPiatka |= opisyKodow[k].zPiatka;
     }
 }
 
@@ -168,8 +119,8 @@ void DodajKamien(KodRodzaju k, char pierwszy, char drugi, KAnalizaReki& a, KDrug
     }
 }
 
-// True when a character is left without its pair.
-bool PoliczKamienie(std::string_view zestaw, KAnalizaReki& a, KDrugieZnaki& drugie) {
+// Tiles are character pairs, blanks skipped; an odd last character is ignored.
+void PoliczKamienie(std::string_view zestaw, KAnalizaReki& a, KDrugieZnaki& drugie) {
     char pierwszy = 0;
     bool czekaNaDrugi = false;
     for (const char c : zestaw) {
@@ -181,16 +132,6 @@ bool PoliczKamienie(std::string_view zestaw, KAnalizaReki& a, KDrugieZnaki& drug
         }
         czekaNaDrugi = false;
         DodajKamien(KodKamieniaZ(pierwszy, c), pierwszy, c, a, drugie);
-    }
-    return czekaNaDrugi;
-}
-
-void PoliczKody(std::span<const std::int8_t> kody, KAnalizaReki& a, KDrugieZnaki& drugie) {
-    for (const int k : kody) {
-        const KOpisKodu& o = opisyKodow[k];
-        a.kamienie.Dodaj(static_cast<KodRodzaju>(k));
-        a.litery |= o.litera;
-        drugie[o.slowoDrugiego] |= o.maskaDrugiego;
     }
 }
 
@@ -206,33 +147,6 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
         // Flowers Cs Co Cc Cb and seasons Pw Pl Pj Pz stand for E, S, W, N in this order.
         if (k >= 34 && k < 42) a.wiatryPremiowych |= static_cast<std::uint8_t>(1u << ((k - 34) % 4));
     }
-}
-
-// The field of the trimmed zestaw read from the codes: its last, when its length agrees with
-// them and the text before it pairs up; empty when the whole text is read as text.
-std::string_view PoleZKodow(std::string_view zestaw, std::span<const std::int8_t> kody) {
-    if (kody.empty()) return {};
-    const std::size_t spacja = zestaw.rfind(' ');
-    const std::string_view ostatnie = spacja == std::string_view::npos ? zestaw : zestaw.substr(spacja + 1);
-    if (ostatnie.size() != 2 * kody.size()) return {};
-    // Text before the last field with an odd character pairs across it.
-    std::size_t znaki = 0;
-    for (const char c : zestaw.substr(0, zestaw.size() - ostatnie.size()))
-        if (c != ' ') ++znaki;
-    return znaki % 2 == 0 ? ostatnie : std::string_view{};
-}
-
-// The tiles, letters and second characters of the trimmed zestaw.
-void PoliczWszystkieKamienie(std::string_view zestaw, std::span<const std::int8_t> kody, KAnalizaReki& a) {
-    const std::string_view ostatnie = PoleZKodow(zestaw, kody);
-    KDrugieZnaki drugie{};
-    if (ostatnie.empty()) {
-        PoliczKamienie(zestaw, a, drugie);
-    } else {
-        PoliczKamienie(zestaw.substr(0, zestaw.size() - ostatnie.size()), a, drugie);
-        PoliczKody(kody, a, drugie);
-    }
-    a.drugieZnakiPozaH7 = IleZnakow(drugie);
 }
 
 // Counts the declared melds into l, which starts empty; false when one is not a run of tile
@@ -263,7 +177,7 @@ KAnalizaReki PoliczTekstySurowejReki(std::span<const std::string_view> uklady, s
     }
     for (const int k : wolne) zestaw += nazwyKamieni[k];
     for (std::size_t i = 0; !wolne.empty() && i <= wolne.size() / 3; ++i) slowa += "zakr ";
-    return PoliczKamienieReki(zestaw, slowa, wolne);
+    return PoliczKamienieReki(zestaw, slowa);
 }
 
 }  // namespace
@@ -272,11 +186,12 @@ int IndeksWiatru(char wiatr) {
     return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1;
 }
 
-KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte,
-                                std::span<const std::int8_t> ostatnieKody) {
+KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte) {
     KAnalizaReki a;
     zestaw = Przytnij(zestaw);
-    PoliczWszystkieKamienie(zestaw, ostatnieKody, a);
+    KDrugieZnaki drugie{};
+    PoliczKamienie(zestaw, a, drugie);
+    a.drugieZnakiPozaH7 = IleZnakow(drugie);
     KPola uklady(zestaw);
     std::string_view pole;
     while (uklady.Nastepne(pole)) ++a.liczbaUkladow;
@@ -304,23 +219,20 @@ void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span
 
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
                               std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                              const KSytuacjaWygranej& sytuacja, std::span<const std::int8_t> ostatnieKody) {
-    KAnalizaReki a = PoliczKamienieReki(zestaw, zakryteOdkryte, ostatnieKody);
+                              const KSytuacjaWygranej& sytuacja) {
+    KAnalizaReki a = PoliczKamienieReki(zestaw, zakryteOdkryte);
     a.sytuacja = &sytuacja;
     a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
     a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
     PoliczPremiowe(premiowe, a);
 
-    zestaw = Przytnij(zestaw);
-    const std::string_view ostatnie = PoleZKodow(zestaw, ostatnieKody);
-    KPola uklady(zestaw), slowa(Przytnij(zakryteOdkryte));
+    KPola uklady(Przytnij(zestaw)), slowa(Przytnij(zakryteOdkryte));
     std::string_view tekst, slowo;
     KUkladPremii dalszy;  // melds beyond the fifth only add to the fu
     for (int i = 0; uklady.Nastepne(tekst); ++i) {
         if (!slowa.Nastepne(slowo)) slowo = {};
         KUkladPremii& u = i < 5 ? a.uklady[i] : dalszy;
-        if (!ostatnie.empty() && tekst.data() == ostatnie.data()) OpiszUkladZKodow(tekst, ostatnieKody, slowo, u);
-        else OpiszUklad(tekst, slowo, u);
+        OpiszUklad(tekst, slowo, u);
         a.fu += FuUkladu(u, a.wiatrRundy, a.wiatrGracza);
     }
     a.fu += 20;

@@ -68,8 +68,7 @@ int IndeksWiatru(char wiatr);
 // The part of PrzeanalizujReke that needs no meld described: kamienie, litery,
 // drugieZnakiPozaH7, liczbaUkladow and liczbaZakr, read from the texts the same way.
 // Element tests that read nothing else can run on it (see ZnajdzPremieZKamieni).
-KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte,
-                                std::span<const std::int8_t> ostatnieKody = {});
+KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte);
 
 // Refills the counted part of a raw hand as the hand analysis has it: the declared melds,
 // each a field of its own, then the free tiles (kind codes) as the last field, with the word
@@ -81,9 +80,7 @@ void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span
                       KAnalizaReki& a);
 
 // The values of one arrangement. The texts are split as the game splits them: trimmed at
-// both ends, cut at every blank, empty fields kept. ostatnieKody, when given, are the kind
-// codes of the tiles of zestaw's last field in its order (the free tiles of a raw hand),
-// so that field is not read back from its text; a field of another length is read as text.
+// both ends, cut at every blank, empty fields kept.
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
                               std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                              const KSytuacjaWygranej& sytuacja, std::span<const std::int8_t> ostatnieKody = {});
+                              const KSytuacjaWygranej& sytuacja);

@@ -43,15 +43,14 @@ std::string SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, 
 
 void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
                          std::string_view zestaw, std::string_view zakryteOdkryte,
-                         std::string_view premiowe, std::span<const std::int8_t> ostatnieKody) {
+                         std::string_view premiowe) {
     char wiatrGracza = '\0';
     if (rozgrywka.aktywnyGracz >= 0 && rozgrywka.aktywnyGracz < LICZBA_GRACZY) {
         const std::string& strona = rozgrywka.gracze[rozgrywka.aktywnyGracz].strona;
         if (strona.size() == 1) wiatrGracza = strona[0];
     }
     const KOcenianaReka reka{zestaw, zakryteOdkryte, premiowe,
-                             IndexTypuMahjonga(ustawienia.setTypMahjonga), rozgrywka.nrPartii, wiatrGracza,
-                             ostatnieKody};
+                             IndexTypuMahjonga(ustawienia.setTypMahjonga), rozgrywka.nrPartii, wiatrGracza};
     const KWynikPremii wynik = ZnajdzPremie(reka, rozgrywka);
 
     gracz.mozliwePremie.clear();

@@ -1,9 +1,7 @@
 #pragma once
 // Bonus detection for a seat of the game in progress, and the words that go with the melds
-// of a winning hand. Bots, scoring and the hand analyser call these.
+// of a winning hand. Bots and scoring call these.
 #include <array>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,7 +20,7 @@ std::string SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, 
 // text, highest first) and, under riichi and japonski, its punktyBazowe. The rule set comes
 // from the settings, the round wind from nrPartii and the seat wind from the active seat,
 // as every caller evaluates that seat. An unknown rule set leaves an empty list and the fu
-// as it was. ostatnieKody: see KOcenianaReka.
+// as it was.
 void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
                          std::string_view zestaw, std::string_view zakryteOdkryte,
-                         std::string_view premiowe, std::span<const std::int8_t> ostatnieKody = {});
+                         std::string_view premiowe);

@@ -121,8 +121,7 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
     constexpr std::string_view wiatry = "ESWN";
     const char wiatrRundy = reka.nrPartii >= 0 && reka.nrPartii < 4 ? wiatry[reka.nrPartii] : '\0';
     const KAnalizaReki a =
-        PrzeanalizujReke(reka.zestaw, reka.zakryteOdkryte, reka.premiowe, wiatrRundy, reka.wiatrGracza, sytuacja,
-                         reka.ostatnieKody);
+        PrzeanalizujReke(reka.zestaw, reka.zakryteOdkryte, reka.premiowe, wiatrRundy, reka.wiatrGracza, sytuacja);
 
     // Only the tests of elements the rule set counts run: that is the mask, applied early.
     KPremieReki osiagniete;

@@ -20,9 +20,6 @@ struct KOcenianaReka {
     int typMahjonga = 0;              // 0 chinski, 1 hongkong, 2 riichi, 3 japonski
     int nrPartii = 0;                 // the round wind is "ESWN"[nrPartii]
     char wiatrGracza = 'E';           // wind letter of the evaluated seat
-    // When given: the kind codes of the last meld's tiles, which the analysis then reads
-    // from them instead of from the text (the free tiles of a raw hand).
-    std::span<const std::int8_t> ostatnieKody{};
 };
 
 // Element numbers in reporting order. No element is reported more than 256 times in all,

@@ -113,7 +113,7 @@ TEST(MozliweUkladyPremie, SameListsAsWithTheFullDetection) {
             const auto pelnaDetekcja = [t](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
                                            std::uint64_t ktore) {
                 const KLosowaReka surowa = SurowaReka({uklady.begin(), uklady.end()}, {kody.begin(), kody.end()});
-                const KOcenianaReka r{surowa.zestaw, surowa.slowa, "", t, 0, 'E', surowa.wolne};
+                const KOcenianaReka r{surowa.zestaw, surowa.slowa, "", t, 0, 'E'};
                 std::uint64_t b = 0;
                 for (const int e : ZnajdzPremie(r, KSytuacjaWygranej{}).premie)
                     if (e < 64) b |= std::uint64_t{1} << e;

@@ -24,17 +24,16 @@ constexpr std::uint64_t Bit64(int n) { return std::uint64_t{1} << n; }
 
 // What the full detection reports for the hand, among the elements asked about.
 std::uint64_t Pelna(const KLosowaReka& r, int typ, std::uint64_t ktore) {
-    const KOcenianaReka reka{r.zestaw, r.slowa, r.premiowe, typ, 0, 'E', r.wolne};
+    const KOcenianaReka reka{r.zestaw, r.slowa, r.premiowe, typ, 0, 'E'};
     std::uint64_t b = 0;
     for (const int n : ZnajdzPremie(reka, KSytuacjaWygranej{}).premie)
         if (n < 64) b |= Bit64(n);
     return b & ktore;
 }
 
-// The narrow question on the hand's texts, its last field read from the codes or not.
-std::uint64_t Waska(const KLosowaReka& r, int typ, std::uint64_t ktore, bool zKodow = true) {
-    const auto kody = zKodow ? std::span<const std::int8_t>(r.wolne) : std::span<const std::int8_t>();
-    return ZnajdzPremieZKamieni(typ, PoliczKamienieReki(r.zestaw, r.slowa, kody), ktore);
+// The narrow question on the hand's texts.
+std::uint64_t Waska(const KLosowaReka& r, int typ, std::uint64_t ktore) {
+    return ZnajdzPremieZKamieni(typ, PoliczKamienieReki(r.zestaw, r.slowa), ktore);
 }
 
 }  // namespace
@@ -49,7 +48,6 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
             SCOPED_TRACE(typ);
             const std::uint64_t pelna = Pelna(r, typ, premieZKamieni);
             EXPECT_EQ(Waska(r, typ, premieZKamieni), pelna);
-            EXPECT_EQ(Waska(r, typ, premieZKamieni, false), pelna);
             EXPECT_EQ(Waska(r, typ, elementyRekSpecjalnych), pelna & elementyRekSpecjalnych);
             // The same hand as the analysis has it, counted without its texts.
             const KLosowaReka surowa = SurowaReka(r.zadeklarowane, r.wolne);
