@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "Nazwy.h"
+#include "RowneBajty.h"
 #include "Rozgrywka.h"
 
 namespace {
@@ -133,18 +134,26 @@ int IleKongow(const KGracz& g)
     return kongi;
 }
 
-// bez: the tiles held, a kong counted as three
-bool CzyLiczbaDobra(int bez, bool aktywny, KFazaRak faza)
+// The numbers of tiles, a kong counted as three, a seat may hold: a bit for each.
+constexpr std::uint32_t DozwoloneLiczby(bool aktywny, KFazaRak faza)
 {
+    constexpr std::uint32_t trzynascie = 1u << 13;
+    constexpr std::uint32_t czternascie = 1u << 14;
     switch (faza) {
     case KFazaRak::odrzucanie:
-        return bez == (aktywny ? 14 : 13);
+        return aktywny ? czternascie : trzynascie;
     case KFazaRak::bezDodatkowego:
-        return bez == 13;
+        return trzynascie;
     case KFazaRak::koniec:
         break;
     }
-    return bez == 13 || (aktywny && bez == 14);
+    return aktywny ? trzynascie | czternascie : trzynascie;
+}
+
+// bez: the tiles held, a kong counted as three
+constexpr bool CzyLiczbaDobra(int bez, std::uint32_t dozwolone)
+{
+    return bez >= 0 && bez < 32 && (dozwolone >> bez & 1u) != 0;
 }
 
 std::string SprawdzRece(const KRozgrywka& gra)
@@ -154,7 +163,7 @@ std::string SprawdzRece(const KRozgrywka& gra)
         const KGracz& g = gra.gracze[s];
         const int kamienie = IleKamieni(g);
         const int kongi = IleKongow(g);
-        if (!CzyLiczbaDobra(kamienie - kongi, s == gra.aktywnyGracz, faza))
+        if (!CzyLiczbaDobra(kamienie - kongi, DozwoloneLiczby(s == gra.aktywnyGracz, faza)))
             return "seat " + std::to_string(s) + " holds " + std::to_string(kamienie) + " tiles with " +
                    std::to_string(kongi) + " kongs in \"" + gra.stan + "\"";
     }
@@ -163,42 +172,27 @@ std::string SprawdzRece(const KRozgrywka& gra)
 
 bool Rozne(const void* a, const void* b, std::size_t bajty) { return std::memcmp(a, b, bajty) != 0; }
 
-// Slots compared two at a time, unrolled: for a few dozen bytes cheaper than a call.
-template <std::size_t N>
-bool RowneSloty(const std::array<int, N>& a, const std::array<int, N>& b)
-{
-    static_assert(N % 2 == 0);
-    std::uint64_t roznica = 0;
-    for (std::size_t i = 0; i < N; i += 2) {
-        std::uint64_t x, y;
-        std::memcpy(&x, &a[i], sizeof x);
-        std::memcpy(&y, &b[i], sizeof y);
-        roznica |= x ^ y;
-    }
-    return roznica == 0;
-}
-
 // The slots' tiles as a set, and how many there are. False for a number the full check
 // refuses or a tile held twice; a hand slot is empty only at -1, a bonus slot at any
 // number below 0.
 bool Zbior(std::span<const int> sloty, bool reka, KZbiorKamieni& zbior, int& ile)
 {
     zbior = {};
-    ile = 0;
+    int n = 0;
     for (int t : sloty) {
-        if (t < 0) {
-            if (reka && t != -1)
+        const auto k = static_cast<unsigned>(t);
+        if (k < LICZBA_KAMIENI) {
+            const std::uint64_t bit = std::uint64_t{1} << (k % 64);
+            std::uint64_t& slowo = zbior[k / 64];
+            if (slowo & bit)
                 return false;
-            continue;
+            slowo |= bit;
+            ++n;
+        } else if (t >= 0 || (reka && t != -1)) {
+            return false;
         }
-        if (t >= LICZBA_KAMIENI)
-            return false;
-        const std::uint64_t bit = std::uint64_t{1} << (t % 64);
-        if (zbior[t / 64] & bit)
-            return false;
-        zbior[t / 64] |= bit;
-        ++ile;
     }
+    ile = n;
     return true;
 }
 
@@ -232,8 +226,10 @@ const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
         if (!CzyKamienDobry(gra, lista_[i]))
             return Pelne(gra);
     const KFazaRak faza = FazaRak(stan);
+    const std::uint32_t aktywny = DozwoloneLiczby(true, faza);
+    const std::uint32_t inny = DozwoloneLiczby(false, faza);
     for (int s = 0; s < LICZBA_GRACZY; ++s)
-        if (!CzyLiczbaDobra(ileWRece_[s] - IleKongow(gra.gracze[s]), s == gra.aktywnyGracz, faza))
+        if (!CzyLiczbaDobra(ileWRece_[s] - IleKongow(gra.gracze[s]), s == gra.aktywnyGracz ? aktywny : inny))
             return Pelne(gra);
     return blad_;
 }
@@ -251,8 +247,7 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
     miejsce_.fill(BRAK_MIEJSCA);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
-        reka_[s] = g.reka;
-        premiowe_[s] = g.premiowe;
+        std::memcpy(&sloty_[s], g.reka.data(), sizeof(KSlotyGracza));
         int premiowe = 0;
         if (!Zbior(g.reka, true, zbiory_[s], ileWRece_[s]) ||
             !Zbior(g.premiowe, false, zbiory_[MIEJSCE_PREMIOWE + s], premiowe))
@@ -315,24 +310,30 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 
     std::array<KZbiorKamieni, MIEJSCE_MARTWE> nowe;
     unsigned zmienione = 0;  // a bit for each hand and bonus slots with a set in nowe
-    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+    static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
+                  sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
+    for (unsigned gracze = RozneBloki<sizeof(KSlotyGracza), sizeof(KGracz), LICZBA_GRACZY>(
+             gra.gracze[0].reka.data(), sloty_.data());
+         gracze != 0; gracze &= gracze - 1) {
+        const int s = std::countr_zero(gracze);
         const KGracz& g = gra.gracze[s];
-        if (!RowneSloty(g.reka, reka_[s])) {
+        KSlotyGracza& stare = sloty_[s];
+        if (g.reka != stare.reka) {
             if (!Opuszczone(g.reka, s, nowe[s]))
                 return false;
-            reka_[s] = g.reka;
+            stare.reka = g.reka;
             zmienione |= 1u << s;
         }
-        if (!RowneSloty(g.premiowe, premiowe_[s])) {
+        if (g.premiowe != stare.premiowe) {
             if (!Opuszczone(g.premiowe, MIEJSCE_PREMIOWE + s, nowe[MIEJSCE_PREMIOWE + s]))
                 return false;
-            premiowe_[s] = g.premiowe;
+            stare.premiowe = g.premiowe;
             zmienione |= 1u << (MIEJSCE_PREMIOWE + s);
         }
     }
     // The copy of the dead list holds no gap: its tiles fill the first ileMartwych_
     // entries. A step usually only adds tiles after them.
-    const bool martwe = Rozne(gra.martwe.data(), martwe_.data(), sizeof martwe_);
+    const bool martwe = !RowneBajty<sizeof martwe_>(gra.martwe.data(), martwe_.data());
     int dodaneDo = -1;  // the end of the added tiles when nothing else changed
     if (martwe && !Rozne(gra.martwe.data(), martwe_.data(), ileMartwych_ * sizeof(int))) {
         int k = ileMartwych_;
@@ -421,7 +422,7 @@ void KStraznikNiezmiennikow::ZmianyKamieni(const KRozgrywka& gra)
 {
     for (int i = 0; i < ileNaLiscie_; ++i)
         std::memcpy(&kamienie_[lista_[i]], &gra.kamienie[lista_[i]], sizeof(KKamien));
-    if (!Rozne(gra.kamienie.data(), kamienie_.data(), sizeof kamienie_))
+    if (RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
         return;
     constexpr int BLOK = 16;
     for (int od = 0; od < LICZBA_KAMIENI; od += BLOK) {

@@ -31,6 +31,13 @@ private:
     static constexpr int MIEJSCE_PREMIOWE = LICZBA_GRACZY;
     static constexpr int MIEJSCE_MARTWE = 2 * LICZBA_GRACZY;
 
+    // A seat's hand and bonus slots side by side, as KGracz holds them, so that one
+    // comparison covers both.
+    struct KSlotyGracza {
+        std::array<int, SLOTY_REKI> reka;
+        std::array<int, SLOTY_PREMIOWE> premiowe;
+    };
+
     const std::string& Pelne(const KRozgrywka& gra);
     bool Zmiany(const KRozgrywka& gra);
     bool Opuszczone(std::span<const int> sloty, int miejsce, KZbiorKamieni& nowy);
@@ -44,8 +51,7 @@ private:
     std::string blad_;    // what the last check found; empty while the copy below is good
     bool znany_ = false;  // the copy below is of a record that passed
     KKamienie kamienie_;
-    std::array<std::array<int, SLOTY_REKI>, LICZBA_GRACZY> reka_;
-    std::array<std::array<int, SLOTY_PREMIOWE>, LICZBA_GRACZY> premiowe_;
+    std::array<KSlotyGracza, LICZBA_GRACZY> sloty_;
     std::array<KZbiorKamieni, MIEJSCE_MARTWE> zbiory_;  // the tiles of each hand and bonus slots
     std::array<int, LICZBA_KAMIENI> martwe_;
     int ileMartwych_ = 0;  // tiles in martwe_, all at its front, no tile after them
