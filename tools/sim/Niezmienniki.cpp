@@ -393,7 +393,9 @@ bool KStraznikNiezmiennikow::Opuszczone(std::span<const int> sloty, int miejsce,
 bool KStraznikNiezmiennikow::ZmianyMartwych(const KRozgrywka& gra, int dodaneDo)
 {
     int ile = dodaneDo;
+    int od = ileMartwych_;  // entries before it are as they were
     if (ile < 0) {
+        od = 0;
         // a gap: more tiles in the list than before its first empty entry
         ile = 0;
         while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
@@ -404,7 +406,7 @@ bool KStraznikNiezmiennikow::ZmianyMartwych(const KRozgrywka& gra, int dodaneDo)
         if (wszystkie != ile)
             return false;
     }
-    for (int i = 0; i < ile; ++i)
+    for (int i = od; i < ile; ++i)
         if (gra.martwe[i] != martwe_[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
             return false;
     if (dodaneDo < 0)
@@ -425,9 +427,11 @@ void KStraznikNiezmiennikow::ZmianyKamieni(const KRozgrywka& gra)
     if (RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
         return;
     constexpr int BLOK = 16;
-    for (int od = 0; od < LICZBA_KAMIENI; od += BLOK) {
-        if (!Rozne(&gra.kamienie[od], &kamienie_[od], BLOK * sizeof(KKamien)))
-            continue;
+    static_assert(LICZBA_KAMIENI % BLOK == 0);
+    constexpr std::size_t bajty = BLOK * sizeof(KKamien);
+    for (unsigned bloki = RozneBloki<bajty, bajty, LICZBA_KAMIENI / BLOK>(gra.kamienie.data(), kamienie_.data());
+         bloki != 0; bloki &= bloki - 1) {
+        const int od = std::countr_zero(bloki) * BLOK;
         for (int t = od; t < od + BLOK; ++t) {
             const KKamien& a = gra.kamienie[t];
             const KKamien& b = kamienie_[t];
