@@ -312,8 +312,8 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
     unsigned zmienione = 0;  // a bit for each hand and bonus slots with a set in nowe
     static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
                   sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
-    for (unsigned gracze = RozneBloki<sizeof(KSlotyGracza), sizeof(KGracz), LICZBA_GRACZY>(
-             gra.gracze[0].reka.data(), sloty_.data());
+    const auto* sloty = reinterpret_cast<const unsigned char*>(gra.gracze.data()) + offsetof(KGracz, reka);
+    for (unsigned gracze = RozneBloki<sizeof(KSlotyGracza), sizeof(KGracz), LICZBA_GRACZY>(sloty, sloty_.data());
          gracze != 0; gracze &= gracze - 1) {
         const int s = std::countr_zero(gracze);
         const KGracz& g = gra.gracze[s];

@@ -13,36 +13,33 @@
 #define QUORVANE_WEKTOROWO
 #endif
 
-// Not zero when the N bytes from x and from y differ.
+using WektorBajtow = std::uint64_t __attribute__((vector_size(32)));
+
+// Adds to roznice, as bits not zero, where the N bytes from x and from y differ. A size that
+// is not a whole number of vectors ends with a vector that overlaps the one before it.
 template <std::size_t N>
-[[gnu::always_inline]] inline std::uint64_t RoznicaBajtow(const unsigned char* x, const unsigned char* y)
+[[gnu::always_inline]] inline void RoznicaBajtow(const unsigned char* x, const unsigned char* y, WektorBajtow& roznice)
 {
-    using Wektor = std::uint64_t __attribute__((vector_size(32)));
-    Wektor roznice{};
+    constexpr std::size_t w = sizeof(WektorBajtow);
+    static_assert(N >= w);
 #pragma GCC unroll 64
-    for (std::size_t i = 0; i + sizeof(Wektor) <= N; i += sizeof(Wektor)) {
-        Wektor p, q;
-        std::memcpy(&p, x + i, sizeof p);
-        std::memcpy(&q, y + i, sizeof q);
+    for (std::size_t i = 0; i < N; i += w) {
+        const std::size_t od = i + w <= N ? i : N - w;
+        WektorBajtow p, q;
+        std::memcpy(&p, x + od, w);
+        std::memcpy(&q, y + od, w);
         roznice |= p ^ q;
     }
-    std::uint64_t roznica = roznice[0] | roznice[1] | roznice[2] | roznice[3];
-    constexpr std::size_t ogon = N / sizeof(Wektor) * sizeof(Wektor);
-    static_assert((N - ogon) % sizeof(std::uint32_t) == 0);
-#pragma GCC unroll 8
-    for (std::size_t i = ogon; i < N; i += sizeof(std::uint32_t)) {
-        std::uint32_t p, q;
-        std::memcpy(&p, x + i, sizeof p);
-        std::memcpy(&q, y + i, sizeof q);
-        roznica |= p ^ q;
-    }
-    return roznica;
 }
+
+[[gnu::always_inline]] inline bool CzyZero(const WektorBajtow& v) { return (v[0] | v[1] | v[2] | v[3]) == 0; }
 
 template <std::size_t N>
 QUORVANE_WEKTOROWO bool RowneBajty(const void* a, const void* b)
 {
-    return RoznicaBajtow<N>(static_cast<const unsigned char*>(a), static_cast<const unsigned char*>(b)) == 0;
+    WektorBajtow roznice{};
+    RoznicaBajtow<N>(static_cast<const unsigned char*>(a), static_cast<const unsigned char*>(b), roznice);
+    return CzyZero(roznice);
 }
 
 // K blocks of N bytes, the first at a and each Krok bytes after the one before, against K
@@ -53,8 +50,17 @@ QUORVANE_WEKTOROWO unsigned RozneBloki(const void* a, const void* b)
     static_assert(K <= 32);
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
+    WektorBajtow roznice[K] = {};
+    WektorBajtow wszystkie{};
+    for (std::size_t k = 0; k < K; ++k) {
+        RoznicaBajtow<N>(x + k * Krok, y + k * N, roznice[k]);
+        wszystkie |= roznice[k];
+    }
+    // most often nothing changed
+    if (CzyZero(wszystkie))
+        return 0;
     unsigned bity = 0;
     for (std::size_t k = 0; k < K; ++k)
-        bity |= unsigned{RoznicaBajtow<N>(x + k * Krok, y + k * N) != 0} << k;
+        bity |= unsigned{!CzyZero(roznice[k])} << k;
     return bity;
 }
