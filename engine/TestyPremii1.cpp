@@ -113,7 +113,11 @@ int CzteryPostepujaceChow(const KAnalizaReki& a) {
 }
 int TrzyKong(const KAnalizaReki& a) { return a.ileKongow == 3; }
 int SameBrzegoweIHonory(const KAnalizaReki& a) { return WszystkieW(a, zbiorTH13); }
-int SiedemParDowolnych(const KAnalizaReki& a) { return 2 * Pary(a.kamienie) == a.kamienie.len; }
+int SiedemParDowolnych(const KAnalizaReki& a) {
+    // All in pairs means every kind held exactly twice: most hands fail the count at once.
+    if (a.kamienie.len != 2 * LiczBity(a.kamienie.obecne)) return 0;
+    return 2 * Pary(a.kamienie) == a.kamienie.len;
+}
 int WiekszeHonory(const KAnalizaReki& a) {
     if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
     for (const ZbiorKodow z : zbioryWiazane)

@@ -2,6 +2,13 @@
 // the whole reported list, so neighbouring elements and the exclusions are checked too.
 #include "PrzypadkiPremii.h"
 
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+
+#include "Kamien.h"
+
 using namespace przypadki;
 
 namespace {
@@ -108,6 +115,30 @@ TEST(TestyPremii1, RekiLiczoneKamieniami) {
         // 35 asks nothing of the other five tiles.
         {"K1K4K7L2L5L8B3B6B9WeScL1K2B5", Z5, chinski, {35}},
     });
+}
+
+// Seven pairs on random tile texts: reported exactly when every kind held is held twice,
+// whatever the number of kinds, and never beside a pair of characters that names no kind.
+TEST(TestyPremii1, SiedemParNaLosowychRekach) {
+    std::mt19937 los(19);
+    int osiagniete = 0;
+    for (int n = 0; n < 20000; ++n) {
+        std::string tekst;
+        std::array<int, LICZBA_RODZAJOW + 1> ile{};  // the last one: no kind
+        const int rodzajow = 1 + static_cast<int>(los() % 8);
+        for (int i = 0; i < rodzajow; ++i) {
+            const int k = los() % 30 == 0 ? LICZBA_RODZAJOW : static_cast<int>(los() % LICZBA_RODZAJOW);
+            const int razy = los() % 3 == 0 ? 1 + static_cast<int>(los() % 4) : 2;
+            for (int j = 0; j < razy; ++j) tekst += k == LICZBA_RODZAJOW ? "X9" : nazwyKamieni[k];
+            ile[k] += razy;
+        }
+        const bool pary = ile[LICZBA_RODZAJOW] == 0 &&
+                          std::all_of(ile.begin(), ile.end(), [](int c) { return c == 0 || c == 2; });
+        const std::vector<int> lista = Wykryj({tekst, Z5, chinski, {}}).premie.Lista();
+        EXPECT_EQ(std::find(lista.begin(), lista.end(), 19) != lista.end(), pary) << tekst;
+        osiagniete += pary;
+    }
+    EXPECT_GT(osiagniete, 1000);
 }
 
 TEST(TestyPremii1, FlagiSytuacji) {
