@@ -1,11 +1,11 @@
 #include "Boty.h"
 
 #include <array>
-#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "KodyKamieni.h"
 #include "Nazwy.h"
 #include "PremieGracza.h"
 #include "RegulyGry.h"
@@ -19,17 +19,21 @@ constexpr int CHINSKI = 0;
 constexpr int MINIMUM_CHINSKIE = 8;
 constexpr int MUR_PO_ROZDANIU = 91;
 
-using ZbiorRodzajow = std::bitset<LICZBA_RODZAJOW>;
+// A set of kinds, bit k for code k: a bot reads its sets at every discard.
+using ZbiorRodzajow = ZbiorKodow;
+
+// Whether the kind code (-1 for a tile without a kind) is in the set.
+bool CzyWZbiorze(ZbiorRodzajow zbior, int kod) { return kod >= 0 && kod < LICZBA_RODZAJOW && (zbior >> kod & 1U) != 0; }
 
 // The kinds that occur in any of the texts.
 ZbiorRodzajow RodzajeWUkladach(const std::vector<std::string>& uklady)
 {
-    ZbiorRodzajow zbior;
+    ZbiorRodzajow zbior = 0;
     for (const std::string& u : uklady)
         for (std::size_t i = 0; i + 1 < u.size(); i += 2) {
-            const int kod = KodKamienia(std::string_view(u).substr(i, 2));
-            if (kod >= 0)
-                zbior.set(kod);
+            const KodRodzaju kod = KodKamieniaZ(u[i], u[i + 1]);
+            if (kod < LICZBA_RODZAJOW)
+                zbior |= Bit(kod);
         }
     return zbior;
 }
@@ -37,13 +41,13 @@ ZbiorRodzajow RodzajeWUkladach(const std::vector<std::string>& uklady)
 // Kinds with at least one copy among the dead tiles: the "safe" discards.
 ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
 {
-    ZbiorRodzajow zbior;
+    ZbiorRodzajow zbior = 0;
     for (int t : gra.martwe) {
         if (t < 0)
             break;
         const KKamien& k = gra.kamienie[t];
         if (k.gracz >= 0 && !k.nazwa.empty())
-            zbior.set(k.nazwa.kod());
+            zbior |= Bit(k.nazwa.kod());
     }
     return zbior;
 }
@@ -116,7 +120,7 @@ int KBoty::KamienPozaUkladami(const KGracz& g)
     int n = 0;
     for (int s = 0; s < SLOTY_REKI; ++s) {
         const int t = g.reka[s];
-        if (t >= 0 && gra_.kamienie[t].stan == Stan::zakr && !wUkladach.test(gra_.kamienie[t].nazwa.kod()))
+        if (t >= 0 && gra_.kamienie[t].stan == Stan::zakr && !CzyWZbiorze(wUkladach, gra_.kamienie[t].nazwa.kod()))
             sloty[n++] = s;
     }
     if (n == 0)
@@ -136,7 +140,7 @@ int KBoty::KamienMistrza(const KGracz& g)
         if (t < 0 || gra_.kamienie[t].stan != Stan::zakr)
             continue;
         const int kod = gra_.kamienie[t].nazwa.kod();
-        waga[s] = (wUkladach.test(kod) ? 0 : 4) + (martwe.test(kod) ? 2 : 0) +
+        waga[s] = (CzyWZbiorze(wUkladach, kod) ? 0 : 4) + (CzyWZbiorze(martwe, kod) ? 2 : 0) +
                   (CzyKodTerminal(kod) || CzyKodHonor(kod) ? 1 : 0);
         najwyzsza = std::max(najwyzsza, waga[s]);
     }
@@ -197,11 +201,17 @@ std::string KBoty::UkladZachlanny(int gracz)
 
 std::string KBoty::WybierzLicytacjeBota(int gracz)
 {
-    switch (IndexPoziomu(gra_.gracze[gracz].poziom)) {
+    const KGracz& g = gra_.gracze[gracz];
+    switch (IndexPoziomu(g.poziom)) {
     case 0:
         return UkladZachlanny(gracz);
     case 1:
     case 2:
+        // With nothing to claim both ways pass without a draw, so the phase (a count of
+        // the wall) is worked out only when there is a choice.
+        if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() &&
+            g.mozliweChowy.empty())
+            return "pas";
         // adept and mistrz take what comes early and play for value later
         return FazaGry() == 1 ? UkladLosowy(gracz) : UkladZachlanny(gracz);
     default:

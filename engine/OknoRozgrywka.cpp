@@ -2,12 +2,41 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 
 #include "Nazwy.h"
 #include "WalidatorRuchow.h"
 
 namespace {
 constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once
+
+// Seat types are read at every step; a view compares the length before the letters.
+bool CzyBot(const KGracz& g) { return std::string_view(g.typ) == "bot"; }
+
+// A number as decimal text, kept on the stack: most move lines carry one.
+class KLiczba {
+public:
+    explicit KLiczba(int n) : dlugosc_(static_cast<std::size_t>(std::to_chars(cyfry_, cyfry_ + sizeof cyfry_, n).ptr - cyfry_)) {}
+    operator std::string_view() const { return {cyfry_, dlugosc_}; }
+
+private:
+    char cyfry_[12];
+    std::size_t dlugosc_;
+};
+
+// "POLECENIE;gracz;argument", the form of every move line, written into linia.
+void ZlozLinie(std::string& linia, std::string_view polecenie, int gracz, std::string_view argument)
+{
+    const KLiczba nr(gracz);
+    const std::string_view n = nr;
+    linia.resize(polecenie.size() + n.size() + argument.size() + 2);
+    char* p = linia.data();
+    p = std::copy(polecenie.begin(), polecenie.end(), p);
+    *p++ = ';';
+    p = std::copy(n.begin(), n.end(), p);
+    *p++ = ';';
+    std::copy(argument.begin(), argument.end(), p);
+}
 } // namespace
 
 TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
@@ -18,10 +47,11 @@ TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustaw
 {
 }
 
-bool TFOknoRozgrywka::CzySiec() const { return ustawienia_.menuTrybRozgrywki == "sieciowa"; }
+// Views: these are asked at every step, and a view compares the length first.
+bool TFOknoRozgrywka::CzySiec() const { return std::string_view(ustawienia_.menuTrybRozgrywki) == "sieciowa"; }
 
 // A single game decides for its bots as a network host does.
-bool TFOknoRozgrywka::CzyHost() const { return !CzySiec() || ustawienia_.trybGracza == "host"; }
+bool TFOknoRozgrywka::CzyHost() const { return !CzySiec() || std::string_view(ustawienia_.trybGracza) == "host"; }
 
 void TFOknoRozgrywka::InicjujRozgrywke()
 {
@@ -36,29 +66,33 @@ void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_
     if (!przyRuchu)
         return;
     // one buffer for every move's line: the simulator hears of each move
-    linia_.assign(polecenie);
-    linia_ += ';';
-    linia_ += std::to_string(gracz);
-    linia_ += ';';
-    linia_ += argument;
+    ZlozLinie(linia_, polecenie, gracz, argument);
     przyRuchu(linia_);
+}
+
+void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, int liczba)
+{
+    if (przyRuchu)
+        Zapisz(polecenie, gracz, KLiczba(liczba));
 }
 
 bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::string_view argument)
 {
     if (!CzySiec() || !CzyHost())
         return true;
-    std::string linia(polecenie);
-    linia += ';';
-    linia += std::to_string(gracz);
-    linia += ';';
-    linia += argument;
+    std::string linia;
+    ZlozLinie(linia, polecenie, gracz, argument);
     return siec_.UaktualnijDaneGryKlientom(linia);
+}
+
+bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, int liczba)
+{
+    return Rozeslij(polecenie, gracz, KLiczba(liczba));
 }
 
 void TFOknoRozgrywka::OpoznijGdyBot()
 {
-    if (rozgrywka_.gracze[rozgrywka_.aktywnyGracz].typ == "bot")
+    if (CzyBot(rozgrywka_.gracze[rozgrywka_.aktywnyGracz]))
         czyOpoznicBota = true;
 }
 
@@ -67,35 +101,44 @@ void TFOknoRozgrywka::Graj()
     KRozgrywka& r = rozgrywka_;
     // A finished hand is scored once: nothing that runs while its end is shown (a timer,
     // a network event in a dialog's event loop) may step it again.
-    if (czyKonczyPartie_ || r.stan == "koniec")
+    const StanRozgrywki stan = IndeksStanu(r.stan);
+    if (czyKonczyPartie_ || stan == StanRozgrywki::koniec)
         return;
     const int w = r.aktywnyGracz;
-    if (r.gracze[w].typ == "bot" && czyOpoznicBota && r.stan != "dobieranie" && CzyHost()) {
+    if (czyOpoznicBota && CzyBot(r.gracze[w]) && stan != StanRozgrywki::dobieranie && CzyHost()) {
         OpoznijBota();
         return;
     }
     r.czyGraZapisana = false;
-    if (r.stan != "mahjong" && CzyKoniecMuru())
+    if (stan != StanRozgrywki::mahjong && CzyKoniecMuru())
         r.stan = "gulasz";
     reguly_.UstawSytuacjeWygranej(r);
 
-    if (r.stan == "dobieranie") {
+    switch (IndeksStanu(r.stan)) {
+    case StanRozgrywki::dobieranie:
         RysujPlansze();
         if (DobierzZMuru(w) >= 0) {
             r.odrzucony = -1;
             r.stan = "odrzucanie";
-            Zapisz("DOBIERZ", w, std::to_string(r.otrzymany));
+            Zapisz("DOBIERZ", w, r.otrzymany);
             Graj();
-        } else if (r.stan == "gulasz") {
+        } else if (IndeksStanu(r.stan) == StanRozgrywki::gulasz) {
             // nothing more can come from the wall: the hand ends drawn instead of waiting
             Graj();
         }
-    } else if (r.stan == "licytacja") {
+        break;
+    case StanRozgrywki::licytacja:
         Licytacja();
-    } else if (r.stan == "odrzucanie") {
+        break;
+    case StanRozgrywki::odrzucanie:
         Odrzucanie();
-    } else if (r.stan == "gulasz" || r.stan == "mahjong") {
+        break;
+    case StanRozgrywki::gulasz:
+    case StanRozgrywki::mahjong:
         KoniecPartii();
+        break;
+    default:
+        break;
     }
 }
 
@@ -112,7 +155,7 @@ void TFOknoRozgrywka::Licytacja()
     }
     if (!CzyHost())
         return;
-    if (r.gracze[w].typ == "bot") {
+    if (CzyBot(r.gracze[w])) {
         const std::string bid = boty.WybierzLicytacjeBota(w);
         if (Rozeslij("ZGLOS_UKLAD", w, bid))
             ZglosUklad(w, bid);
@@ -132,7 +175,7 @@ void TFOknoRozgrywka::Odrzucanie()
     RysujPlansze();
     if (!CzyHost())
         return;
-    if (r.gracze[w].typ != "bot") {
+    if (!CzyBot(r.gracze[w])) {
         if (CzySiec())
             siec_.WykonajBuforKlientom();
         return;
@@ -140,7 +183,7 @@ void TFOknoRozgrywka::Odrzucanie()
     const std::string d = boty.WybierzDeklaracjeBota(w);
     if (d.empty()) {
         const int s = boty.WybierzKamienBota(w);
-        if (Rozeslij("ODRZUC_KAMIEN", w, std::to_string(s)))
+        if (Rozeslij("ODRZUC_KAMIEN", w, s))
             OdrzucWybranyKamien(w, s);
     } else if (TypUkladu(d) == UKLAD_MAHJONG) {
         if (Rozeslij("ZGLOS_UKLAD", w, d))
@@ -164,7 +207,7 @@ void TFOknoRozgrywka::Arbitraz()
     }
     if (n < 0 && TypUkladu(r.licytacja[0]) == UKLAD_CHOW)
         n = 0;
-    Zapisz("ARBITRAZ", r.aktywnyGracz, std::to_string(n));
+    Zapisz("ARBITRAZ", r.aktywnyGracz, n);
 
     if (n < 0) {
         r.licytacja.clear();
@@ -216,7 +259,7 @@ void TFOknoRozgrywka::KoniecPartii()
     RysujPlansze();
     const KGracz& w = r.gracze[r.aktywnyGracz];
     if (r.stan == "gulasz") {
-        Zapisz("GULASZ", r.aktywnyGracz, std::to_string(r.LiczKamienieMuru()));
+        Zapisz("GULASZ", r.aktywnyGracz, r.LiczKamienieMuru());
         reguly_.PoliczGulasz(r);
         widok_.PokazKomunikat("Żaden z graczy nie złożył MAHJONGA");
         ZakonczPartie();
@@ -288,7 +331,7 @@ int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n)
 void TFOknoRozgrywka::OdrzucWybranyKamien(int gracz, int numer)
 {
     KRozgrywka& r = rozgrywka_;
-    Zapisz("ODRZUC_KAMIEN", gracz, std::to_string(numer));
+    Zapisz("ODRZUC_KAMIEN", gracz, numer);
     KGracz& g = r.gracze[gracz];
     const int t = g.reka[numer];
     r.odrzucony = t;
@@ -400,7 +443,7 @@ void TFOknoRozgrywka::tmRozgrywkaTimer()
     KRozgrywka& r = rozgrywka_;
     ++r.czasGry;
     const int w = r.aktywnyGracz;
-    if (r.gracze[w].typ == "czlowiek" && ustawienia_.setCzasRuchu > 0) {
+    if (ustawienia_.setCzasRuchu > 0 && std::string_view(r.gracze[w].typ) == "czlowiek") {
         if (r.liczCzasRuchu != 0) {
             --r.liczCzasRuchu;
         } else if (CzyHost() && !czyKonczyPartie_) {
@@ -409,7 +452,7 @@ void TFOknoRozgrywka::tmRozgrywkaTimer()
             if (r.stan == "odrzucanie") {
                 const int s = boty.WybierzKamienBota(w);
                 if (CzyRuchPoprawny(r, {Polecenie::odrzuc, w, s, {}}) &&
-                    Rozeslij("ODRZUC_KAMIEN", w, std::to_string(s)))
+                    Rozeslij("ODRZUC_KAMIEN", w, s))
                     OdrzucWybranyKamien(w, s);
             } else if (r.stan == "licytacja") {
                 const std::string bid = boty.WybierzLicytacjeBota(w);

@@ -71,7 +71,9 @@ private:
     void Arbitraz();
     // A bot or timed-out move decided here: sent to the clients of a network game first.
     bool Rozeslij(std::string_view polecenie, int gracz, std::string_view argument);
+    bool Rozeslij(std::string_view polecenie, int gracz, int liczba);
     void Zapisz(std::string_view polecenie, int gracz, std::string_view argument);
+    void Zapisz(std::string_view polecenie, int gracz, int liczba);
     void OpoznijGdyBot();
     bool CzyHost() const;
     bool CzySiec() const;

@@ -8,9 +8,10 @@ KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
 KStan KRozgrywka::StanKamienia(int nr) const { return kamienie.at(nr).stan; }
 
 int KRozgrywka::LiczKamienieMuru() const {
+    // counted without a branch per tile: the bots ask for it at every claim
     int n = 0;
     for (const auto& k : kamienie)
-        if (k.stan == Stan::mur) ++n;
+        n += k.stan == Stan::mur;
     return n;
 }
 

@@ -19,6 +19,26 @@ inline constexpr int LICZBA_PARTII = 4;  // a game has at most four hands
 inline constexpr std::array<std::string_view, 6> stanyRozgrywki = {
     "odrzucanie", "licytacja", "dobieranie", "mahjong", "gulasz", "koniec"};
 
+// The turn states in the order of stanyRozgrywki; inny for any other text.
+enum class StanRozgrywki { odrzucanie, licytacja, dobieranie, mahjong, gulasz, koniec, inny };
+// The state word as a value, so a step of play reads its state once rather than comparing
+// the text with each word in turn. The six words differ in their first letter, which picks
+// the one word to compare; inline, so that compare is with a known word of known length.
+constexpr StanRozgrywki IndeksStanu(std::string_view stan) {
+    auto jesli = [stan](StanRozgrywki s) {
+        return stan == stanyRozgrywki[static_cast<std::size_t>(s)] ? s : StanRozgrywki::inny;
+    };
+    switch (stan.empty() ? '\0' : stan[0]) {
+        case 'o': return jesli(StanRozgrywki::odrzucanie);
+        case 'l': return jesli(StanRozgrywki::licytacja);
+        case 'd': return jesli(StanRozgrywki::dobieranie);
+        case 'm': return jesli(StanRozgrywki::mahjong);
+        case 'g': return jesli(StanRozgrywki::gulasz);
+        case 'k': return jesli(StanRozgrywki::koniec);
+        default: return StanRozgrywki::inny;
+    }
+}
+
 class KRozgrywka : public KSytuacjaWygranej {
 public:
     int test_siec_nr_polecenia = 0;  // play updates the host sent in this hand

@@ -67,14 +67,20 @@ void UstawCzekania(KRozgrywka& r, const KGracz& w) {
 }  // namespace
 
 void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
-    const bool mahjong = r.stan == "mahjong";
+    // This runs at every step of play: the state is read once, and the rule set and the
+    // wall only for a win.
+    const StanRozgrywki stan = IndeksStanu(r.stan);
+    const bool mahjong = stan == StanRozgrywki::mahjong;
     const KGracz& w = r.gracze.at(r.aktywnyGracz);
-    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
 
-    r.czyOstatniZMuru = mahjong && typ < 4 && r.LiczKamienieMuru() <= progMuru[typ];
+    r.czyOstatniZMuru = false;
+    if (mahjong) {
+        const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
+        r.czyOstatniZMuru = typ < 4 && r.LiczKamienieMuru() <= progMuru[typ];
+    }
     // Kept through the replacement draw and the "odrzucanie" that follows it, so that a win
     // declared on the replacement tile still sees it; the discard clears it.
-    if (!mahjong && r.stan != "dobieranie" && r.stan != "odrzucanie") r.czyPoWymianie = false;
+    if (!mahjong && stan != StanRozgrywki::dobieranie && stan != StanRozgrywki::odrzucanie) r.czyPoWymianie = false;
 
     if (mahjong) {
         const int i = IleWidocznych(r, r.NazwaKamienia(r.odrzucony));
@@ -93,7 +99,7 @@ void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
     // The blessings: a win before any tile died and before anyone declared a meld. The
     // dealer's win on the deal is Heaven's blessing only, not also Earth's.
     const bool pierwszaKolejka = mahjong && !CzySaMartwe(r) && !CzyUkladyPrzedWygrana(r, r.aktywnyGracz);
-    const bool wschod = w.strona == "E";
+    const bool wschod = std::string_view(w.strona) == "E";
     r.czyBlogoslawienstwoNiebios = pierwszaKolejka && wschod;
     r.czyBlogoslawienstwoZiemii = pierwszaKolejka && !wschod && r.odrzucony < 0;
     r.czyBlogoslawienstwoLudzi = pierwszaKolejka && r.odrzucony >= 0;
