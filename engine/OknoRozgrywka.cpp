@@ -101,7 +101,7 @@ void TFOknoRozgrywka::Graj()
     KRozgrywka& r = rozgrywka_;
     // A finished hand is scored once: nothing that runs while its end is shown (a timer,
     // a network event in a dialog's event loop) may step it again.
-    const StanRozgrywki stan = IndeksStanu(r.stan);
+    const StanRozgrywki stan = StanZTekstu(r.stan);
     if (czyKonczyPartie_ || stan == StanRozgrywki::koniec)
         return;
     const int w = r.aktywnyGracz;
@@ -114,7 +114,7 @@ void TFOknoRozgrywka::Graj()
         r.stan = "gulasz";
     reguly_.UstawSytuacjeWygranej(r);
 
-    switch (IndeksStanu(r.stan)) {
+    switch (StanZTekstu(r.stan)) {
     case StanRozgrywki::dobieranie:
         RysujPlansze();
         if (DobierzZMuru(w) >= 0) {
@@ -122,7 +122,7 @@ void TFOknoRozgrywka::Graj()
             r.stan = "odrzucanie";
             Zapisz("DOBIERZ", w, r.otrzymany);
             Graj();
-        } else if (IndeksStanu(r.stan) == StanRozgrywki::gulasz) {
+        } else if (StanZTekstu(r.stan) == StanRozgrywki::gulasz) {
             // nothing more can come from the wall: the hand ends drawn instead of waiting
             Graj();
         }

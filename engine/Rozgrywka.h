@@ -24,7 +24,7 @@ enum class StanRozgrywki { odrzucanie, licytacja, dobieranie, mahjong, gulasz, k
 // The state word as a value, so a step of play reads its state once rather than comparing
 // the text with each word in turn. The six words differ in their first letter, which picks
 // the one word to compare; inline, so that compare is with a known word of known length.
-constexpr StanRozgrywki IndeksStanu(std::string_view stan) {
+constexpr StanRozgrywki StanZTekstu(std::string_view stan) {
     auto jesli = [stan](StanRozgrywki s) {
         return stan == stanyRozgrywki[static_cast<std::size_t>(s)] ? s : StanRozgrywki::inny;
     };

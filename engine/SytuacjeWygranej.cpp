@@ -69,7 +69,7 @@ void UstawCzekania(KRozgrywka& r, const KGracz& w) {
 void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
     // This runs at every step of play: the state is read once, and the rule set and the
     // wall only for a win.
-    const StanRozgrywki stan = IndeksStanu(r.stan);
+    const StanRozgrywki stan = StanZTekstu(r.stan);
     const bool mahjong = stan == StanRozgrywki::mahjong;
     const KGracz& w = r.gracze.at(r.aktywnyGracz);
 
