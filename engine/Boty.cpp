@@ -133,6 +133,7 @@ int KBoty::KamienMistrza(const KGracz& g)
     const ZbiorRodzajow wUkladach = RodzajeWUkladach(g.mozliweUklady);
     const ZbiorRodzajow martwe = RodzajeMartwe(gra_);
     std::array<int, SLOTY_REKI> waga{};
+    std::array<int, SLOTY_REKI> kody{};  // the kind in each weighed slot, read once
     waga.fill(-1);
     int najwyzsza = -1;
     for (int s = 0; s < SLOTY_REKI; ++s) {
@@ -140,6 +141,7 @@ int KBoty::KamienMistrza(const KGracz& g)
         if (t < 0 || gra_.kamienie[t].stan != Stan::zakr)
             continue;
         const int kod = gra_.kamienie[t].nazwa.kod();
+        kody[s] = kod;
         waga[s] = (CzyWZbiorze(wUkladach, kod) ? 0 : 4) + (CzyWZbiorze(martwe, kod) ? 2 : 0) +
                   (CzyKodTerminal(kod) || CzyKodHonor(kod) ? 1 : 0);
         najwyzsza = std::max(najwyzsza, waga[s]);
@@ -150,10 +152,10 @@ int KBoty::KamienMistrza(const KGracz& g)
     int n = 0;
     for (int s = 0; s < SLOTY_REKI; ++s)
         if (waga[s] == najwyzsza)
-            rodzaje[n++] = gra_.kamienie[g.reka[s]].nazwa.kod();
+            rodzaje[n++] = kody[s];
     const int rodzaj = rodzaje[los_.Losuj(n) - 1];
     for (int s = 0; s < SLOTY_REKI; ++s)
-        if (waga[s] >= 0 && gra_.kamienie[g.reka[s]].nazwa.kod() == rodzaj)
+        if (waga[s] >= 0 && kody[s] == rodzaj)
             return s;
     return 0;
 }

@@ -8,11 +8,13 @@ bool KRozdanie::CzyKoniecMuru() const {
     const int prog = progMuru[IndeksZasad(ustawienia_)];
     const KKamienie& kamienie = rozgrywka_.kamienie;
     const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
+    // Every step asks this: two plain runs (front to the end, then the beginning) instead
+    // of wrapping the index at each tile.
     int wMurze = 0;
-    for (int i = 0; i < LICZBA_KAMIENI; ++i) {
-        const int nr = start + i < LICZBA_KAMIENI ? start + i : start + i - LICZBA_KAMIENI;
+    for (int nr = start; nr < LICZBA_KAMIENI; ++nr)
         if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
-    }
+    for (int nr = 0; nr < start; ++nr)
+        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
     return true;
 }
 

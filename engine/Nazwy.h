@@ -18,10 +18,31 @@ inline constexpr std::array<int, 4> progMuru = {14, 0, 0, 0};
 // Every seat's score at the start of a game, by rule set.
 inline constexpr std::array<int, 4> punktyStartowe = {500, 500, 25000, 2000};
 
+// The rule set and the bot level are looked up at every step of play, hence inline: one
+// letter picks the only candidate, and a whole compare with that known word confirms it.
+
 // "chinski" 0, "hongkong" 1, "riichi" 2, "japonski" 3, anything else 255.
-int IndexTypuMahjonga(std::string_view nazwa);
+constexpr int IndexTypuMahjonga(std::string_view nazwa) {
+    auto jesli = [nazwa](std::string_view slowo, int i) { return nazwa == slowo ? i : NIEZNANA_NAZWA; };
+    switch (nazwa.empty() ? '\0' : nazwa[0]) {
+        case 'c': return jesli("chinski", 0);
+        case 'h': return jesli("hongkong", 1);
+        case 'r': return jesli("riichi", 2);
+        case 'j': return jesli("japonski", 3);
+        default: return NIEZNANA_NAZWA;
+    }
+}
+
 // "amator" 0, "adept" 1, "mistrz" 2, anything else 255.
-int IndexPoziomu(std::string_view nazwa);
+constexpr int IndexPoziomu(std::string_view nazwa) {
+    auto jesli = [nazwa](std::string_view slowo, int i) { return nazwa == slowo ? i : NIEZNANA_NAZWA; };
+    switch (nazwa.size() < 2 ? '\0' : nazwa[1]) {
+        case 'm': return jesli("amator", 0);
+        case 'd': return jesli("adept", 1);
+        case 'i': return jesli("mistrz", 2);
+        default: return NIEZNANA_NAZWA;
+    }
+}
 // "E" 0, "S" 1, "W" 2, "N" 3, anything else 255.
 int IndexStrony(std::string_view nazwa);
 // "Tom Amator" for bot 1 of "amator"; "None" for an unknown level or bot number.

@@ -1,6 +1,7 @@
 #include "OknoRozgrywka.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <charconv>
 
@@ -197,15 +198,18 @@ void TFOknoRozgrywka::Odrzucanie()
 void TFOknoRozgrywka::Arbitraz()
 {
     KRozgrywka& r = rozgrywka_;
+    std::array<int, LICZBA_LICYTACJI> typy{};  // each bid's meld type, read once
+    for (int i = 0; i < LICZBA_LICYTACJI; ++i)
+        typy[i] = TypUkladu(r.licytacja[i]);
     int n = -1;
     for (int typ : {UKLAD_MAHJONG, UKLAD_KONG, UKLAD_PUNG}) {
         for (int i = 0; i < LICZBA_LICYTACJI && n < 0; ++i)
-            if (TypUkladu(r.licytacja[i]) == typ)
+            if (typy[i] == typ)
                 n = i;
         if (n >= 0)
             break;
     }
-    if (n < 0 && TypUkladu(r.licytacja[0]) == UKLAD_CHOW)
+    if (n < 0 && typy[0] == UKLAD_CHOW)
         n = 0;
     Zapisz("ARBITRAZ", r.aktywnyGracz, n);
 

@@ -5,10 +5,8 @@
 #include "Miejsca.h"
 #include "Nazwy.h"
 
-int IndeksZasad(const KUstawienia& ustawienia) {
-    const int r = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    if (r == NIEZNANA_NAZWA) throw std::invalid_argument("nieznany typ mahjonga: " + ustawienia.setTypMahjonga);
-    return r;
+void NieznaneZasady(const KUstawienia& ustawienia) {
+    throw std::invalid_argument("nieznany typ mahjonga: " + ustawienia.setTypMahjonga);
 }
 
 KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
