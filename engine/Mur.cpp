@@ -8,8 +8,15 @@ bool KRozdanie::CzyKoniecMuru() const {
     const int prog = progMuru[IndeksZasad(ustawienia_)];
     const KKamienie& kamienie = rozgrywka_.kamienie;
     const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
-    // Every step asks this: two plain runs (front to the end, then the beginning) instead
-    // of wrapping the index at each tile.
+    // Every step asks this. In play the prog + 1 tiles from the front are all in the wall,
+    // which settles it at once; they are checked without a branch per tile.
+    if (start + prog < LICZBA_KAMIENI) {
+        bool wszystkieWMurze = true;
+        for (int nr = start; nr <= start + prog; ++nr) wszystkieWMurze &= kamienie[nr].stan == Stan::mur;
+        if (wszystkieWMurze) return false;
+    }
+    // Otherwise the count: two plain runs (front to the end, then the beginning) instead of
+    // wrapping the index at each tile.
     int wMurze = 0;
     for (int nr = start; nr < LICZBA_KAMIENI; ++nr)
         if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;

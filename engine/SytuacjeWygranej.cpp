@@ -99,7 +99,7 @@ void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
     // The blessings: a win before any tile died and before anyone declared a meld. The
     // dealer's win on the deal is Heaven's blessing only, not also Earth's.
     const bool pierwszaKolejka = mahjong && !CzySaMartwe(r) && !CzyUkladyPrzedWygrana(r, r.aktywnyGracz);
-    const bool wschod = std::string_view(w.strona) == "E";
+    const bool wschod = pierwszaKolejka && std::string_view(w.strona) == "E";
     r.czyBlogoslawienstwoNiebios = pierwszaKolejka && wschod;
     r.czyBlogoslawienstwoZiemii = pierwszaKolejka && !wschod && r.odrzucony < 0;
     r.czyBlogoslawienstwoLudzi = pierwszaKolejka && r.odrzucony >= 0;

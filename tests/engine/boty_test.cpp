@@ -204,6 +204,19 @@ TEST(WybierzLicytacjeBota, GreedyClaimsByLevelAndPhase)
     }
 }
 
+TEST(WybierzLicytacjeBota, NothingToClaimPassesWithoutADrawInEveryPhase)
+{
+    for (const char* poziom : {"amator", "adept", "mistrz", "losowy"})
+        for (int mur : {91, 71, 5}) {
+            StolBota t;
+            t.u.setTypMahjonga = "hongkong";
+            t.Reka(0, "K1 K5 Sc", poziom);
+            t.Mur(mur);
+            EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), "pas"); }), (std::vector<int>{}))
+                << poziom << " " << mur;
+        }
+}
+
 TEST(WybierzLicytacjeBota, AGreedyBidderPassesAWinUnderTheChinskiMinimum)
 {
     StolBota t;

@@ -22,6 +22,13 @@ TEST(Nazwy, NameToIndexGives255ForUnknown) {
     EXPECT_EQ(IndexStrony(""), 255);
 }
 
+TEST(Nazwy, AWordThatSharesOnlyItsLeadingLetterIsUnknown) {
+    for (const char* nazwa : {"c", "chinsk", "chinskii", "hongkong ", "r", "riichii", "jap", "xhinski"})
+        EXPECT_EQ(IndexTypuMahjonga(nazwa), 255) << nazwa;
+    for (const char* nazwa : {"a", "am", "amatorr", "xmator", "ad", "adepci", "mistr", "mistrzz", "Mistrz"})
+        EXPECT_EQ(IndexPoziomu(nazwa), 255) << nazwa;
+}
+
 TEST(Nazwy, BotNames) {
     EXPECT_EQ(NazwaBota(0, "amator"), "Ela Amator");
     EXPECT_EQ(NazwaBota(1, "amator"), "Tom Amator");

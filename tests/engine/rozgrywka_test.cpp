@@ -20,6 +20,13 @@ TEST(Rozgrywka, RecordReaders) {
     EXPECT_EQ(r.LiczKamienieMuru(), 141);
 }
 
+TEST(Rozgrywka, StanZTekstuKnowsTheSixWordsExactly) {
+    for (std::size_t i = 0; i < stanyRozgrywki.size(); ++i)
+        EXPECT_EQ(StanZTekstu(stanyRozgrywki[i]), static_cast<StanRozgrywki>(i)) << stanyRozgrywki[i];
+    for (const char* tekst : {"", "o", "odrzucani", "odrzucaniee", "Licytacja", "dobieranie ", "mahjongg", "g", "kon"})
+        EXPECT_EQ(StanZTekstu(tekst), StanRozgrywki::inny) << tekst;
+}
+
 TEST(Rozgrywka, TypUkladuKamieniaReadsTheOwnersSlot) {
     KRozgrywka r = NowyStol();
     Reka(r, 3, "Sc:odkr K1");
