@@ -88,6 +88,9 @@ bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::strin
 
 bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, int liczba)
 {
+    // the number becomes text only when clients are to hear of the move
+    if (!CzySiec() || !CzyHost())
+        return true;
     return Rozeslij(polecenie, gracz, KLiczba(liczba));
 }
 
