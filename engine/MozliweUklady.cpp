@@ -1,9 +1,11 @@
 #include "MozliweUklady.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -18,49 +20,113 @@ namespace {
 
 constexpr int GRUPY_REKI = 5;  // four sets and a pair
 
-// A meld as kind codes: the search works on these, texts are made only for the lists.
+// A meld as its lowest kind and its type (a chow runs kod, kod + 1, kod + 2): the search
+// works on these, texts are made only for the lists.
 struct Meld {
-    std::array<std::int8_t, 4> kody{-1, -1, -1, -1};
-    int ile = 0;
-    int typ = UKLAD_NIC;
+    std::int8_t kod;
+    std::int8_t typ;
 
     bool operator==(const Meld&) const = default;
-    bool Zawiera(int kod) const {
-        for (int i = 0; i < ile; ++i)
-            if (kody[i] == kod) return true;
-        return false;
-    }
+    constexpr int Ile() const { return typ == UKLAD_PARA ? 2 : typ == UKLAD_KONG ? 4 : 3; }
+    // The kind of its i-th tile.
+    constexpr int Kod(int i) const { return typ == UKLAD_CHOW ? kod + i : kod; }
+    constexpr bool Zawiera(int k) const { return typ == UKLAD_CHOW ? k >= kod && k <= kod + 2 : k == kod; }
 };
 
 Meld Powtorzony(int kod, int ile) {
-    Meld m;
-    for (int i = 0; i < ile; ++i) m.kody[i] = static_cast<std::int8_t>(kod);
-    m.ile = ile;
-    m.typ = ile == 2 ? UKLAD_PARA : ile == 3 ? UKLAD_PUNG : UKLAD_KONG;
-    return m;
+    const int typ = ile == 2 ? UKLAD_PARA : ile == 3 ? UKLAD_PUNG : UKLAD_KONG;
+    return {static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)};
 }
 
-Meld Chow(int pierwszy) {
-    Meld m;
-    for (int i = 0; i < 3; ++i) m.kody[i] = static_cast<std::int8_t>(pierwszy + i);
-    m.ile = 3;
-    m.typ = UKLAD_CHOW;
-    return m;
-}
+Meld Chow(int pierwszy) { return {static_cast<std::int8_t>(pierwszy), static_cast<std::int8_t>(UKLAD_CHOW)}; }
 
-// The meld's text into t; its length.
-std::size_t PiszTekst(const Meld& m, std::array<char, 8>& t) {
-    for (int i = 0; i < m.ile; ++i) {
-        t[2 * i] = nazwyKamieni[m.kody[i]][0];
-        t[2 * i + 1] = nazwyKamieni[m.kody[i]][1];
+// The text of every meld, by type and lowest kind, made once.
+struct TekstMeldu {
+    std::array<char, 8> znaki{};
+    std::size_t dlugosc = 0;
+};
+
+constexpr auto tekstyMeldow = [] {
+    std::array<std::array<TekstMeldu, LICZBA_RODZAJOW>, UKLAD_KONG + 1> t{};
+    for (int typ = UKLAD_CHOW; typ <= UKLAD_KONG; ++typ) {
+        for (int kod = 0; kod < LICZBA_RODZAJOW; ++kod) {
+            if (typ == UKLAD_CHOW && (!CzyKodNumerowany(kod) || kod % 9 > 6)) continue;
+            const Meld m{static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)};
+            TekstMeldu& tekst = t[typ][kod];
+            for (int i = 0; i < m.Ile(); ++i) {
+                tekst.znaki[2 * i] = nazwyKamieni[m.Kod(i)][0];
+                tekst.znaki[2 * i + 1] = nazwyKamieni[m.Kod(i)][1];
+            }
+            tekst.dlugosc = 2 * static_cast<std::size_t>(m.Ile());
+        }
     }
-    return 2 * static_cast<std::size_t>(m.ile);
+    return t;
+}();
+
+std::string_view Tekst(const Meld& m) {
+    const TekstMeldu& t = tekstyMeldow[m.typ][m.kod];
+    return {t.znaki.data(), t.dlugosc};
 }
 
-std::string Tekst(const Meld& m) {
-    std::array<char, 8> t{};
-    return std::string(t.data(), PiszTekst(m, t));
-}
+// Refills a list in place: its strings keep their buffers, so that the lists, rebuilt on
+// every analysis, do not make and free a string per meld.
+class Wypis {
+public:
+    explicit Wypis(std::vector<std::string>& lista) : lista_(lista) {}
+
+    // A meld text (4, 6 or 8 characters).
+    void Dodaj(std::string_view t) {
+        if (ile_ == lista_.size()) {
+            lista_.emplace_back(t);
+        } else {
+            std::string& s = lista_[ile_];
+            if (s.size() != t.size()) s.resize(t.size());
+            // copies of fixed sizes, which need no call
+            char* d = s.data();
+            std::memcpy(d, t.data(), 4);
+            if (t.size() > 4) std::memcpy(d + 4, t.data() + 4, 2);
+            if (t.size() > 6) std::memcpy(d + 6, t.data() + 6, 2);
+        }
+        ++ile_;
+    }
+    // Drops what is left of the previous contents.
+    void Zakoncz() { lista_.resize(ile_); }
+
+private:
+    std::vector<std::string>& lista_;
+    std::size_t ile_ = 0;
+};
+
+// Kinds as bits of a word, bit k for kind k.
+constexpr std::uint64_t Bit(int kod) { return std::uint64_t{1} << kod; }
+
+// The kinds a chow may start from: 1 to 7 of each suit.
+constexpr std::uint64_t startyChowow = 0x7Full | 0x7Full << 9 | 0x7Full << 18;
+// The kinds that are in no chow: honours and bonus kinds.
+constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << 27) - 1);
+
+// The starts of the chows a numbered kind of 1 to 7 is looked for in from its own tile: the
+// kind and up to two below it in its suit. Nothing for the other kinds.
+constexpr auto oknaChowow = [] {
+    std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
+    for (int kod = 0; kod < 27; ++kod) {
+        const int liczba = kod % 9;
+        if (liczba > 6) continue;
+        for (int a = liczba > 2 ? liczba - 2 : 0; a <= liczba; ++a) o[kod] |= Bit(kod - liczba + a);
+    }
+    return o;
+}();
+
+// The starts of every chow a numbered kind belongs to.
+constexpr auto chowyRodzaju = [] {
+    std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
+    for (int kod = 0; kod < 27; ++kod) {
+        const int liczba = kod % 9;
+        for (int a = liczba - 2; a <= liczba; ++a)
+            if (a >= 0 && a <= 6) o[kod] |= Bit(kod - liczba + a);
+    }
+    return o;
+}();
 
 // The declared melds of a seat, slot order, as views of its meld slots.
 struct Zadeklarowane {
@@ -78,70 +144,86 @@ constexpr int MAKS_UKLADOW = 96;
 
 class Analiza {
 public:
-    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych) {
-        std::array<bool, SLOTY_UKLADOW> slotWolny{};
-        for (int u = 0; u < SLOTY_UKLADOW; ++u) slotWolny[u] = TypUkladu(gracz.ukladyOdkryte[u].kamienie) < 1;
+    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych)
+        : gracz_(gracz), kamienie_(kamienie) {
+        std::array<char, 2 * SLOTY_REKI> znaki;
         for (int i = 0; i < SLOTY_REKI; ++i) {
             const int nr = gracz.reka[i];
             if (nr < 0) continue;
             const KKamien& k = kamienie[nr];
             const int kod = k.nazwa.kod();
             if (kod < 0) continue;
-            ++naRece_[kod];
-            const bool wolny = k.nrUkladu < 0 || k.stan != Stan::odkr ||
-                               (k.nrUkladu < SLOTY_UKLADOW ? slotWolny[k.nrUkladu] : CzyKamienWolny(gracz, kamienie, nr));
-            if (wolny) {
-                if (i == slotOdrzuconego) kodOdrzuconego_ = kod;
-                wolneKody_[ileWolnych_++] = static_cast<std::int8_t>(kod);
-                ++wolne_[kod];
-                obecne_ |= std::uint64_t{1} << kod;
-                zestawWolnych += nazwyKamieni[kod];
+            const std::uint64_t b = Bit(kod);
+            if (!CzyWolny(k, nr)) {
+                zwiazane_ |= b;
+                continue;
             }
+            const int j = ileWolnych_++;
+            wolneKody_[j] = static_cast<std::int8_t>(kod);
+            ++wolne_[kod];
+            miejsca_[kod] |= std::uint32_t{1} << j;
+            co2_ |= obecne_ & b;
+            obecne_ |= b;
+            std::memcpy(&znaki[2 * static_cast<std::size_t>(j)], nazwyKamieni[kod].data(), 2);
         }
+        if (slotOdrzuconego >= 0 && gracz.reka[slotOdrzuconego] >= 0) {
+            const KKamien& k = kamienie[gracz.reka[slotOdrzuconego]];
+            if (!k.nazwa.empty() && CzyWolny(k, gracz.reka[slotOdrzuconego])) kodOdrzuconego_ = k.nazwa.kod();
+        }
+        for (std::uint64_t b = co2_; b != 0; b &= b - 1) {
+            const int kod = std::countr_zero(b);
+            if (wolne_[kod] >= 3) co3_ |= Bit(kod);
+            if (wolne_[kod] >= 4) co4_ |= Bit(kod);
+        }
+        starty_ = obecne_ & obecne_ >> 1 & obecne_ >> 2 & startyChowow;
+        zestawWolnych.append(znaki.data(), 2 * static_cast<std::size_t>(ileWolnych_));
     }
 
     // A kind's pung and kong are listed at its first free tile.
     void ZnajdzPungiIKongi() {
-        std::uint64_t widziane = 0;
-        for (int i = 0; i < ileWolnych_; ++i) {
-            const int kod = wolneKody_[i];
-            if (widziane >> kod & 1u) continue;
-            widziane |= std::uint64_t{1} << kod;
-            if (wolne_[kod] >= 3) Dodaj(Powtorzony(kod, 3));
-            if (wolne_[kod] >= 4) Dodaj(Powtorzony(kod, 4));
+        std::uint32_t pierwsze = 0;
+        for (std::uint64_t b = co3_; b != 0; b &= b - 1) {
+            const std::uint32_t m = miejsca_[std::countr_zero(b)];
+            pierwsze |= m & (~m + 1);  // the lowest place
+        }
+        for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
+            const int kod = wolneKody_[std::countr_zero(pierwsze)];
+            Dodaj(Powtorzony(kod, 3));
+            if (co4_ & Bit(kod)) Dodaj(Powtorzony(kod, 4));
         }
     }
 
-    // A kind's pair is listed at the free tile that leaves exactly two of it from there on.
+    // A kind's pair is listed at the free tile that leaves exactly two of it from there on:
+    // its second tile counted from the last one back.
     void ZnajdzPary() {
-        LicznikRodzajow zostalo = wolne_;
-        for (int j = 0; j < ileWolnych_; ++j) {
-            const int kod = wolneKody_[j];
-            if (zostalo[kod]-- == 2) Dodaj(Powtorzony(kod, 2));
+        std::uint32_t przedostatnie = 0;
+        for (std::uint64_t b = co2_; b != 0; b &= b - 1) {
+            const std::uint32_t m = miejsca_[std::countr_zero(b)];
+            przedostatnie |= std::uint32_t{1} << (std::bit_width(m & ~(std::uint32_t{1} << (std::bit_width(m) - 1))) - 1);
         }
+        for (; przedostatnie != 0; przedostatnie &= przedostatnie - 1)
+            Dodaj(Powtorzony(wolneKody_[std::countr_zero(przedostatnie)], 2));
     }
 
-    // Each chow is looked for from a tile numbered 7 or less with the later tiles of its suit.
+    // Each chow is looked for from a tile numbered 7 or less with the later tiles of its
+    // suit: from a slot up to the last slot holding all three of its kinds.
     void ZnajdzChowy() {
-        // numbers of each suit held from a free tile on, filled from the last one back
-        std::array<unsigned, SLOTY_REKI> dalej{};
-        std::array<unsigned, 3> kolory{};
-        for (int k = ileWolnych_ - 1; k >= 0; --k) {
-            const int kod = wolneKody_[k];
-            if (!CzyKodNumerowany(kod)) continue;
-            kolory[kod / 9] |= 1u << (kod % 9);
-            dalej[k] = kolory[kod / 9];
+        if (starty_ == 0) return;  // no three consecutive kinds: no chow at all
+        std::array<int, 27> koniec;
+        std::uint32_t szukaj = 0;  // the slots a chow is looked for from
+        for (std::uint64_t s = starty_; s != 0; s &= s - 1) {
+            const int a = std::countr_zero(s);
+            koniec[a] = std::min({Ostatni(a), Ostatni(a + 1), Ostatni(a + 2)});
+            std::uint32_t od = miejsca_[a];
+            if (a % 9 <= 5) od |= miejsca_[a + 1];
+            if (a % 9 <= 4) od |= miejsca_[a + 2];
+            szukaj |= od & ((std::uint32_t{2} << koniec[a]) - 1);
         }
-        for (int k = 0; k < ileWolnych_; ++k) {
-            const int kod = wolneKody_[k];
-            if (!CzyKodNumerowany(kod) || kod % 9 > 6) continue;
-            const int kolor = kod / 9;
-            const int liczba = kod % 9;
-            for (int a = liczba > 2 ? liczba - 2 : 0; a <= liczba; ++a) {
-                const unsigned bieg = 7u << a;
-                if ((dalej[k] & bieg) != bieg) continue;
-                const Meld chow = Chow(kolor * 9 + a);
-                if (CzyDodacChow(chow)) Dodaj(chow);
+        for (; szukaj != 0; szukaj &= szukaj - 1) {
+            const int k = std::countr_zero(szukaj);
+            for (std::uint64_t s = oknaChowow[wolneKody_[k]] & starty_; s != 0; s &= s - 1) {
+                const int a = std::countr_zero(s);
+                if (k <= koniec[a] && CzyDodacChow(a)) Dodaj(Chow(a));
             }
         }
         ZnajdzChowyOdrzuconego();
@@ -151,15 +233,12 @@ public:
     // tiles lie in earlier slots and start above 7 (K8 K9 in hand, K7 discarded); they are
     // added after the chows found there, so every other list keeps its order.
     void ZnajdzChowyOdrzuconego() {
-        const int kod = kodOdrzuconego_;
-        if (!CzyKodNumerowany(kod)) return;
-        const int kolor = kod / 9;
-        const int liczba = kod % 9;
-        for (int a = liczba - 2; a <= liczba; ++a) {
-            if (a < 0 || a > 6) continue;
-            const Meld chow = Chow(kolor * 9 + a);
-            const int p = chow.kody[0];
-            if (wolne_[p] > 0 && wolne_[p + 1] > 0 && wolne_[p + 2] > 0) DodajJesliBrak(chow);
+        if (!CzyKodNumerowany(kodOdrzuconego_)) return;
+        for (std::uint64_t s = chowyRodzaju[kodOdrzuconego_] & starty_ & ~chowy_; s != 0; s &= s - 1) {
+            const int a = std::countr_zero(s);
+            chowy_ |= Bit(a);
+            ileChowow_[a] = 1;
+            Dodaj(Chow(a));
         }
     }
 
@@ -168,10 +247,14 @@ public:
     // that has none skips them.
     bool CzyMoznaRozlozyc(int zestawy) const {
         if (zestawy < 0 || ileWolnych_ < 2 + 3 * zestawy || ileWolnych_ > 2 + 4 * zestawy) return false;
+        // A kind held once fits only a chow, and an honour held twice only the pair.
+        const std::uint64_t wChowie = starty_ | starty_ << 1 | starty_ << 2;
+        if (obecne_ & ~co2_ & ~wChowie) return false;
+        const std::uint64_t paryHonorow = co2_ & ~co3_ & bezChowow;
+        if (paryHonorow & (paryHonorow - 1)) return false;
         LicznikRodzajow reszta = wolne_;
-        for (std::uint64_t b = obecne_; b != 0; b &= b - 1) {
+        for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : co2_; b != 0; b &= b - 1) {
             const int p = std::countr_zero(b);
-            if (reszta[p] < 2) continue;
             reszta[p] -= 2;
             const bool jest = CzySameZestawy(reszta, 0, zestawy);
             reszta[p] += 2;
@@ -252,41 +335,61 @@ public:
 
     int Ile() const { return ile_; }
     const Meld& Uklad(int i) const { return uklady_[i]; }
+    void WypiszUklady(std::vector<std::string>& lista) const {
+        Wypis w(lista);
+        for (int i = 0; i < ile_; ++i) w.Dodaj(Tekst(uklady_[i]));
+        w.Zakoncz();
+    }
     const LicznikRodzajow& Wolne() const { return wolne_; }
     int IleWolnych() const { return ileWolnych_; }
     std::span<const std::int8_t> WolneKody() const { return {wolneKody_.data(), static_cast<std::size_t>(ileWolnych_)}; }
 
 private:
     void Dodaj(const Meld& m) { uklady_[ile_++] = m; }
-    void DodajJesliBrak(const Meld& m) {
-        for (int i = 0; i < ile_; ++i)
-            if (uklady_[i] == m) return;
-        Dodaj(m);
-    }
 
     // A chow already listed c times is listed again only when each of its kinds is held
     // exactly c + 1 times in the whole hand (a repeated chow, not a longer run).
-    bool CzyDodacChow(const Meld& chow) const {
-        int c = 0;
-        for (int i = 0; i < ile_; ++i)
-            if (uklady_[i] == chow) ++c;
-        if (c == 0) return true;
-        for (int i = 0; i < 3; ++i)
-            if (naRece_[chow.kody[i]] != c + 1) return false;
+    bool CzyDodacChow(int pierwszy) {
+        if ((chowy_ & Bit(pierwszy)) == 0) {
+            chowy_ |= Bit(pierwszy);
+            ileChowow_[pierwszy] = 1;
+            return true;
+        }
+        const int c = ileChowow_[pierwszy];
+        for (int kod = pierwszy; kod < pierwszy + 3; ++kod)
+            if (NaRece(kod) != c + 1) return false;
+        ++ileChowow_[pierwszy];
         return true;
     }
+
+    // Tiles of the kind in the whole hand, free or exposed.
+    int NaRece(int kod) const {
+        if ((zwiazane_ & Bit(kod)) == 0) return wolne_[kod];
+        int n = 0;
+        for (int nr : gracz_.reka)
+            if (nr >= 0 && kamienie_[nr].nazwa.kod() == kod) ++n;
+        return n;
+    }
+
+    bool CzyWolny(const KKamien& k, int nr) const {
+        if (k.stan != Stan::odkr || k.nrUkladu < 0) return true;
+        return k.nrUkladu < SLOTY_UKLADOW ? TypUkladu(gracz_.ukladyOdkryte[k.nrUkladu].kamienie) < 1
+                                          : CzyKamienWolny(gracz_, kamienie_, nr);
+    }
+
+    int Ostatni(int kod) const { return std::bit_width(miejsca_[kod]) - 1; }
 
     // The candidate's melds are exactly the free tiles: every kind of it takes a free tile
     // and no free tile is left over.
     bool CzyPokrywaZakryte(std::span<const int> kandydat) const {
         int ile = 0;
-        for (int i : kandydat) ile += uklady_[i].ile;
+        for (int i : kandydat) ile += uklady_[i].Ile();
         if (ile != ileWolnych_) return false;
         LicznikRodzajow reszta = wolne_;
         for (int i : kandydat) {
             const Meld& m = uklady_[i];
-            for (int j = 0; j < m.ile; ++j)
-                if (--reszta[m.kody[j]] < 0) return false;
+            for (int j = 0; j < m.Ile(); ++j)
+                if (--reszta[m.Kod(j)] < 0) return false;
         }
         return true;
     }
@@ -358,33 +461,23 @@ private:
         return t;
     }
 
+    const KGracz& gracz_;
+    const KKamienie& kamienie_;
     int kodOdrzuconego_ = -1;  // the discard's kind when it takes part
-    // the free tiles' kinds in slot order, and by kind
-    std::array<std::int8_t, SLOTY_REKI> wolneKody_{};
+    // the free tiles' kinds in slot order (their places in that order below), and by kind
+    std::array<std::int8_t, SLOTY_REKI> wolneKody_;
     int ileWolnych_ = 0;
-    LicznikRodzajow naRece_{};
     LicznikRodzajow wolne_{};
-    std::uint64_t obecne_ = 0;  // bit k: a free tile of kind k
+    std::array<std::uint32_t, LICZBA_RODZAJOW> miejsca_{};  // bit j: the j-th free tile is of the kind
+    // bit k: at least one, two, three, four free tiles of kind k
+    std::uint64_t obecne_ = 0, co2_ = 0, co3_ = 0, co4_ = 0;
+    std::uint64_t zwiazane_ = 0;  // bit k: a tile of kind k is exposed in a declared meld
+    std::uint64_t starty_ = 0;    // bit k: free tiles of kinds k, k + 1, k + 2 make a chow
+    std::uint64_t chowy_ = 0;     // bit k: the chow from kind k is listed (ileChowow_ times)
+    std::array<std::int8_t, 27> ileChowow_;
     std::array<Meld, MAKS_UKLADOW> uklady_;
     int ile_ = 0;
 };
-
-std::vector<std::string>* ListaTypu(KGracz& g, int typ) {
-    switch (typ) {
-    case UKLAD_CHOW: return &g.mozliweChowy;
-    case UKLAD_PARA: return &g.mozliwePary;
-    case UKLAD_PUNG: return &g.mozliwePungi;
-    case UKLAD_KONG: return &g.mozliweKongi;
-    default: return nullptr;
-    }
-}
-
-void WyczyscListyZgloszen(KGracz& g) {
-    g.mozliwePary.clear();
-    g.mozliweChowy.clear();
-    g.mozliwePungi.clear();
-    g.mozliweKongi.clear();
-}
 
 }  // namespace
 
@@ -424,12 +517,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     analiza.ZnajdzPungiIKongi();
     analiza.ZnajdzPary();
     analiza.ZnajdzChowy();
-    gracz.mozliweUklady.clear();
-    for (int i = 0; i < analiza.Ile(); ++i) {
-        std::array<char, 8> t{};
-        const std::size_t n = PiszTekst(analiza.Uklad(i), t);
-        gracz.mozliweUklady.emplace_back(t.data(), n);
-    }
+    analiza.WypiszUklady(gracz.mozliweUklady);
 
     if (konsola && konsola->CzyZapisuje()) {
         konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
@@ -451,16 +539,26 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
             analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
     }
 
-    WyczyscListyZgloszen(gracz);
-    const int kodOdrzuconego = odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1;
+    Wypis pary(gracz.mozliwePary), chowy(gracz.mozliweChowy), pungi(gracz.mozliwePungi), kongi(gracz.mozliweKongi);
     if (gracz.riichi.empty()) {
+        const int kodOdrzuconego = odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1;
         for (int i = 0; i < analiza.Ile(); ++i) {
             const Meld& m = analiza.Uklad(i);
             if (odrzucony >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
-            if (m.typ == UKLAD_CHOW && !czyChow) continue;
-            if (auto* lista = ListaTypu(gracz, m.typ)) lista->push_back(gracz.mozliweUklady[i]);
+            switch (m.typ) {
+            case UKLAD_CHOW:
+                if (czyChow) chowy.Dodaj(Tekst(m));
+                break;
+            case UKLAD_PARA: pary.Dodaj(Tekst(m)); break;
+            case UKLAD_PUNG: pungi.Dodaj(Tekst(m)); break;
+            default: kongi.Dodaj(Tekst(m)); break;
+            }
         }
     }
+    pary.Zakoncz();
+    chowy.Zakoncz();
+    pungi.Zakoncz();
+    kongi.Zakoncz();
 
     if (slotOdrzuconego >= 0) gracz.reka[slotOdrzuconego] = -1;
 }

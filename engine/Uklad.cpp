@@ -1,14 +1,5 @@
 #include "Uklad.h"
 
-int TypUkladu(std::string_view uklad) {
-    switch (uklad.size()) {
-    case 4: return UKLAD_PARA;
-    case 6: return uklad[1] == uklad[3] ? UKLAD_PUNG : UKLAD_CHOW;
-    case 8: return UKLAD_KONG;
-    default: return uklad.size() >= 28 ? UKLAD_MAHJONG : UKLAD_NIC;
-    }
-}
-
 std::string_view NazwaTypuUkladu(int typ) {
     return typ >= 1 && typ <= 7 ? nazwyUkladow[typ] : std::string_view("PAS");
 }

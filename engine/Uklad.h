@@ -28,8 +28,16 @@ struct KUklad {
 };
 
 // The type code of a meld text, by its length: 4 pair, 6 pung (2nd and 4th characters
-// equal) or chow, 8 kong, 28 or more a winning hand; anything else 0.
-int TypUkladu(std::string_view uklad);
+// equal) or chow, 8 kong, 28 or more a winning hand; anything else 0. Inline: the analysis
+// and the controller ask it for every meld slot of every step.
+inline int TypUkladu(std::string_view uklad) {
+    switch (uklad.size()) {
+    case 4: return UKLAD_PARA;
+    case 6: return uklad[1] == uklad[3] ? UKLAD_PUNG : UKLAD_CHOW;
+    case 8: return UKLAD_KONG;
+    default: return uklad.size() >= 28 ? UKLAD_MAHJONG : UKLAD_NIC;
+    }
+}
 // The shout name of a type code: "PAS" for 0 and for anything outside 1..7.
 std::string_view NazwaTypuUkladu(int typ);
 // The n-th kind (from 1) of a meld text; empty when the text has no n-th kind.

@@ -2,6 +2,7 @@
 // elements the raw hand reaches. The real detection is exercised in mozliwe_uklady_premie_test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -53,6 +54,12 @@ Listy Odczytaj(const KGracz& g) {
 Listy Analizuj(std::string_view opis, bool czyChow = false) {
     KRozgrywka r = NowyStol();
     const int odrzucony = Przygotuj(r, 0, opis);
+    // Lists left over from an earlier analysis, longer and with other texts: every list is
+    // refilled in place and must hold exactly the new melds.
+    KGracz& g = r.gracze[0];
+    for (auto* lista : {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi,
+                        &g.mozliweMahjongi})
+        *lista = {"K9K9K9K9", "Sc", "a leftover longer than any meld text", "WnWnWn", "", "B1B2B3"};
     Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, czyChow, w.Funkcja(), nullptr);
     return Odczytaj(r.gracze[0]);
@@ -82,6 +89,10 @@ const Przypadek przypadki[] = {
      {"K5K5K5|K5K5|L4L4|ScSc|K2K3K4|K3K4K5", "", "K2K3K4|K3K4K5", "", "", ""}},
     {"K4 K4 K4 K5 K6 Sc | | K4", true,
      {"K4K4K4|K4K4K4K4|K4K4|K4K5K6", "K4K4", "K4K5K6", "K4K4K4", "K4K4K4K4", ""}},
+    // A chow repeats only when each of its kinds is held exactly twice in the whole hand:
+    // the declared K3 leaves it once.
+    {"K1 K1 K2 K2 K3 K3 | K3K4K5", true,
+     {"K1K1|K2K2|K3K3|K1K2K3", "K1K1|K2K2|K3K3", "K1K2K3", "", "", ""}},
     // Without czyChow no chow is claimable.
     {"K4 K4 K4 K5 K6 Sc | | K4", false,
      {"K4K4K4|K4K4K4K4|K4K4|K4K5K6", "K4K4", "", "K4K4K4", "K4K4K4K4", ""}},
@@ -108,6 +119,29 @@ TEST(MozliweUklady, ListsInOrder) {
         EXPECT_EQ(l.pungi, p.oczekiwane.pungi);
         EXPECT_EQ(l.kongi, p.oczekiwane.kongi);
         EXPECT_EQ(l.mahjongi, p.oczekiwane.mahjongi);
+    }
+}
+
+// The lists follow the hand's slot order, not the order of kinds: here the slots hold the
+// tiles from the highest kind down.
+TEST(MozliweUklady, ListsFollowTheSlotOrder) {
+    const struct {
+        const char* opis;
+        const char* uklady;
+    } przypadki[] = {
+        {"K2 K2 K5 K5 K5", "K5K5K5|K5K5|K2K2"},
+        {"K1 K2 K3 K4", "K2K3K4|K1K2K3"},
+        {"K1 K1 K2 K2 K3 K3 Sc Sc Sc", "ScScSc|ScSc|K3K3|K2K2|K1K1|K1K2K3|K1K2K3"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        KRozgrywka r = NowyStol();
+        Przygotuj(r, 0, p.opis);
+        auto& reka = r.gracze[0].reka;
+        std::reverse(reka.begin(), std::find(reka.begin(), reka.end(), -1));
+        Wykrywacz w;
+        ZnajdzMozliweUklady(r.gracze[0], r.kamienie, -1, false, w.Funkcja(), nullptr);
+        EXPECT_EQ(Polacz(r.gracze[0].mozliweUklady), p.uklady);
     }
 }
 
