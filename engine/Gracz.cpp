@@ -1,6 +1,7 @@
 #include "Gracz.h"
 
 #include <algorithm>
+#include <cstdint>
 
 int KGracz::DodajKamienReka(int nrKamienia) {
     for (int i = 0; i < SLOTY_REKI; ++i) {
@@ -63,32 +64,27 @@ std::string KGracz::ZnajdzKamienieDoUlepszaniaKongow(const KKamienie& kamienie) 
 
 void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
     // Concealed tiles by kind, then exposed tiles by kind; within a kind the old slot order.
-    // A stable sort on (group, kind) of the tiles that stay is the same as taking them kind
-    // by kind, and it keeps this hot step free of 42 passes over the hand.
-    struct Pozycja {
-        int klucz;
-        int nr;
-    };
-    std::array<Pozycja, SLOTY_REKI> zostaja{};
+    // Each tile that stays is one word, its group and kind above its old slot, which keeps
+    // the order stable. The words are sorted by insertion as the hand is read: a hand is
+    // nearly in order already, so that each tile moves past few others.
+    const std::array<int, SLOTY_REKI> stara = reka;
+    std::array<std::uint16_t, SLOTY_REKI> zostaja;
     int ile = 0;
-    for (int nr : reka) {
+    for (int i = 0; i < SLOTY_REKI; ++i) {
+        const int nr = stara[i];
         if (nr < 0) continue;
         const KKamien& k = kamienie.at(nr);
         if (k.nazwa.empty()) continue;
-        if (k.stan == Stan::zakr)
-            zostaja[ile++] = {k.nazwa.kod(), nr};
-        else if (k.stan == Stan::odkr)
-            zostaja[ile++] = {LICZBA_RODZAJOW + k.nazwa.kod(), nr};
+        int klucz = k.nazwa.kod();
+        if (k.stan == Stan::odkr) klucz += LICZBA_RODZAJOW;
+        else if (k.stan != Stan::zakr) continue;
+        const auto slowo = static_cast<std::uint16_t>(klucz << 5 | i);
+        int j = ile++;
+        for (; j > 0 && zostaja[j - 1] > slowo; --j) zostaja[j] = zostaja[j - 1];
+        zostaja[j] = slowo;
     }
-    // an insertion sort: stable, and for 18 slots quicker than a sort that takes a buffer
-    for (int i = 1; i < ile; ++i) {
-        const Pozycja p = zostaja[i];
-        int j = i;
-        for (; j > 0 && p.klucz < zostaja[j - 1].klucz; --j) zostaja[j] = zostaja[j - 1];
-        zostaja[j] = p;
-    }
-    reka.fill(-1);
-    for (int i = 0; i < ile; ++i) reka[i] = zostaja[i].nr;
+    for (int i = 0; i < ile; ++i) reka[i] = stara[zostaja[i] & 31];
+    for (int i = ile; i < SLOTY_REKI; ++i) reka[i] = -1;
 }
 
 int KGracz::PierwszyWolnyUklad() const {

@@ -146,26 +146,33 @@ class Analiza {
 public:
     Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych)
         : gracz_(gracz), kamienie_(kamienie) {
+        // Counted in locals, which the stores of kind codes and letters cannot touch, and
+        // kept once the hand is read.
         std::array<char, 2 * SLOTY_REKI> znaki;
-        for (int i = 0; i < SLOTY_REKI; ++i) {
-            const int nr = gracz.reka[i];
+        int ile = 0;
+        std::uint64_t obecne = 0, co2 = 0, zwiazane = 0;
+        for (const int nr : gracz.reka) {
             if (nr < 0) continue;
             const KKamien& k = kamienie[nr];
             const int kod = k.nazwa.kod();
             if (kod < 0) continue;
             const std::uint64_t b = Bit(kod);
             if (!CzyWolny(k, nr)) {
-                zwiazane_ |= b;
+                zwiazane |= b;
                 continue;
             }
-            const int j = ileWolnych_++;
-            wolneKody_[j] = static_cast<std::int8_t>(kod);
+            wolneKody_[ile] = static_cast<std::int8_t>(kod);
             ++wolne_[kod];
-            miejsca_[kod] |= std::uint32_t{1} << j;
-            co2_ |= obecne_ & b;
-            obecne_ |= b;
-            std::memcpy(&znaki[2 * static_cast<std::size_t>(j)], nazwyKamieni[kod].data(), 2);
+            miejsca_[kod] |= std::uint32_t{1} << ile;
+            co2 |= obecne & b;
+            obecne |= b;
+            std::memcpy(&znaki[2 * static_cast<std::size_t>(ile)], nazwyKamieni[kod].data(), 2);
+            ++ile;
         }
+        ileWolnych_ = ile;
+        obecne_ = obecne;
+        co2_ = co2;
+        zwiazane_ = zwiazane;
         if (slotOdrzuconego >= 0 && gracz.reka[slotOdrzuconego] >= 0) {
             const KKamien& k = kamienie[gracz.reka[slotOdrzuconego]];
             if (!k.nazwa.empty() && CzyWolny(k, gracz.reka[slotOdrzuconego])) kodOdrzuconego_ = k.nazwa.kod();
