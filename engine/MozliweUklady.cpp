@@ -26,7 +26,6 @@ struct Meld {
     std::int8_t kod;
     std::int8_t typ;
 
-    bool operator==(const Meld&) const = default;
     constexpr int Ile() const { return typ == UKLAD_PARA ? 2 : typ == UKLAD_KONG ? 4 : 3; }
     // The kind of its i-th tile.
     constexpr int Kod(int i) const { return typ == UKLAD_CHOW ? kod + i : kod; }
