@@ -76,7 +76,12 @@ public:
     // A meld text (4, 6 or 8 characters).
     void Dodaj(std::string_view t) {
         if (ile_ == lista_.size()) {
-            lista_.emplace_back(t);
+            // a size the compiler sees: the new string is filled without a call
+            switch (t.size()) {
+            case 4: lista_.emplace_back(t.data(), 4); break;
+            case 6: lista_.emplace_back(t.data(), 6); break;
+            default: lista_.emplace_back(t.data(), 8); break;
+            }
         } else {
             std::string& s = lista_[ile_];
             if (s.size() != t.size()) s.resize(t.size());
