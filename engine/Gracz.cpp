@@ -4,13 +4,11 @@
 #include <cstdint>
 
 int KGracz::DodajKamienReka(int nrKamienia) {
-    for (int i = 0; i < SLOTY_REKI; ++i) {
-        if (reka[i] == -1) {
-            reka[i] = nrKamienia;
-            return i;
-        }
-    }
-    return -1;
+    // std::find walks four slots per step: the first gap is usually far in
+    const auto wolny = std::find(reka.begin(), reka.end(), -1);
+    if (wolny == reka.end()) return -1;
+    *wolny = nrKamienia;
+    return static_cast<int>(wolny - reka.begin());
 }
 
 int KGracz::LiczZakryte(const KKamienie& kamienie) const {
