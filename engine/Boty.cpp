@@ -25,20 +25,21 @@ using ZbiorRodzajow = ZbiorKodow;
 // Whether the kind code (-1 for a tile without a kind) is in the set.
 bool CzyWZbiorze(ZbiorRodzajow zbior, int kod) { return kod >= 0 && kod < LICZBA_RODZAJOW && (zbior >> kod & 1U) != 0; }
 
-// The kinds that occur in any of the texts.
+// The kinds that occur in any of the texts. A pair that names no kind sets bit kodObcy,
+// which is dropped at the end instead of tested at every tile.
 ZbiorRodzajow RodzajeWUkladach(const std::vector<std::string>& uklady)
 {
     ZbiorRodzajow zbior = 0;
-    for (const std::string& u : uklady)
-        for (std::size_t i = 0; i + 1 < u.size(); i += 2) {
-            const KodRodzaju kod = KodKamieniaZ(u[i], u[i + 1]);
-            if (kod < LICZBA_RODZAJOW)
-                zbior |= Bit(kod);
-        }
-    return zbior;
+    for (const std::string& u : uklady) {
+        const char* p = u.data();
+        for (const char* const koniec = p + (u.size() & ~std::size_t{1}); p != koniec; p += 2)
+            zbior |= Bit(KodKamieniaZ(p[0], p[1]));
+    }
+    return zbior & wszystkieRodzaje;
 }
 
-// Kinds with at least one copy among the dead tiles: the "safe" discards.
+// Kinds with at least one copy among the dead tiles: the "safe" discards. The list holds no
+// gap: a tile dies into its first free place, and a new hand refills it from the front.
 ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
 {
     ZbiorRodzajow zbior = 0;
@@ -46,10 +47,10 @@ ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
         if (t < 0)
             break;
         const KKamien& k = gra.kamienie[t];
-        if (k.gracz >= 0 && !k.nazwa.empty())
-            zbior |= Bit(k.nazwa.kod());
+        // A tile without a kind (-1) lands on bit 63, which no kind has.
+        zbior |= ZbiorRodzajow{k.gracz >= 0} << (k.nazwa.kod() & 63);
     }
-    return zbior;
+    return zbior & wszystkieRodzaje;
 }
 
 } // namespace
@@ -130,33 +131,40 @@ int KBoty::KamienPozaUkladami(const KGracz& g)
 
 int KBoty::KamienMistrza(const KGracz& g)
 {
-    const ZbiorRodzajow wUkladach = RodzajeWUkladach(g.mozliweUklady);
+    // A concealed tile weighs 4 outside every possible meld, 2 more when its kind is dead and
+    // 1 more for a terminal or honour; a tile without a kind weighs 4 (bit 63 is in no set).
+    const ZbiorRodzajow poza = ~RodzajeWUkladach(g.mozliweUklady);
     const ZbiorRodzajow martwe = RodzajeMartwe(gra_);
-    std::array<int, SLOTY_REKI> waga{};
-    std::array<int, SLOTY_REKI> kody{};  // the kind in each weighed slot, read once
-    waga.fill(-1);
+    // The weighed slots in slot order with their kinds, and the kinds of the heaviest ones.
+    std::array<int, SLOTY_REKI> sloty{};
+    std::array<int, SLOTY_REKI> kody{};
+    std::array<int, SLOTY_REKI> rodzaje{};
+    int ileWazonych = 0;
+    int n = 0;
     int najwyzsza = -1;
     for (int s = 0; s < SLOTY_REKI; ++s) {
         const int t = g.reka[s];
         if (t < 0 || gra_.kamienie[t].stan != Stan::zakr)
             continue;
         const int kod = gra_.kamienie[t].nazwa.kod();
-        kody[s] = kod;
-        waga[s] = (CzyWZbiorze(wUkladach, kod) ? 0 : 4) + (CzyWZbiorze(martwe, kod) ? 2 : 0) +
-                  (CzyKodTerminal(kod) || CzyKodHonor(kod) ? 1 : 0);
-        najwyzsza = std::max(najwyzsza, waga[s]);
+        const int b = kod & 63;
+        const int waga = static_cast<int>((poza >> b & 1U) * 4 + (martwe >> b & 1U) * 2 + (zbiorTH13 >> b & 1U));
+        sloty[ileWazonych] = s;
+        kody[ileWazonych++] = kod;
+        if (waga < najwyzsza)
+            continue;
+        if (waga > najwyzsza) {
+            najwyzsza = waga;
+            n = 0;
+        }
+        rodzaje[n++] = kod;
     }
     if (najwyzsza < 0)
         return 0;
-    std::array<int, SLOTY_REKI> rodzaje{};
-    int n = 0;
-    for (int s = 0; s < SLOTY_REKI; ++s)
-        if (waga[s] == najwyzsza)
-            rodzaje[n++] = kody[s];
     const int rodzaj = rodzaje[los_.Losuj(n) - 1];
-    for (int s = 0; s < SLOTY_REKI; ++s)
-        if (waga[s] >= 0 && kody[s] == rodzaj)
-            return s;
+    for (int i = 0; i < ileWazonych; ++i)
+        if (kody[i] == rodzaj)
+            return sloty[i];
     return 0;
 }
 
