@@ -149,6 +149,13 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
     }
 }
 
+// Bit(k) of every code, read from memory in one step where a shift would need three.
+constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
+    std::array<ZbiorKodow, liczbaKodow> t{};
+    for (int k = 0; k < liczbaKodow; ++k) t[k] = Bit(k);
+    return t;
+}();
+
 // Counts the declared melds into l, which starts empty; false when one is not a run of tile
 // names.
 bool PoliczNazwy(std::span<const std::string_view> uklady, KLicznikKamieni& l) {
@@ -159,7 +166,7 @@ bool PoliczNazwy(std::span<const std::string_view> uklady, KLicznikKamieni& l) {
             const KodRodzaju k = KodKamieniaZ(u[i], u[i + 1]);
             if (k == kodObcy) return false;
             ++l.ile[k];
-            obecne |= Bit(k);
+            obecne |= bityKodow[k];
         }
         l.len += static_cast<int>(u.size() / 2);
     }
@@ -178,6 +185,16 @@ KAnalizaReki PoliczTekstySurowejReki(std::span<const std::string_view> uklady, s
     for (const int k : wolne) zestaw += nazwyKamieni[k];
     for (std::size_t i = 0; !wolne.empty() && i <= wolne.size() / 3; ++i) slowa += "zakr ";
     return PoliczKamienieReki(zestaw, slowa);
+}
+
+// PoliczSurowaReke for melds that are not runs of tile names; rare, so it stays out of line
+// and the common path keeps a small frame.
+[[gnu::noinline]] void PoliczSurowaRekeZTekstow(std::span<const std::string_view> uklady,
+                                                std::span<const std::int8_t> wolne, KAnalizaReki& a) {
+    const KAnalizaReki zTekstow = PoliczTekstySurowejReki(uklady, wolne);
+    a.kamienie = zTekstow.kamienie;
+    a.liczbaUkladow = zTekstow.liczbaUkladow;
+    a.liczbaZakr = zTekstow.liczbaZakr;
 }
 
 }  // namespace
@@ -203,15 +220,21 @@ KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryt
 
 void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
                       KAnalizaReki& a) {
-    a.kamienie = {};
-    if (!PoliczNazwy(zadeklarowane, a.kamienie)) {
-        const KAnalizaReki zTekstow = PoliczTekstySurowejReki(zadeklarowane, wolne);
-        a.kamienie = zTekstow.kamienie;
-        a.liczbaUkladow = zTekstow.liczbaUkladow;
-        a.liczbaZakr = zTekstow.liczbaZakr;
+    KLicznikKamieni& l = a.kamienie;
+    l.ile.fill(0);
+    l.len = 0;
+    l.obecne = 0;
+    if (!PoliczNazwy(zadeklarowane, l)) {
+        PoliczSurowaRekeZTekstow(zadeklarowane, wolne, a);
         return;
     }
-    a.kamienie.DodajKody(wolne);
+    ZbiorKodow obecne = l.obecne;
+    for (const std::int8_t k : wolne) {
+        ++l.ile[k];
+        obecne |= bityKodow[k];
+    }
+    l.len += static_cast<int>(wolne.size());
+    l.obecne = obecne;
     const int pola = static_cast<int>(zadeklarowane.size()) + (wolne.empty() ? 0 : 1);
     a.liczbaUkladow = pola > 0 ? pola : 1;  // an empty text is one empty field
     a.liczbaZakr = wolne.empty() ? 0 : static_cast<int>(wolne.size()) / 3 + 1;
