@@ -47,7 +47,7 @@ ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
         if (t < 0)
             break;
         const KKamien& k = gra.kamienie[t];
-        // A tile without a kind (-1) lands on bit 63, which no kind has.
+        // A tile without a kind (-1) lands on bit 63, which no set of kinds holds.
         zbior |= ZbiorRodzajow{k.gracz >= 0} << (k.nazwa.kod() & 63);
     }
     return zbior & wszystkieRodzaje;
@@ -131,38 +131,37 @@ int KBoty::KamienPozaUkladami(const KGracz& g)
 
 int KBoty::KamienMistrza(const KGracz& g)
 {
-    // A concealed tile weighs 4 outside every possible meld, 2 more when its kind is dead and
-    // 1 more for a terminal or honour; a tile without a kind weighs 4 (bit 63 is in no set).
-    const ZbiorRodzajow poza = ~RodzajeWUkladach(g.mozliweUklady);
-    const ZbiorRodzajow martwe = RodzajeMartwe(gra_);
-    // The weighed slots in slot order with their kinds, and the kinds of the heaviest ones.
+    // The concealed tiles in slot order with their kinds, and the set of those kinds. A tile
+    // without a kind (-1) stands on bit 63, which no set of kinds holds.
     std::array<int, SLOTY_REKI> sloty{};
     std::array<int, SLOTY_REKI> kody{};
-    std::array<int, SLOTY_REKI> rodzaje{};
-    int ileWazonych = 0;
-    int n = 0;
-    int najwyzsza = -1;
+    int ile = 0;
+    ZbiorRodzajow wRece = 0;
     for (int s = 0; s < SLOTY_REKI; ++s) {
         const int t = g.reka[s];
         if (t < 0 || gra_.kamienie[t].stan != Stan::zakr)
             continue;
         const int kod = gra_.kamienie[t].nazwa.kod();
-        const int b = kod & 63;
-        const int waga = static_cast<int>((poza >> b & 1U) * 4 + (martwe >> b & 1U) * 2 + (zbiorTH13 >> b & 1U));
-        sloty[ileWazonych] = s;
-        kody[ileWazonych++] = kod;
-        if (waga < najwyzsza)
-            continue;
-        if (waga > najwyzsza) {
-            najwyzsza = waga;
-            n = 0;
-        }
-        rodzaje[n++] = kod;
+        sloty[ile] = s;
+        kody[ile++] = kod;
+        wRece |= ZbiorRodzajow{1} << (kod & 63);
     }
-    if (najwyzsza < 0)
+    if (ile == 0)
         return 0;
+    // A kind weighs 4 outside every possible meld, 2 more when it is dead and 1 more for a
+    // terminal or honour. Each part outweighs the ones after it together, so the heaviest
+    // kinds are found one part at a time: keep those that have it, if any does.
+    ZbiorRodzajow najciezsze = wRece;
+    for (const ZbiorRodzajow czesc : {~RodzajeWUkladach(g.mozliweUklady), RodzajeMartwe(gra_), zbiorTH13})
+        if ((najciezsze & czesc) != 0)
+            najciezsze &= czesc;
+    std::array<int, SLOTY_REKI> rodzaje{};
+    int n = 0;
+    for (int i = 0; i < ile; ++i)
+        if ((najciezsze >> (kody[i] & 63) & 1U) != 0)
+            rodzaje[n++] = kody[i];
     const int rodzaj = rodzaje[los_.Losuj(n) - 1];
-    for (int i = 0; i < ileWazonych; ++i)
+    for (int i = 0; i < ile; ++i)
         if (kody[i] == rodzaj)
             return sloty[i];
     return 0;
