@@ -137,6 +137,11 @@ TEST(WybierzKamienBota, MistrzWeighsIsolatedDeadAndOuterTiles)
         {"K2 K3 K4 Sc Wn", {}, 1, 3, 2},
         {"K2 K3 K4 Sc Sc Wn", {}, 2, 3, 3},
         {"K2 K3 K4 Sc Sc Wn", {}, 3, 5, 3},
+        // every tile in a possible meld: the dead kind alone is heaviest, else all three draw
+        {"K2 K3 K4", {"K3"}, 1, 1, 1},
+        {"K2 K3 K4", {}, 2, 1, 3},
+        // both isolated kinds dead: the honour's 1 decides (4 + 2 + 1 over 4 + 2)
+        {"K2 K3 K4 L5 Sc", {"L5", "Sc"}, 1, 4, 1},
     };
     for (const Przypadek& p : przypadki) {
         StolBota t;
