@@ -156,6 +156,16 @@ constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
     return t;
 }();
 
+// Empties l four counts a step: a plain clear of this size becomes a string store, which
+// costs one step per word.
+void Wyzeruj(KLicznikKamieni& l) {
+    std::size_t i = 0;
+    for (; i + 4 <= l.ile.size(); i += 4) l.ile[i] = l.ile[i + 1] = l.ile[i + 2] = l.ile[i + 3] = 0;
+    for (; i < l.ile.size(); ++i) l.ile[i] = 0;
+    l.len = 0;
+    l.obecne = 0;
+}
+
 // Counts the declared melds into l, which starts empty; false when one is not a run of tile
 // names.
 bool PoliczNazwy(std::span<const std::string_view> uklady, KLicznikKamieni& l) {
@@ -221,9 +231,7 @@ KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryt
 void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
                       KAnalizaReki& a) {
     KLicznikKamieni& l = a.kamienie;
-    l.ile.fill(0);
-    l.len = 0;
-    l.obecne = 0;
+    Wyzeruj(l);
     if (!PoliczNazwy(zadeklarowane, l)) {
         PoliczSurowaRekeZTekstow(zadeklarowane, wolne, a);
         return;
