@@ -150,11 +150,17 @@ int KBoty::KamienMistrza(const KGracz& g)
         return 0;
     // A kind weighs 4 outside every possible meld, 2 more when it is dead and 1 more for a
     // terminal or honour. Each part outweighs the ones after it together, so the heaviest
-    // kinds are found one part at a time: keep those that have it, if any does.
+    // kinds are found one part at a time: keep those that have it, if any does. Once one kind
+    // is left the later parts change nothing, so the dead list is read only while it can.
     ZbiorRodzajow najciezsze = wRece;
-    for (const ZbiorRodzajow czesc : {~RodzajeWUkladach(g.mozliweUklady), RodzajeMartwe(gra_), zbiorTH13})
+    const auto zostaw = [&najciezsze](ZbiorRodzajow czesc) {
         if ((najciezsze & czesc) != 0)
             najciezsze &= czesc;
+    };
+    zostaw(~RodzajeWUkladach(g.mozliweUklady));
+    if ((najciezsze & (najciezsze - 1)) != 0)
+        zostaw(RodzajeMartwe(gra_));
+    zostaw(zbiorTH13);
     std::array<int, SLOTY_REKI> rodzaje{};
     int n = 0;
     for (int i = 0; i < ile; ++i)

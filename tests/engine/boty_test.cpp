@@ -140,6 +140,8 @@ TEST(WybierzKamienBota, MistrzWeighsIsolatedDeadAndOuterTiles)
         // every tile in a possible meld: the dead kind alone is heaviest, else all three draw
         {"K2 K3 K4", {"K3"}, 1, 1, 1},
         {"K2 K3 K4", {}, 2, 1, 3},
+        // a dead kind of a possible meld (0 + 2) stays below a lone isolated tile (4)
+        {"K2 K3 K4 L5", {"K3"}, 1, 3, 1},
         // both isolated kinds dead: the honour's 1 decides (4 + 2 + 1 over 4 + 2)
         {"K2 K3 K4 L5 Sc", {"L5", "Sc"}, 1, 4, 1},
     };
