@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "KodyKamieni.h"
 #include "Kombinacje.h"
 #include "Konsola.h"
 #include "Nazwy.h"
@@ -100,9 +101,6 @@ private:
     std::vector<std::string>& lista_;
     std::size_t ile_ = 0;
 };
-
-// Kinds as bits of a word, bit k for kind k.
-constexpr std::uint64_t Bit(int kod) { return std::uint64_t{1} << kod; }
 
 // The kinds a chow may start from: 1 to 7 of each suit.
 constexpr std::uint64_t startyChowow = 0x7Full | 0x7Full << 9 | 0x7Full << 18;
