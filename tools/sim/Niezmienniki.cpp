@@ -76,22 +76,10 @@ std::string SprawdzKamienie(const KRozgrywka& gra)
     return {};
 }
 
-// The index of the turn state in stanyRozgrywki, -1 for any other text.
-constexpr int IndeksStanu(std::string_view stan)
+bool CzyPrzebiegDobry(const KRozgrywka& gra, StanRozgrywki stan)
 {
-    for (int i = 0; i < static_cast<int>(stanyRozgrywki.size()); ++i)
-        if (stan == stanyRozgrywki[i])
-            return i;
-    return -1;
-}
-
-constexpr int STAN_ODRZUCANIE = IndeksStanu("odrzucanie");
-constexpr int STAN_LICYTACJA = IndeksStanu("licytacja");
-constexpr int STAN_DOBIERANIE = IndeksStanu("dobieranie");
-
-bool CzyPrzebiegDobry(const KRozgrywka& gra, int stan)
-{
-    return gra.aktywnyGracz >= 0 && gra.aktywnyGracz < LICZBA_GRACZY && gra.licytacja.size() <= 3 && stan >= 0;
+    return gra.aktywnyGracz >= 0 && gra.aktywnyGracz < LICZBA_GRACZY && gra.licytacja.size() <= 3 &&
+           stan != StanRozgrywki::inny;
 }
 
 std::string SprawdzPrzebieg(const KRozgrywka& gra)
@@ -100,7 +88,7 @@ std::string SprawdzPrzebieg(const KRozgrywka& gra)
         return "active seat " + std::to_string(gra.aktywnyGracz);
     if (gra.licytacja.size() > 3)
         return std::to_string(gra.licytacja.size()) + " bids";
-    if (IndeksStanu(gra.stan) < 0)
+    if (StanZTekstu(gra.stan) == StanRozgrywki::inny)
         return "state \"" + gra.stan + "\"";
     return {};
 }
@@ -109,11 +97,11 @@ std::string SprawdzPrzebieg(const KRozgrywka& gra)
 // more, and after a win the winner may too.
 enum class KFazaRak { odrzucanie, bezDodatkowego, koniec };
 
-constexpr KFazaRak FazaRak(int stan)
+constexpr KFazaRak FazaRak(StanRozgrywki stan)
 {
-    if (stan == STAN_ODRZUCANIE)
+    if (stan == StanRozgrywki::odrzucanie)
         return KFazaRak::odrzucanie;
-    if (stan == STAN_LICYTACJA || stan == STAN_DOBIERANIE)
+    if (stan == StanRozgrywki::licytacja || stan == StanRozgrywki::dobieranie)
         return KFazaRak::bezDodatkowego;
     return KFazaRak::koniec;
 }
@@ -158,7 +146,7 @@ constexpr bool CzyLiczbaDobra(int bez, std::uint32_t dozwolone)
 
 std::string SprawdzRece(const KRozgrywka& gra)
 {
-    const KFazaRak faza = FazaRak(IndeksStanu(gra.stan));
+    const KFazaRak faza = FazaRak(StanZTekstu(gra.stan));
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
         const int kamienie = IleKamieni(g);
@@ -219,7 +207,7 @@ std::string SprawdzNiezmienniki(const KRozgrywka& gra)
 
 const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
 {
-    const int stan = IndeksStanu(gra.stan);
+    const StanRozgrywki stan = StanZTekstu(gra.stan);
     if (!znany_ || !CzyPrzebiegDobry(gra, stan) || !Zmiany(gra))
         return Pelne(gra);
     for (int i = 0; i < ileNaLiscie_; ++i)
