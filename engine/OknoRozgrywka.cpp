@@ -150,10 +150,20 @@ void TFOknoRozgrywka::Licytacja()
 {
     KRozgrywka& r = rozgrywka_;
     const int w = r.aktywnyGracz;
-    // only the first bidder, the seat after the discarder, may chow
-    reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, r.licytacja.empty());
+    const bool poLicytacji = r.licytacja.size() >= LICZBA_LICYTACJI;
+    // Once the three bids are in, the discarder is active again for the arbitration. A bot's
+    // lists from this analysis are read by nobody: the arbitration gives the discard to a
+    // bidder, and the winner's lists are read (PokazZakrytyUklad, UstawSytuacjeWygranej);
+    // the bots, the move validator, the table input and the time-out moves read only the
+    // active seat's lists, and a seat is analysed again first thing whenever it becomes the
+    // active one in bidding or discarding; the time-out moves and the table act only for a
+    // person; saved games, the network and the simulator's checks do not hold the lists.
+    // So a bot's analysis is skipped here unless it leaves a trace on the console.
+    if (!poLicytacji || !CzyBot(r.gracze[w]) || reguly_.CzyAnalizaZostawiaSlad())
+        // only the first bidder, the seat after the discarder, may chow
+        reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, r.licytacja.empty());
     RysujPlansze();
-    if (r.licytacja.size() >= LICZBA_LICYTACJI) {
+    if (poLicytacji) {
         Arbitraz();
         return;
     }

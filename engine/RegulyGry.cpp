@@ -1,5 +1,6 @@
 #include "RegulyGry.h"
 
+#include "Konsola.h"
 #include "MozliweUklady.h"
 #include "PremieGracza.h"
 #include "Punktacja.h"
@@ -16,6 +17,8 @@ void KRegulyGry::ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, 
 {
     ::ZnajdzMozliweUklady(gra, ustawienia_, gracz, odrzucony, czyChow, konsola_);
 }
+
+bool KRegulyGry::CzyAnalizaZostawiaSlad() const { return konsola_ != nullptr && konsola_->CzyZapisuje(); }
 
 void KRegulyGry::ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                                      std::string_view zakryteOdkryte, std::string_view premiowe)

@@ -15,6 +15,9 @@ public:
 
     // Refills the seat's candidate lists (mozliweUklady, mozliweMahjongi, ...).
     virtual void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) = 0;
+    // Whether an analysis leaves a trace somebody may read (the console's lines): then it
+    // runs wherever play asks for it, even where nobody reads the lists it refills.
+    virtual bool CzyAnalizaZostawiaSlad() const { return true; }
     // Refills the seat's mozliwePremie (and fu) for one winning-hand text.
     virtual void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                                      std::string_view zakryteOdkryte, std::string_view premiowe) = 0;
@@ -31,6 +34,7 @@ public:
     explicit KRegulyGry(const KUstawienia& ustawienia, KKonsola* konsola = nullptr);
 
     void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
+    bool CzyAnalizaZostawiaSlad() const override;
     void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                              std::string_view zakryteOdkryte, std::string_view premiowe) override;
     void UstawSytuacjeWygranej(KRozgrywka& gra) override;

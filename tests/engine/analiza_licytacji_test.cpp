@@ -1,0 +1,187 @@
+// The analyses of a bidding round at a real table: a bot's seat gets what is read of it and
+// no more, a person's seat and a game whose console records get every analysis in full,
+// and both ways play the same game move for move.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KatalogPremii.h"
+#include "Konsola.h"
+#include "Losowanie.h"
+#include "Nazwy.h"
+#include "OknoRozgrywka.h"
+#include "RegulyGry.h"
+#include "WidokRozgrywki.h"
+#include "ZrodloLosowe.h"
+
+namespace {
+
+// One analysis as the controller asked for it.
+struct KAnaliza {
+    int gracz;
+    bool poLicytacji;  // the discarder's, once the three bids are in
+};
+
+// The game's rules, noting every analysis.
+class KRegulyNotowane : public KRegulyGry {
+public:
+    using KRegulyGry::KRegulyGry;
+    std::vector<KAnaliza> analizy;
+
+    void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
+    {
+        analizy.push_back({gracz, gra.stan == "licytacja" && gra.licytacja.size() >= 3});
+        KRegulyGry::ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
+    }
+};
+
+// The console of the game: keeps nothing, but says it records, as a developer window does.
+class KKonsolaZapisujaca : public KKonsolaPusta {
+public:
+    bool CzyZapisuje() const override { return true; }
+};
+
+enum class Konsola { brak, cicha, zapisujaca };
+
+// A headless table whose seats are bots of the given levels, or people ("czlowiek"), who
+// play as a bot of no level would: the test makes their moves with the bots' choices.
+struct KStol {
+    KStol(const std::string& zasady, const std::array<std::string, 4>& poziomy, Konsola k)
+    {
+        ustawienia.trybGracza = "host";
+        ustawienia.setTypMahjonga = zasady;
+        ustawienia.setIlePartii = 4;
+        WypelnijPremieSpecjalne(gra->premieSpecjalne);
+        for (int s = 0; s < 4; ++s) {
+            KGracz& g = gra->gracze[s];
+            const bool czlowiek = poziomy[static_cast<std::size_t>(s)] == "czlowiek";
+            g.typ = czlowiek ? "czlowiek" : "bot";
+            g.poziom = czlowiek ? "" : poziomy[static_cast<std::size_t>(s)];
+            g.nazwa = {'G', static_cast<char>('0' + s)};
+        }
+        if (k == Konsola::cicha) reguly = std::make_unique<KRegulyNotowane>(ustawienia, &cicha);
+        else if (k == Konsola::zapisujaca) reguly = std::make_unique<KRegulyNotowane>(ustawienia, &zapisujaca);
+        else reguly = std::make_unique<KRegulyNotowane>(ustawienia);
+        okno = std::make_unique<TFOknoRozgrywka>(*gra, ustawienia, cicha, los, zaznaczenie, *reguly, widok, siec);
+        okno->przyRuchu = [this](std::string_view linia) { ruchy.emplace_back(linia); };
+    }
+
+    // A game of four hands from the seed; false when a hand stands still.
+    bool Graj(std::uint32_t ziarno)
+    {
+        UstawZiarnoLosowania(ziarno);
+        okno->InicjujGre();
+        for (int p = 0; p < ustawienia.setIlePartii; ++p) {
+            if (p > 0) ++gra->nrPartii;
+            okno->InicjujRozgrywke();
+            okno->NowaRozgrywka();
+            okno->RozpocznijRozgrywke();
+            okno->Graj();
+            if (!GrajDoKonca()) return false;
+            for (const KGracz& g : gra->gracze) ruchy.push_back(g.nazwa + " " + std::to_string(g.punkty));
+        }
+        return true;
+    }
+
+    std::unique_ptr<KRozgrywka> gra = std::make_unique<KRozgrywka>();
+    KUstawienia ustawienia;
+    KKonsolaPusta cicha;
+    KKonsolaZapisujaca zapisujaca;
+    KLosowanieWspolne los;
+    KZaznaczenie zaznaczenie;
+    std::unique_ptr<KRegulyNotowane> reguly;
+    IWidokRozgrywki widok;
+    ISiecRozgrywki siec;
+    std::unique_ptr<TFOknoRozgrywka> okno;
+    std::vector<std::string> ruchy;
+
+private:
+    bool GrajDoKonca()
+    {
+        KRozgrywka& r = *gra;
+        for (int krok = 0; krok < 100000; ++krok) {
+            if (r.stan == "koniec") return true;
+            const int w = r.aktywnyGracz;
+            if (r.gracze[w].typ == "czlowiek" && r.stan == "licytacja") {
+                okno->ZglosUklad(w, okno->boty.WybierzLicytacjeBota(w));
+            } else if (r.gracze[w].typ == "czlowiek" && r.stan == "odrzucanie") {
+                okno->OdrzucWybranyKamien(w, okno->boty.WybierzKamienBota(w));
+            } else if (okno->tmOpoznijBota.CzyWlaczony()) {
+                okno->tmOpoznijBotaTimer();
+            } else {
+                return false;
+            }
+        }
+        return false;
+    }
+};
+
+struct KGra {
+    const char* reguly;
+    std::array<std::string, 4> poziomy;
+    std::uint32_t ziarno;
+};
+
+const KGra gry[] = {
+    {"riichi", {"mistrz", "mistrz", "mistrz", "mistrz"}, 7},
+    {"chinski", {"mistrz", "mistrz", "mistrz", "mistrz"}, 11},
+    {"hongkong", {"amator", "adept", "mistrz", "losowy"}, 3},
+    {"japonski", {"adept", "adept", "amator", "mistrz"}, 5},
+    {"chinski", {"amator", "czlowiek", "mistrz", "adept"}, 21},
+    {"riichi", {"czlowiek", "mistrz", "czlowiek", "amator"}, 8},
+};
+
+std::string Opis(const KGra& g)
+{
+    return std::string(g.reguly) + " " + g.poziomy[0] + "," + g.poziomy[1] + "," + g.poziomy[2] + "," +
+           g.poziomy[3] + " seed " + std::to_string(g.ziarno);
+}
+
+}  // namespace
+
+// Without a console, with one that drops its lines and with one that records, the game is
+// the same move for move and ends with the same scores.
+TEST(AnalizaLicytacji, TheGameIsTheSameWhateverTheConsole)
+{
+    for (const KGra& g : gry) {
+        SCOPED_TRACE(Opis(g));
+        KStol bez(g.reguly, g.poziomy, Konsola::brak);
+        KStol cichy(g.reguly, g.poziomy, Konsola::cicha);
+        KStol zapisujacy(g.reguly, g.poziomy, Konsola::zapisujaca);
+        ASSERT_TRUE(bez.Graj(g.ziarno));
+        ASSERT_TRUE(cichy.Graj(g.ziarno));
+        ASSERT_TRUE(zapisujacy.Graj(g.ziarno));
+        EXPECT_GT(bez.ruchy.size(), 400U);
+        EXPECT_EQ(bez.ruchy, zapisujacy.ruchy);
+        EXPECT_EQ(cichy.ruchy, zapisujacy.ruchy);
+    }
+}
+
+// The discarder's analysis once the three bids are in is left out for a bot's seat when
+// nothing records it, and kept for a person's seat and whenever the console records.
+TEST(AnalizaLicytacji, TheDiscarderIsAnalysedAfterTheBidsOnlyWhenSomebodyCanRead)
+{
+    for (const KGra& g : gry) {
+        SCOPED_TRACE(Opis(g));
+        for (const Konsola k : {Konsola::brak, Konsola::cicha, Konsola::zapisujaca}) {
+            KStol stol(g.reguly, g.poziomy, k);
+            ASSERT_TRUE(stol.Graj(g.ziarno));
+            // every completed bidding round ends at an arbitration line
+            int arbitraze = 0;
+            for (const auto& linia : stol.ruchy) arbitraze += linia.starts_with("ARBITRAZ;");
+            std::array<int, 4> poLicytacji{}, arbitrazeGracza{};
+            for (const KAnaliza& a : stol.reguly->analizy)
+                if (a.poLicytacji) ++poLicytacji[static_cast<std::size_t>(a.gracz)];
+            for (const auto& linia : stol.ruchy)
+                if (linia.starts_with("ARBITRAZ;")) ++arbitrazeGracza[static_cast<std::size_t>(linia[9] - '0')];
+            EXPECT_GT(arbitraze, 100);
+            for (std::size_t s = 0; s < 4; ++s) {
+                const bool czyPelna = k == Konsola::zapisujaca || g.poziomy[s] == "czlowiek";
+                EXPECT_EQ(poLicytacji[s], czyPelna ? arbitrazeGracza[s] : 0) << "seat " << s;
+            }
+        }
+    }
+}
