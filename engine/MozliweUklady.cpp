@@ -251,6 +251,15 @@ public:
         }
     }
 
+    // Whether a search can list a meld holding the discard: a pair, pung or kong needs
+    // another free tile of its kind, a chow its two neighbours. When none can, the lists of
+    // a bid are empty, and so is the standard part of mozliweMahjongi: a free tile of a kind
+    // held once and in no chow fails CzyMoznaRozlozyc before any meld is read.
+    bool CzyOdrzuconyWUkladzie() const {
+        if (kodOdrzuconego_ < 0) return true;
+        return (co2_ & Bit(kodOdrzuconego_)) != 0 || (chowyRodzaju[kodOdrzuconego_] & starty_) != 0;
+    }
+
     // Whether the free tiles split into one pair and the given number of sets (chows, pungs
     // or kongs): every winning hand the searches below can find is such a split, so a hand
     // that has none skips them.
@@ -505,7 +514,9 @@ bool CzyUkladDozwolony(std::string_view uklad, bool czyChow) {
 }
 
 void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
-                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola) {
+                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy) {
+    const bool czySlad = konsola && konsola->CzyZapisuje();
+    const bool wszystkie = listy == ListyAnalizy::wszystkie || czySlad || odrzucony < 0;
     const int slotOdrzuconego = odrzucony >= 0 ? gracz.DodajKamienReka(odrzucony) : -1;
 
     Zadeklarowane zadeklarowane;
@@ -523,12 +534,14 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     }
 
     Analiza analiza(gracz, kamienie, slotOdrzuconego, zestaw);
-    analiza.ZnajdzPungiIKongi();
-    analiza.ZnajdzPary();
-    analiza.ZnajdzChowy();
-    analiza.WypiszUklady(gracz.mozliweUklady);
+    if (wszystkie || analiza.CzyOdrzuconyWUkladzie()) {
+        analiza.ZnajdzPungiIKongi();
+        analiza.ZnajdzPary();
+        analiza.ZnajdzChowy();
+    }
+    if (wszystkie) analiza.WypiszUklady(gracz.mozliweUklady);
 
-    if (konsola && konsola->CzyZapisuje()) {
+    if (czySlad) {
         konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
         for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
     }
@@ -558,13 +571,15 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
             case UKLAD_CHOW:
                 if (czyChow) chowy.Dodaj(Tekst(m));
                 break;
-            case UKLAD_PARA: pary.Dodaj(Tekst(m)); break;
+            case UKLAD_PARA:
+                if (wszystkie) pary.Dodaj(Tekst(m));
+                break;
             case UKLAD_PUNG: pungi.Dodaj(Tekst(m)); break;
             default: kongi.Dodaj(Tekst(m)); break;
             }
         }
     }
-    pary.Zakoncz();
+    if (wszystkie) pary.Zakoncz();
     chowy.Zakoncz();
     pungi.Zakoncz();
     kongi.Zakoncz();
@@ -573,11 +588,11 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
 }
 
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
-                         bool czyChow, KKonsola* konsola) {
+                         bool czyChow, KKonsola* konsola, ListyAnalizy listy) {
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
     const auto wykryj = [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
                               std::uint64_t ktore) {
         return ZnajdzPremieSurowejReki(typ, zadeklarowane, wolne, ktore);
     };
-    ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola);
+    ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola, listy);
 }

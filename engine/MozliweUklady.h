@@ -31,13 +31,21 @@ bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr);
 // czyChow, every other meld always.
 bool CzyUkladDozwolony(std::string_view uklad, bool czyChow);
 
-// Refills the seat's six lists. odrzucony is the discard on offer (-1 for none); it takes
-// part in the analysis as a free tile and leaves the hand again afterwards. czyChow tells
-// whether the seat may claim a chow. konsola (may be null) gets the trace lines.
+// The lists an analysis refills: all six, or the four a bid on a discard is chosen from
+// (mozliweMahjongi, mozliweKongi, mozliwePungi, mozliweChowy), entry for entry as the full
+// analysis makes them, while mozliweUklady and mozliwePary keep what they held. A console
+// that records gets the full analysis either way, since its trace lists mozliweUklady.
+enum class ListyAnalizy { wszystkie, doLicytacji };
+
+// Refills the seat's lists. odrzucony is the discard on offer (-1 for none, which always
+// takes the full analysis); it takes part in the analysis as a free tile and leaves the
+// hand again afterwards. czyChow tells whether the seat may claim a chow. konsola (may be
+// null) gets the trace lines.
 void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
-                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola);
+                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola,
+                         ListyAnalizy listy = ListyAnalizy::wszystkie);
 
 // The analysis of seat nrGracza of the game in progress, with the bonus detection of the
 // rule set in play.
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
-                         bool czyChow, KKonsola* konsola);
+                         bool czyChow, KKonsola* konsola, ListyAnalizy listy = ListyAnalizy::wszystkie);

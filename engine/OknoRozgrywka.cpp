@@ -151,17 +151,24 @@ void TFOknoRozgrywka::Licytacja()
     KRozgrywka& r = rozgrywka_;
     const int w = r.aktywnyGracz;
     const bool poLicytacji = r.licytacja.size() >= LICZBA_LICYTACJI;
-    // Once the three bids are in, the discarder is active again for the arbitration. A bot's
-    // lists from this analysis are read by nobody: the arbitration gives the discard to a
-    // bidder, and the winner's lists are read (PokazZakrytyUklad, UstawSytuacjeWygranej);
-    // the bots, the move validator, the table input and the time-out moves read only the
-    // active seat's lists, and a seat is analysed again first thing whenever it becomes the
-    // active one in bidding or discarding; the time-out moves and the table act only for a
-    // person; saved games, the network and the simulator's checks do not hold the lists.
-    // So a bot's analysis is skipped here unless it leaves a trace on the console.
-    if (!poLicytacji || !CzyBot(r.gracze[w]) || reguly_.CzyAnalizaZostawiaSlad())
-        // only the first bidder, the seat after the discarder, may chow
+    const bool czyBot = CzyBot(r.gracze[w]);
+    // A bot's lists are read only where it acts: its bid reads the four lists of melds it
+    // may claim, and its discard and own declarations follow an analysis of their own.
+    // The bots, the move validator, the table input and the time-out moves read the active
+    // seat's lists only, the table and the time-out moves a person's only, and a seat is
+    // analysed first thing whenever it becomes the active one in bidding or discarding.
+    // The arbitration reads the winning bidder's lists (PokazZakrytyUklad,
+    // UstawSytuacjeWygranej), never the discarder's. Saved games, the network and the
+    // simulator's checks hold no lists. So a bot bidding gets the four lists alone, and a
+    // bot discarder, active again once the three bids are in, no analysis at all, unless
+    // the analysis leaves a trace on the console.
+    // Only the first bidder, the seat after the discarder, may chow.
+    if (!czyBot)
         reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, r.licytacja.empty());
+    else if (!poLicytacji)
+        reguly_.ZnajdzUkladyDoLicytacji(r, w, r.odrzucony, r.licytacja.empty());
+    else if (reguly_.CzyAnalizaZostawiaSlad())
+        reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, false);
     RysujPlansze();
     if (poLicytacji) {
         Arbitraz();
@@ -169,7 +176,7 @@ void TFOknoRozgrywka::Licytacja()
     }
     if (!CzyHost())
         return;
-    if (CzyBot(r.gracze[w])) {
+    if (czyBot) {
         const std::string bid = boty.WybierzLicytacjeBota(w);
         if (Rozeslij("ZGLOS_UKLAD", w, bid))
             ZglosUklad(w, bid);

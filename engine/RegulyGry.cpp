@@ -18,6 +18,11 @@ void KRegulyGry::ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, 
     ::ZnajdzMozliweUklady(gra, ustawienia_, gracz, odrzucony, czyChow, konsola_);
 }
 
+void KRegulyGry::ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow)
+{
+    ::ZnajdzMozliweUklady(gra, ustawienia_, gracz, odrzucony, czyChow, konsola_, ListyAnalizy::doLicytacji);
+}
+
 bool KRegulyGry::CzyAnalizaZostawiaSlad() const { return konsola_ != nullptr && konsola_->CzyZapisuje(); }
 
 void KRegulyGry::ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,

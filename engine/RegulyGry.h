@@ -18,6 +18,14 @@ public:
     // Whether an analysis leaves a trace somebody may read (the console's lines): then it
     // runs wherever play asks for it, even where nobody reads the lists it refills.
     virtual bool CzyAnalizaZostawiaSlad() const { return true; }
+    // The analysis of a bot's seat for its bid on a discard. The bid reads mozliweMahjongi,
+    // mozliweKongi, mozliwePungi and mozliweChowy, and a bot that wins the discard is
+    // analysed again before it discards; these four come out as ZnajdzMozliweUklady makes
+    // them, the other lists may keep what they held.
+    virtual void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow)
+    {
+        ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
+    }
     // Refills the seat's mozliwePremie (and fu) for one winning-hand text.
     virtual void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                                      std::string_view zakryteOdkryte, std::string_view premiowe) = 0;
@@ -35,6 +43,7 @@ public:
 
     void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
     bool CzyAnalizaZostawiaSlad() const override;
+    void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
     void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                              std::string_view zakryteOdkryte, std::string_view premiowe) override;
     void UstawSytuacjeWygranej(KRozgrywka& gra) override;

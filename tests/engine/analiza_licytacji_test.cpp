@@ -23,19 +23,49 @@ namespace {
 struct KAnaliza {
     int gracz;
     bool poLicytacji;  // the discarder's, once the three bids are in
+    bool doLicytacji;  // asked for a bot's bid only
 };
 
-// The game's rules, noting every analysis.
+// The game's rules, noting every analysis. Each analysis for a bid is checked against the
+// full analysis of the same seat at that moment: the four lists a bid reads must be the
+// same, and all six when the console records.
 class KRegulyNotowane : public KRegulyGry {
 public:
-    using KRegulyGry::KRegulyGry;
+    KRegulyNotowane(const KUstawienia& ustawienia, KKonsola* konsola = nullptr)
+        : KRegulyGry(ustawienia, konsola), konsola_(konsola)
+    {
+    }
     std::vector<KAnaliza> analizy;
 
     void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
     {
-        analizy.push_back({gracz, gra.stan == "licytacja" && gra.licytacja.size() >= 3});
+        analizy.push_back({gracz, CzyPoLicytacji(gra), false});
         KRegulyGry::ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
     }
+    void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
+    {
+        analizy.push_back({gracz, CzyPoLicytacji(gra), true});
+        auto pelna = std::make_unique<KRozgrywka>(gra);
+        KRegulyGry::ZnajdzMozliweUklady(*pelna, gracz, odrzucony, czyChow);
+        KRegulyGry::ZnajdzUkladyDoLicytacji(gra, gracz, odrzucony, czyChow);
+        const KGracz& a = gra.gracze[gracz];
+        const KGracz& b = pelna->gracze[gracz];
+        EXPECT_EQ(a.mozliweMahjongi, b.mozliweMahjongi);
+        EXPECT_EQ(a.mozliweKongi, b.mozliweKongi);
+        EXPECT_EQ(a.mozliwePungi, b.mozliwePungi);
+        EXPECT_EQ(a.mozliweChowy, b.mozliweChowy);
+        if (konsola_ != nullptr && konsola_->CzyZapisuje()) {
+            EXPECT_EQ(a.mozliweUklady, b.mozliweUklady);
+            EXPECT_EQ(a.mozliwePary, b.mozliwePary);
+        }
+        EXPECT_EQ(a.reka, b.reka);
+        ileZMeldem += !a.mozliweKongi.empty() || !a.mozliwePungi.empty() || !a.mozliweChowy.empty();
+    }
+    int ileZMeldem = 0;  // analyses for a bid that found a meld to claim
+
+private:
+    static bool CzyPoLicytacji(const KRozgrywka& gra) { return gra.stan == "licytacja" && gra.licytacja.size() >= 3; }
+    KKonsola* konsola_;
 };
 
 // The console of the game: keeps nothing, but says it records, as a developer window does.
@@ -157,6 +187,31 @@ TEST(AnalizaLicytacji, TheGameIsTheSameWhateverTheConsole)
         EXPECT_GT(bez.ruchy.size(), 400U);
         EXPECT_EQ(bez.ruchy, zapisujacy.ruchy);
         EXPECT_EQ(cichy.ruchy, zapisujacy.ruchy);
+    }
+}
+
+// A person's seat is always analysed in full; a bot's bid gets the analysis for a bid,
+// whose lists the rules above check against the full one; claims and winning hands on a
+// discard come up along the way.
+TEST(AnalizaLicytacji, OnlyABotsBidGetsTheAnalysisForABid)
+{
+    for (const KGra& g : gry) {
+        SCOPED_TRACE(Opis(g));
+        for (const Konsola k : {Konsola::brak, Konsola::zapisujaca}) {
+            KStol stol(g.reguly, g.poziomy, k);
+            ASSERT_TRUE(stol.Graj(g.ziarno));
+            int doLicytacji = 0;
+            for (const KAnaliza& a : stol.reguly->analizy) {
+                const bool czlowiek = g.poziomy[static_cast<std::size_t>(a.gracz)] == "czlowiek";
+                if (czlowiek) {
+                    EXPECT_FALSE(a.doLicytacji);
+                }
+                doLicytacji += a.doLicytacji;
+                EXPECT_FALSE(a.doLicytacji && a.poLicytacji);
+            }
+            EXPECT_GT(doLicytacji, 300);
+            EXPECT_GT(stol.reguly->ileZMeldem, 20);
+        }
     }
 }
 

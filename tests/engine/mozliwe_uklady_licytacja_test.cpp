@@ -1,0 +1,158 @@
+// The analysis for a bid on a discard: the four lists a bid is chosen from come out as the
+// full analysis makes them, the other two keep what they held, and a console that records
+// gets the full analysis with its trace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Konsola.h"
+#include "LosoweRece.h"
+#include "MozliweUklady.h"
+#include "StolAnalizy.h"
+
+using namespace analiza_test;
+using namespace losowe_rece;
+
+namespace {
+
+// A winning shape: declared melds, then free sets and a pair; the last free tile is the one
+// the hand waits for.
+KLosowaReka LosowaWygrana(std::mt19937& los) {
+    KLosowaReka r;
+    const int zadeklarowane = static_cast<int>(los() % 5);
+    for (int i = 0; i < zadeklarowane; ++i) r.zadeklarowane.push_back(LosowyUklad(los));
+    // sets from a narrow run of kinds, so that chows overlap and repeat
+    const int od = static_cast<int>(los() % 27);
+    const auto rodzaj = [&] { return (od + static_cast<int>(los() % 9)) % 34; };
+    for (int i = zadeklarowane; i < 4; ++i) {
+        const int k = rodzaj();
+        if (los() % 2 == 0 && k < 27 && k % 9 <= 6) {
+            for (int j = 0; j < 3; ++j) r.wolne.push_back(static_cast<std::int8_t>(k + j));
+        } else {
+            r.wolne.insert(r.wolne.end(), 3, static_cast<std::int8_t>(k));
+        }
+    }
+    r.wolne.insert(r.wolne.end(), 2, static_cast<std::int8_t>(rodzaj()));
+    std::shuffle(r.wolne.begin(), r.wolne.end(), los);
+    return r;
+}
+
+// The seat line "free | declared | discard" of a random hand whose last free tile is the
+// discard on offer, or "" when its tiles do not fit a hand of the starting set.
+std::string Opis(const KLosowaReka& r) {
+    if (r.wolne.size() < 2) return {};
+    std::array<int, LICZBA_RODZAJOW> ile{};
+    std::string wolne, zadeklarowane;
+    for (const int k : r.wolne)
+        if (k >= 34 || ++ile[k] > 4) return {};
+    for (std::size_t i = 0; i + 1 < r.wolne.size(); ++i) wolne += std::string(nazwyKamieni[r.wolne[i]]) + ' ';
+    int kamieni = static_cast<int>(r.wolne.size());
+    for (const auto& u : r.zadeklarowane) {
+        for (std::size_t i = 0; i < u.size(); i += 2)
+            if (++ile[KodKamienia(std::string_view(u).substr(i, 2))] > 4) return {};
+        kamieni += static_cast<int>(u.size() / 2);
+        zadeklarowane += u + ' ';
+    }
+    if (kamieni > SLOTY_REKI) return {};
+    return wolne + "| " + zadeklarowane + "| " + std::string(nazwyKamieni[r.wolne.back()]);
+}
+
+// Lists left from an earlier analysis: the bid's analysis must replace four of them.
+void Zostawione(KGracz& g) {
+    for (auto* lista : {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi,
+                        &g.mozliweMahjongi})
+        *lista = {"K9K9K9K9", "Sc", "a leftover longer than any meld text"};
+}
+
+const std::vector<std::string> zostawione = {"K9K9K9K9", "Sc", "a leftover longer than any meld text"};
+
+}  // namespace
+
+TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
+    std::mt19937 los(11);
+    const char* typy[] = {"chinski", "hongkong", "riichi", "japonski"};
+    int porownanych = 0, zMeldem = 0, zMahjongiem = 0, bezMeldu = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int ksztalt = static_cast<int>(los() % 3);
+        const KLosowaReka reka =
+            ksztalt == 0 ? LosowaReka(los) : ksztalt == 1 ? LosowaRekaSpecjalna(los) : LosowaWygrana(los);
+        const std::string opis = Opis(reka);
+        if (opis.empty()) continue;
+        const bool czyChow = los() % 2 == 0;
+        const bool riichi = los() % 8 == 0;
+        KUstawienia u;
+        u.setTypMahjonga = typy[los() % 4];
+        SCOPED_TRACE(u.setTypMahjonga + " " + opis + (czyChow ? " chow" : "") + (riichi ? " riichi" : ""));
+
+        std::array<KRozgrywka, 3> stoly{NowyStol(), NowyStol(), NowyStol()};
+        std::array<int, 3> odrzucone{};
+        for (std::size_t i = 0; i < stoly.size(); ++i) {
+            odrzucone[i] = Przygotuj(stoly[i], 0, opis);
+            if (riichi) stoly[i].gracze[0].riichi = "jest";
+            Zostawione(stoly[i].gracze[0]);
+        }
+        ASSERT_GE(odrzucone[0], 0);
+        const std::array<int, SLOTY_REKI> reka0 = stoly[0].gracze[0].reka;
+        KKonsolaWPamieci konsola;
+        ZnajdzMozliweUklady(stoly[0], u, 0, odrzucone[0], czyChow, nullptr);
+        ZnajdzMozliweUklady(stoly[1], u, 0, odrzucone[1], czyChow, nullptr, ListyAnalizy::doLicytacji);
+        ZnajdzMozliweUklady(stoly[2], u, 0, odrzucone[2], czyChow, &konsola, ListyAnalizy::doLicytacji);
+        const KGracz& pelna = stoly[0].gracze[0];
+        const KGracz& szybka = stoly[1].gracze[0];
+        const KGracz& sledzona = stoly[2].gracze[0];
+
+        EXPECT_EQ(szybka.mozliweMahjongi, pelna.mozliweMahjongi);
+        EXPECT_EQ(szybka.mozliweKongi, pelna.mozliweKongi);
+        EXPECT_EQ(szybka.mozliwePungi, pelna.mozliwePungi);
+        EXPECT_EQ(szybka.mozliweChowy, pelna.mozliweChowy);
+        EXPECT_EQ(szybka.mozliweUklady, zostawione);
+        EXPECT_EQ(szybka.mozliwePary, zostawione);
+        // the discard leaves the hand again, which is as it was
+        EXPECT_EQ(szybka.reka, reka0);
+        EXPECT_EQ(pelna.reka, reka0);
+
+        // a console that records gets every list and the trace of the full analysis
+        EXPECT_EQ(sledzona.mozliweUklady, pelna.mozliweUklady);
+        EXPECT_EQ(sledzona.mozliwePary, pelna.mozliwePary);
+        EXPECT_EQ(sledzona.mozliweMahjongi, pelna.mozliweMahjongi);
+        EXPECT_EQ(sledzona.mozliweKongi, pelna.mozliweKongi);
+        EXPECT_EQ(sledzona.mozliwePungi, pelna.mozliwePungi);
+        EXPECT_EQ(sledzona.mozliweChowy, pelna.mozliweChowy);
+        std::vector<std::string> slad = {"Gracz: S"};
+        slad.insert(slad.end(), pelna.mozliweUklady.begin(), pelna.mozliweUklady.end());
+        EXPECT_EQ(konsola.Linie(Kanal::Memo1), slad);
+
+        ++porownanych;
+        const bool meld = !pelna.mozliweKongi.empty() || !pelna.mozliwePungi.empty() || !pelna.mozliweChowy.empty();
+        zMeldem += meld;
+        zMahjongiem += !pelna.mozliweMahjongi.empty();
+        // a discard that no listed meld holds
+        const std::string_view kod = nazwyKamieni[reka.wolne.back()];
+        bool wUkladzie = false;
+        for (const auto& m : pelna.mozliweUklady)
+            for (std::size_t i = 0; i < m.size(); i += 2) wUkladzie = wUkladzie || std::string_view(m).substr(i, 2) == kod;
+        bezMeldu += !wUkladzie;
+        if (HasFailure()) break;
+    }
+    // the random hands reach every case: claims, winning hands, and discards that fit nothing
+    EXPECT_GT(porownanych, 10000);
+    EXPECT_GT(zMeldem, 1000);
+    EXPECT_GT(zMahjongiem, 500);
+    EXPECT_GT(bezMeldu, 1000);
+}
+
+// With no discard on offer there is no bid: the analysis is the full one.
+TEST(MozliweUkladyLicytacja, WithoutADiscardEveryListIsRefilled) {
+    KRozgrywka r = NowyStol();
+    Przygotuj(r, 0, "K1 K1 K2 K3 K4 Sc Sc Sc |  | ");
+    Zostawione(r.gracze[0]);
+    KUstawienia u;
+    ZnajdzMozliweUklady(r, u, 0, -1, true, nullptr, ListyAnalizy::doLicytacji);
+    const KGracz& g = r.gracze[0];
+    EXPECT_EQ(Polacz(g.mozliweUklady), "ScScSc|K1K1|ScSc|K1K2K3|K2K3K4");
+    EXPECT_EQ(Polacz(g.mozliwePary), "K1K1|ScSc");
+}
