@@ -134,6 +134,51 @@ const Uszkodzenie uszkodzenia[] = {
          g.reka[1] = g.reka[0];
      },
      "held 2 times"},
+    // a sorted hand that gains or loses one tile moves the slots after it by one
+    {"WsunietyDrugiRaz",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::copy_backward(g.reka.begin() + 3, g.reka.begin() + 13, g.reka.begin() + 14);
+         g.reka[3] = g.reka[9];
+     },
+     "held 2 times"},
+    {"WsunietyZMuru",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::copy_backward(g.reka.begin() + 5, g.reka.begin() + 13, g.reka.begin() + 14);
+         g.reka[5] = s.ZMuru(2);
+     },
+     "in the hand of seat"},
+    {"WsunietyPozaTalie",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::copy_backward(g.reka.begin(), g.reka.begin() + 13, g.reka.begin() + 14);
+         g.reka[0] = LICZBA_KAMIENI;
+     },
+     "holds tile number 144"},
+    {"WysunietyBezSladu",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::copy(g.reka.begin() + 5, g.reka.end(), g.reka.begin() + 4);
+     },
+     "held 0 times"},
+    {"WysunietyIZMuruNaKoniec",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::copy(g.reka.begin() + 3, g.reka.end(), g.reka.begin() + 2);
+         g.reka[SLOTY_REKI - 1] = s.ZMuru(1);
+     },
+     "in the hand of seat"},
+    {"WysunietyIPustyInnyNaKoniec",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         s.gra->kamienie[g.reka[6]].stan = Stan::mur;
+         std::copy(g.reka.begin() + 7, g.reka.end(), g.reka.begin() + 6);
+         g.reka[SLOTY_REKI - 1] = -3;
+     },
+     "holds tile number -3"},
+    {"KongBezKamieni", [](Stol& s) { s.gra->gracze[s.Inny()].ukladyOdkryte[2].kamienie = "K1K1K1K1"; },
+     "with 1 kongs"},
     {"PustySlotInnyNizMinusJeden", [](Stol& s) { s.gra->gracze[s.Inny()].reka[13] = -2; }, "holds tile number -2"},
     {"PremiowyWRekuZakryty",
      [](Stol& s) {
@@ -263,6 +308,53 @@ TEST(Niezmienniki, StraznikPrzepuszczaToCoPelne) {
         s.gra->kamienie[s.ZMuru(30)].stan = Stan::odkr;
         EXPECT_NE(SprawdzNiezmienniki(*s.gra), "") << nazwa;
         EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra)) << nazwa;
+    }
+}
+
+// How many tiles each seat must hold in each turn state, a kong counted as three: the guard
+// answers as the full check does, and goes on from what it holds.
+TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(Stol&)> zrob;
+        bool dobry;
+    };
+    // the deal leaves the dealer, the active seat, to discard from fourteen tiles
+    const auto kong = [](Stol& s, int gracz) { s.gra->gracze[gracz].ukladyOdkryte[1].kamienie = "B2B2B2B2"; };
+    const Przypadek przypadki[] = {
+        {"odrzucanie", [](Stol&) {}, true},
+        {"licytacja z czternastoma", [](Stol& s) { s.gra->stan = "licytacja"; }, false},
+        {"dobieranie z czternastoma", [](Stol& s) { s.gra->stan = "dobieranie"; }, false},
+        {"mahjong z czternastoma", [](Stol& s) { s.gra->stan = "mahjong"; }, true},
+        {"gulasz z czternastoma", [](Stol& s) { s.gra->stan = "gulasz"; }, true},
+        {"koniec z czternastoma", [](Stol& s) { s.gra->stan = "koniec"; }, true},
+        {"aktywny z trzynastoma", [](Stol& s) { s.gra->aktywnyGracz = s.Inny(); }, false},
+        {"kong aktywnego", [&](Stol& s) { kong(s, s.gra->aktywnyGracz); }, false},
+        {"kong aktywnego w koncu", [&](Stol& s) { kong(s, s.gra->aktywnyGracz); s.gra->stan = "koniec"; }, true},
+        {"kong innego w koncu", [&](Stol& s) { kong(s, s.Inny()); s.gra->stan = "koniec"; }, false},
+        {"para i pung nie sa kongami",
+         [](Stol& s) {
+             s.gra->gracze[s.Inny()].ukladyOdkryte[0].kamienie = "K1K1";
+             s.gra->gracze[s.Inny()].ukladyOdkryte[4].kamienie = "K2K2K2";
+         },
+         true},
+        {"dwa kongi", [&](Stol& s) {
+             kong(s, s.gra->aktywnyGracz);
+             s.gra->gracze[s.gra->aktywnyGracz].ukladyOdkryte[4].kamienie = "B3B3B3B3";
+             s.gra->stan = "koniec";
+         }, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        Stol s;
+        KStraznikNiezmiennikow straznik;
+        ASSERT_EQ(straznik.Sprawdz(*s.gra), "") << p.nazwa;
+        p.zrob(s);
+        const std::string blad = SprawdzNiezmienniki(*s.gra);
+        EXPECT_EQ(blad.empty(), p.dobry) << p.nazwa << ": " << blad;
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), blad) << p.nazwa;
+        s.gra->stan = "odrzucanie";
+        s.Odrzuc();
+        EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra)) << p.nazwa;
     }
 }
 

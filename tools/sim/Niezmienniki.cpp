@@ -158,8 +158,6 @@ std::string SprawdzRece(const KRozgrywka& gra)
     return {};
 }
 
-bool Rozne(const void* a, const void* b, std::size_t bajty) { return std::memcmp(a, b, bajty) != 0; }
-
 // The slots' tiles as a set, and how many there are. False for a number the full check
 // refuses or a tile held twice; a hand slot is empty only at -1, a bonus slot at any
 // number below 0.
@@ -184,6 +182,10 @@ bool Zbior(std::span<const int> sloty, bool reka, KZbiorKamieni& zbior, int& ile
     return true;
 }
 
+// t is a tile number 0..143.
+bool CzyWZbiorze(const KZbiorKamieni& zbior, int t) { return (zbior[t / 64] >> (t % 64) & 1u) != 0; }
+void DodajDoZbioru(KZbiorKamieni& zbior, int t) { zbior[t / 64] |= std::uint64_t{1} << (t % 64); }
+
 // Calls f with each tile of the set.
 template <class F>
 void KazdyKamien(const KZbiorKamieni& zbior, F f)
@@ -191,6 +193,29 @@ void KazdyKamien(const KZbiorKamieni& zbior, F f)
     for (int w = 0; w < static_cast<int>(zbior.size()); ++w)
         for (std::uint64_t bity = zbior[w]; bity != 0; bity &= bity - 1)
             f(w * 64 + std::countr_zero(bity));
+}
+
+// Whether each seat holds the number of tiles, a kong counted as three, that its turn state
+// asks: thirteen, one more for the active seat to discard (dodatkowy), and after a win
+// either for the active seat (albo). A lane for each seat.
+QUORVANE_WEKTOROWO bool CzyLiczbyDobre(const KRozgrywka& gra, const std::array<int, LICZBA_GRACZY>& ile, bool dodatkowy,
+                                      bool albo)
+{
+    static_assert(LICZBA_GRACZY == 4);
+    const auto& g = gra.gracze;
+    WektorBajtow bez = {static_cast<std::uint64_t>(ile[0]), static_cast<std::uint64_t>(ile[1]),
+                        static_cast<std::uint64_t>(ile[2]), static_cast<std::uint64_t>(ile[3])};
+    for (int m = 0; m < SLOTY_UKLADOW; ++m) {
+        const WektorBajtow dlugosci = {g[0].ukladyOdkryte[m].kamienie.size(), g[1].ukladyOdkryte[m].kamienie.size(),
+                                       g[2].ukladyOdkryte[m].kamienie.size(), g[3].ukladyOdkryte[m].kamienie.size()};
+        bez += reinterpret_cast<WektorBajtow>(dlugosci == 8);  // a lane of all ones is minus one
+    }
+    const WektorBajtow numery = {0, 1, 2, 3};
+    const auto aktywny = reinterpret_cast<WektorBajtow>(numery == static_cast<std::uint64_t>(gra.aktywnyGracz));
+    const WektorBajtow mniej = WektorBajtow{} + 13 + (aktywny & static_cast<std::uint64_t>(dodatkowy));
+    const WektorBajtow wiecej = mniej + (aktywny & static_cast<std::uint64_t>(albo));
+    const auto dobre = reinterpret_cast<WektorBajtow>((bez == mniej) | (bez == wiecej));
+    return (dobre[0] & dobre[1] & dobre[2] & dobre[3]) != 0;
 }
 
 } // namespace
@@ -214,11 +239,8 @@ const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
         if (!CzyKamienDobry(gra, lista_[i]))
             return Pelne(gra);
     const KFazaRak faza = FazaRak(stan);
-    const std::uint32_t aktywny = DozwoloneLiczby(true, faza);
-    const std::uint32_t inny = DozwoloneLiczby(false, faza);
-    for (int s = 0; s < LICZBA_GRACZY; ++s)
-        if (!CzyLiczbaDobra(ileWRece_[s] - IleKongow(gra.gracze[s]), s == gra.aktywnyGracz ? aktywny : inny))
-            return Pelne(gra);
+    if (!CzyLiczbyDobre(gra, ileWRece_, faza == KFazaRak::odrzucanie, faza == KFazaRak::koniec))
+        return Pelne(gra);
     return blad_;
 }
 
@@ -236,12 +258,12 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
         std::memcpy(&sloty_[s], g.reka.data(), sizeof(KSlotyGracza));
-        int premiowe = 0;
-        if (!Zbior(g.reka, true, zbiory_[s], ileWRece_[s]) ||
-            !Zbior(g.premiowe, false, zbiory_[MIEJSCE_PREMIOWE + s], premiowe))
+        KZbiorKamieni reka, premiowe;
+        int ilePremiowych = 0;
+        if (!Zbior(g.reka, true, reka, ileWRece_[s]) || !Zbior(g.premiowe, false, premiowe, ilePremiowych))
             return blad_;
-        for (int miejsce : {s, MIEJSCE_PREMIOWE + s})
-            KazdyKamien(zbiory_[miejsce], [&](int t) { miejsce_[t] = static_cast<std::int8_t>(miejsce); });
+        KazdyKamien(reka, [&](int t) { miejsce_[t] = static_cast<std::int8_t>(s); });
+        KazdyKamien(premiowe, [&](int t) { miejsce_[t] = static_cast<std::int8_t>(MIEJSCE_PREMIOWE + s); });
     }
     martwe_ = gra.martwe;
     ileMartwych_ = 0;
@@ -285,68 +307,64 @@ bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 
 // Brings the copy up to the record and lists the tiles to look at again: those that left
 // or took a place, that stopped or started being the discard, or whose record changed.
-// A hand is compared with its copy as a set of tiles, so that a tile that only moved
-// within its hand (a sorted hand) is not looked at again. Places are all freed before any
-// is taken, so that a tile may move from one place to another within a step. False when
-// a number, a tile twice in a hand, or a second place for a tile is something the full
-// check refuses.
+// Places are all freed before any is taken, so that a tile may move from one place to
+// another within a step. False when a number, a tile twice in a hand, or a second place
+// for a tile is something the full check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 {
     for (int i = 0; i < ileNaLiscie_; ++i)
         oznaczone_[lista_[i]] = false;
     ileNaLiscie_ = 0;
 
-    std::array<KZbiorKamieni, MIEJSCE_MARTWE> nowe;
-    unsigned zmienione = 0;  // a bit for each hand and bonus slots with a set in nowe
+    // A step usually only adds tiles after the dead list's known ones, which the copy holds
+    // no tile after: they are copied first, so that the comparison finds the list as it was.
+    const int znane = ileMartwych_;
+    int dodaneDo = znane;
+    std::array<int, LICZBA_KAMIENI> zastapione;
+    for (; dodaneDo < LICZBA_KAMIENI && gra.martwe[dodaneDo] >= 0; ++dodaneDo) {
+        zastapione[dodaneDo] = martwe_[dodaneDo];
+        martwe_[dodaneDo] = gra.martwe[dodaneDo];
+    }
     static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
                   sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
     const auto* sloty = reinterpret_cast<const unsigned char*>(gra.gracze.data()) + offsetof(KGracz, reka);
-    for (unsigned gracze = RozneBloki<sizeof(KSlotyGracza), sizeof(KGracz), LICZBA_GRACZY>(sloty, sloty_.data());
-         gracze != 0; gracze &= gracze - 1) {
+    const unsigned rozne = RozneBloki<sizeof(KSlotyGracza), sizeof(KGracz), LICZBA_GRACZY, sizeof martwe_>(
+        sloty, sloty_.data(), gra.martwe.data(), martwe_.data());
+    // more than added: the copy goes back to what it was and the list is looked at entry by entry
+    const bool martwe = (rozne >> LICZBA_GRACZY) != 0;
+    if (martwe) {
+        std::copy(zastapione.begin() + znane, zastapione.begin() + dodaneDo, martwe_.begin() + znane);
+        ZwolnijMartwe(gra);
+    }
+
+    KPrzybyle przybyle;
+    for (unsigned gracze = rozne & ((1u << LICZBA_GRACZY) - 1); gracze != 0; gracze &= gracze - 1) {
         const int s = std::countr_zero(gracze);
         const KGracz& g = gra.gracze[s];
         KSlotyGracza& stare = sloty_[s];
-        if (g.reka != stare.reka) {
-            if (!Opuszczone(g.reka, s, nowe[s]))
-                return false;
-            stare.reka = g.reka;
-            zmienione |= 1u << s;
-        }
-        if (g.premiowe != stare.premiowe) {
-            if (!Opuszczone(g.premiowe, MIEJSCE_PREMIOWE + s, nowe[MIEJSCE_PREMIOWE + s]))
-                return false;
-            stare.premiowe = g.premiowe;
-            zmienione |= 1u << (MIEJSCE_PREMIOWE + s);
-        }
-    }
-    // The copy of the dead list holds no gap: its tiles fill the first ileMartwych_
-    // entries. A step usually only adds tiles after them.
-    const bool martwe = !RowneBajty<sizeof martwe_>(gra.martwe.data(), martwe_.data());
-    int dodaneDo = -1;  // the end of the added tiles when nothing else changed
-    if (martwe && !Rozne(gra.martwe.data(), martwe_.data(), ileMartwych_ * sizeof(int))) {
-        int k = ileMartwych_;
-        while (k < LICZBA_KAMIENI && gra.martwe[k] >= 0)
-            ++k;
-        if (!Rozne(gra.martwe.data() + k, martwe_.data() + k, (LICZBA_KAMIENI - k) * sizeof(int)))
-            dodaneDo = k;
-    }
-    for (int i = 0; martwe && dodaneDo < 0 && i < ileMartwych_; ++i)
-        if (gra.martwe[i] != martwe_[i])
-            Zwolnij(martwe_[i]);
-
-    for (; zmienione != 0; zmienione &= zmienione - 1) {
-        const int miejsce = std::countr_zero(zmienione);
-        KZbiorKamieni przyszly;
-        for (std::size_t w = 0; w < przyszly.size(); ++w)
-            przyszly[w] = nowe[miejsce][w] & ~zbiory_[miejsce][w];
-        bool dobrze = true;
-        KazdyKamien(przyszly, [&](int t) { dobrze = Zajmij(t, miejsce) && dobrze; });
-        if (!dobrze)
+        if (!ZmianySlotow(g.reka, stare.reka, s, przybyle))
             return false;
-        zbiory_[miejsce] = nowe[miejsce];
+        if (std::memcmp(g.premiowe.data(), stare.premiowe.data(), sizeof stare.premiowe) != 0 &&
+            !ZmianySlotow(g.premiowe, stare.premiowe, MIEJSCE_PREMIOWE + s, przybyle))
+            return false;
     }
-    if (martwe && !ZmianyMartwych(gra, dodaneDo))
-        return false;
+    for (int i = 0; i < przybyle.ile; ++i) {
+        const int t = przybyle.kamienie[i] & 255;
+        const int miejsce = przybyle.kamienie[i] >> 8;
+        if (!Zajmij(t, miejsce))
+            return false;
+        if (miejsce < MIEJSCE_PREMIOWE)
+            ++ileWRece_[miejsce];
+    }
+    if (martwe) {
+        if (!ZajmijMartwe(gra))
+            return false;
+    } else {
+        for (int i = znane; i < dodaneDo; ++i)
+            if (!Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
+                return false;
+        ileMartwych_ = dodaneDo;
+    }
 
     if (gra.odrzucony != odrzucony_) {
         for (int t : {gra.odrzucony, odrzucony_})
@@ -354,66 +372,134 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
                 Oznacz(t);
         odrzucony_ = gra.odrzucony;
     }
-    ZmianyKamieni(gra);
+    // The tiles listed so far are looked at again whatever their record; any other whose
+    // record changed is listed too. Most steps change only tiles that moved, so their
+    // copies are brought up first and one comparison finds the rest as it was.
+    for (int i = 0; i < ileNaLiscie_; ++i)
+        std::memcpy(&kamienie_[lista_[i]], &gra.kamienie[lista_[i]], sizeof(KKamien));
+    if (!RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
+        ZmienioneKamienie(gra);
     return true;
 }
 
-// The set of the slots of a changed hand or bonus slots; the tiles that left them lose
-// their place. False for a number the full check refuses or a tile held twice.
-bool KStraznikNiezmiennikow::Opuszczone(std::span<const int> sloty, int miejsce, KZbiorKamieni& nowy)
+// Brings the copy of a hand or bonus slots up to the record: a tile that left them loses
+// its place, and przybyle gets the tiles that came. Most steps add or take away one tile of
+// a sorted hand, which moves the slots after it by one; the tiles that only moved within
+// the slots stay as they are. False for a number the full check refuses or a tile that
+// came twice.
+template <std::size_t N>
+bool KStraznikNiezmiennikow::ZmianySlotow(const std::array<int, N>& nowe, std::array<int, N>& stare, int miejsce,
+                                          KPrzybyle& przybyle)
 {
-    int ile = 0;
+    std::size_t p = 0;
+    while (p < N && nowe[p] == stare[p])
+        ++p;
+    if (p == N)
+        return true;
+    const std::size_t dalej = (N - 1 - p) * sizeof(int);
+    bool dobrze = true;
+    if (std::memcmp(&nowe[p + 1], &stare[p], dalej) == 0)
+        dobrze = Wymiana(stare[N - 1], nowe[p], miejsce, przybyle);
+    else if (std::memcmp(&nowe[p], &stare[p + 1], dalej) == 0)
+        dobrze = Wymiana(stare[p], nowe[N - 1], miejsce, przybyle);
+    else
+        dobrze = KazdySlot(nowe, stare, p, miejsce, przybyle);
+    stare = nowe;
+    return dobrze;
+}
+
+// One tile, or none (a number below 0), left the slots and one, or none, came.
+bool KStraznikNiezmiennikow::Wymiana(int odszedl, int przyszedl, int miejsce, KPrzybyle& przybyle)
+{
+    if (odszedl == przyszedl)
+        return true;
     const bool reka = miejsce < MIEJSCE_PREMIOWE;
-    if (!Zbior(sloty, reka, nowy, ile))
+    // the copy holds only tile numbers and empty slots
+    if (odszedl >= 0) {
+        Zwolnij(odszedl);
+        if (reka)
+            --ileWRece_[miejsce];
+    }
+    if (przyszedl >= 0) {
+        if (przyszedl >= LICZBA_KAMIENI)
+            return false;
+        przybyle.kamienie[przybyle.ile++] = przyszedl | miejsce << 8;
+    } else if (reka && przyszedl != -1) {
         return false;
-    if (reka)
-        ileWRece_[miejsce] = ile;
-    KZbiorKamieni odeszly;
-    for (std::size_t w = 0; w < odeszly.size(); ++w)
-        odeszly[w] = zbiory_[miejsce][w] & ~nowy[w];
-    KazdyKamien(odeszly, [this](int t) { Zwolnij(t); });
+    }
     return true;
 }
 
-// Takes the places of the dead list's new tiles. dodaneDo is the end of the tiles added
-// after the known ones when that is all that changed, -1 otherwise; only a change other
-// than that can open a gap, which is looked for then.
-bool KStraznikNiezmiennikow::ZmianyMartwych(const KRozgrywka& gra, int dodaneDo)
+// Any change of the slots from od on, slot by slot.
+template <std::size_t N>
+bool KStraznikNiezmiennikow::KazdySlot(const std::array<int, N>& nowe, const std::array<int, N>& stare,
+                                       std::size_t od, int miejsce, KPrzybyle& przybyle)
 {
-    int ile = dodaneDo;
-    int od = ileMartwych_;  // entries before it are as they were
-    if (ile < 0) {
-        od = 0;
-        // a gap: more tiles in the list than before its first empty entry
-        ile = 0;
-        while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
-            ++ile;
-        int wszystkie = 0;
-        for (int t : gra.martwe)
-            wszystkie += t >= 0;
-        if (wszystkie != ile)
+    const bool reka = miejsce < MIEJSCE_PREMIOWE;
+    KZbiorKamieni odeszly{};
+    KZbiorKamieni dodane{};
+    for (std::size_t i = od; i < N; ++i) {
+        const int o = stare[i];
+        const int n = nowe[i];
+        if (o == n)
+            continue;
+        if (o >= 0)
+            DodajDoZbioru(odeszly, o);
+        if (n >= 0) {
+            if (n >= LICZBA_KAMIENI || CzyWZbiorze(dodane, n))
+                return false;
+            DodajDoZbioru(dodane, n);
+        } else if (reka && n != -1) {
             return false;
+        }
     }
-    for (int i = od; i < ile; ++i)
+    for (std::size_t w = 0; w < odeszly.size(); ++w) {
+        const std::uint64_t zostaly = odeszly[w] & dodane[w];
+        odeszly[w] ^= zostaly;
+        dodane[w] ^= zostaly;
+    }
+    KazdyKamien(odeszly, [&](int t) {
+        Zwolnij(t);
+        if (reka)
+            --ileWRece_[miejsce];
+    });
+    KazdyKamien(dodane, [&](int t) { przybyle.kamienie[przybyle.ile++] = t | miejsce << 8; });
+    return true;
+}
+
+// The known dead tiles whose entry changed lose their place.
+void KStraznikNiezmiennikow::ZwolnijMartwe(const KRozgrywka& gra)
+{
+    for (int i = 0; i < ileMartwych_; ++i)
+        if (gra.martwe[i] != martwe_[i])
+            Zwolnij(martwe_[i]);
+}
+
+// Takes the places of the dead list's new tiles after a change other than tiles added
+// after the known ones: the list is compared entry by entry, and a gap, which only such a
+// change can open, is looked for.
+bool KStraznikNiezmiennikow::ZajmijMartwe(const KRozgrywka& gra)
+{
+    // a gap: more tiles in the list than before its first empty entry
+    int ile = 0;
+    while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
+        ++ile;
+    int wszystkie = 0;
+    for (int t : gra.martwe)
+        wszystkie += t >= 0;
+    if (wszystkie != ile)
+        return false;
+    for (int i = 0; i < ile; ++i)
         if (gra.martwe[i] != martwe_[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
             return false;
-    if (dodaneDo < 0)
-        martwe_ = gra.martwe;
-    else
-        std::copy(gra.martwe.begin() + ileMartwych_, gra.martwe.begin() + ile, martwe_.begin() + ileMartwych_);
+    martwe_ = gra.martwe;
     ileMartwych_ = ile;
     return true;
 }
 
-// The tiles listed so far are looked at again whatever their record; any other whose
-// record changed is listed too. Most steps change only tiles that moved, so their copies
-// are brought up first and one comparison finds the rest as it was.
-void KStraznikNiezmiennikow::ZmianyKamieni(const KRozgrywka& gra)
+// Lists the tiles whose record changed, block by block, and brings their copies up.
+void KStraznikNiezmiennikow::ZmienioneKamienie(const KRozgrywka& gra)
 {
-    for (int i = 0; i < ileNaLiscie_; ++i)
-        std::memcpy(&kamienie_[lista_[i]], &gra.kamienie[lista_[i]], sizeof(KKamien));
-    if (RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
-        return;
     constexpr int BLOK = 16;
     static_assert(LICZBA_KAMIENI % BLOK == 0);
     constexpr std::size_t bajty = BLOK * sizeof(KKamien);

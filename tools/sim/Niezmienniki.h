@@ -2,6 +2,7 @@
 // What must hold of a game record at every step of play, and of a scored hand. Each check
 // gives an empty text when all holds, otherwise what was found wrong.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,9 +41,21 @@ private:
 
     const std::string& Pelne(const KRozgrywka& gra);
     bool Zmiany(const KRozgrywka& gra);
-    bool Opuszczone(std::span<const int> sloty, int miejsce, KZbiorKamieni& nowy);
-    bool ZmianyMartwych(const KRozgrywka& gra, int dodaneDo);
-    void ZmianyKamieni(const KRozgrywka& gra);
+    // The tiles that came to a hand or bonus slots in this step, to take their place once
+    // every place is freed: a tile and its place, as t | miejsce << 8.
+    struct KPrzybyle {
+        std::array<int, LICZBA_GRACZY * (SLOTY_REKI + SLOTY_PREMIOWE)> kamienie;
+        int ile = 0;
+    };
+    template <std::size_t N>
+    bool ZmianySlotow(const std::array<int, N>& nowe, std::array<int, N>& stare, int miejsce, KPrzybyle& przybyle);
+    template <std::size_t N>
+    bool KazdySlot(const std::array<int, N>& nowe, const std::array<int, N>& stare, std::size_t od, int miejsce,
+                   KPrzybyle& przybyle);
+    bool Wymiana(int odszedl, int przyszedl, int miejsce, KPrzybyle& przybyle);
+    void ZwolnijMartwe(const KRozgrywka& gra);
+    bool ZajmijMartwe(const KRozgrywka& gra);
+    void ZmienioneKamienie(const KRozgrywka& gra);
     void Oznacz(int t);
     void Zwolnij(int t);
     bool Zajmij(int t, int miejsce);
@@ -52,7 +65,6 @@ private:
     bool znany_ = false;  // the copy below is of a record that passed
     KKamienie kamienie_;
     std::array<KSlotyGracza, LICZBA_GRACZY> sloty_;
-    std::array<KZbiorKamieni, MIEJSCE_MARTWE> zbiory_;  // the tiles of each hand and bonus slots
     std::array<int, LICZBA_KAMIENI> martwe_;
     int ileMartwych_ = 0;  // tiles in martwe_, all at its front, no tile after them
     int odrzucony_ = -1;

@@ -43,24 +43,30 @@ QUORVANE_WEKTOROWO bool RowneBajty(const void* a, const void* b)
 }
 
 // K blocks of N bytes, the first at a and each Krok bytes after the one before, against K
-// blocks laid one after another from b: a bit for each block that differs.
-template <std::size_t N, std::size_t Krok, std::size_t K>
-QUORVANE_WEKTOROWO unsigned RozneBloki(const void* a, const void* b)
+// blocks laid one after another from b: a bit for each block that differs. With M above
+// zero, bit K tells whether the M bytes from c differ from those from d, in the same pass.
+template <std::size_t N, std::size_t Krok, std::size_t K, std::size_t M = 0>
+QUORVANE_WEKTOROWO unsigned RozneBloki(const void* a, const void* b, const void* c = nullptr, const void* d = nullptr)
 {
-    static_assert(K <= 32);
+    constexpr std::size_t wszystkich = M > 0 ? K + 1 : K;
+    static_assert(wszystkich <= 32);
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
-    WektorBajtow roznice[K] = {};
+    WektorBajtow roznice[wszystkich] = {};
     WektorBajtow wszystkie{};
     for (std::size_t k = 0; k < K; ++k) {
         RoznicaBajtow<N>(x + k * Krok, y + k * N, roznice[k]);
         wszystkie |= roznice[k];
     }
+    if constexpr (M > 0) {
+        RoznicaBajtow<M>(static_cast<const unsigned char*>(c), static_cast<const unsigned char*>(d), roznice[K]);
+        wszystkie |= roznice[K];
+    }
     // most often nothing changed
     if (CzyZero(wszystkie))
         return 0;
     unsigned bity = 0;
-    for (std::size_t k = 0; k < K; ++k)
+    for (std::size_t k = 0; k < wszystkich; ++k)
         bity |= unsigned{!CzyZero(roznice[k])} << k;
     return bity;
 }
