@@ -311,6 +311,38 @@ TEST(Niezmienniki, StraznikPrzepuszczaToCoPelne) {
     }
 }
 
+// The guard reads the dead list past its tiles only for anything but -1: whatever stands
+// there, near or far, and whatever the list held there before, it answers as the full check.
+TEST(Niezmienniki, StraznikCzytaKoniecMartwych) {
+    Stol s;
+    KStraznikNiezmiennikow straznik;
+    KRozgrywka& r = *s.gra;
+    const auto umrzyj = [&](int t, int gdzie) {
+        r.kamienie[t].stan = Stan::mar;
+        r.martwe[gdzie] = t;
+    };
+    umrzyj(s.ZMuru(0), 0);
+    umrzyj(s.ZMuru(0), 1);
+    ASSERT_EQ(straznik.Sprawdz(r), "");
+    const std::pair<const char*, std::function<void()>> kroki[] = {
+        {"ujemny daleko", [&] { r.martwe[100] = -5; }},
+        {"dopisany", [&] { umrzyj(s.ZMuru(3), 2); }},
+        {"dziura za ujemnym", [&] { umrzyj(s.ZMuru(3), 120); }},
+        {"naprawiony", [&] { r.kamienie[r.martwe[120]].stan = Stan::mur; r.martwe[120] = -1; r.martwe[100] = -1; }},
+        {"dziura na koncu", [&] { umrzyj(s.ZMuru(3), LICZBA_KAMIENI - 1); }},
+        {"naprawiony znowu", [&] { r.kamienie[r.martwe[LICZBA_KAMIENI - 1]].stan = Stan::mur; r.martwe[LICZBA_KAMIENI - 1] = -1; }},
+        {"dziura tuz za", [&] { umrzyj(s.ZMuru(3), 4); }},
+        {"dziura zapelniona", [&] { umrzyj(s.ZMuru(5), 3); }},
+        {"ujemny w wektorze list", [&] { r.martwe[6] = -2; }},
+        {"dopisany przed ujemnym", [&] { umrzyj(s.ZMuru(5), 5); }},
+    };
+    for (const auto& [nazwa, krok] : kroki) {
+        krok();
+        EXPECT_EQ(straznik.Sprawdz(r), SprawdzNiezmienniki(r)) << nazwa;
+    }
+    EXPECT_EQ(SprawdzNiezmienniki(r), "");
+}
+
 // How many tiles each seat must hold in each turn state, a kong counted as three: the guard
 // answers as the full check does, and goes on from what it holds.
 TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {

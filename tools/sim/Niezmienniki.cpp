@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "Nazwy.h"
 #include "RowneBajty.h"
@@ -218,6 +219,30 @@ QUORVANE_WEKTOROWO bool CzyLiczbyDobre(const KRozgrywka& gra, const std::array<i
     return (dobre[0] & dobre[1] & dobre[2] & dobre[3]) != 0;
 }
 
+// True when the list holds only -1 after its first ile entries.
+bool OgonPusty(const std::array<int, LICZBA_KAMIENI>& martwe, int ile)
+{
+    return std::all_of(martwe.begin() + ile, martwe.end(), [](int t) { return t == -1; });
+}
+
+// The seats' slots and the dead list compared with their copies in one pass, the list's
+// first G vectors against its copy and the rest checked to hold only -1: one for each G.
+constexpr std::size_t INTY_W_WEKTORZE = sizeof(WektorBajtow) / sizeof(int);
+constexpr std::size_t WEKTORY_MARTWYCH = LICZBA_KAMIENI / INTY_W_WEKTORZE;
+static_assert(LICZBA_KAMIENI % INTY_W_WEKTORZE == 0);
+using KPorownanie = unsigned (*)(const void*, const void*, const void*, const void*);
+
+template <std::size_t... G>
+constexpr std::array<KPorownanie, sizeof...(G)> Porownania(std::index_sequence<G...>)
+{
+    constexpr std::size_t sloty = sizeof(std::array<int, SLOTY_REKI + SLOTY_PREMIOWE>);
+    constexpr std::size_t martwe = LICZBA_KAMIENI * sizeof(int);
+    return {&RozneBloki<sloty, sizeof(KGracz), LICZBA_GRACZY, martwe, G>...};
+}
+
+const std::array<KPorownanie, WEKTORY_MARTWYCH + 1> porownania =
+    Porownania(std::make_index_sequence<WEKTORY_MARTWYCH + 1>());
+
 } // namespace
 
 std::string SprawdzNiezmienniki(const KRozgrywka& gra)
@@ -228,6 +253,24 @@ std::string SprawdzNiezmienniki(const KRozgrywka& gra)
     if (blad.empty())
         blad = SprawdzRece(gra);
     return blad;
+}
+
+// What the full check asks of the tile and of the place that holds it.
+inline bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t) const
+{
+    const KKamien& k = gra.kamienie[t];
+    const int miejsce = miejsce_[t];
+    if (miejsce == BRAK_MIEJSCA) {
+        if (k.stan == Stan::mur)
+            return true;
+        return k.stan == Stan::odrz && t == gra.odrzucony;
+    }
+    if (miejsce < MIEJSCE_PREMIOWE)
+        return (k.stan == Stan::odkr || (k.stan == Stan::zakr && !CzyKodPremiowy(k.nazwa.kod()))) &&
+               k.gracz == miejsce;
+    if (miejsce < MIEJSCE_MARTWE)
+        return k.stan == Stan::prem && CzyKodPremiowy(k.nazwa.kod());
+    return k.stan == Stan::mar;
 }
 
 const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
@@ -272,6 +315,7 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
             miejsce_[t] = MIEJSCE_MARTWE;
             ++ileMartwych_;
         }
+    ogonMartwychPusty_ = OgonPusty(martwe_, ileMartwych_);
     odrzucony_ = gra.odrzucony;
     znany_ = true;
     return blad_;
@@ -279,8 +323,8 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
 
 void KStraznikNiezmiennikow::Oznacz(int t)
 {
-    if (!oznaczone_[t]) {
-        oznaczone_[t] = true;
+    if (znaki_[t] != nrSprawdzenia_) {
+        znaki_[t] = nrSprawdzenia_;
         lista_[ileNaLiscie_++] = t;
     }
 }
@@ -312,8 +356,11 @@ bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 // for a tile is something the full check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 {
-    for (int i = 0; i < ileNaLiscie_; ++i)
-        oznaczone_[lista_[i]] = false;
+    if (++nrSprawdzenia_ == 0) {
+        // the numbers went round: no old mark may look like this check's
+        znaki_.fill(0);
+        nrSprawdzenia_ = 1;
+    }
     ileNaLiscie_ = 0;
 
     // A step usually only adds tiles after the dead list's known ones, which the copy holds
@@ -321,15 +368,19 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
     const int znane = ileMartwych_;
     int dodaneDo = znane;
     std::array<int, LICZBA_KAMIENI> zastapione;
-    for (; dodaneDo < LICZBA_KAMIENI && gra.martwe[dodaneDo] >= 0; ++dodaneDo) {
-        zastapione[dodaneDo] = martwe_[dodaneDo];
-        martwe_[dodaneDo] = gra.martwe[dodaneDo];
-    }
+    if (znane < LICZBA_KAMIENI && gra.martwe[znane] >= 0)
+        for (; dodaneDo < LICZBA_KAMIENI && gra.martwe[dodaneDo] >= 0; ++dodaneDo) {
+            zastapione[dodaneDo] = martwe_[dodaneDo];
+            martwe_[dodaneDo] = gra.martwe[dodaneDo];
+        }
     static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
                   sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
     const auto* sloty = reinterpret_cast<const unsigned char*>(gra.gracze.data()) + offsetof(KGracz, reka);
-    const unsigned rozne = RozneBloki<sizeof(KSlotyGracza), sizeof(KGracz), LICZBA_GRACZY, sizeof martwe_>(
-        sloty, sloty_.data(), gra.martwe.data(), martwe_.data());
+    // After the vectors that hold the list's tiles the copy usually holds only -1.
+    const std::size_t wektory = ogonMartwychPusty_ ? (static_cast<std::size_t>(dodaneDo) + INTY_W_WEKTORZE - 1) / INTY_W_WEKTORZE
+                                                   : WEKTORY_MARTWYCH;
+    static_assert(sizeof(KSlotyGracza) == sizeof(std::array<int, SLOTY_REKI + SLOTY_PREMIOWE>));
+    const unsigned rozne = porownania[wektory](sloty, sloty_.data(), gra.martwe.data(), martwe_.data());
     // more than added: the copy goes back to what it was and the list is looked at entry by entry
     const bool martwe = (rozne >> LICZBA_GRACZY) != 0;
     if (martwe) {
@@ -398,10 +449,12 @@ bool KStraznikNiezmiennikow::ZmianySlotow(const std::array<int, N>& nowe, std::a
         return true;
     const std::size_t dalej = (N - 1 - p) * sizeof(int);
     bool dobrze = true;
-    if (std::memcmp(&nowe[p + 1], &stare[p], dalej) == 0)
+    if (p + 1 < N && nowe[p + 1] == stare[p] && std::memcmp(&nowe[p + 1], &stare[p], dalej) == 0)
         dobrze = Wymiana(stare[N - 1], nowe[p], miejsce, przybyle);
-    else if (std::memcmp(&nowe[p], &stare[p + 1], dalej) == 0)
+    else if (p + 1 < N && nowe[p] == stare[p + 1] && std::memcmp(&nowe[p], &stare[p + 1], dalej) == 0)
         dobrze = Wymiana(stare[p], nowe[N - 1], miejsce, przybyle);
+    else if (p + 1 == N)
+        dobrze = Wymiana(stare[p], nowe[p], miejsce, przybyle);
     else
         dobrze = KazdySlot(nowe, stare, p, miejsce, przybyle);
     stare = nowe;
@@ -453,11 +506,15 @@ bool KStraznikNiezmiennikow::KazdySlot(const std::array<int, N>& nowe, const std
             return false;
         }
     }
+    // A tile that only moved within them stays where it was; it is looked at again, as
+    // a hand sorted anew after a claim has also changed the records of the tiles shown.
+    KZbiorKamieni zostaly;
     for (std::size_t w = 0; w < odeszly.size(); ++w) {
-        const std::uint64_t zostaly = odeszly[w] & dodane[w];
-        odeszly[w] ^= zostaly;
-        dodane[w] ^= zostaly;
+        zostaly[w] = odeszly[w] & dodane[w];
+        odeszly[w] ^= zostaly[w];
+        dodane[w] ^= zostaly[w];
     }
+    KazdyKamien(zostaly, [&](int t) { Oznacz(t); });
     KazdyKamien(odeszly, [&](int t) {
         Zwolnij(t);
         if (reka)
@@ -494,6 +551,7 @@ bool KStraznikNiezmiennikow::ZajmijMartwe(const KRozgrywka& gra)
             return false;
     martwe_ = gra.martwe;
     ileMartwych_ = ile;
+    ogonMartwychPusty_ = OgonPusty(martwe_, ile);
     return true;
 }
 
@@ -507,31 +565,11 @@ void KStraznikNiezmiennikow::ZmienioneKamienie(const KRozgrywka& gra)
          bloki != 0; bloki &= bloki - 1) {
         const int od = std::countr_zero(bloki) * BLOK;
         for (int t = od; t < od + BLOK; ++t) {
-            const KKamien& a = gra.kamienie[t];
-            const KKamien& b = kamienie_[t];
-            if (a.stan != b.stan || a.nazwa != b.nazwa || a.gracz != b.gracz || a.nrUkladu != b.nrUkladu)
+            if (std::memcmp(&gra.kamienie[t], &kamienie_[t], sizeof(KKamien)) != 0)
                 Oznacz(t);
         }
         std::memcpy(&kamienie_[od], &gra.kamienie[od], BLOK * sizeof(KKamien));
     }
-}
-
-// What the full check asks of the tile and of the place that holds it.
-bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t) const
-{
-    const KKamien& k = gra.kamienie[t];
-    const int miejsce = miejsce_[t];
-    if (miejsce == BRAK_MIEJSCA) {
-        if (k.stan == Stan::mur)
-            return true;
-        return k.stan == Stan::odrz && t == gra.odrzucony;
-    }
-    if (miejsce < MIEJSCE_PREMIOWE)
-        return (k.stan == Stan::odkr || (k.stan == Stan::zakr && !CzyKodPremiowy(k.nazwa.kod()))) &&
-               k.gracz == miejsce;
-    if (miejsce < MIEJSCE_MARTWE)
-        return k.stan == Stan::prem && CzyKodPremiowy(k.nazwa.kod());
-    return k.stan == Stan::mar;
 }
 
 std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed,

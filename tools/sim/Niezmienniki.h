@@ -67,11 +67,14 @@ private:
     std::array<KSlotyGracza, LICZBA_GRACZY> sloty_;
     std::array<int, LICZBA_KAMIENI> martwe_;
     int ileMartwych_ = 0;  // tiles in martwe_, all at its front, no tile after them
+    bool ogonMartwychPusty_ = false;  // martwe_ holds only -1 after its tiles
     int odrzucony_ = -1;
     std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
     std::array<int, LICZBA_GRACZY> ileWRece_;  // tiles in each hand
-    // the tiles to look at again in this check
-    std::array<bool, LICZBA_KAMIENI> oznaczone_{};
+    // the tiles to look at again in this check; a tile is on the list while its mark is
+    // the check's number
+    std::array<std::uint32_t, LICZBA_KAMIENI> znaki_{};
+    std::uint32_t nrSprawdzenia_ = 0;
     std::array<int, LICZBA_KAMIENI> lista_;
     int ileNaLiscie_ = 0;
 };

@@ -32,6 +32,25 @@ template <std::size_t N>
     }
 }
 
+// Adds to roznice where the M bytes from c and d differ, M a whole number of vectors: the
+// first G vectors are compared, and after them c must hold only all-ones bytes, as d does.
+template <std::size_t M, std::size_t G>
+[[gnu::always_inline]] inline void RoznicaZOgonem(const unsigned char* c, const unsigned char* d, WektorBajtow& roznice)
+{
+    constexpr std::size_t w = sizeof(WektorBajtow);
+    static_assert(M % w == 0 && G * w <= M);
+    if constexpr (G > 0)
+        RoznicaBajtow<G * w>(c, d, roznice);
+    WektorBajtow jedynki = ~WektorBajtow{};
+#pragma GCC unroll 64
+    for (std::size_t i = G * w; i < M; i += w) {
+        WektorBajtow p;
+        std::memcpy(&p, c + i, w);
+        jedynki &= p;
+    }
+    roznice |= ~jedynki;
+}
+
 [[gnu::always_inline]] inline bool CzyZero(const WektorBajtow& v) { return (v[0] | v[1] | v[2] | v[3]) == 0; }
 
 template <std::size_t N>
@@ -44,8 +63,11 @@ QUORVANE_WEKTOROWO bool RowneBajty(const void* a, const void* b)
 
 // K blocks of N bytes, the first at a and each Krok bytes after the one before, against K
 // blocks laid one after another from b: a bit for each block that differs. With M above
-// zero, bit K tells whether the M bytes from c differ from those from d, in the same pass.
-template <std::size_t N, std::size_t Krok, std::size_t K, std::size_t M = 0>
+// zero, bit K tells whether the M bytes from c differ from those from d, in the same pass;
+// when d holds only all-ones bytes after its first G vectors, G tells so, and c is only
+// checked to hold the same there, which costs a third of a comparison.
+template <std::size_t N, std::size_t Krok, std::size_t K, std::size_t M = 0,
+          std::size_t G = (M + sizeof(WektorBajtow) - 1) / sizeof(WektorBajtow)>
 QUORVANE_WEKTOROWO unsigned RozneBloki(const void* a, const void* b, const void* c = nullptr, const void* d = nullptr)
 {
     constexpr std::size_t wszystkich = M > 0 ? K + 1 : K;
@@ -59,7 +81,12 @@ QUORVANE_WEKTOROWO unsigned RozneBloki(const void* a, const void* b, const void*
         wszystkie |= roznice[k];
     }
     if constexpr (M > 0) {
-        RoznicaBajtow<M>(static_cast<const unsigned char*>(c), static_cast<const unsigned char*>(d), roznice[K]);
+        const auto* z = static_cast<const unsigned char*>(c);
+        const auto* kopia = static_cast<const unsigned char*>(d);
+        if constexpr (G * sizeof(WektorBajtow) >= M)
+            RoznicaBajtow<M>(z, kopia, roznice[K]);
+        else
+            RoznicaZOgonem<M, G>(z, kopia, roznice[K]);
         wszystkie |= roznice[K];
     }
     // most often nothing changed
