@@ -149,13 +149,6 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
     }
 }
 
-// Bit(k) of every code, read from memory in one step where a shift would need three.
-constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
-    std::array<ZbiorKodow, liczbaKodow> t{};
-    for (int k = 0; k < liczbaKodow; ++k) t[k] = Bit(k);
-    return t;
-}();
-
 // Empties l four counts a step: a plain clear of this size becomes a string store, which
 // costs one step per word.
 void Wyzeruj(KLicznikKamieni& l) {

@@ -52,6 +52,13 @@ constexpr KodRodzaju KodKamieniaZ(char a, char b) {
 
 constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }
 
+// Bit(k) of every code, read from memory in one step where a shift would need three.
+inline constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
+    std::array<ZbiorKodow, liczbaKodow> t{};
+    for (int k = 0; k < liczbaKodow; ++k) t[k] = Bit(k);
+    return t;
+}();
+
 // The number of set bits. The program is built for every x86-64 processor, where
 // std::popcount is a library call; this stays inline.
 constexpr int LiczBity(std::uint64_t x) {

@@ -546,8 +546,12 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
     }
 
+    // Nearly every hand holds too few of the right kinds for any special hand: the detection
+    // is asked only about the special elements its kinds leave open, and not at all without.
+    const std::uint64_t osiagalne =
+        OsiagalneElementySpecjalne(analiza.WolneKody(), {zadeklarowane.begin(), zadeklarowane.end()});
     const std::uint64_t specjalne =
-        wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), elementyRekSpecjalnych);
+        osiagalne != 0 ? wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), osiagalne) : 0;
 
     gracz.mozliweMahjongi.clear();
     if (CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()})) {

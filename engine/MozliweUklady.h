@@ -22,6 +22,8 @@ class KKonsola;
 // seat's declared melds and, as its last meld, the free tiles (their kind codes; none when
 // the seat has no free tile), concealed. The seat's mozliwePremie and punktyBazowe are left
 // alone: bots and scoring refill them for the hand they evaluate before they read them.
+// The analysis asks only about the special elements OsiagalneElementySpecjalne leaves open
+// for the hand, and not at all when it leaves none.
 using WykrywaniePremiiReki = std::function<std::uint64_t(std::span<const std::string_view> zadeklarowane,
                                                          std::span<const std::int8_t> wolne, std::uint64_t ktore)>;
 

@@ -1,5 +1,7 @@
 #include "RekiNietypowe.h"
 
+#include "KodyKamieni.h"
+#include "TestyPremii.h"
 #include "Uklad.h"
 
 namespace {
@@ -66,6 +68,55 @@ bool CzyWiazanyStrit(const LicznikRodzajow& wolne, int zadeklarowanych) {
     return false;
 }
 
+// How many of nine kinds in a row are held: a suit's, or (shifted down) the honours'.
+constexpr auto ileZDziewieciu = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (int i = 0; i < 512; ++i) t[i] = static_cast<std::uint8_t>(LiczBity(static_cast<std::uint64_t>(i)));
+    return t;
+}();
+int IleKoloru(ZbiorKodow rodzaje, int p) { return ileZDziewieciu[rodzaje >> (9 * p) & 511]; }
+int IleHonorow(ZbiorKodow rodzaje) { return ileZDziewieciu[rodzaje >> PIERWSZY_HONOR & 127]; }
+
+// Numbers 1, 2 and 3 of each suit: the lowest kind of each knitted run n, n + 3, n + 6.
+constexpr ZbiorKodow poczatkiWiazanych = NumeryKolorow(1, 3);
+
+// The kinds of the declared melds into rodzaje and the number of their tiles into ile;
+// false when one is not a run of tile names.
+bool RodzajeUkladow(std::span<const std::string_view> zadeklarowane, ZbiorKodow& rodzaje, std::size_t& ile) {
+    for (const std::string_view u : zadeklarowane) {
+        if (u.empty() || u.size() % 2 != 0) return false;
+        for (std::size_t i = 0; i < u.size(); i += 2) {
+            const KodRodzaju k = KodKamieniaZ(u[i], u[i + 1]);
+            if (k == kodObcy) return false;
+            rodzaje |= bityKodow[k];
+        }
+        ile += u.size() / 2;
+    }
+    return true;
+}
+
+// The kinds of which at least two free tiles are held.
+ZbiorKodow Pary(std::span<const std::int8_t> wolne) {
+    ZbiorKodow obecne = 0, pary = 0;
+    for (const int k : wolne) {
+        pary |= obecne & bityKodow[k];
+        obecne |= bityKodow[k];
+    }
+    return pary;
+}
+
+// Whether no free kind is held three times, nor twice where a declared meld holds it, nor
+// once where none does.
+bool CzyWolneDoPar(std::span<const std::int8_t> wolne, ZbiorKodow zadeklarowane) {
+    ZbiorKodow obecne = 0, pary = 0;
+    for (const int k : wolne) {
+        if (pary & bityKodow[k]) return false;
+        pary |= obecne & bityKodow[k];
+        obecne |= bityKodow[k];
+    }
+    return (obecne & ~(pary | zadeklarowane)) == 0 && (pary & zadeklarowane) == 0;
+}
+
 }  // namespace
 
 std::array<int, 9> ZbiorWiazany(int p) {
@@ -101,4 +152,49 @@ bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
             return true;
     }
     return Zawiera(premie, 35) && CzyWiazanyStrit(wolne, static_cast<int>(zadeklarowane.size()));
+}
+
+std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
+                                         std::span<const std::string_view> zadeklarowane) {
+    // The detection counts the declared melds' tiles with the free ones. Each condition
+    // below is one that every hand the element's test accepts meets, read from the kinds
+    // held, free or declared, and the number of tiles.
+    ZbiorKodow obecne = 0;
+    for (const int k : wolne) obecne |= bityKodow[k];
+    ZbiorKodow zadeklarowaneRodzaje = 0;
+    std::size_t zadeklarowanych = 0;  // tiles
+    if (!zadeklarowane.empty() && !RodzajeUkladow(zadeklarowane, zadeklarowaneRodzaje, zadeklarowanych))
+        return elementyRekSpecjalnych;
+    const ZbiorKodow wszystkie = obecne | zadeklarowaneRodzaje;
+    const std::size_t ileWolnych = wolne.size();
+
+    std::uint64_t wynik = 0;
+    // Thirteen orphans holds every terminal and honour kind; the honours-and-knitted hands
+    // seven honour kinds (20), or five or six (34).
+    const int honory = IleHonorow(wszystkie);
+    if (honory >= 5) {
+        if ((wszystkie & zbiorTH13) == zbiorTH13) wynik |= Bit(7);
+        wynik |= honory == 7 ? Bit(20) : Bit(34);
+    }
+    // Seven pairs: every kind held exactly twice, twice as many tiles as kinds; then no free
+    // kind is held three times, nor twice beside a declared tile, nor once without one.
+    if (ileWolnych + zadeklarowanych == 2 * static_cast<std::size_t>(LiczBity(wszystkie)) &&
+        CzyWolneDoPar(wolne, zadeklarowaneRodzaje))
+        wynik |= Bit(19);
+    // The knitted straight: every kind of a knitted set, three runs n, n + 3, n + 6.
+    if ((wszystkie & wszystkie >> 3 & wszystkie >> 6 & poczatkiWiazanych) != 0) {
+        for (const ZbiorKodow z : testy::zbioryWiazane)
+            if ((wszystkie & z) == z) wynik |= Bit(35);
+    }
+    // Nine gates and seven shifted pairs are tested on concealed hands only: twelve to
+    // fourteen free tiles. Nine gates holds every kind of its suit; seven shifted pairs
+    // seven kinds of one suit and seven kinds held twice, each a free pair or declared.
+    if (ileWolnych >= 12 && ileWolnych <= 14) {
+        for (int p = 0; p < 3; ++p) {
+            const int ile = IleKoloru(wszystkie, p);
+            if (ile == 9) wynik |= Bit(4);
+            if (ile >= 7 && LiczBity(Pary(wolne) | zadeklarowaneRodzaje) >= 7) wynik |= Bit(6);
+        }
+    }
+    return wynik;
 }

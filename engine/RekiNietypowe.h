@@ -19,6 +19,14 @@ inline constexpr std::uint64_t elementyRekSpecjalnych =
     std::uint64_t{1} << 4 | std::uint64_t{1} << 6 | std::uint64_t{1} << 7 | std::uint64_t{1} << 19 |
     std::uint64_t{1} << 20 | std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
 
+// The elements of elementyRekSpecjalnych that the bonus detection could report for a raw
+// hand (wolne: the free tiles' kind codes, zadeklarowane: the declared melds), under any
+// rule set: never fewer than it reports, and none for nearly every hand. Read from which
+// kinds the hand holds, so that the analysis asks the detection only about hands that
+// may be special; a declared meld that is not a run of tile names leaves every element open.
+std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
+                                         std::span<const std::string_view> zadeklarowane);
+
 // Whether the elements the detection reported for the raw hand (bit n: element n; only
 // those of elementyRekSpecjalnych are read) make it a special winning hand. wolne are the
 // free tiles, zadeklarowane the declared melds. All green (3) is only a bonus on a standard hand; seven pairs (19) needs a hand

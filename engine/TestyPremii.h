@@ -39,6 +39,17 @@ inline constexpr std::array<std::array<int, 2>, 6> paryKolorow{
     {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 0}}};
 inline constexpr std::array<std::array<int, 3>, 4> trojkiChowow{
     {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
+// The kinds X1 X4 X7 Y2 Y5 Y8 Z3 Z6 Z9 of the suit permutation X, Y, Z.
+constexpr ZbiorKodow ZbiorPermutacji(const std::array<int, 3>& xyz) {
+    return Bit(KodKoloru(xyz[0], 1)) | Bit(KodKoloru(xyz[0], 4)) | Bit(KodKoloru(xyz[0], 7)) |
+           Bit(KodKoloru(xyz[1], 2)) | Bit(KodKoloru(xyz[1], 5)) | Bit(KodKoloru(xyz[1], 8)) |
+           Bit(KodKoloru(xyz[2], 3)) | Bit(KodKoloru(xyz[2], 6)) | Bit(KodKoloru(xyz[2], 9));
+}
+// The knitted set of each suit permutation, in the order of permutacjeKolorow.
+inline constexpr std::array<ZbiorKodow, 6> zbioryWiazane{
+    ZbiorPermutacji(permutacjeKolorow[0]), ZbiorPermutacji(permutacjeKolorow[1]),
+    ZbiorPermutacji(permutacjeKolorow[2]), ZbiorPermutacji(permutacjeKolorow[3]),
+    ZbiorPermutacji(permutacjeKolorow[4]), ZbiorPermutacji(permutacjeKolorow[5])};
 
 inline bool WszystkieW(const KAnalizaReki& a, ZbiorKodow z) { return (a.kamienie.obecne & ~z) == 0; }
 

@@ -5,17 +5,6 @@ using namespace testy;
 
 namespace {
 
-constexpr ZbiorKodow ZbiorPermutacji(const std::array<int, 3>& xyz) {
-    return Bit(KodKoloru(xyz[0], 1)) | Bit(KodKoloru(xyz[0], 4)) | Bit(KodKoloru(xyz[0], 7)) |
-           Bit(KodKoloru(xyz[1], 2)) | Bit(KodKoloru(xyz[1], 5)) | Bit(KodKoloru(xyz[1], 8)) |
-           Bit(KodKoloru(xyz[2], 3)) | Bit(KodKoloru(xyz[2], 6)) | Bit(KodKoloru(xyz[2], 9));
-}
-// The knitted set of each suit permutation.
-constexpr std::array<ZbiorKodow, 6> zbioryWiazane{
-    ZbiorPermutacji(permutacjeKolorow[0]), ZbiorPermutacji(permutacjeKolorow[1]),
-    ZbiorPermutacji(permutacjeKolorow[2]), ZbiorPermutacji(permutacjeKolorow[3]),
-    ZbiorPermutacji(permutacjeKolorow[4]), ZbiorPermutacji(permutacjeKolorow[5])};
-
 constexpr ZbiorKodow zbiorParzystych = NumeryKolorow(2, 2) | NumeryKolorow(4, 4) |
                                        NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
 constexpr ZbiorKodow zbiorOdwracanych = Bit(KodKoloru(2, 2)) | Bit(KodKoloru(2, 4)) |

@@ -201,7 +201,7 @@ TEST(MozliweUklady, SpecialHandsFromTheDetection) {
         {"K1 K1 K1 K2 K3 K4 K5 K5 K6 K7 K8 K9 K9 K9", Elementy({4}), "K1K1K1K2K3K4K5K5K6K7K8K9K9K9"},
         // Seven pairs only with no declared meld.
         {"K1 K1 K4 K4 K5 K5 K6 K6 K7 K7 Sc | K1K2K3 | Sc", Elementy({19}), ""},
-        {"B2 B2 B3 B3 B4 B4 B6 B6 B8 B8 Sz Sz Sz Sz", Elementy({19}), "B2B2B3B3B4B4B6B6B8B8SzSzSzSz"},
+        {"B2 B2 B3 B3 B4 B4 B6 B6 B8 B8 Sc Sc Sz Sz", Elementy({19}), "B2B2B3B3B4B4B6B6B8B8ScScSzSz"},
         // All green is a bonus, not a hand: these green tiles do not form four sets and a pair.
         {"B2 B2 B3 B3 B4 B4 B6 B6 B6 B8 B8 B8 Sz Sb", Elementy({3}), ""},
         // Knitted straight with a set and a pair; with five loose tiles it is no hand.
@@ -227,20 +227,34 @@ TEST(MozliweUklady, SpecialHandsFromTheDetection) {
         ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, w.Funkcja(), nullptr);
         const auto& m = r.gracze[0].mozliweMahjongi;
         EXPECT_EQ(m.empty() ? std::string() : m.front(), p.pierwszy);
-        // Only the special elements are asked about; the seat's bonus list is left alone
-        // for the bots and the scoring, which refill it for the hand they evaluate.
-        EXPECT_EQ(w.pytanie, elementyRekSpecjalnych);
+        // Only special elements are asked about, the one that makes the hand among them; the
+        // seat's bonus list is left alone for the bots and the scoring, which refill it for
+        // the hand they evaluate.
+        EXPECT_EQ(w.pytanie & ~elementyRekSpecjalnych, 0u);
+        if (*p.pierwszy != '\0') {
+            EXPECT_NE(w.pytanie & p.premie, 0u);
+        }
         EXPECT_EQ(r.gracze[0].mozliwePremie, std::vector<std::string>{"12"});
     }
 }
 
 TEST(MozliweUklady, RawHandGivenToTheDetection) {
+    // Five honour kinds leave a special hand open: the raw hand goes to the detection.
     KRozgrywka r = NowyStol();
-    const int odrzucony = Przygotuj(r, 0, "K2 K3 Sc Sc Ws Ws Ws | B1B1B1 L2L3L4 | K4");
+    int odrzucony = Przygotuj(r, 0, "Sc Sb Sz Wn Ws K2 K3 | B1B1B1 L2L3L4 | K4");
     Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, w.Funkcja(), nullptr);
     EXPECT_EQ(w.zadeklarowane, "B1B1B1 L2L3L4 ");
-    EXPECT_EQ(w.wolne, "K2K3ScScWsWsWsK4");  // the free tiles in slot order, the discard among them
+    EXPECT_EQ(w.wolne, "K2K3ScSbSzWnWsK4");  // the free tiles in slot order, the discard among them
+    EXPECT_NE(w.pytanie, 0u);
+
+    // These kinds leave none open: the detection is not asked, the standard win is found.
+    r = NowyStol();
+    odrzucony = Przygotuj(r, 0, "K2 K3 Sc Sc Ws Ws Ws | B1B1B1 L2L3L4 | K4");
+    Wykrywacz nieZapytany;
+    ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, false, nieZapytany.Funkcja(), nullptr);
+    EXPECT_EQ(nieZapytany.pytanie, 0u);
+    EXPECT_EQ(nieZapytany.wolne, "");
     EXPECT_EQ(Polacz(r.gracze[0].mozliweMahjongi), "ScSc WsWsWs K2K3K4 B1B1B1 L2L3L4");
 }
 
