@@ -146,15 +146,21 @@ constexpr int MAKS_UKLADOW = 96;
 
 class Analiza {
 public:
-    Analiza(const KGracz& gracz, const KKamienie& kamienie, int slotOdrzuconego, std::string& zestawWolnych)
+    // odrzucony (-1 for none) joins the hand at its first empty slot, as a tile added to it
+    // would: it is read there and not written, so the hand is left untouched.
+    Analiza(const KGracz& gracz, const KKamienie& kamienie, int odrzucony)
         : gracz_(gracz), kamienie_(kamienie) {
         // Counted in locals, which the stores of kind codes and letters cannot touch, and
         // kept once the hand is read.
-        std::array<char, 2 * SLOTY_REKI> znaki;
         int ile = 0;
+        int dolaczany = odrzucony;
         std::uint64_t obecne = 0, co2 = 0, zwiazane = 0;
-        for (const int nr : gracz.reka) {
-            if (nr < 0) continue;
+        for (int nr : gracz.reka) {
+            if (nr < 0) {
+                if (dolaczany < 0) continue;
+                nr = odrzuconyWRece_ = dolaczany;
+                dolaczany = -1;
+            }
             const KKamien& k = kamienie[nr];
             const int kod = k.nazwa.kod();
             if (kod < 0) continue;
@@ -168,16 +174,16 @@ public:
             miejsca_[kod] |= std::uint32_t{1} << ile;
             co2 |= obecne & b;
             obecne |= b;
-            std::memcpy(&znaki[2 * static_cast<std::size_t>(ile)], nazwyKamieni[kod].data(), 2);
+            std::memcpy(&znaki_[2 * static_cast<std::size_t>(ile)], nazwyKamieni[kod].data(), 2);
             ++ile;
         }
         ileWolnych_ = ile;
         obecne_ = obecne;
         co2_ = co2;
         zwiazane_ = zwiazane;
-        if (slotOdrzuconego >= 0 && gracz.reka[slotOdrzuconego] >= 0) {
-            const KKamien& k = kamienie[gracz.reka[slotOdrzuconego]];
-            if (!k.nazwa.empty() && CzyWolny(k, gracz.reka[slotOdrzuconego])) kodOdrzuconego_ = k.nazwa.kod();
+        if (odrzuconyWRece_ >= 0) {
+            const KKamien& k = kamienie[odrzuconyWRece_];
+            if (!k.nazwa.empty() && CzyWolny(k, odrzuconyWRece_)) kodOdrzuconego_ = k.nazwa.kod();
         }
         for (std::uint64_t b = co2_; b != 0; b &= b - 1) {
             const int kod = std::countr_zero(b);
@@ -185,7 +191,6 @@ public:
             if (wolne_[kod] >= 4) co4_ |= Bit(kod);
         }
         starty_ = obecne_ & obecne_ >> 1 & obecne_ >> 2 & startyChowow;
-        zestawWolnych.append(znaki.data(), 2 * static_cast<std::size_t>(ileWolnych_));
     }
 
     // A kind's pung and kong are listed at its first free tile.
@@ -353,6 +358,8 @@ public:
 
     int Ile() const { return ile_; }
     const Meld& Uklad(int i) const { return uklady_[i]; }
+    // The free tiles' kinds run together, slot order.
+    std::string_view TekstWolnych() const { return {znaki_.data(), 2 * static_cast<std::size_t>(ileWolnych_)}; }
     void WypiszUklady(std::vector<std::string>& lista) const {
         Wypis w(lista);
         for (int i = 0; i < ile_; ++i) w.Dodaj(Tekst(uklady_[i]));
@@ -380,10 +387,10 @@ private:
         return true;
     }
 
-    // Tiles of the kind in the whole hand, free or exposed.
+    // Tiles of the kind in the whole hand, free or exposed, the discard that joined it too.
     int NaRece(int kod) const {
         if ((zwiazane_ & Bit(kod)) == 0) return wolne_[kod];
-        int n = 0;
+        int n = odrzuconyWRece_ >= 0 && kamienie_[odrzuconyWRece_].nazwa.kod() == kod;
         for (int nr : gracz_.reka)
             if (nr >= 0 && kamienie_[nr].nazwa.kod() == kod) ++n;
         return n;
@@ -481,9 +488,11 @@ private:
 
     const KGracz& gracz_;
     const KKamienie& kamienie_;
+    int odrzuconyWRece_ = -1;  // the discard when it joined the hand
     int kodOdrzuconego_ = -1;  // the discard's kind when it takes part
     // the free tiles' kinds in slot order (their places in that order below), and by kind
     std::array<std::int8_t, SLOTY_REKI> wolneKody_;
+    std::array<char, 2 * SLOTY_REKI> znaki_;  // and their letters
     int ileWolnych_ = 0;
     LicznikRodzajow wolne_{};
     std::array<std::uint32_t, LICZBA_RODZAJOW> miejsca_{};  // bit j: the j-th free tile is of the kind
@@ -517,23 +526,29 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
                          const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy) {
     const bool czySlad = konsola && konsola->CzyZapisuje();
     const bool wszystkie = listy == ListyAnalizy::wszystkie || czySlad || odrzucony < 0;
-    const int slotOdrzuconego = odrzucony >= 0 ? gracz.DodajKamienReka(odrzucony) : -1;
-
     Zadeklarowane zadeklarowane;
+    std::size_t dlugosc = 0;
     for (const auto& u : gracz.ukladyOdkryte)
-        if (!u.kamienie.empty()) zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
+        if (!u.kamienie.empty()) {
+            zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
+            dlugosc += u.kamienie.size() + 1;
+        }
+
+    Analiza analiza(gracz, kamienie, odrzucony);
 
     // The raw hand goes to the bonus detection, which recognises the special hands; its text
-    // is the winning hand's when it is one. The text is rebuilt for every analysis; its
-    // buffer is kept, so that this step of every seat's every turn does not allocate.
+    // is the winning hand's when it is one. The text is rebuilt for every analysis, written
+    // in place into a buffer that is kept, so that this step of every seat's every turn
+    // neither allocates nor grows the text piece by piece.
     thread_local std::string zestaw;
-    zestaw.clear();
+    const std::string_view wolne = analiza.TekstWolnych();
+    zestaw.resize(dlugosc + wolne.size());
+    char* z = zestaw.data();
     for (const auto d : zadeklarowane) {
-        zestaw += d;
-        zestaw += ' ';
+        z = std::copy(d.begin(), d.end(), z);
+        *z++ = ' ';
     }
-
-    Analiza analiza(gracz, kamienie, slotOdrzuconego, zestaw);
+    std::copy(wolne.begin(), wolne.end(), z);
     if (wszystkie || analiza.CzyOdrzuconyWUkladzie()) {
         analiza.ZnajdzPungiIKongi();
         analiza.ZnajdzPary();
@@ -587,16 +602,26 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     chowy.Zakoncz();
     pungi.Zakoncz();
     kongi.Zakoncz();
-
-    if (slotOdrzuconego >= 0) gracz.reka[slotOdrzuconego] = -1;
 }
+
+namespace {
+
+WykrywaniePremiiReki WykrywanieZasad(int typ) {
+    return [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
+                 std::uint64_t ktore) { return ZnajdzPremieSurowejReki(typ, zadeklarowane, wolne, ktore); };
+}
+
+}  // namespace
 
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
                          bool czyChow, KKonsola* konsola, ListyAnalizy listy) {
+    // The detection of each known rule set is made once: an analysis runs at every step.
+    static const std::array<WykrywaniePremiiReki, 4> znane = {WykrywanieZasad(0), WykrywanieZasad(1),
+                                                              WykrywanieZasad(2), WykrywanieZasad(3)};
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    const auto wykryj = [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
-                              std::uint64_t ktore) {
-        return ZnajdzPremieSurowejReki(typ, zadeklarowane, wolne, ktore);
-    };
-    ZnajdzMozliweUklady(rozgrywka.gracze.at(nrGracza), rozgrywka.kamienie, odrzucony, czyChow, wykryj, konsola, listy);
+    KGracz& gracz = rozgrywka.gracze.at(nrGracza);
+    if (typ >= 0 && typ < static_cast<int>(znane.size()))
+        ZnajdzMozliweUklady(gracz, rozgrywka.kamienie, odrzucony, czyChow, znane[typ], konsola, listy);
+    else
+        ZnajdzMozliweUklady(gracz, rozgrywka.kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy);
 }
