@@ -278,9 +278,6 @@ const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
     const StanRozgrywki stan = StanZTekstu(gra.stan);
     if (!znany_ || !CzyPrzebiegDobry(gra, stan) || !Zmiany(gra))
         return Pelne(gra);
-    for (int i = 0; i < ileNaLiscie_; ++i)
-        if (!CzyKamienDobry(gra, lista_[i]))
-            return Pelne(gra);
     const KFazaRak faza = FazaRak(stan);
     if (!CzyLiczbyDobre(gra, ileWRece_, faza == KFazaRak::odrzucanie, faza == KFazaRak::koniec))
         return Pelne(gra);
@@ -352,8 +349,8 @@ bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 // Brings the copy up to the record and lists the tiles to look at again: those that left
 // or took a place, that stopped or started being the discard, or whose record changed.
 // Places are all freed before any is taken, so that a tile may move from one place to
-// another within a step. False when a number, a tile twice in a hand, or a second place
-// for a tile is something the full check refuses.
+// another within a step. False when a number, a tile twice in a hand, a second place for a
+// tile, or a listed tile's record is something the full check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 {
     if (++nrSprawdzenia_ == 0) {
@@ -424,12 +421,21 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         odrzucony_ = gra.odrzucony;
     }
     // The tiles listed so far are looked at again whatever their record; any other whose
-    // record changed is listed too. Most steps change only tiles that moved, so their
-    // copies are brought up first and one comparison finds the rest as it was.
-    for (int i = 0; i < ileNaLiscie_; ++i)
-        std::memcpy(&kamienie_[lista_[i]], &gra.kamienie[lista_[i]], sizeof(KKamien));
-    if (!RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
-        ZmienioneKamienie(gra);
+    // record changed is listed and looked at too. Most steps change only tiles that moved,
+    // so their copies are brought up first and one comparison finds the rest as it was.
+    for (int i = 0; i < ileNaLiscie_; ++i) {
+        const int t = lista_[i];
+        std::memcpy(&kamienie_[t], &gra.kamienie[t], sizeof(KKamien));
+        if (!CzyKamienDobry(gra, t))
+            return false;
+    }
+    if (RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
+        return true;
+    const int sprawdzone = ileNaLiscie_;
+    ZmienioneKamienie(gra);
+    for (int i = sprawdzone; i < ileNaLiscie_; ++i)
+        if (!CzyKamienDobry(gra, lista_[i]))
+            return false;
     return true;
 }
 
