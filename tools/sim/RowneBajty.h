@@ -92,8 +92,9 @@ QUORVANE_WEKTOROWO unsigned RozneBloki(const void* a, const void* b, const void*
     // most often nothing changed
     if (CzyZero(wszystkie))
         return 0;
-    unsigned bity = 0;
+    // each block's bit in every lane where it differs, the lanes then put together
+    WektorBajtow bity{};
     for (std::size_t k = 0; k < wszystkich; ++k)
-        bity |= unsigned{!CzyZero(roznice[k])} << k;
-    return bity;
+        bity |= reinterpret_cast<WektorBajtow>(roznice[k] != 0) & (std::uint64_t{1} << k);
+    return static_cast<unsigned>(bity[0] | bity[1] | bity[2] | bity[3]);
 }
