@@ -256,14 +256,19 @@ public:
         }
     }
 
-    // Whether a search can list a meld holding the discard: a pair, pung or kong needs
-    // another free tile of its kind, a chow its two neighbours. When none can, the lists of
-    // a bid are empty, and so is the standard part of mozliweMahjongi: a free tile of a kind
-    // held once and in no chow fails CzyMoznaRozlozyc before any meld is read.
-    bool CzyOdrzuconyWUkladzie() const {
-        if (kodOdrzuconego_ < 0) return true;
-        return (co2_ & Bit(kodOdrzuconego_)) != 0 || (chowyRodzaju[kodOdrzuconego_] & starty_) != 0;
+    // The melds a bid on the discard can list when no winning hand is looked for: the
+    // discard's pung and kong when the other free tiles hold two or three of its kind, and
+    // the chows, found by the same search as in the full analysis, when the seat may chow
+    // and the discard is in one. Each comes in the order of the full analysis: one pung and
+    // one kong at most, the chows among themselves in their own search's order.
+    void ZnajdzUkladyOdrzuconego(bool czyChow) {
+        const int kod = kodOdrzuconego_;
+        if (co3_ & Bit(kod)) Dodaj(Powtorzony(kod, 3));
+        if (co4_ & Bit(kod)) Dodaj(Powtorzony(kod, 4));
+        if (czyChow && (chowyRodzaju[kod] & starty_) != 0) ZnajdzChowy();
     }
+    // Whether the discard joined the hand as a free tile of a known kind.
+    bool CzyOdrzuconyWolny() const { return kodOdrzuconego_ >= 0; }
 
     // Whether the free tiles split into one pair and the given number of sets (chows, pungs
     // or kongs): every winning hand the searches below can find is such a split, so a hand
@@ -549,10 +554,15 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         *z++ = ' ';
     }
     std::copy(wolne.begin(), wolne.end(), z);
-    if (wszystkie || analiza.CzyOdrzuconyWUkladzie()) {
+    // A standard winning hand is looked for among all the melds the searches list. Without
+    // one to look for, a bid needs only the melds with the discard in them.
+    const bool czyRozklad = analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size());
+    if (wszystkie || czyRozklad || !analiza.CzyOdrzuconyWolny()) {
         analiza.ZnajdzPungiIKongi();
         analiza.ZnajdzPary();
         analiza.ZnajdzChowy();
+    } else {
+        analiza.ZnajdzUkladyOdrzuconego(czyChow);
     }
     if (wszystkie) analiza.WypiszUklady(gracz.mozliweUklady);
 
@@ -573,7 +583,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
         gracz.mozliweMahjongi.push_back(zestaw);
     }
-    if (analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size())) {
+    if (czyRozklad) {
         const std::size_t specjalnych = gracz.mozliweMahjongi.size();
         analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
         if (gracz.mozliweMahjongi.size() == specjalnych)

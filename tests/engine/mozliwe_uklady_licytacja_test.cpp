@@ -41,6 +41,29 @@ KLosowaReka LosowaWygrana(std::mt19937& los) {
     return r;
 }
 
+// A hand built round the discard, which comes last: one to three more of its kind and at
+// times its neighbours, among tiles of any kind, so that its pungs, kongs and chows come up
+// in hands with and without a winning hand.
+KLosowaReka LosowaPodOdrzucony(std::mt19937& los) {
+    KLosowaReka r;
+    const int zadeklarowane = static_cast<int>(los() % 4);
+    for (int i = 0; i < zadeklarowane; ++i) r.zadeklarowane.push_back(LosowyUklad(los));
+    const int kod = static_cast<int>(los() % 34);
+    r.wolne.insert(r.wolne.end(), 1 + los() % 3, static_cast<std::int8_t>(kod));
+    if (kod < 27 && los() % 2 == 0) {
+        const int od = kod - kod % 9 + static_cast<int>(los() % 7);  // a chow of the suit
+        for (int k = od; k < od + 3; ++k)
+            if (k != kod) r.wolne.push_back(static_cast<std::int8_t>(k));
+    }
+    const int wolnych = 13 - 3 * zadeklarowane;
+    const int blisko = static_cast<int>(los() % 34);
+    while (static_cast<int>(r.wolne.size()) < wolnych)
+        r.wolne.push_back(static_cast<std::int8_t>(los() % 2 == 0 ? (blisko + los() % 5) % 34 : los() % 34));
+    std::shuffle(r.wolne.begin(), r.wolne.end(), los);
+    r.wolne.push_back(static_cast<std::int8_t>(kod));
+    return r;
+}
+
 // The seat line "free | declared | discard" of a random hand whose last free tile is the
 // discard on offer, or "" when its tiles do not fit a hand of the starting set.
 std::string Opis(const KLosowaReka& r) {
@@ -75,11 +98,13 @@ const std::vector<std::string> zostawione = {"K9K9K9K9", "Sc", "a leftover longe
 TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
     std::mt19937 los(11);
     const char* typy[] = {"chinski", "hongkong", "riichi", "japonski"};
-    int porownanych = 0, zMeldem = 0, zMahjongiem = 0, bezMeldu = 0;
+    int porownanych = 0, zMeldem = 0, zKongiem = 0, zChowem = 0, zMahjongiem = 0, bezMeldu = 0;
     for (int n = 0; n < 20000; ++n) {
-        const int ksztalt = static_cast<int>(los() % 3);
-        const KLosowaReka reka =
-            ksztalt == 0 ? LosowaReka(los) : ksztalt == 1 ? LosowaRekaSpecjalna(los) : LosowaWygrana(los);
+        const int ksztalt = static_cast<int>(los() % 4);
+        const KLosowaReka reka = ksztalt == 0   ? LosowaReka(los)
+                                 : ksztalt == 1 ? LosowaRekaSpecjalna(los)
+                                 : ksztalt == 2 ? LosowaWygrana(los)
+                                                : LosowaPodOdrzucony(los);
         const std::string opis = Opis(reka);
         if (opis.empty()) continue;
         const bool czyChow = los() % 2 == 0;
@@ -129,6 +154,8 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
         ++porownanych;
         const bool meld = !pelna.mozliweKongi.empty() || !pelna.mozliwePungi.empty() || !pelna.mozliweChowy.empty();
         zMeldem += meld;
+        zKongiem += !pelna.mozliweKongi.empty();
+        zChowem += !pelna.mozliweChowy.empty();
         zMahjongiem += !pelna.mozliweMahjongi.empty();
         // a discard that no listed meld holds
         const std::string_view kod = nazwyKamieni[reka.wolne.back()];
@@ -141,6 +168,8 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
     // the random hands reach every case: claims, winning hands, and discards that fit nothing
     EXPECT_GT(porownanych, 10000);
     EXPECT_GT(zMeldem, 1000);
+    EXPECT_GT(zKongiem, 300);
+    EXPECT_GT(zChowem, 1000);
     EXPECT_GT(zMahjongiem, 500);
     EXPECT_GT(bezMeldu, 1000);
 }
