@@ -63,6 +63,13 @@ constexpr auto tekstyMeldow = [] {
     return t;
 }();
 
+// The two letters of every kind side by side, so that a hand's tile is spelled with one read.
+constexpr auto literyRodzajow = [] {
+    std::array<std::array<char, 2>, LICZBA_RODZAJOW> l{};
+    for (int kod = 0; kod < LICZBA_RODZAJOW; ++kod) l[kod] = {nazwyKamieni[kod][0], nazwyKamieni[kod][1]};
+    return l;
+}();
+
 std::string_view Tekst(const Meld& m) {
     const TekstMeldu& t = tekstyMeldow[m.typ][m.kod];
     return {t.znaki.data(), t.dlugosc};
@@ -153,6 +160,7 @@ public:
         // Counted in locals, which the stores of kind codes and letters cannot touch, and
         // kept once the hand is read.
         int ile = 0;
+        std::uint32_t miejsce = 1;  // the bit of the next free tile's place
         int dolaczany = odrzucony;
         std::uint64_t obecne = 0, co2 = 0, zwiazane = 0;
         for (int nr : gracz.reka) {
@@ -171,10 +179,11 @@ public:
             }
             wolneKody_[ile] = static_cast<std::int8_t>(kod);
             ++wolne_[kod];
-            miejsca_[kod] |= std::uint32_t{1} << ile;
+            miejsca_[kod] |= miejsce;
+            miejsce <<= 1;
             co2 |= obecne & b;
             obecne |= b;
-            std::memcpy(&znaki_[2 * static_cast<std::size_t>(ile)], nazwyKamieni[kod].data(), 2);
+            std::memcpy(&znaki_[2 * static_cast<std::size_t>(ile)], literyRodzajow[kod].data(), 2);
             ++ile;
         }
         ileWolnych_ = ile;
@@ -544,7 +553,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     // The raw hand goes to the bonus detection, which recognises the special hands; its text
     // is the winning hand's when it is one. The text is rebuilt for every analysis, written
     // in place into a buffer that is kept, so that this step of every seat's every turn
-    // neither allocates nor grows the text piece by piece.
+    // neither allocates nor grows the text a bit at a time.
     thread_local std::string zestaw;
     const std::string_view wolne = analiza.TekstWolnych();
     zestaw.resize(dlugosc + wolne.size());
