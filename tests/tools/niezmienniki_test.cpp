@@ -169,6 +169,17 @@ const Uszkodzenie uszkodzenia[] = {
          g.reka[SLOTY_REKI - 1] = s.ZMuru(1);
      },
      "in the hand of seat"},
+    // the hand still holds as many tiles, all of them good: only the tile that left tells
+    {"WysunietyIDobranyNaKoniec",
+     [](Stol& s) {
+         KGracz& g = s.gra->gracze[s.Inny()];
+         std::copy(g.reka.begin() + 3, g.reka.end(), g.reka.begin() + 2);
+         const int t = s.ZMuru(1);
+         g.reka[SLOTY_REKI - 1] = t;
+         s.gra->kamienie[t].stan = Stan::zakr;
+         s.gra->kamienie[t].gracz = s.Inny();
+     },
+     "held 0 times"},
     {"WysunietyIPustyInnyNaKoniec",
      [](Stol& s) {
          KGracz& g = s.gra->gracze[s.Inny()];
@@ -331,6 +342,9 @@ TEST(Niezmienniki, StraznikCzytaKoniecMartwych) {
         {"naprawiony", [&] { r.kamienie[r.martwe[120]].stan = Stan::mur; r.martwe[120] = -1; r.martwe[100] = -1; }},
         {"dziura na koncu", [&] { umrzyj(s.ZMuru(3), LICZBA_KAMIENI - 1); }},
         {"naprawiony znowu", [&] { r.kamienie[r.martwe[LICZBA_KAMIENI - 1]].stan = Stan::mur; r.martwe[LICZBA_KAMIENI - 1] = -1; }},
+        // no tile's record changes: only the list tells
+        {"martwy drugi raz daleko", [&] { r.martwe[70] = r.martwe[0]; }},
+        {"naprawiony trzeci raz", [&] { r.martwe[70] = -1; }},
         {"dziura tuz za", [&] { umrzyj(s.ZMuru(3), 4); }},
         {"dziura zapelniona", [&] { umrzyj(s.ZMuru(5), 3); }},
         {"ujemny w wektorze list", [&] { r.martwe[6] = -2; }},
