@@ -588,7 +588,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         osiagalne != 0 ? wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), osiagalne) : 0;
 
     gracz.mozliweMahjongi.clear();
-    if (CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()})) {
+    if (specjalne != 0 && CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()})) {
         while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
         gracz.mozliweMahjongi.push_back(zestaw);
     }

@@ -1,5 +1,8 @@
 #include "RekiNietypowe.h"
 
+#include <bit>
+#include <cstring>
+
 #include "KodyKamieni.h"
 #include "TestyPremii.h"
 #include "Uklad.h"
@@ -79,18 +82,101 @@ int IleHonorow(ZbiorKodow rodzaje) { return ileZDziewieciu[rodzaje >> PIERWSZY_H
 
 // Numbers 1, 2 and 3 of each suit: the lowest kind of each knitted run n, n + 3, n + 6.
 constexpr ZbiorKodow poczatkiWiazanych = NumeryKolorow(1, 3);
+// The knitted runs of each suit held whole, as nine bits: bit 3 * suit + n - 1.
+unsigned PelneBiegiWiazane(ZbiorKodow pelne) {
+    return static_cast<unsigned>((pelne & 7) | (pelne >> 9 & 7) << 3 | (pelne >> 18 & 7) << 6);
+}
+// For each set of whole runs: whether three of them in three suits start at 1, 2 and 3,
+// that is, make a knitted set.
+constexpr auto zbiorWiazanyZBiegow = [] {
+    std::array<bool, 512> t{};
+    for (unsigned biegi = 0; biegi < 512; ++biegi)
+        for (const auto& [x, y, z] : testy::permutacjeKolorow)
+            if ((biegi >> (3 * x) & 1) != 0 && (biegi >> (3 * y + 1) & 1) != 0 && (biegi >> (3 * z + 2) & 1) != 0)
+                t[biegi] = true;
+    return t;
+}();
+
+// The kinds of the free tiles. A hand holds at most 18: the cases fall through, so that a
+// tile costs a load and an or, with no loop to count it.
+ZbiorKodow RodzajeWolnych(std::span<const std::int8_t> wolne) {
+    const std::int8_t* k = wolne.data();
+    ZbiorKodow rodzaje = 0;
+    switch (wolne.size()) {
+    default:
+        for (std::size_t i = 18; i < wolne.size(); ++i) rodzaje |= bityKodow[k[i]];
+        [[fallthrough]];
+    case 18: rodzaje |= bityKodow[k[17]]; [[fallthrough]];
+    case 17: rodzaje |= bityKodow[k[16]]; [[fallthrough]];
+    case 16: rodzaje |= bityKodow[k[15]]; [[fallthrough]];
+    case 15: rodzaje |= bityKodow[k[14]]; [[fallthrough]];
+    case 14: rodzaje |= bityKodow[k[13]]; [[fallthrough]];
+    case 13: rodzaje |= bityKodow[k[12]]; [[fallthrough]];
+    case 12: rodzaje |= bityKodow[k[11]]; [[fallthrough]];
+    case 11: rodzaje |= bityKodow[k[10]]; [[fallthrough]];
+    case 10: rodzaje |= bityKodow[k[9]]; [[fallthrough]];
+    case 9: rodzaje |= bityKodow[k[8]]; [[fallthrough]];
+    case 8: rodzaje |= bityKodow[k[7]]; [[fallthrough]];
+    case 7: rodzaje |= bityKodow[k[6]]; [[fallthrough]];
+    case 6: rodzaje |= bityKodow[k[5]]; [[fallthrough]];
+    case 5: rodzaje |= bityKodow[k[4]]; [[fallthrough]];
+    case 4: rodzaje |= bityKodow[k[3]]; [[fallthrough]];
+    case 3: rodzaje |= bityKodow[k[2]]; [[fallthrough]];
+    case 2: rodzaje |= bityKodow[k[1]]; [[fallthrough]];
+    case 1: rodzaje |= bityKodow[k[0]]; [[fallthrough]];
+    case 0: break;
+    }
+    return rodzaje;
+}
+
+// Each kind's name as two bytes read from a text, so that a meld compares a tile at a step.
+constexpr auto nazwyJakoSlowa = [] {
+    std::array<std::uint16_t, LICZBA_RODZAJOW> t{};
+    for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
+        const auto a = static_cast<unsigned char>(nazwyKamieni[k][0]);
+        const auto b = static_cast<unsigned char>(nazwyKamieni[k][1]);
+        t[k] = static_cast<std::uint16_t>(std::endian::native == std::endian::little ? a | b << 8 : a << 8 | b);
+    }
+    return t;
+}();
+std::uint16_t Slowo(const char* tekst) {
+    std::uint16_t s;
+    std::memcpy(&s, tekst, 2);
+    return s;
+}
+
+constexpr ZbiorKodow startyChowow = NumeryKolorow(1, 7);
+
+// The kinds of a pung, kong or chow written as the game writes it, 0 for any other text:
+// the melds of play, read without a look-up per tile.
+ZbiorKodow RodzajeZestawu(std::string_view u) {
+    if (u.size() != 6 && u.size() != 8) return 0;
+    const KodRodzaju k = KodKamieniaZ(u[0], u[1]);
+    if (k == kodObcy) return 0;
+    const std::uint16_t pierwszy = nazwyJakoSlowa[k], drugi = Slowo(u.data() + 2), trzeci = Slowo(u.data() + 4);
+    if (u.size() == 8) return drugi == pierwszy && trzeci == pierwszy && Slowo(u.data() + 6) == pierwszy ? Bit(k) : 0;
+    if (drugi == pierwszy && trzeci == pierwszy) return Bit(k);
+    if ((startyChowow >> k & 1) != 0 && drugi == nazwyJakoSlowa[k + 1] && trzeci == nazwyJakoSlowa[k + 2])
+        return ZbiorKodow{7} << k;
+    return 0;
+}
 
 // The kinds of the declared melds into rodzaje and the number of their tiles into ile;
 // false when one is not a run of tile names.
 bool RodzajeUkladow(std::span<const std::string_view> zadeklarowane, ZbiorKodow& rodzaje, std::size_t& ile) {
     for (const std::string_view u : zadeklarowane) {
+        ile += u.size() / 2;
+        const ZbiorKodow zestaw = RodzajeZestawu(u);
+        if (zestaw != 0) {
+            rodzaje |= zestaw;
+            continue;
+        }
         if (u.empty() || u.size() % 2 != 0) return false;
         for (std::size_t i = 0; i < u.size(); i += 2) {
             const KodRodzaju k = KodKamieniaZ(u[i], u[i + 1]);
             if (k == kodObcy) return false;
             rodzaje |= bityKodow[k];
         }
-        ile += u.size() / 2;
     }
     return true;
 }
@@ -159,37 +245,40 @@ std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
     // The detection counts the declared melds' tiles with the free ones. Each condition
     // below is one that every hand the element's test accepts meets, read from the kinds
     // held, free or declared, and the number of tiles.
-    ZbiorKodow obecne = 0;
-    for (const int k : wolne) obecne |= bityKodow[k];
     ZbiorKodow zadeklarowaneRodzaje = 0;
     std::size_t zadeklarowanych = 0;  // tiles
     if (!zadeklarowane.empty() && !RodzajeUkladow(zadeklarowane, zadeklarowaneRodzaje, zadeklarowanych))
         return elementyRekSpecjalnych;
-    const ZbiorKodow wszystkie = obecne | zadeklarowaneRodzaje;
+    const ZbiorKodow wszystkie = RodzajeWolnych(wolne) | zadeklarowaneRodzaje;
     const std::size_t ileWolnych = wolne.size();
 
-    std::uint64_t wynik = 0;
     // Thirteen orphans holds every terminal and honour kind; the honours-and-knitted hands
     // seven honour kinds (20), or five or six (34).
     const int honory = IleHonorow(wszystkie);
+    // The knitted straight: every kind of a knitted set.
+    const ZbiorKodow biegi = wszystkie & wszystkie >> 3 & wszystkie >> 6 & poczatkiWiazanych;
+    const bool wiazany = biegi != 0 && zbiorWiazanyZBiegow[PelneBiegiWiazane(biegi)];
+    // Seven pairs: every kind held exactly twice, twice as many tiles as kinds.
+    const bool pary = ileWolnych + zadeklarowanych == 2 * static_cast<std::size_t>(LiczBity(wszystkie));
+    // Nine gates and seven shifted pairs are tested on concealed hands only, twelve to
+    // fourteen free tiles, and hold seven kinds of a suit or more.
+    const bool kolor = ileWolnych >= 12 && ileWolnych <= 14 &&
+                       (IleKoloru(wszystkie, 0) >= 7 || IleKoloru(wszystkie, 1) >= 7 || IleKoloru(wszystkie, 2) >= 7);
+    // Nearly every hand is done here.
+    if (honory < 5 && !wiazany && !pary && !kolor) return 0;
+
+    std::uint64_t wynik = 0;
     if (honory >= 5) {
         if ((wszystkie & zbiorTH13) == zbiorTH13) wynik |= Bit(7);
         wynik |= honory == 7 ? Bit(20) : Bit(34);
     }
-    // Seven pairs: every kind held exactly twice, twice as many tiles as kinds; then no free
-    // kind is held three times, nor twice beside a declared tile, nor once without one.
-    if (ileWolnych + zadeklarowanych == 2 * static_cast<std::size_t>(LiczBity(wszystkie)) &&
-        CzyWolneDoPar(wolne, zadeklarowaneRodzaje))
-        wynik |= Bit(19);
-    // The knitted straight: every kind of a knitted set, three runs n, n + 3, n + 6.
-    if ((wszystkie & wszystkie >> 3 & wszystkie >> 6 & poczatkiWiazanych) != 0) {
-        for (const ZbiorKodow z : testy::zbioryWiazane)
-            if ((wszystkie & z) == z) wynik |= Bit(35);
-    }
-    // Nine gates and seven shifted pairs are tested on concealed hands only: twelve to
-    // fourteen free tiles. Nine gates holds every kind of its suit; seven shifted pairs
-    // seven kinds of one suit and seven kinds held twice, each a free pair or declared.
-    if (ileWolnych >= 12 && ileWolnych <= 14) {
+    if (wiazany) wynik |= Bit(35);
+    // Seven pairs also holds no free kind three times, nor twice beside a declared tile,
+    // nor once without one.
+    if (pary && CzyWolneDoPar(wolne, zadeklarowaneRodzaje)) wynik |= Bit(19);
+    if (kolor) {
+        // Nine gates holds every kind of its suit; seven shifted pairs seven kinds of one
+        // suit and seven kinds held twice, each a free pair or declared.
         for (int p = 0; p < 3; ++p) {
             const int ile = IleKoloru(wszystkie, p);
             if (ile == 9) wynik |= Bit(4);

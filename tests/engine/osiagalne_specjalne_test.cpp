@@ -120,15 +120,18 @@ TEST(OsiagalneElementySpecjalne, NeverClosesWhatTheDetectionReportsNearSpecialHa
             s.Reka({}, krotsza);
         }
         for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
-            // one tile more; or three tiles declared as a meld beside a pung of any kind
+            // one tile more; or three tiles declared as a meld beside a pung or kong of any kind
             std::vector<std::int8_t> dluzsza = reka;
             dluzsza.push_back(static_cast<std::int8_t>(k));
             s.Reka({}, dluzsza);
-            const std::string nazwa(nazwyKamieni[k]);
+            const std::string trzy(nazwy, 6), pung = std::string(nazwyKamieni[k]) + std::string(nazwyKamieni[k]) +
+                                                  std::string(nazwyKamieni[k]);
             const std::vector<std::int8_t> reszta(reka.begin() + 3, reka.end());
-            s.Reka({std::string(nazwy, 6)}, reszta);
-            s.Reka({nazwa + nazwa + nazwa}, reszta);
-            s.Reka({std::string(nazwy, 6), nazwa + nazwa + nazwa}, std::vector<std::int8_t>(reszta.begin(), reszta.end() - 3));
+            const std::vector<std::int8_t> mniej(reka.begin() + 6, reka.end());
+            s.Reka({trzy}, reszta);
+            s.Reka({pung}, reszta);
+            s.Reka({pung + std::string(nazwyKamieni[k])}, reszta);
+            s.Reka({trzy, pung}, mniej);
         }
         if (::testing::Test::HasFailure()) break;
     }
@@ -160,6 +163,8 @@ TEST(OsiagalneElementySpecjalne, WhichElementsStayOpen) {
         {"K1K4K7L2L5L8B3B6Sc", {"SbSbSb", "WnWn"}, 0},
         {"K1K4K7L2L5L8B3B6ScSbWnWs", {"SzSzSz"}, Elementy({34})},
         {"K1K1K4K4K5K5K6K6K7K7ScSc", {"K1K2K3"}, Elementy({6})},
+        {"K1K4K7L2L5L8B3B6ScSbWnWs", {"SzSzSzSz"}, Elementy({34})},
+        {"K1K9L9B1B9ScSbSzWnWsWwWe", {"K8K9L1"}, Elementy({7, 20})},
         // Seven shifted pairs only on twelve to fourteen free tiles; seven pairs on any.
         {"K1K1K2K2K3K3K4K4K5K5K6", {"K6K7K7"}, Elementy({19})},
         // Seven pairs: a free single beside a declared tile of its kind.
