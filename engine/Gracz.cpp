@@ -60,29 +60,41 @@ std::string KGracz::ZnajdzKamienieDoUlepszaniaKongow(const KKamienie& kamienie) 
     return wynik;
 }
 
+namespace {
+// A tile's sort group by its state: concealed tiles first, then exposed ones; a tile in any
+// other state has a group below zero and leaves the hand.
+constexpr int RZEDY_STANOW = 256;  // any value a state byte may hold
+constexpr std::array<std::int16_t, RZEDY_STANOW> grupyStanow = [] {
+    std::array<std::int16_t, RZEDY_STANOW> g{};
+    g.fill(-LICZBA_KAMIENI);
+    g[static_cast<int>(Stan::zakr)] = 0;
+    g[static_cast<int>(Stan::odkr)] = LICZBA_RODZAJOW;
+    return g;
+}();
+}  // namespace
+
 void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
     // Concealed tiles by kind, then exposed tiles by kind; within a kind the old slot order.
-    // Each tile that stays is one word, its group and kind above its old slot, which keeps
-    // the order stable. The words are sorted by insertion as the hand is read: a hand is
-    // nearly in order already, so that each tile moves past few others.
-    const std::array<int, SLOTY_REKI> stara = reka;
-    std::array<std::uint16_t, SLOTY_REKI> zostaja;
+    // Each tile that stays is one word: its group and kind, its old slot (which keeps the
+    // order stable) and its number, so the sorted words are the new hand. They are sorted by
+    // insertion as the hand is read: a hand is nearly in order already, so that each word
+    // moves past few others.
+    std::array<std::uint32_t, SLOTY_REKI> slowa;
     int ile = 0;
     for (int i = 0; i < SLOTY_REKI; ++i) {
-        const int nr = stara[i];
+        const int nr = reka[i];
         if (nr < 0) continue;
         const KKamien& k = kamienie.at(nr);
-        if (k.nazwa.empty()) continue;
-        int klucz = k.nazwa.kod();
-        if (k.stan == Stan::odkr) klucz += LICZBA_RODZAJOW;
-        else if (k.stan != Stan::zakr) continue;
-        const auto slowo = static_cast<std::uint16_t>(klucz << 5 | i);
+        const int grupa = grupyStanow[static_cast<std::uint8_t>(k.stan.stan())];
+        const int kod = k.nazwa.kod();
+        if ((grupa | kod) < 0) continue;  // another state, or no kind
+        const auto slowo = static_cast<std::uint32_t>((grupa + kod) << 13 | i << 8 | nr);
         int j = ile++;
-        for (; j > 0 && zostaja[j - 1] > slowo; --j) zostaja[j] = zostaja[j - 1];
-        zostaja[j] = slowo;
+        for (; j > 0 && slowa[j - 1] > slowo; --j) slowa[j] = slowa[j - 1];
+        slowa[j] = slowo;
     }
-    for (int i = 0; i < ile; ++i) reka[i] = stara[zostaja[i] & 31];
-    for (int i = ile; i < SLOTY_REKI; ++i) reka[i] = -1;
+    reka.fill(-1);
+    for (int i = 0; i < ile; ++i) reka[i] = static_cast<int>(slowa[i] & 255);
 }
 
 int KGracz::PierwszyWolnyUklad() const {

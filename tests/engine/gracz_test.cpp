@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <tuple>
+
 #include "Stol.h"
 
 namespace {
@@ -97,6 +102,64 @@ TEST(Gracz, SortingDropsOtherStatesLeavesNoHolesConcealedFirst) {
     EXPECT_EQ(g.reka[0], k1a);  // same kind keeps its slot order
     EXPECT_EQ(g.reka[1], k1b);
     for (int i = 7; i < SLOTY_REKI; ++i) EXPECT_EQ(g.reka[i], -1);
+}
+
+namespace {
+
+// The sorted hand by the plain rule: concealed tiles by kind, then exposed tiles by kind,
+// each kind in its old slot order; tiles in other states or without a kind leave the hand.
+std::array<int, SLOTY_REKI> PosortowanaWprost(const KGracz& g, const KKamienie& kamienie) {
+    std::vector<std::tuple<int, int, int>> zostaja;  // group, kind, old slot
+    for (int i = 0; i < SLOTY_REKI; ++i) {
+        const int nr = g.reka[i];
+        if (nr < 0) continue;
+        const KKamien& k = kamienie[nr];
+        if (k.nazwa.empty() || (k.stan != Stan::zakr && k.stan != Stan::odkr)) continue;
+        zostaja.emplace_back(k.stan == Stan::odkr ? 1 : 0, k.nazwa.kod(), i);
+    }
+    std::sort(zostaja.begin(), zostaja.end());
+    std::array<int, SLOTY_REKI> reka;
+    reka.fill(-1);
+    for (std::size_t i = 0; i < zostaja.size(); ++i) reka[i] = g.reka[std::get<2>(zostaja[i])];
+    return reka;
+}
+
+}  // namespace
+
+TEST(Gracz, SortingMatchesThePlainRuleOnRandomHands) {
+    // Hands of any fill with holes anywhere, every state, tiles without a kind, kinds given
+    // in any order: the forms a loaded or edited record can take, not only those of play.
+    std::mt19937 los(2026);
+    for (int proba = 0; proba < 3000; ++proba) {
+        KRozgrywka r = NowyStol();
+        std::array<int, LICZBA_KAMIENI> numery;
+        for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) numery[nr] = nr;
+        std::shuffle(numery.begin(), numery.end(), los);
+        KGracz& g = r.gracze[1];
+        const int zapelnienie = static_cast<int>(los() % 101);
+        for (int i = 0; i < SLOTY_REKI; ++i) {
+            if (static_cast<int>(los() % 100) >= zapelnienie) continue;
+            const int nr = numery[i];
+            g.reka[i] = nr;
+            KKamien& k = r.kamienie[nr];
+            const int s = static_cast<int>(los() % 10);  // mostly concealed or exposed
+            k.stan = s < 5 ? Stan::zakr : s < 8 ? Stan::odkr : static_cast<Stan>(los() % 7);
+            if (los() % 40 == 0) k.nazwa = KRodzaj{};
+            else if (los() % 3 == 0) k.nazwa = KRodzaj::ZKodu(static_cast<int>(los() % 4));  // many alike
+        }
+        const auto oczekiwana = PosortowanaWprost(g, r.kamienie);
+        g.UstawRekeKorzystnie(r.kamienie);
+        ASSERT_EQ(g.reka, oczekiwana) << "proba " << proba;
+        g.UstawRekeKorzystnie(r.kamienie);  // a sorted hand stays as it is
+        ASSERT_EQ(g.reka, oczekiwana) << "proba " << proba;
+    }
+}
+
+TEST(Gracz, SortingRefusesATileNumberPastTheSet) {
+    KRozgrywka r = NowyStol();
+    Reka(r, 0, "K1 K2");
+    r.gracze[0].reka[5] = LICZBA_KAMIENI;
+    EXPECT_THROW(r.gracze[0].UstawRekeKorzystnie(r.kamienie), std::out_of_range);
 }
 
 TEST(Gracz, ClaimedPungExposesTheFirstThreeConcealedTiles) {
