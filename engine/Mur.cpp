@@ -1,20 +1,40 @@
 // The wall operations of KRozdanie: giving, setting aside and drawing tiles.
+#include <array>
+#include <utility>
+
 #include "Nazwy.h"
 #include "Rozdanie.h"
+
+namespace {
+
+// Whether the tiles k[0..] given by the index list are all in the wall: a fixed run of
+// compares, without a branch per tile.
+template <std::size_t... I>
+bool WszystkieWMurze(const KKamien* k, std::index_sequence<I...>) {
+    return ((k[I].stan == Stan::mur) & ...);
+}
+
+// Whether the threshold + 1 tiles from k on are in the wall, for rule set R.
+template <int R>
+bool CzoloWMurze(const KKamien* k) {
+    return WszystkieWMurze(k, std::make_index_sequence<progMuru[R] + 1>{});
+}
+
+constexpr std::array<bool (*)(const KKamien*), progMuru.size()> czolaMuru = {
+    CzoloWMurze<0>, CzoloWMurze<1>, CzoloWMurze<2>, CzoloWMurze<3>};
+
+}  // namespace
 
 bool KRozdanie::CzyKoniecMuru() const {
     // The same as LiczKamienieMuru() <= prog, but it stops at the first tile past the
     // threshold; the search starts at the front of the wall, where they lie.
-    const int prog = progMuru[IndeksZasad(ustawienia_)];
+    const int r = IndeksZasad(ustawienia_);
+    const int prog = progMuru[r];
     const KKamienie& kamienie = rozgrywka_.kamienie;
     const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
     // Every step asks this. In play the prog + 1 tiles from the front are all in the wall,
-    // which settles it at once; they are checked without a branch per tile.
-    if (start + prog < LICZBA_KAMIENI) {
-        bool wszystkieWMurze = true;
-        for (int nr = start; nr <= start + prog; ++nr) wszystkieWMurze &= kamienie[nr].stan == Stan::mur;
-        if (wszystkieWMurze) return false;
-    }
+    // which settles it at once; a rule set's threshold is known, so they are a fixed run.
+    if (start + prog < LICZBA_KAMIENI && czolaMuru[r](&kamienie[start])) return false;
     // Otherwise the count: two plain runs (front to the end, then the beginning) instead of
     // wrapping the index at each tile.
     int wMurze = 0;

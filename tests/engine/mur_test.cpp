@@ -1,6 +1,7 @@
 #include "StolRozdania.h"
 
 #include <algorithm>
+#include <random>
 
 #include "Losowanie.h"
 #include "Stol.h"
@@ -143,6 +144,33 @@ TEST(Mur, TheWallEndsAtItsThresholdPerRuleSet) {
         EXPECT_EQ(s->rozdanie.DobierzZMuru(0), -1) << p.zasady;
         EXPECT_EQ(s->r.stan, "gulasz");
         EXPECT_EQ(s->IleWStanie(Stan::mur), p.prog);
+    }
+}
+
+TEST(Mur, TheWallEndIsTheCountAtTheThresholdWhereverTheFrontStands) {
+    // Walls of every size with their tiles anywhere, the front pointer at each place (also
+    // where the run from it wraps past 143, and outside the table): the answer is always the
+    // count of wall tiles against the rule set's threshold.
+    std::mt19937 los(144);
+    for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
+        const int prog = progMuru[IndexTypuMahjonga(zasady)];
+        for (int proba = 0; proba < 60; ++proba) {
+            auto s = NowyStolRozdania();
+            s->u.setTypMahjonga = zasady;
+            const int wMurze = proba < 40 ? static_cast<int>(los() % 24) : static_cast<int>(los() % 145);
+            for (auto& k : s->r.kamienie) k.stan = Stan::mar;
+            // mostly one run from a random place, as play leaves it; sometimes scattered
+            const int od = static_cast<int>(los() % LICZBA_KAMIENI);
+            for (int i = 0; i < wMurze; ++i) {
+                const int nr = proba % 3 == 0 ? static_cast<int>(los() % LICZBA_KAMIENI) : (od + i) % LICZBA_KAMIENI;
+                s->r.kamienie[nr].stan = Stan::mur;
+            }
+            for (int front : {od, od + 1, static_cast<int>(los() % LICZBA_KAMIENI), 130, 143, 0, -1, 144}) {
+                s->r.wyrwaLewa = front;
+                EXPECT_EQ(s->rozdanie.CzyKoniecMuru(), s->r.LiczKamienieMuru() <= prog)
+                    << zasady << " proba " << proba << " front " << front;
+            }
+        }
     }
 }
 
