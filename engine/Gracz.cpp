@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 int KGracz::DodajKamienReka(int nrKamienia) {
     // std::find walks four slots per step: the first gap is usually far in
@@ -78,23 +79,28 @@ void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
     // Each tile that stays is one word: its group and kind, its old slot (which keeps the
     // order stable) and its number, so the sorted words are the new hand. They are sorted by
     // insertion as the hand is read: a hand is nearly in order already, so that each word
-    // moves past few others.
-    std::array<std::uint32_t, SLOTY_REKI> slowa;
+    // moves past few others. Every word is above zero, so the zero in front stops a word
+    // moving down without a count.
+    std::array<std::uint32_t, SLOTY_REKI + 1> slowa;
+    slowa[0] = 0;
     int ile = 0;
     for (int i = 0; i < SLOTY_REKI; ++i) {
         const int nr = reka[i];
-        if (nr < 0) continue;
-        const KKamien& k = kamienie.at(nr);
+        if (static_cast<unsigned>(nr) >= LICZBA_KAMIENI) {
+            if (nr < 0) continue;
+            throw std::out_of_range("numer kamienia poza zestawem: " + std::to_string(nr));
+        }
+        const KKamien& k = kamienie[nr];
         const int grupa = grupyStanow[static_cast<std::uint8_t>(k.stan.stan())];
         const int kod = k.nazwa.kod();
         if ((grupa | kod) < 0) continue;  // another state, or no kind
-        const auto slowo = static_cast<std::uint32_t>((grupa + kod) << 13 | i << 8 | nr);
-        int j = ile++;
-        for (; j > 0 && slowa[j - 1] > slowo; --j) slowa[j] = slowa[j - 1];
+        const auto slowo = static_cast<std::uint32_t>((grupa + kod + 1) << 13 | i << 8 | nr);
+        int j = ++ile;
+        for (; slowa[j - 1] > slowo; --j) slowa[j] = slowa[j - 1];
         slowa[j] = slowo;
     }
     reka.fill(-1);
-    for (int i = 0; i < ile; ++i) reka[i] = static_cast<int>(slowa[i] & 255);
+    for (int i = 0; i < ile; ++i) reka[i] = static_cast<int>(slowa[i + 1] & 255);
 }
 
 int KGracz::PierwszyWolnyUklad() const {
