@@ -114,11 +114,15 @@ void TFOknoRozgrywka::Graj()
         return;
     }
     r.czyGraZapisana = false;
-    if (stan != StanRozgrywki::mahjong && CzyKoniecMuru())
+    // the state as it is after the wall check; the win flags below leave it as it is
+    StanRozgrywki krok = stan;
+    if (stan != StanRozgrywki::mahjong && CzyKoniecMuru()) {
         r.stan = "gulasz";
+        krok = StanRozgrywki::gulasz;
+    }
     reguly_.UstawSytuacjeWygranej(r);
 
-    switch (StanZTekstu(r.stan)) {
+    switch (krok) {
     case StanRozgrywki::dobieranie:
         RysujPlansze();
         if (DobierzZMuru(w) >= 0) {
@@ -468,23 +472,26 @@ void TFOknoRozgrywka::tmRozgrywkaTimer()
     ++r.czasGry;
     const int w = r.aktywnyGracz;
     if (ustawienia_.setCzasRuchu > 0 && std::string_view(r.gracze[w].typ) == "czlowiek") {
-        if (r.liczCzasRuchu != 0) {
+        if (r.liczCzasRuchu != 0)
             --r.liczCzasRuchu;
-        } else if (CzyHost() && !czyKonczyPartie_) {
-            // The move is made for the seat whose time ran out, and checked like any
-            // move: a chooser left open meanwhile must not turn it into another seat's.
-            if (r.stan == "odrzucanie") {
-                const int s = boty.WybierzKamienBota(w);
-                if (CzyRuchPoprawny(r, {Polecenie::odrzuc, w, s, {}}) &&
-                    Rozeslij("ODRZUC_KAMIEN", w, s))
-                    OdrzucWybranyKamien(w, s);
-            } else if (r.stan == "licytacja") {
-                const std::string bid = boty.WybierzLicytacjeBota(w);
-                if (CzyRuchPoprawny(r, {Polecenie::zglosUklad, w, -1, bid}) &&
-                    Rozeslij("ZGLOS_UKLAD", w, bid))
-                    ZglosUklad(w, bid);
-            }
-        }
+        else if (CzyHost() && !czyKonczyPartie_)
+            RuchPoCzasie(w);
     }
     RysujPlansze();
+}
+
+void TFOknoRozgrywka::RuchPoCzasie(int w)
+{
+    // The move is made for the seat whose time ran out, and checked like any move: a
+    // chooser left open meanwhile must not turn it into another seat's.
+    KRozgrywka& r = rozgrywka_;
+    if (r.stan == "odrzucanie") {
+        const int s = boty.WybierzKamienBota(w);
+        if (CzyRuchPoprawny(r, {Polecenie::odrzuc, w, s, {}}) && Rozeslij("ODRZUC_KAMIEN", w, s))
+            OdrzucWybranyKamien(w, s);
+    } else if (r.stan == "licytacja") {
+        const std::string bid = boty.WybierzLicytacjeBota(w);
+        if (CzyRuchPoprawny(r, {Polecenie::zglosUklad, w, -1, bid}) && Rozeslij("ZGLOS_UKLAD", w, bid))
+            ZglosUklad(w, bid);
+    }
 }

@@ -75,6 +75,8 @@ private:
     void Zapisz(std::string_view polecenie, int gracz, std::string_view argument);
     void Zapisz(std::string_view polecenie, int gracz, int liczba);
     void OpoznijGdyBot();
+    // A time-out move for the person at seat w, as a bot would make it.
+    void RuchPoCzasie(int w);
     bool CzyHost() const;
     bool CzySiec() const;
 
