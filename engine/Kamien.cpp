@@ -35,12 +35,6 @@ KStan::KStan(std::string_view tekst) {
 
 bool CzyZnanyStan(std::string_view tekst) { return !KStan(tekst).empty(); }
 
-KRodzaj RodzajNumeru(int nr) {
-    if (nr < 0 || nr >= LICZBA_KAMIENI) return {};
-    // Four copies of each of the 34 playing kinds in a row, then one of each bonus tile.
-    return KRodzaj::ZKodu(nr < 136 ? nr / 4 : 34 + (nr - 136));
-}
-
 bool CzyKamienNumerowany(std::string_view rodzaj) {
     return rodzaj.size() >= 2 && rodzaj[1] >= '1' && rodzaj[1] <= '9';
 }

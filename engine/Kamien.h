@@ -92,8 +92,12 @@ struct KKamien {
 
 using KKamienie = std::array<KKamien, LICZBA_KAMIENI>;
 
-// The kind tile number nr has at the start of every hand, before the shuffle.
-KRodzaj RodzajNumeru(int nr);
+// The kind tile number nr has at the start of every hand, before the shuffle: four copies
+// of each of the 34 playing kinds in a row, then one of each bonus tile.
+constexpr KRodzaj RodzajNumeru(int nr) {
+    if (nr < 0 || nr >= LICZBA_KAMIENI) return {};
+    return KRodzaj::ZKodu(nr < 136 ? nr / 4 : 34 + (nr - 136));
+}
 
 // Kind classes, on the text and on the code. An empty or unknown kind is in no class.
 bool CzyKamienNumerowany(std::string_view rodzaj);

@@ -101,8 +101,8 @@ void KRozdanie::NowaRozgrywka() {
 
     // Each seat takes a run of thirteen, seat 0 first; the dealer then takes a 14th.
     for (int gracz = 0; gracz < LICZBA_GRACZY; ++gracz)
-        for (int i = 0; i < 13; ++i) Rozdaj(gracz);
-    Rozdaj(r.aktywnyGracz);
+        for (int i = 0; i < 13; ++i) Rozdaj(gracz, i);
+    Rozdaj(r.aktywnyGracz, 13);
 
     while (!WymienPremiowe()) {
     }
@@ -111,9 +111,15 @@ void KRozdanie::NowaRozgrywka() {
     r.stan = "odrzucanie";
 }
 
-void KRozdanie::Rozdaj(int gracz) {
-    DajKamienGraczowi(gracz, rozgrywka_.wyrwaLewa);
-    rozgrywka_.wyrwaLewa = (rozgrywka_.wyrwaLewa + 1) % LICZBA_KAMIENI;
+void KRozdanie::Rozdaj(int gracz, int slot) {
+    // The hands were emptied before the deal, so a tile's slot is its place in the seat's run.
+    KRozgrywka& r = rozgrywka_;
+    const int nr = r.wyrwaLewa;
+    r.gracze[gracz].reka[slot] = nr;
+    KKamien& k = r.kamienie[nr];
+    k.stan = Stan::zakr;
+    k.gracz = gracz;
+    r.wyrwaLewa = (nr + 1) % LICZBA_KAMIENI;
 }
 
 void KRozdanie::Potasuj() {

@@ -80,6 +80,7 @@ protected:
     KZegar& tmRozgrywka_;
 
 private:
-    void Rozdaj(int gracz);
+    // The front tile into hand slot slot of the seat.
+    void Rozdaj(int gracz, int slot);
     void Potasuj();
 };
