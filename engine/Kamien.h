@@ -81,11 +81,12 @@ private:
 bool CzyZnanyStan(std::string_view tekst);
 
 // One of the 144 physical tiles. A dead or discarded tile keeps its discarder in gracz.
+// Four bytes a tile: the whole set is read at every step of play.
 struct KKamien {
     KStan stan;
     KRodzaj nazwa;
-    int gracz = -1;     // the seat that holds or held it
-    int nrUkladu = -1;  // the owner's meld slot 0..4 it is exposed in
+    std::int8_t gracz = -1;     // the seat that holds or held it
+    std::int8_t nrUkladu = -1;  // the owner's meld slot 0..4 it is exposed in
 
     void Copy(const KKamien& kamien) { *this = kamien; }
 };

@@ -77,8 +77,11 @@ void CzytajKamien(const KCzytnikSekcji& c, int t, KKamien& k) {
         throw KBladDanych(Kamien(t, "stan") + " = \"" + stan + "\" (stan kamienia)");
     k.nazwa = KRodzaj(nazwa);
     k.stan = KStan(stan);
-    k.gracz = c.Liczba(Kamien(t, "gracz"), -1);
-    k.nrUkladu = c.Liczba(Kamien(t, "nrUkladu"), -1);
+    // A tile keeps these in a byte; the game's own checks judge the range within it.
+    constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();
+    constexpr int BAJT_MAX = std::numeric_limits<std::int8_t>::max();
+    k.gracz = static_cast<std::int8_t>(c.Liczba(Kamien(t, "gracz"), -1, BAJT_MIN, BAJT_MAX));
+    k.nrUkladu = static_cast<std::int8_t>(c.Liczba(Kamien(t, "nrUkladu"), -1, BAJT_MIN, BAJT_MAX));
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ const Uszkodzenie uszkodzenia[] = {
     {"brak rodzaju", BezKlucza("kamien99nazwa"), "kamienie[99].nazwa"},
     {"gracz kamienia 4", Klucz("kamien3gracz", "4"), "kamienie[3].gracz = 4"},
     {"nrUkladu 5", Klucz("kamien3nrUkladu", "5"), "kamienie[3].nrUkladu = 5"},
+    // a tile keeps these in a byte: a number past it must not wrap round to a good one
+    {"gracz kamienia 257", Klucz("kamien3gracz", "257"), "kamien3gracz = 257"},
+    {"nrUkladu 256", Klucz("kamien3nrUkladu", "256"), "kamien3nrUkladu = 256"},
+    {"nrUkladu -255", Klucz("kamien3nrUkladu", "-255"), "kamien3nrUkladu = -255"},
     {"nieznane zasady", Klucz("typMahjonga", "europejski"), "setTypMahjonga"},
     {"brak zasad", BezKlucza("typMahjonga"), "setTypMahjonga"},
     {"ilePartii 5", Klucz("ilePartii", "5"), "setIlePartii = 5"},
