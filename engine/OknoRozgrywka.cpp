@@ -25,20 +25,28 @@ private:
     std::size_t dlugosc_;
 };
 
-// "POLECENIE;gracz;argument", the form of every move line, written into linia.
-void ZlozLinie(std::string& linia, std::string_view polecenie, int gracz, std::string_view argument)
+} // namespace
+
+void KZapisRuchu::DopiszLinie(std::string& tekst) const
 {
     const KLiczba nr(gracz);
     const std::string_view n = nr;
-    linia.resize(polecenie.size() + n.size() + argument.size() + 2);
-    char* p = linia.data();
+    const std::size_t od = tekst.size();
+    tekst.resize(od + polecenie.size() + n.size() + argument.size() + 2);
+    char* p = tekst.data() + od;
     p = std::copy(polecenie.begin(), polecenie.end(), p);
     *p++ = ';';
     p = std::copy(n.begin(), n.end(), p);
     *p++ = ';';
     std::copy(argument.begin(), argument.end(), p);
 }
-} // namespace
+
+std::string KZapisRuchu::Linia() const
+{
+    std::string linia;
+    DopiszLinie(linia);
+    return linia;
+}
 
 TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
                                  KKonsola& konsola, KZrodloLosowe& los, KZaznaczenie& zaznaczenie,
@@ -66,9 +74,7 @@ void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_
 {
     if (!przyRuchu)
         return;
-    // one buffer for every move's line: the simulator hears of each move
-    ZlozLinie(linia_, polecenie, gracz, argument);
-    przyRuchu(linia_);
+    przyRuchu(KZapisRuchu{polecenie, gracz, argument});
 }
 
 void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, int liczba)
@@ -81,9 +87,7 @@ bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::strin
 {
     if (!CzySiec() || !CzyHost())
         return true;
-    std::string linia;
-    ZlozLinie(linia, polecenie, gracz, argument);
-    return siec_.UaktualnijDaneGryKlientom(linia);
+    return siec_.UaktualnijDaneGryKlientom(KZapisRuchu{polecenie, gracz, argument}.Linia());
 }
 
 bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, int liczba)

@@ -14,6 +14,18 @@
 #include "WidokRozgrywki.h"
 #include "Zegar.h"
 
+// One move as the controller tells of it, in the three parts of its line
+// "POLECENIE;gracz;argument". The parts are views valid during the call only.
+struct KZapisRuchu {
+    std::string_view polecenie;
+    int gracz = -1;
+    std::string_view argument;
+
+    // Appends the move's line to tekst; Linia gives it alone.
+    void DopiszLinie(std::string& tekst) const;
+    std::string Linia() const;
+};
+
 // The controller's timers, constructed before the deal that switches them.
 struct KZegaryRozgrywki {
     KZegar tmRozgrywka;    // game clock, move clock, time-out moves, redraw
@@ -55,9 +67,9 @@ public:
     // True while a finished hand is being scored and shown.
     bool CzyKonczyPartie() const { return czyKonczyPartie_; }
 
-    // Told of every move, draw and arbitration as one line of text (the simulator's
-    // transcript and invariant checks); unset in the game.
-    std::function<void(std::string_view)> przyRuchu;
+    // Told of every move, draw and arbitration (the simulator's transcript and invariant
+    // checks); unset in the game. The line's text is made only by a listener that wants it.
+    std::function<void(const KZapisRuchu&)> przyRuchu;
 
     KBoty boty;
 
@@ -85,5 +97,4 @@ private:
     ISiecRozgrywki& siec_;
     int typ_;
     bool czyKonczyPartie_ = false;
-    std::string linia_;  // the last move's line for przyRuchu
 };

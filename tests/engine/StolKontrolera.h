@@ -136,7 +136,7 @@ struct StolKontrolera {
     {
         u.setTypMahjonga = "chinski";
         u.trybGracza = "host";
-        okno.przyRuchu = [this](std::string_view linia) { ruchy.emplace_back(linia); };
+        okno.przyRuchu = [this](const KZapisRuchu& ruch) { ruchy.push_back(ruch.Linia()); };
     }
 
     // Seat types: 'b' a bot of the given level, 'c' a person.

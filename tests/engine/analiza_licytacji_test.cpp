@@ -96,7 +96,7 @@ struct KStol {
         else if (k == Konsola::zapisujaca) reguly = std::make_unique<KRegulyNotowane>(ustawienia, &zapisujaca);
         else reguly = std::make_unique<KRegulyNotowane>(ustawienia);
         okno = std::make_unique<TFOknoRozgrywka>(*gra, ustawienia, cicha, los, zaznaczenie, *reguly, widok, siec);
-        okno->przyRuchu = [this](std::string_view linia) { ruchy.emplace_back(linia); };
+        okno->przyRuchu = [this](const KZapisRuchu& ruch) { ruchy.push_back(ruch.Linia()); };
     }
 
     // A game of four hands from the seed; false when a hand stands still.

@@ -368,8 +368,8 @@ TEST(Siec, TheHostSendsEveryBotMoveBeforeApplyingIt)
     t.Rozdaj(0);
     // how many sends had gone out when each move was applied
     std::vector<std::size_t> wyslanePrzedRuchem;
-    t.okno.przyRuchu = [&](std::string_view linia) {
-        if (linia.substr(0, 8) != "ARBITRAZ" && linia.substr(0, 7) != "DOBIERZ")
+    t.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
+        if (ruch.polecenie != "ARBITRAZ" && ruch.polecenie != "DOBIERZ")
             wyslanePrzedRuchem.push_back(t.siec.wyslane.size());
     };
     t.okno.Graj();

@@ -13,12 +13,6 @@ namespace {
 // A hand that has not ended after this many virtual seconds is taken as hung.
 constexpr int LIMIT_SEKUND = 10000;
 
-// True when the move line is of that command (its text up to the first ';').
-constexpr bool CzyPolecenie(std::string_view linia, std::string_view polecenie)
-{
-    return linia.starts_with(polecenie) && (linia.size() == polecenie.size() || linia[polecenie.size()] == ';');
-}
-
 class KSymulacja {
 public:
     KSymulacja(const KOpcjeSymulacji& opcje, int nrGry)
@@ -27,7 +21,7 @@ public:
         stol_.ustawienia.setTypMahjonga = opcje.reguly;
         stol_.ustawienia.setIlePartii = opcje.partieNaGre;
         stol_.UsadzBoty(opcje.poziomy);
-        stol_.okno.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
+        stol_.okno.przyRuchu = [this](const KZapisRuchu& ruch) { PoRuchu(ruch); };
     }
 
     KWynikGry Graj()
@@ -106,26 +100,34 @@ private:
         }
     }
 
-    void PoRuchu(std::string_view linia)
+    // The move's line is put together only for the transcript and a violation's report.
+    void PoRuchu(const KZapisRuchu& ruch)
     {
         ++krok_;
-        gulasz_ = CzyPolecenie(linia, "GULASZ");
+        gulasz_ = ruch.polecenie == "GULASZ";
         if (opcje_.transkrypt) {
-            wynik_.transkrypt += linia;
+            ruch.DopiszLinie(wynik_.transkrypt);
             wynik_.transkrypt += '\n';
         }
-        if (CzyPolecenie(linia, "ARBITRAZ") && stol_.gra->licytacja.size() != 3)
-            Naruszenie(linia, std::to_string(stol_.gra->licytacja.size()) + " bids at the arbitration");
-        Sprawdz(linia);
+        if (ruch.polecenie == "ARBITRAZ" && stol_.gra->licytacja.size() != 3)
+            Naruszenie(ruch.Linia(), std::to_string(stol_.gra->licytacja.size()) + " bids at the arbitration");
+        if (const std::string* blad = Blad())
+            Naruszenie(ruch.Linia(), *blad);
     }
 
     void Sprawdz(std::string_view gdzie)
     {
+        if (const std::string* blad = Blad())
+            Naruszenie(gdzie, *blad);
+    }
+
+    // What the invariant checks find wrong after this step; nothing once a violation is out.
+    const std::string* Blad()
+    {
         if (!wynik_.naruszenie.empty())
-            return;
+            return nullptr;
         const std::string& blad = straznik_.Sprawdz(*stol_.gra);
-        if (!blad.empty())
-            Naruszenie(gdzie, blad);
+        return blad.empty() ? nullptr : &blad;
     }
 
     void Naruszenie(std::string_view gdzie, const std::string& blad)

@@ -106,7 +106,7 @@ class KGraZapisu {
 public:
     explicit KGraZapisu(const KArgumentyZapisu& a) : a_(a)
     {
-        stol_.okno.przyRuchu = [this](std::string_view linia) { PoRuchu(linia); };
+        stol_.okno.przyRuchu = [this](const KZapisRuchu& ruch) { PoRuchu(ruch.Linia()); };
     }
 
     // Game 0 of the seed from its deal, saved on the way.
