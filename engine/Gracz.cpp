@@ -139,8 +139,18 @@ bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool
     }
 
     const bool czyMahjong = TypUkladu(uklad) == UKLAD_MAHJONG;
+    if (!czyMahjong) {
+        // one meld, into the first free slot
+        const int wolny = PierwszyWolnyUklad();
+        if (wolny >= 0) {
+            ukladyOdkryte[wolny].kamienie = std::string(uklad);
+            ukladyOdkryte[wolny].typ = czySelfKong ? Stan::zakr : Stan::odkr;
+        }
+        OdkryjUklad(kamienie, uklad, wolny >= 0 ? wolny : 0);
+        return true;
+    }
     std::vector<std::string_view> uklady;
-    if (czyMahjong) {
+    {
         const auto it = std::find(mozliweMahjongi.begin(), mozliweMahjongi.end(), uklad);
         if (it == mozliweMahjongi.end()) return false;
         std::string_view reszta = uklad;
@@ -151,22 +161,18 @@ bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool
             if (spacja == std::string_view::npos) break;
             reszta.remove_prefix(spacja + 1);
         }
-    } else {
-        uklady.push_back(uklad);
     }
 
     // A winning hand repeats the melds declared before it. Each declared meld is matched
     // once, with its last occurrence in the text (a standard hand lists the declared melds
     // last, a special hand first), and stays in its own slot: no concealed copy of it.
     std::vector<bool> pomin(uklady.size(), false);
-    if (czyMahjong) {
-        for (const auto& slot : ukladyOdkryte) {
-            if (slot.kamienie.empty()) continue;
-            for (std::size_t i = uklady.size(); i-- > 0;) {
-                if (!pomin[i] && uklady[i] == slot.kamienie) {
-                    pomin[i] = true;
-                    break;
-                }
+    for (const auto& slot : ukladyOdkryte) {
+        if (slot.kamienie.empty()) continue;
+        for (std::size_t i = uklady.size(); i-- > 0;) {
+            if (!pomin[i] && uklady[i] == slot.kamienie) {
+                pomin[i] = true;
+                break;
             }
         }
     }
@@ -178,11 +184,14 @@ bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool
         const int wolny = PierwszyWolnyUklad();
         if (wolny >= 0) {
             ukladyOdkryte[wolny].kamienie = std::string(meld);
-            if (!czyMahjong) ukladyOdkryte[wolny].typ = czySelfKong ? Stan::zakr : Stan::odkr;
             biezacy = wolny;
         }
-        for (int n = 1; n <= LiczKamienieUkladu(meld); ++n)
-            OdkryjRodzaj(kamienie, KRodzaj(KamienUkladu(meld, n)), biezacy);
+        OdkryjUklad(kamienie, meld, biezacy);
     }
     return true;
+}
+
+void KGracz::OdkryjUklad(KKamienie& kamienie, std::string_view meld, int nrUkladu) const {
+    const int ile = LiczKamienieUkladu(meld);
+    for (int n = 1; n <= ile; ++n) OdkryjRodzaj(kamienie, KRodzaj(KamienUkladu(meld, n)), nrUkladu);
 }

@@ -68,5 +68,7 @@ public:
 
 private:
     void OdkryjRodzaj(KKamienie& kamienie, KRodzaj rodzaj, int nrUkladu) const;
+    // Exposes a concealed tile for each tile of the meld text, into meld slot nrUkladu.
+    void OdkryjUklad(KKamienie& kamienie, std::string_view meld, int nrUkladu) const;
     int PierwszyWolnyUklad() const;
 };
