@@ -248,7 +248,11 @@ void TFOknoRozgrywka::Arbitraz()
         NastepnyGracz();
         r.stan = "dobieranie";
         r.kamienie[r.odrzucony].stan = Stan::mar;
-        *std::find(r.martwe.begin(), r.martwe.end(), -1) = r.odrzucony;
+        // A full dead list (only a damaged record has one) keeps what it holds: the discard
+        // is not written past its end.
+        const auto wolne = std::find(r.martwe.begin(), r.martwe.end(), -1);
+        if (wolne != r.martwe.end())
+            *wolne = r.odrzucony;
         r.odrzucony = -1;
         OpoznijGdyBot();
         Graj();

@@ -86,6 +86,21 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
     }
 }
 
+TEST(Arbitraz, ADiscardNobodyClaimsLeavesAFullDeadListAsItIs)
+{
+    // A loaded record may hold a dead list with no free place; the discard still dies.
+    Licytacja t;
+    t.Start();
+    t.r.martwe.fill(t.odrzucony == 0 ? 1 : 0);
+    const auto martwe = t.r.martwe;
+    t.Licytuj({"pas", "pas", "pas"});
+    EXPECT_EQ(t.r.martwe, martwe);
+    EXPECT_EQ(t.r.kamienie[t.odrzucony].stan, Stan::mar);
+    EXPECT_TRUE(t.r.licytacja.empty());
+    EXPECT_EQ(t.r.aktywnyGracz, NastepneMiejsce(t.dealer));
+    EXPECT_EQ(t.r.stan, "odrzucanie");
+}
+
 TEST(Arbitraz, AClaimedKongDrawsAReplacementAndIsNoDrawnWin)
 {
     Licytacja t;
