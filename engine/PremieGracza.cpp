@@ -1,13 +1,36 @@
 #include "PremieGracza.h"
 
-#include "Funkcje.h"
 #include "Nazwy.h"
 #include "WykrywaniePremii.h"
 
 #include <vector>
 
+namespace {
+
+std::string_view BezBialychZnakow(std::string_view t) {
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
+    return t;
+}
+
+}  // namespace
+
 std::string SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_UKLADOW>& ukladyOdkryte) {
-    const std::vector<std::string> uklady = PodzielTekst(zestaw, ' ');
+    // The melds are the trimmed text's fields cut at every blank, empty ones kept. Bots weigh
+    // many hands: the fields and their words stay in buffers of the thread, not made anew.
+    thread_local std::vector<std::string_view> uklady;
+    thread_local std::vector<char> odkryte;  // per field: 0 not matched, 'z' or 'o' its slot's word
+    uklady.clear();
+    const std::string_view tekst = BezBialychZnakow(zestaw);
+    for (std::size_t od = 0;;) {
+        const std::size_t spacja = tekst.find(' ', od);
+        if (spacja == std::string_view::npos) {
+            uklady.push_back(tekst.substr(od));
+            break;
+        }
+        uklady.push_back(tekst.substr(od, spacja - od));
+        od = spacja + 1;
+    }
     bool odkryty = false;
     for (const KUklad& slot : ukladyOdkryte)
         odkryty = odkryty || (!slot.kamienie.empty() && slot.typ != "zakr");
@@ -15,29 +38,26 @@ std::string SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, 
     std::string slowa;
     if (uklady.size() != 5 && !odkryty) {
         int kamienie = 0;
-        for (const auto& u : uklady) kamienie += LiczKamienieUkladu(u);
+        for (const auto u : uklady) kamienie += LiczKamienieUkladu(u);
         const int ile = kamienie / 3 + (kamienie > 0 ? 1 : 0);
+        slowa.reserve(5 * static_cast<std::size_t>(ile));
         for (int i = 0; i < ile; ++i) slowa += "zakr ";
         return slowa;
     }
 
-    std::vector<std::string_view> slowo(uklady.size(), "zakr");
-    std::vector<bool> dopasowany(uklady.size(), false);
+    odkryte.assign(uklady.size(), 0);
     for (const KUklad& slot : ukladyOdkryte) {
         if (slot.kamienie.empty()) continue;
         // Declared melds close a standard hand's text, so look from its end.
         for (std::size_t i = uklady.size(); i-- > 0;) {
-            if (!dopasowany[i] && uklady[i] == slot.kamienie) {
-                dopasowany[i] = true;
-                slowo[i] = slot.typ == "zakr" ? "zakr" : "odkr";
+            if (odkryte[i] == 0 && uklady[i] == slot.kamienie) {
+                odkryte[i] = slot.typ == "zakr" ? 'z' : 'o';
                 break;
             }
         }
     }
-    for (const auto s : slowo) {
-        slowa += s;
-        slowa += ' ';
-    }
+    slowa.reserve(5 * uklady.size());
+    for (const char o : odkryte) slowa += o == 'o' ? "odkr " : "zakr ";
     return slowa;
 }
 

@@ -42,6 +42,9 @@ TEST(SlowaWygranejReki, JedenNaUklad) {
         // With an exposed meld a special text gets a word per meld.
         {"B2B2B2 B3B3B4B4B6B6B8B8SzSz", Sloty({{"B2B2B2", Stan::odkr}}), "odkr zakr "},
         {"", Sloty({}), ""},
+        // The text is trimmed, then cut at every blank: two blanks make an empty meld.
+        {"  K1K1  K2K3K4 L5L6L7 B1B1B1 ScScSc ", Sloty({}), "zakr zakr zakr zakr zakr "},
+        {"  K1K1  K2K3K4 L5L6L7 B1B1B1 ScScSc ", Sloty({{"B1B1B1", Stan::odkr}}), "zakr zakr zakr zakr odkr zakr "},
     };
     for (const auto& p : przypadki) EXPECT_EQ(SlowaWygranejReki(p.zestaw, p.sloty), p.slowa) << p.zestaw;
 }
