@@ -25,19 +25,6 @@ using ZbiorRodzajow = ZbiorKodow;
 // Whether the kind code (-1 for a tile without a kind) is in the set.
 bool CzyWZbiorze(ZbiorRodzajow zbior, int kod) { return kod >= 0 && kod < LICZBA_RODZAJOW && (zbior >> kod & 1U) != 0; }
 
-// The kinds that occur in any of the texts. A pair that names no kind sets bit kodObcy,
-// which is dropped at the end instead of tested at every tile.
-ZbiorRodzajow RodzajeWUkladach(const std::vector<std::string>& uklady)
-{
-    ZbiorRodzajow zbior = 0;
-    for (const std::string& u : uklady) {
-        const char* p = u.data();
-        for (const char* const koniec = p + (u.size() & ~std::size_t{1}); p != koniec; p += 2)
-            zbior |= Bit(KodKamieniaZ(p[0], p[1]));
-    }
-    return zbior & wszystkieRodzaje;
-}
-
 // Kinds with at least one copy among the dead tiles: the "safe" discards. The list holds no
 // gap: a tile dies into its first free place, and a new hand refills it from the front.
 ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
@@ -116,7 +103,7 @@ int KBoty::KamienLosowy(const KGracz& g)
 
 int KBoty::KamienPozaUkladami(const KGracz& g)
 {
-    const ZbiorRodzajow wUkladach = RodzajeWUkladach(g.mozliweUklady);
+    const ZbiorRodzajow wUkladach = g.rodzajeWUkladach;
     std::array<int, SLOTY_REKI> sloty{};
     int n = 0;
     for (int s = 0; s < SLOTY_REKI; ++s) {
@@ -157,7 +144,7 @@ int KBoty::KamienMistrza(const KGracz& g)
         if ((najciezsze & czesc) != 0)
             najciezsze &= czesc;
     };
-    zostaw(~RodzajeWUkladach(g.mozliweUklady));
+    zostaw(~g.rodzajeWUkladach);
     if ((najciezsze & (najciezsze - 1)) != 0)
         zostaw(RodzajeMartwe(gra_));
     zostaw(zbiorTH13);

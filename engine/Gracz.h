@@ -3,6 +3,7 @@
 // holds tile numbers; what a tile is and where it lies is in the record's tiles, which the
 // operations that need it take as an argument.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     std::vector<std::string> mozliweChowy;
     std::vector<std::string> mozliwePary;
     std::vector<std::string> mozliweUklady;
+    std::uint64_t rodzajeWUkladach = 0;       // bit k: kind k is in a meld the last analysis found
     std::array<KUklad, SLOTY_UKLADOW> ukladyOdkryte;
     std::vector<std::string> mozliwePremie;   // catalogue numbers reached, as text
     int punktyBazowe = 0;                     // fu

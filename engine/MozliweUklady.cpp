@@ -370,6 +370,10 @@ public:
         }
     }
 
+    // The kinds of the listed melds, once all three searches have run: each kind held twice
+    // is in its pair, and a kind held once only in the chows listed.
+    std::uint64_t RodzajeWUkladach() const { return co2_ | chowy_ | chowy_ << 1 | chowy_ << 2; }
+
     int Ile() const { return ile_; }
     const Meld& Uklad(int i) const { return uklady_[i]; }
     // The free tiles' kinds run together, slot order.
@@ -539,7 +543,10 @@ bool CzyUkladDozwolony(std::string_view uklad, bool czyChow) {
 void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
                          const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy) {
     const bool czySlad = konsola && konsola->CzyZapisuje();
-    const bool wszystkie = listy == ListyAnalizy::wszystkie || czySlad || odrzucony < 0;
+    const bool wszystkie =
+        listy == ListyAnalizy::wszystkie || czySlad || (listy == ListyAnalizy::doLicytacji && odrzucony < 0);
+    const bool doLicytacji = !wszystkie && listy == ListyAnalizy::doLicytacji;
+    const bool wlasny = !wszystkie && listy == ListyAnalizy::wlasnyRuch;
     Zadeklarowane zadeklarowane;
     std::size_t dlugosc = 0;
     for (const auto& u : gracz.ukladyOdkryte)
@@ -566,7 +573,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     // A standard winning hand is looked for among all the melds the searches list. Without
     // one to look for, a bid needs only the melds with the discard in them.
     const bool czyRozklad = analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size());
-    if (wszystkie || czyRozklad || !analiza.CzyOdrzuconyWolny()) {
+    if (!doLicytacji || czyRozklad || !analiza.CzyOdrzuconyWolny()) {
         analiza.ZnajdzPungiIKongi();
         analiza.ZnajdzPary();
         analiza.ZnajdzChowy();
@@ -574,6 +581,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         analiza.ZnajdzUkladyOdrzuconego(czyChow);
     }
     if (wszystkie) analiza.WypiszUklady(gracz.mozliweUklady);
+    if (!doLicytacji) gracz.rodzajeWUkladach = analiza.RodzajeWUkladach();
 
     if (czySlad) {
         konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
@@ -607,19 +615,23 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
             if (odrzucony >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
             switch (m.typ) {
             case UKLAD_CHOW:
-                if (czyChow) chowy.Dodaj(Tekst(m));
+                if (czyChow && !wlasny) chowy.Dodaj(Tekst(m));
                 break;
             case UKLAD_PARA:
                 if (wszystkie) pary.Dodaj(Tekst(m));
                 break;
-            case UKLAD_PUNG: pungi.Dodaj(Tekst(m)); break;
+            case UKLAD_PUNG:
+                if (!wlasny) pungi.Dodaj(Tekst(m));
+                break;
             default: kongi.Dodaj(Tekst(m)); break;
             }
         }
     }
     if (wszystkie) pary.Zakoncz();
-    chowy.Zakoncz();
-    pungi.Zakoncz();
+    if (!wlasny) {
+        chowy.Zakoncz();
+        pungi.Zakoncz();
+    }
     kongi.Zakoncz();
 }
 

@@ -34,10 +34,13 @@ bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr);
 bool CzyUkladDozwolony(std::string_view uklad, bool czyChow);
 
 // The lists an analysis refills: all six, or the four a bid on a discard is chosen from
-// (mozliweMahjongi, mozliweKongi, mozliwePungi, mozliweChowy), entry for entry as the full
-// analysis makes them, while mozliweUklady and mozliwePary keep what they held. A console
-// that records gets the full analysis either way, since its trace lists mozliweUklady.
-enum class ListyAnalizy { wszystkie, doLicytacji };
+// (mozliweMahjongi, mozliweKongi, mozliwePungi, mozliweChowy), or the two a bot reads on its
+// own turn (mozliweMahjongi, mozliweKongi) with rodzajeWUkladach; each entry for entry as the
+// full analysis makes them, while the other lists keep what they held. The full analysis
+// sets rodzajeWUkladach too, to the kinds of mozliweUklady; the analysis for a bid leaves it
+// with the list. A console that records gets the full analysis either way, since its trace
+// lists mozliweUklady.
+enum class ListyAnalizy { wszystkie, doLicytacji, wlasnyRuch };
 
 // Refills the seat's lists. odrzucony is the discard on offer (-1 for none, which always
 // takes the full analysis); it takes part in the analysis as a free tile and leaves the

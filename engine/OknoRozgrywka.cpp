@@ -200,7 +200,18 @@ void TFOknoRozgrywka::Odrzucanie()
     // A win now counts as self-drawn only when the seat got here by a draw or the deal;
     // right after a claimed chow or pung it is a win on that discard.
     r.czyWygranaZMuru = r.otrzymany >= 0 || r.graczOdrzucajacy < 0;
-    reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, false);
+    // A bot on its own turn reads mozliweMahjongi and mozliweKongi for a declaration and the
+    // kinds of its melds for the discard, nothing more. Its mozliweUklady, mozliwePary,
+    // mozliwePungi and mozliweChowy are read by nobody before its next analysis: the move
+    // validator reads only the two lists at a discard and the four a bid takes in bidding,
+    // which the seat's analysis for its bid refills; riichi, a pung upgrade and a self-drawn
+    // kong read no list; the table, the time-out moves and the demonstration game read a
+    // person's; saved games, the network, the simulator's checks and the command-line tool
+    // hold no seat's lists. A console that records still gets the full analysis.
+    if (CzyBot(r.gracze[w]))
+        reguly_.ZnajdzUkladyWlasne(r, w, r.odrzucony);
+    else
+        reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, false);
     RysujPlansze();
     if (!CzyHost())
         return;

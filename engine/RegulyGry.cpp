@@ -23,6 +23,11 @@ void KRegulyGry::ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzuco
     ::ZnajdzMozliweUklady(gra, ustawienia_, gracz, odrzucony, czyChow, konsola_, ListyAnalizy::doLicytacji);
 }
 
+void KRegulyGry::ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony)
+{
+    ::ZnajdzMozliweUklady(gra, ustawienia_, gracz, odrzucony, false, konsola_, ListyAnalizy::wlasnyRuch);
+}
+
 bool KRegulyGry::CzyAnalizaZostawiaSlad() const { return konsola_ != nullptr && konsola_->CzyZapisuje(); }
 
 void KRegulyGry::ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,

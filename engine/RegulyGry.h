@@ -26,6 +26,13 @@ public:
     {
         ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
     }
+    // The analysis of a bot's seat on its own turn. The bot reads mozliweMahjongi,
+    // mozliweKongi and rodzajeWUkladach; these come out as ZnajdzMozliweUklady makes them,
+    // the other lists may keep what they held.
+    virtual void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony)
+    {
+        ZnajdzMozliweUklady(gra, gracz, odrzucony, false);
+    }
     // Refills the seat's mozliwePremie (and fu) for one winning-hand text.
     virtual void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                                      std::string_view zakryteOdkryte, std::string_view premiowe) = 0;
@@ -44,6 +51,7 @@ public:
     void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
     bool CzyAnalizaZostawiaSlad() const override;
     void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
+    void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) override;
     void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
                              std::string_view zakryteOdkryte, std::string_view premiowe) override;
     void UstawSytuacjeWygranej(KRozgrywka& gra) override;

@@ -3,6 +3,7 @@
 // and both ways play the same game move for move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -24,11 +25,13 @@ struct KAnaliza {
     int gracz;
     bool poLicytacji;  // the discarder's, once the three bids are in
     bool doLicytacji;  // asked for a bot's bid only
+    bool wlasna = false;  // asked for a bot's own turn only
+    bool wOdrzucaniu = false;  // while the seat is to discard
 };
 
-// The game's rules, noting every analysis. Each analysis for a bid is checked against the
-// full analysis of the same seat at that moment: the four lists a bid reads must be the
-// same, and all six when the console records.
+// The game's rules, noting every analysis. Each analysis for a bid or for a bot's own turn
+// is checked against the full analysis of the same seat at that moment: the lists the bot
+// reads must be the same, and all six when the console records.
 class KRegulyNotowane : public KRegulyGry {
 public:
     KRegulyNotowane(const KUstawienia& ustawienia, KKonsola* konsola = nullptr)
@@ -39,7 +42,7 @@ public:
 
     void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
     {
-        analizy.push_back({gracz, CzyPoLicytacji(gra), false});
+        analizy.push_back({gracz, CzyPoLicytacji(gra), false, false, gra.stan == "odrzucanie"});
         KRegulyGry::ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
     }
     void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
@@ -61,7 +64,28 @@ public:
         EXPECT_EQ(a.reka, b.reka);
         ileZMeldem += !a.mozliweKongi.empty() || !a.mozliwePungi.empty() || !a.mozliweChowy.empty();
     }
+    void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) override
+    {
+        analizy.push_back({gracz, false, false, true, gra.stan == "odrzucanie"});
+        auto pelna = std::make_unique<KRozgrywka>(gra);
+        KRegulyGry::ZnajdzMozliweUklady(*pelna, gracz, odrzucony, false);
+        KRegulyGry::ZnajdzUkladyWlasne(gra, gracz, odrzucony);
+        const KGracz& a = gra.gracze[gracz];
+        const KGracz& b = pelna->gracze[gracz];
+        EXPECT_EQ(a.mozliweMahjongi, b.mozliweMahjongi);
+        EXPECT_EQ(a.mozliweKongi, b.mozliweKongi);
+        EXPECT_EQ(a.rodzajeWUkladach, b.rodzajeWUkladach);
+        if (konsola_ != nullptr && konsola_->CzyZapisuje()) {
+            EXPECT_EQ(a.mozliweUklady, b.mozliweUklady);
+            EXPECT_EQ(a.mozliwePary, b.mozliwePary);
+            EXPECT_EQ(a.mozliwePungi, b.mozliwePungi);
+            EXPECT_EQ(a.mozliweChowy, b.mozliweChowy);
+        }
+        EXPECT_EQ(a.reka, b.reka);
+        ileWlasnychZDeklaracja += !a.mozliweMahjongi.empty() || !a.mozliweKongi.empty();
+    }
     int ileZMeldem = 0;  // analyses for a bid that found a meld to claim
+    int ileWlasnychZDeklaracja = 0;  // own-turn analyses that found a winning hand or a kong
 
 private:
     static bool CzyPoLicytacji(const KRozgrywka& gra) { return gra.stan == "licytacja" && gra.licytacja.size() >= 3; }
@@ -213,6 +237,38 @@ TEST(AnalizaLicytacji, OnlyABotsBidGetsTheAnalysisForABid)
             EXPECT_GT(stol.reguly->ileZMeldem, 20);
         }
     }
+}
+
+// On its own turn a bot's seat gets the analysis for its own turn, whose lists the rules
+// above check against the full one, and a person's seat the full analysis; winning hands
+// and kongs to declare come up along the way.
+TEST(AnalizaLicytacji, OnlyABotsOwnTurnGetsTheAnalysisForItsOwnTurn)
+{
+    int zDeklaracja = 0;
+    for (const KGra& g : gry) {
+        SCOPED_TRACE(Opis(g));
+        for (const Konsola k : {Konsola::brak, Konsola::zapisujaca}) {
+            KStol stol(g.reguly, g.poziomy, k);
+            ASSERT_TRUE(stol.Graj(g.ziarno));
+            int wlasne = 0, pelneLudzi = 0;
+            for (const KAnaliza& a : stol.reguly->analizy) {
+                const bool czlowiek = g.poziomy[static_cast<std::size_t>(a.gracz)] == "czlowiek";
+                if (a.wlasna) {
+                    EXPECT_FALSE(czlowiek);
+                    EXPECT_TRUE(a.wOdrzucaniu);
+                } else if (a.wOdrzucaniu) {
+                    EXPECT_TRUE(czlowiek) << "seat " << a.gracz;
+                }
+                wlasne += a.wlasna;
+                pelneLudzi += czlowiek && a.wOdrzucaniu;
+            }
+            EXPECT_GT(wlasne, 100);
+            zDeklaracja += stol.reguly->ileWlasnychZDeklaracja;
+            const bool zLudzmi = std::find(g.poziomy.begin(), g.poziomy.end(), "czlowiek") != g.poziomy.end();
+            EXPECT_EQ(pelneLudzi > 30, zLudzmi);
+        }
+    }
+    EXPECT_GT(zDeklaracja, 10);
 }
 
 // The discarder's analysis once the three bids are in is left out for a bot's seat when

@@ -24,6 +24,14 @@ struct StolBota : StolKontrolera {
             r.kamienie[t].stan = Stan::mur;
         return g;
     }
+    // The set of the kinds ("K1 K2 Sc"), as the analysis hands over the kinds of its melds.
+    static std::uint64_t Rodzaje(std::string_view rodzaje)
+    {
+        std::uint64_t zbior = 0;
+        for (const std::string& rodzaj : PodzielTekst(rodzaje, ' '))
+            zbior |= std::uint64_t{1} << KRodzaj(rodzaj).kod();
+        return zbior;
+    }
     // Leaves w tiles in the wall.
     void Mur(int w)
     {
@@ -100,11 +108,11 @@ TEST(WybierzKamienBota, AmatorAndAdeptDiscardATileOutsideEveryMeld)
     for (const char* poziom : {"amator", "adept"}) {
         StolBota t;
         KGracz& g = t.Reka(0, "K1 K2 K3 L5 Sc Sc Wn", poziom);
-        g.mozliweUklady = {"K1K2K3", "ScSc"};
+        g.rodzajeWUkladach = StolBota::Rodzaje("K1 K2 K3 Sc");  // K1K2K3, ScSc
         t.los.odpowiedzi = {2};
         EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), 6); }), (std::vector<int>{2}));
         // every tile in some meld: slot 0, with no random draw
-        g.mozliweUklady = {"K1K2K3", "ScSc", "L5L5", "WnWn"};
+        g.rodzajeWUkladach = StolBota::Rodzaje("K1 K2 K3 Sc L5 Wn");  // K1K2K3, ScSc, L5L5, WnWn
         EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), 0); }), (std::vector<int>{}));
     }
 }
@@ -148,7 +156,7 @@ TEST(WybierzKamienBota, MistrzWeighsIsolatedDeadAndOuterTiles)
     for (const Przypadek& p : przypadki) {
         StolBota t;
         KGracz& g = t.Reka(0, p.reka, "mistrz");
-        g.mozliweUklady = {"K2K3K4"};
+        g.rodzajeWUkladach = StolBota::Rodzaje("K2 K3 K4");  // K2K3K4
         int nr = 100;
         int i = 0;
         for (const std::string& rodzaj : p.martwe) {
