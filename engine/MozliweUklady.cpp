@@ -370,8 +370,8 @@ public:
         }
     }
 
-    // The kinds of the listed melds, once all three searches have run: each kind held twice
-    // is in its pair, and a kind held once only in the chows listed.
+    // The kinds of the listed melds, once the searches have run: each kind held twice is in
+    // its pair, and a kind held once only in the chows listed.
     std::uint64_t RodzajeWUkladach() const { return co2_ | chowy_ | chowy_ << 1 | chowy_ << 2; }
 
     int Ile() const { return ile_; }
@@ -575,7 +575,9 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     const bool czyRozklad = analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size());
     if (!doLicytacji || czyRozklad || !analiza.CzyOdrzuconyWolny()) {
         analiza.ZnajdzPungiIKongi();
-        analiza.ZnajdzPary();
+        // On a bot's own turn the pairs serve only the winning hands; the kinds of its melds
+        // count every kind held twice without them.
+        if (!wlasny || czyRozklad) analiza.ZnajdzPary();
         analiza.ZnajdzChowy();
     } else {
         analiza.ZnajdzUkladyOdrzuconego(czyChow);
