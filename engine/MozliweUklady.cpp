@@ -63,13 +63,6 @@ constexpr auto tekstyMeldow = [] {
     return t;
 }();
 
-// The two letters of every kind side by side, so that a hand's tile is spelled with one read.
-constexpr auto literyRodzajow = [] {
-    std::array<std::array<char, 2>, LICZBA_RODZAJOW> l{};
-    for (int kod = 0; kod < LICZBA_RODZAJOW; ++kod) l[kod] = {nazwyKamieni[kod][0], nazwyKamieni[kod][1]};
-    return l;
-}();
-
 std::string_view Tekst(const Meld& m) {
     const TekstMeldu& t = tekstyMeldow[m.typ][m.kod];
     return {t.znaki.data(), t.dlugosc};
@@ -183,7 +176,6 @@ public:
             miejsce <<= 1;
             co2 |= obecne & b;
             obecne |= b;
-            std::memcpy(&znaki_[2 * static_cast<std::size_t>(ile)], literyRodzajow[kod].data(), 2);
             ++ile;
         }
         ileWolnych_ = ile;
@@ -377,7 +369,6 @@ public:
     int Ile() const { return ile_; }
     const Meld& Uklad(int i) const { return uklady_[i]; }
     // The free tiles' kinds run together, slot order.
-    std::string_view TekstWolnych() const { return {znaki_.data(), 2 * static_cast<std::size_t>(ileWolnych_)}; }
     void WypiszUklady(std::vector<std::string>& lista) const {
         Wypis w(lista);
         for (int i = 0; i < ile_; ++i) w.Dodaj(Tekst(uklady_[i]));
@@ -510,7 +501,6 @@ private:
     int kodOdrzuconego_ = -1;  // the discard's kind when it takes part
     // the free tiles' kinds in slot order (their places in that order below), and by kind
     std::array<std::int8_t, SLOTY_REKI> wolneKody_;
-    std::array<char, 2 * SLOTY_REKI> znaki_;  // and their letters
     int ileWolnych_ = 0;
     LicznikRodzajow wolne_{};
     std::array<std::uint32_t, LICZBA_RODZAJOW> miejsca_{};  // bit j: the j-th free tile is of the kind
@@ -540,6 +530,21 @@ bool CzyUkladDozwolony(std::string_view uklad, bool czyChow) {
     return true;
 }
 
+namespace {
+// A special hand is won as the raw hand stands: the declared melds, then the free tiles.
+// Few hands are special, so the text is written only for those.
+std::string TekstSurowejReki(const Zadeklarowane& zadeklarowane, std::span<const std::int8_t> wolne) {
+    std::string zestaw;
+    for (const auto d : zadeklarowane) {
+        zestaw += d;
+        zestaw += ' ';
+    }
+    for (const std::int8_t kod : wolne) zestaw += nazwyKamieni[kod];
+    while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
+    return zestaw;
+}
+}  // namespace
+
 void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
                          const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy) {
     const bool czySlad = konsola && konsola->CzyZapisuje();
@@ -548,28 +553,10 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     const bool doLicytacji = !wszystkie && listy == ListyAnalizy::doLicytacji;
     const bool wlasny = !wszystkie && listy == ListyAnalizy::wlasnyRuch;
     Zadeklarowane zadeklarowane;
-    std::size_t dlugosc = 0;
     for (const auto& u : gracz.ukladyOdkryte)
-        if (!u.kamienie.empty()) {
-            zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
-            dlugosc += u.kamienie.size() + 1;
-        }
+        if (!u.kamienie.empty()) zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
 
     Analiza analiza(gracz, kamienie, odrzucony);
-
-    // The raw hand goes to the bonus detection, which recognises the special hands; its text
-    // is the winning hand's when it is one. The text is rebuilt for every analysis, written
-    // in place into a buffer that is kept, so that this step of every seat's every turn
-    // neither allocates nor grows the text a bit at a time.
-    thread_local std::string zestaw;
-    const std::string_view wolne = analiza.TekstWolnych();
-    zestaw.resize(dlugosc + wolne.size());
-    char* z = zestaw.data();
-    for (const auto d : zadeklarowane) {
-        z = std::copy(d.begin(), d.end(), z);
-        *z++ = ' ';
-    }
-    std::copy(wolne.begin(), wolne.end(), z);
     // A standard winning hand is looked for among all the melds the searches list. Without
     // one to look for, a bid needs only the melds with the discard in them.
     const bool czyRozklad = analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size());
@@ -598,10 +585,8 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         osiagalne != 0 ? wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), osiagalne) : 0;
 
     gracz.mozliweMahjongi.clear();
-    if (specjalne != 0 && CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()})) {
-        while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
-        gracz.mozliweMahjongi.push_back(zestaw);
-    }
+    if (specjalne != 0 && CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()}))
+        gracz.mozliweMahjongi.push_back(TekstSurowejReki(zadeklarowane, analiza.WolneKody()));
     if (czyRozklad) {
         const std::size_t specjalnych = gracz.mozliweMahjongi.size();
         analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
