@@ -2,11 +2,14 @@
 // Test fixture for the hand analysis and scoring: a seat set up from one line such as
 // "K1 K1 K2 K3 | L1L1L1 ScScScSc:zakr | K4" (free tiles | declared melds | the discard on
 // offer), and the analysis lists read back as one text each.
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Konsola.h"
 #include "Stol.h"
 
 namespace analiza_test {
@@ -67,6 +70,21 @@ inline std::string Polacz(const std::vector<std::string>& lista) {
         wynik += t;
     }
     return wynik;
+}
+
+// A seat analysed while the console records gets every list the full analysis (pelna)
+// fills, and the trace: the seat's side, then each meld it lists.
+inline void OczekujPelnejAnalizyZeSladem(const KGracz& sledzona, const KGracz& pelna,
+                                         const KKonsolaWPamieci& konsola) {
+    EXPECT_EQ(sledzona.mozliweUklady, pelna.mozliweUklady);
+    EXPECT_EQ(sledzona.mozliwePary, pelna.mozliwePary);
+    EXPECT_EQ(sledzona.mozliweMahjongi, pelna.mozliweMahjongi);
+    EXPECT_EQ(sledzona.mozliweKongi, pelna.mozliweKongi);
+    EXPECT_EQ(sledzona.mozliwePungi, pelna.mozliwePungi);
+    EXPECT_EQ(sledzona.mozliweChowy, pelna.mozliweChowy);
+    std::vector<std::string> slad = {"Gracz: " + pelna.strona};
+    slad.insert(slad.end(), pelna.mozliweUklady.begin(), pelna.mozliweUklady.end());
+    EXPECT_EQ(konsola.Linie(Kanal::Memo1), slad);
 }
 
 }  // namespace analiza_test

@@ -140,16 +140,7 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
         EXPECT_EQ(szybka.reka, reka0);
         EXPECT_EQ(pelna.reka, reka0);
 
-        // a console that records gets every list and the trace of the full analysis
-        EXPECT_EQ(sledzona.mozliweUklady, pelna.mozliweUklady);
-        EXPECT_EQ(sledzona.mozliwePary, pelna.mozliwePary);
-        EXPECT_EQ(sledzona.mozliweMahjongi, pelna.mozliweMahjongi);
-        EXPECT_EQ(sledzona.mozliweKongi, pelna.mozliweKongi);
-        EXPECT_EQ(sledzona.mozliwePungi, pelna.mozliwePungi);
-        EXPECT_EQ(sledzona.mozliweChowy, pelna.mozliweChowy);
-        std::vector<std::string> slad = {"Gracz: S"};
-        slad.insert(slad.end(), pelna.mozliweUklady.begin(), pelna.mozliweUklady.end());
-        EXPECT_EQ(konsola.Linie(Kanal::Memo1), slad);
+        OczekujPelnejAnalizyZeSladem(sledzona, pelna, konsola);
 
         ++porownanych;
         const bool meld = !pelna.mozliweKongi.empty() || !pelna.mozliwePungi.empty() || !pelna.mozliweChowy.empty();

@@ -153,17 +153,8 @@ TEST(MozliweUkladyWlasne, TheOwnTurnsListsAreThoseOfTheFullAnalysis) {
         EXPECT_EQ(szybka.reka, reka0);
         EXPECT_EQ(pelna.reka, reka0);
 
-        // a console that records gets every list and the trace of the full analysis
-        EXPECT_EQ(sledzona.mozliweUklady, pelna.mozliweUklady);
-        EXPECT_EQ(sledzona.mozliwePary, pelna.mozliwePary);
-        EXPECT_EQ(sledzona.mozliwePungi, pelna.mozliwePungi);
-        EXPECT_EQ(sledzona.mozliweChowy, pelna.mozliweChowy);
-        EXPECT_EQ(sledzona.mozliweKongi, pelna.mozliweKongi);
-        EXPECT_EQ(sledzona.mozliweMahjongi, pelna.mozliweMahjongi);
+        OczekujPelnejAnalizyZeSladem(sledzona, pelna, konsola);
         EXPECT_EQ(sledzona.rodzajeWUkladach, pelna.rodzajeWUkladach);
-        std::vector<std::string> slad = {"Gracz: S"};
-        slad.insert(slad.end(), pelna.mozliweUklady.begin(), pelna.mozliweUklady.end());
-        EXPECT_EQ(konsola.Linie(Kanal::Memo1), slad);
 
         ++porownanych;
         zKongiem += !pelna.mozliweKongi.empty();
