@@ -375,6 +375,7 @@ public:
         w.Zakoncz();
     }
     const LicznikRodzajow& Wolne() const { return wolne_; }
+    KWolneRodzaje WolneRodzaje() const { return {obecne_, co2_, co3_, ileWolnych_}; }
     int IleWolnych() const { return ileWolnych_; }
     std::span<const std::int8_t> WolneKody() const { return {wolneKody_.data(), static_cast<std::size_t>(ileWolnych_)}; }
 
@@ -580,7 +581,7 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     // Nearly every hand holds too few of the right kinds for any special hand: the detection
     // is asked only about the special elements its kinds leave open, and not at all without.
     const std::uint64_t osiagalne =
-        OsiagalneElementySpecjalne(analiza.WolneKody(), {zadeklarowane.begin(), zadeklarowane.end()});
+        OsiagalneElementySpecjalne(analiza.WolneRodzaje(), {zadeklarowane.begin(), zadeklarowane.end()});
     const std::uint64_t specjalne =
         osiagalne != 0 ? wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), osiagalne) : 0;
 

@@ -97,38 +97,6 @@ constexpr auto zbiorWiazanyZBiegow = [] {
     return t;
 }();
 
-// The kinds of the free tiles. A hand holds at most 18: the cases fall through, so that a
-// tile costs a load and an or, with no loop to count it.
-ZbiorKodow RodzajeWolnych(std::span<const std::int8_t> wolne) {
-    const std::int8_t* k = wolne.data();
-    ZbiorKodow rodzaje = 0;
-    switch (wolne.size()) {
-    default:
-        for (std::size_t i = 18; i < wolne.size(); ++i) rodzaje |= bityKodow[k[i]];
-        [[fallthrough]];
-    case 18: rodzaje |= bityKodow[k[17]]; [[fallthrough]];
-    case 17: rodzaje |= bityKodow[k[16]]; [[fallthrough]];
-    case 16: rodzaje |= bityKodow[k[15]]; [[fallthrough]];
-    case 15: rodzaje |= bityKodow[k[14]]; [[fallthrough]];
-    case 14: rodzaje |= bityKodow[k[13]]; [[fallthrough]];
-    case 13: rodzaje |= bityKodow[k[12]]; [[fallthrough]];
-    case 12: rodzaje |= bityKodow[k[11]]; [[fallthrough]];
-    case 11: rodzaje |= bityKodow[k[10]]; [[fallthrough]];
-    case 10: rodzaje |= bityKodow[k[9]]; [[fallthrough]];
-    case 9: rodzaje |= bityKodow[k[8]]; [[fallthrough]];
-    case 8: rodzaje |= bityKodow[k[7]]; [[fallthrough]];
-    case 7: rodzaje |= bityKodow[k[6]]; [[fallthrough]];
-    case 6: rodzaje |= bityKodow[k[5]]; [[fallthrough]];
-    case 5: rodzaje |= bityKodow[k[4]]; [[fallthrough]];
-    case 4: rodzaje |= bityKodow[k[3]]; [[fallthrough]];
-    case 3: rodzaje |= bityKodow[k[2]]; [[fallthrough]];
-    case 2: rodzaje |= bityKodow[k[1]]; [[fallthrough]];
-    case 1: rodzaje |= bityKodow[k[0]]; [[fallthrough]];
-    case 0: break;
-    }
-    return rodzaje;
-}
-
 // Each kind's name as two bytes read from a text, so that a meld compares a tile at a step.
 constexpr auto nazwyJakoSlowa = [] {
     std::array<std::uint16_t, LICZBA_RODZAJOW> t{};
@@ -181,26 +149,10 @@ bool RodzajeUkladow(std::span<const std::string_view> zadeklarowane, ZbiorKodow&
     return true;
 }
 
-// The kinds of which at least two free tiles are held.
-ZbiorKodow Pary(std::span<const std::int8_t> wolne) {
-    ZbiorKodow obecne = 0, pary = 0;
-    for (const int k : wolne) {
-        pary |= obecne & bityKodow[k];
-        obecne |= bityKodow[k];
-    }
-    return pary;
-}
-
 // Whether no free kind is held three times, nor twice where a declared meld holds it, nor
 // once where none does.
-bool CzyWolneDoPar(std::span<const std::int8_t> wolne, ZbiorKodow zadeklarowane) {
-    ZbiorKodow obecne = 0, pary = 0;
-    for (const int k : wolne) {
-        if (pary & bityKodow[k]) return false;
-        pary |= obecne & bityKodow[k];
-        obecne |= bityKodow[k];
-    }
-    return (obecne & ~(pary | zadeklarowane)) == 0 && (pary & zadeklarowane) == 0;
+bool CzyWolneDoPar(const KWolneRodzaje& wolne, ZbiorKodow zadeklarowane) {
+    return wolne.co3 == 0 && (wolne.obecne & ~(wolne.co2 | zadeklarowane)) == 0 && (wolne.co2 & zadeklarowane) == 0;
 }
 
 }  // namespace
@@ -240,7 +192,18 @@ bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
     return Zawiera(premie, 35) && CzyWiazanyStrit(wolne, static_cast<int>(zadeklarowane.size()));
 }
 
-std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
+KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne) {
+    KWolneRodzaje r;
+    for (const int k : wolne) {
+        r.co3 |= r.co2 & Bit(k);
+        r.co2 |= r.obecne & Bit(k);
+        r.obecne |= Bit(k);
+    }
+    r.ile = static_cast<int>(wolne.size());
+    return r;
+}
+
+std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
                                          std::span<const std::string_view> zadeklarowane) {
     // The detection counts the declared melds' tiles with the free ones. Each condition
     // below is one that every hand the element's test accepts meets, read from the kinds
@@ -249,8 +212,8 @@ std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
     std::size_t zadeklarowanych = 0;  // tiles
     if (!zadeklarowane.empty() && !RodzajeUkladow(zadeklarowane, zadeklarowaneRodzaje, zadeklarowanych))
         return elementyRekSpecjalnych;
-    const ZbiorKodow wszystkie = RodzajeWolnych(wolne) | zadeklarowaneRodzaje;
-    const std::size_t ileWolnych = wolne.size();
+    const ZbiorKodow wszystkie = wolne.obecne | zadeklarowaneRodzaje;
+    const std::size_t ileWolnych = static_cast<std::size_t>(wolne.ile);
 
     // Thirteen orphans holds every terminal and honour kind; the honours-and-knitted hands
     // seven honour kinds (20), or five or six (34).
@@ -282,7 +245,7 @@ std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
         for (int p = 0; p < 3; ++p) {
             const int ile = IleKoloru(wszystkie, p);
             if (ile == 9) wynik |= Bit(4);
-            if (ile >= 7 && LiczBity(Pary(wolne) | zadeklarowaneRodzaje) >= 7) wynik |= Bit(6);
+            if (ile >= 7 && LiczBity(wolne.co2 | zadeklarowaneRodzaje) >= 7) wynik |= Bit(6);
         }
     }
     return wynik;

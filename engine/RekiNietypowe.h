@@ -19,12 +19,20 @@ inline constexpr std::uint64_t elementyRekSpecjalnych =
     std::uint64_t{1} << 4 | std::uint64_t{1} << 6 | std::uint64_t{1} << 7 | std::uint64_t{1} << 19 |
     std::uint64_t{1} << 20 | std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
 
+// A raw hand's free tiles as sets of kinds (bit k: kind code k), as the hand analysis
+// counts them: held at least once, at least twice, at least three times; and how many.
+struct KWolneRodzaje {
+    std::uint64_t obecne = 0, co2 = 0, co3 = 0;
+    int ile = 0;
+};
+KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne);
+
 // The elements of elementyRekSpecjalnych that the bonus detection could report for a raw
-// hand (wolne: the free tiles' kind codes, zadeklarowane: the declared melds), under any
-// rule set: never fewer than it reports, and none for nearly every hand. Read from which
-// kinds the hand holds, so that the analysis asks the detection only about hands that
-// may be special; a declared meld that is not a run of tile names leaves every element open.
-std::uint64_t OsiagalneElementySpecjalne(std::span<const std::int8_t> wolne,
+// hand (wolne: its free tiles, zadeklarowane: the declared melds), under any rule set:
+// never fewer than it reports, and none for nearly every hand. Read from which kinds the
+// hand holds, so that the analysis asks the detection only about hands that may be
+// special; a declared meld that is not a run of tile names leaves every element open.
+std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
                                          std::span<const std::string_view> zadeklarowane);
 
 // Whether the elements the detection reported for the raw hand (bit n: element n; only

@@ -39,7 +39,7 @@ std::vector<std::int8_t> Kody(std::string_view nazwy) {
 
 std::uint64_t Otwarte(const std::vector<std::string>& zadeklarowane, const std::vector<std::int8_t>& wolne) {
     const std::vector<std::string_view> uklady(zadeklarowane.begin(), zadeklarowane.end());
-    return OsiagalneElementySpecjalne(wolne, uklady);
+    return OsiagalneElementySpecjalne(PoliczWolneRodzaje(wolne), uklady);
 }
 
 // Checks one raw hand under every rule set; counts, per element, the rule sets in which
@@ -48,7 +48,7 @@ class Sprawdzanie {
 public:
     void Reka(const std::vector<std::string>& zadeklarowane, const std::vector<std::int8_t>& wolne) {
         const std::vector<std::string_view> uklady(zadeklarowane.begin(), zadeklarowane.end());
-        const std::uint64_t otwarte = OsiagalneElementySpecjalne(wolne, uklady);
+        const std::uint64_t otwarte = OsiagalneElementySpecjalne(PoliczWolneRodzaje(wolne), uklady);
         SCOPED_TRACE(Opis(zadeklarowane, wolne));
         EXPECT_EQ(otwarte & ~elementyRekSpecjalnych, 0u);
         if (otwarte == 0) ++zamkniete_;
