@@ -65,9 +65,9 @@ namespace {
 // A tile's sort group by its state: concealed tiles first, then exposed ones; a tile in any
 // other state has a group below zero and leaves the hand.
 constexpr int RZEDY_STANOW = 256;  // any value a state byte may hold
-constexpr std::array<std::int16_t, RZEDY_STANOW> grupyStanow = [] {
-    std::array<std::int16_t, RZEDY_STANOW> g{};
-    g.fill(-LICZBA_KAMIENI);
+constexpr std::array<std::int8_t, RZEDY_STANOW> grupyStanow = [] {
+    std::array<std::int8_t, RZEDY_STANOW> g{};
+    g.fill(-LICZBA_RODZAJOW);
     g[static_cast<int>(Stan::zakr)] = 0;
     g[static_cast<int>(Stan::odkr)] = LICZBA_RODZAJOW;
     return g;
@@ -76,31 +76,40 @@ constexpr std::array<std::int16_t, RZEDY_STANOW> grupyStanow = [] {
 
 void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
     // Concealed tiles by kind, then exposed tiles by kind; within a kind the old slot order.
-    // Each tile that stays is one word: its group and kind, its old slot (which keeps the
-    // order stable) and its number, so the sorted words are the new hand. They are sorted by
-    // insertion as the hand is read: a hand is nearly in order already, so that each word
-    // moves past few others. Every word is above zero, so the zero in front stops a word
-    // moving down without a count.
-    std::array<std::uint32_t, SLOTY_REKI + 1> slowa;
-    slowa[0] = 0;
-    int ile = 0;
-    for (int i = 0; i < SLOTY_REKI; ++i) {
-        const int nr = reka[i];
-        if (static_cast<unsigned>(nr) >= LICZBA_KAMIENI) {
+    // A tile that stays gets a key, its group and kind, from 1 up; the tiles are sorted by
+    // insertion as the hand is read, and a tile moves only past tiles of a greater key, so
+    // the old slot order holds within a key. A hand is nearly in order already (one tile
+    // drawn or gone since the last sort), so most tiles only compare with the last one. The
+    // zero in front of the keys stops a tile moving down without a count. The hand is
+    // written only once all of it has been read, so a bad tile number changes nothing.
+    std::array<std::uint8_t, SLOTY_REKI + 1> klucze;
+    std::array<int, SLOTY_REKI> nowa;
+    nowa.fill(-1);
+    klucze[0] = 0;
+    std::size_t ile = 0;
+    for (const int nr : reka) {
+        const auto n = static_cast<unsigned>(nr);
+        if (n >= LICZBA_KAMIENI) {
             if (nr < 0) continue;
             throw std::out_of_range("numer kamienia poza zestawem: " + std::to_string(nr));
         }
-        const KKamien& k = kamienie[nr];
+        const KKamien& k = kamienie[n];
         const int grupa = grupyStanow[static_cast<std::uint8_t>(k.stan.stan())];
         const int kod = k.nazwa.kod();
         if ((grupa | kod) < 0) continue;  // another state, or no kind
-        const auto slowo = static_cast<std::uint32_t>((grupa + kod + 1) << 13 | i << 8 | nr);
-        int j = ++ile;
-        for (; slowa[j - 1] > slowo; --j) slowa[j] = slowa[j - 1];
-        slowa[j] = slowo;
+        const auto klucz = static_cast<std::uint8_t>(grupa + kod + 1);
+        std::size_t j = ile++;  // the tile's place in the new hand; its key goes one further
+        if (klucze[j] > klucz) [[unlikely]] {
+            do {
+                klucze[j + 1] = klucze[j];
+                nowa[j] = nowa[j - 1];
+                --j;
+            } while (klucze[j] > klucz);
+        }
+        klucze[j + 1] = klucz;
+        nowa[j] = nr;
     }
-    reka.fill(-1);
-    for (int i = 0; i < ile; ++i) reka[i] = static_cast<int>(slowa[i + 1] & 255);
+    reka = nowa;
 }
 
 int KGracz::PierwszyWolnyUklad() const {

@@ -155,11 +155,52 @@ TEST(Gracz, SortingMatchesThePlainRuleOnRandomHands) {
     }
 }
 
+TEST(Gracz, SortingAfterOneTileDrawnOrGoneMatchesThePlainRule) {
+    // The changes of play between two sorts: a tile drawn into the first free slot of a
+    // sorted hand, or a tile of it discarded, set aside or exposed; also several in a row
+    // without a sort between them.
+    std::mt19937 los(77);
+    for (int proba = 0; proba < 2000; ++proba) {
+        KRozgrywka r = NowyStol();
+        std::array<int, LICZBA_KAMIENI> numery;
+        for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) numery[nr] = nr;
+        std::shuffle(numery.begin(), numery.end(), los);
+        KGracz& g = r.gracze[2];
+        const int ile = 1 + static_cast<int>(los() % 14);
+        for (int i = 0; i < ile; ++i) {
+            g.reka[i] = numery[i];
+            r.kamienie[numery[i]].stan = los() % 4 == 0 ? Stan::odkr : Stan::zakr;
+        }
+        g.UstawRekeKorzystnie(r.kamienie);
+        int nastepny = ile;
+        for (int zmiana = 0; zmiana < 1 + static_cast<int>(los() % 3); ++zmiana) {
+            const int slot = static_cast<int>(los() % SLOTY_REKI);
+            switch (los() % 3) {
+            case 0:  // a draw
+                if (g.DodajKamienReka(numery[nastepny]) >= 0) r.kamienie[numery[nastepny++]].stan = Stan::zakr;
+                break;
+            case 1:  // a discard or a bonus tile set aside
+                if (g.reka[slot] >= 0) r.kamienie[g.reka[slot]].stan = los() % 2 ? Stan::odrz : Stan::prem;
+                break;
+            default:  // exposed into a meld
+                if (g.reka[slot] >= 0) r.kamienie[g.reka[slot]].stan = Stan::odkr;
+                break;
+            }
+        }
+        const auto oczekiwana = PosortowanaWprost(g, r.kamienie);
+        g.UstawRekeKorzystnie(r.kamienie);
+        ASSERT_EQ(g.reka, oczekiwana) << "proba " << proba;
+    }
+}
+
 TEST(Gracz, SortingRefusesATileNumberPastTheSet) {
     KRozgrywka r = NowyStol();
     Reka(r, 0, "K1 K2");
     r.gracze[0].reka[5] = LICZBA_KAMIENI;
+    std::swap(r.gracze[0].reka[0], r.gracze[0].reka[1]);  // out of order: a sort would move them
+    const auto przed = r.gracze[0].reka;
     EXPECT_THROW(r.gracze[0].UstawRekeKorzystnie(r.kamienie), std::out_of_range);
+    EXPECT_EQ(r.gracze[0].reka, przed);  // the hand is left as it was
 }
 
 TEST(Gracz, ClaimedPungExposesTheFirstThreeConcealedTiles) {
