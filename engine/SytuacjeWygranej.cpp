@@ -64,45 +64,50 @@ void UstawCzekania(KRozgrywka& r, const KGracz& w) {
     }
 }
 
-}  // namespace
+// The flags of a declared win, for the winner w. Kept out of line: the step without a win,
+// which is nearly every step, then saves no registers for it.
+[[gnu::noinline]] void UstawSytuacjeMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, const KGracz& w) {
+    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
+    r.czyOstatniZMuru = typ < 4 && r.LiczKamienieMuru() <= progMuru[typ];
 
-void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
-    // This runs at every step of play: the state is read once, and the rule set and the
-    // wall only for a win.
-    const StanRozgrywki stan = StanZTekstu(r.stan);
-    const bool mahjong = stan == StanRozgrywki::mahjong;
-    const KGracz& w = r.gracze.at(r.aktywnyGracz);
-
-    r.czyOstatniZMuru = false;
-    if (mahjong) {
-        const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-        r.czyOstatniZMuru = typ < 4 && r.LiczKamienieMuru() <= progMuru[typ];
-    }
-    // Kept through the replacement draw and the "odrzucanie" that follows it, so that a win
-    // declared on the replacement tile still sees it; the discard clears it.
-    if (!mahjong && stan != StanRozgrywki::dobieranie && stan != StanRozgrywki::odrzucanie) r.czyPoWymianie = false;
-
-    if (mahjong) {
-        const int i = IleWidocznych(r, r.NazwaKamienia(r.odrzucony));
-        const int j = IleWidocznych(r, r.NazwaKamienia(r.otrzymany));
-        r.czyOstatniZTypu = i == 4 || j == 4;
-        UstawCzekania(r, w);
-    } else {
-        r.czyWygranaZMuru = false;
-    }
+    const int i = IleWidocznych(r, r.NazwaKamienia(r.odrzucony));
+    const int j = IleWidocznych(r, r.NazwaKamienia(r.otrzymany));
+    r.czyOstatniZTypu = i == 4 || j == 4;
+    UstawCzekania(r, w);
 
     r.czyWygranaPoKongu = false;
-    if (mahjong)
-        for (const auto& kong : w.mozliweKongi)
-            if (CzyZawiera(kong, w.mahjong)) r.czyWygranaPoKongu = true;
+    for (const auto& kong : w.mozliweKongi)
+        if (CzyZawiera(kong, w.mahjong)) r.czyWygranaPoKongu = true;
 
     // The blessings: a win before any tile died and before anyone declared a meld. The
     // dealer's win on the deal is Heaven's blessing only, not also Earth's.
-    const bool pierwszaKolejka = mahjong && !CzySaMartwe(r) && !CzyUkladyPrzedWygrana(r, r.aktywnyGracz);
+    const bool pierwszaKolejka = !CzySaMartwe(r) && !CzyUkladyPrzedWygrana(r, r.aktywnyGracz);
     const bool wschod = pierwszaKolejka && std::string_view(w.strona) == "E";
     r.czyBlogoslawienstwoNiebios = pierwszaKolejka && wschod;
     r.czyBlogoslawienstwoZiemii = pierwszaKolejka && !wschod && r.odrzucony < 0;
     r.czyBlogoslawienstwoLudzi = pierwszaKolejka && r.odrzucony >= 0;
+}
 
+}  // namespace
+
+void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
+    // This runs at every step of play, nearly always with no win declared: then it only
+    // clears the flags of a win, and the rule set and the wall are not read. The flags of
+    // the waits and of the last tile of a kind keep their values outside a win.
+    const StanRozgrywki stan = StanZTekstu(r.stan);
+    const KGracz& w = r.gracze.at(r.aktywnyGracz);
+    if (stan == StanRozgrywki::mahjong) {
+        UstawSytuacjeMahjonga(r, ustawienia, w);
+    } else {
+        r.czyOstatniZMuru = false;
+        // Kept through the replacement draw and the "odrzucanie" that follows it, so that a
+        // win declared on the replacement tile still sees it; the discard clears it.
+        if (stan != StanRozgrywki::dobieranie && stan != StanRozgrywki::odrzucanie) r.czyPoWymianie = false;
+        r.czyWygranaZMuru = false;
+        r.czyWygranaPoKongu = false;
+        r.czyBlogoslawienstwoNiebios = false;
+        r.czyBlogoslawienstwoZiemii = false;
+        r.czyBlogoslawienstwoLudzi = false;
+    }
     r.czyRiichi = !w.riichi.empty();
 }
