@@ -1,5 +1,8 @@
 // The wall operations of KRozdanie: giving, setting aside and drawing tiles.
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "Nazwy.h"
@@ -7,21 +10,59 @@
 
 namespace {
 
-// Whether the tiles k[0..] given by the index list are all in the wall: a fixed run of
-// compares, without a branch per tile.
-template <std::size_t... I>
+// Two tiles side by side read as one 8-byte word: the mask keeps their state bytes, and
+// the state bytes of two wall tiles are wMurze. Both come from the tile's own layout.
+constexpr std::uint64_t SlowoDwoch(KStan stan) {
+    const KKamien k{stan, KRodzaj::ZKodu(0), 0, 0};
+    return std::bit_cast<std::uint64_t>(std::array<KKamien, 2>{k, k});
+}
+constexpr std::uint64_t maskaStanow = SlowoDwoch(static_cast<Stan>(0xFF));
+constexpr std::uint64_t dwaWMurze = SlowoDwoch(Stan::mur);
+
+std::uint64_t Slowo(const KKamien* k) {
+    std::uint64_t slowo;
+    std::memcpy(&slowo, k, sizeof slowo);
+    return slowo;
+}
+
+// Whether the tiles k[0..n) are all in the wall, n = 2 * (number of pairs I) + reszta: a
+// fixed run of compares, two tiles at a time, without a branch per tile.
+template <std::size_t reszta, std::size_t... I>
 bool WszystkieWMurze(const KKamien* k, std::index_sequence<I...>) {
-    return ((k[I].stan == Stan::mur) & ...);
+    const std::uint64_t rozne = (((Slowo(k + 2 * I) & maskaStanow) ^ dwaWMurze) | ... | 0);
+    if constexpr (reszta == 0) return rozne == 0;
+    else return rozne == 0 && k[2 * sizeof...(I)].stan == Stan::mur;
 }
 
 // Whether the threshold + 1 tiles from k on are in the wall, for rule set R.
 template <int R>
 bool CzoloWMurze(const KKamien* k) {
-    return WszystkieWMurze(k, std::make_index_sequence<progMuru[R] + 1>{});
+    constexpr std::size_t n = progMuru[R] + 1;
+    return WszystkieWMurze<n % 2>(k, std::make_index_sequence<n / 2>{});
 }
 
-constexpr std::array<bool (*)(const KKamien*), progMuru.size()> czolaMuru = {
-    CzoloWMurze<0>, CzoloWMurze<1>, CzoloWMurze<2>, CzoloWMurze<3>};
+// The same for rule set r 0..3, each run inline: no call, so no registers saved around it.
+bool CzoloWMurze(int r, const KKamien* k) {
+    static_assert(progMuru.size() == 4);
+    switch (r) {
+    case 0: return CzoloWMurze<0>(k);
+    case 1: return CzoloWMurze<1>(k);
+    case 2: return CzoloWMurze<2>(k);
+    default: return CzoloWMurze<3>(k);
+    }
+}
+
+// Whether at most prog tiles are in the wall, counted from start on: two plain runs (start
+// to the end, then the beginning) instead of wrapping the index at each tile. Out of line,
+// so that the check at the front, which nearly always settles it, saves no registers.
+[[gnu::noinline]] bool CzyNajwyzejProg(const KKamienie& kamienie, int start, int prog) {
+    int wMurze = 0;
+    for (int nr = start; nr < LICZBA_KAMIENI; ++nr)
+        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
+    for (int nr = 0; nr < start; ++nr)
+        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -34,15 +75,8 @@ bool KRozdanie::CzyKoniecMuru() const {
     const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
     // Every step asks this. In play the prog + 1 tiles from the front are all in the wall,
     // which settles it at once; a rule set's threshold is known, so they are a fixed run.
-    if (start + prog < LICZBA_KAMIENI && czolaMuru[r](&kamienie[start])) return false;
-    // Otherwise the count: two plain runs (front to the end, then the beginning) instead of
-    // wrapping the index at each tile.
-    int wMurze = 0;
-    for (int nr = start; nr < LICZBA_KAMIENI; ++nr)
-        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
-    for (int nr = 0; nr < start; ++nr)
-        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
-    return true;
+    if (start + prog < LICZBA_KAMIENI && CzoloWMurze(r, &kamienie[start])) return false;
+    return CzyNajwyzejProg(kamienie, start, prog);
 }
 
 int KRozdanie::DajKamienGraczowi(int gracz, int nr) {
