@@ -131,6 +131,6 @@ const KWpisPremii* PremiaZTekstu(std::string_view tekst) {
 void WypelnijPremieSpecjalne(std::array<KPremia, LICZBA_PREMII>& premieSpecjalne) {
     for (std::size_t i = 0; i < katalogPremii.size(); ++i) {
         const KWpisPremii& w = katalogPremii[i];
-        premieSpecjalne[i] = KPremia{w.numer, std::string(w.nazwa), w.punkty, std::string(w.opis), std::string(w.odmiany)};
+        premieSpecjalne[i] = KPremia{w.numer, w.nazwa, w.punkty, w.opis, w.odmiany};
     }
 }
