@@ -71,7 +71,9 @@ std::string KBoty::NajlepszyMahjong(int gracz)
     std::size_t najlepszy = 0;
     int maksimum = 0;
     for (std::size_t i = 0; i < g.mozliweMahjongi.size(); ++i) {
-        const std::string kandydat = g.mozliweMahjongi[i];
+        // The bonus search refills only the seat's mozliwePremie and fu: the list it is
+        // read from stays as it is.
+        const std::string& kandydat = g.mozliweMahjongi[i];
         reguly_.ZnajdzMozliwePremie(gra_, gracz, kandydat, SlowaWygranejReki(kandydat, g.ukladyOdkryte), premiowe);
         int suma = 0;
         for (const std::string& nr : g.mozliwePremie) {
