@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Konsola.h"
 #include "Losowanie.h"
 #include "Niezmienniki.h"
+#include "PorownanieRekordu.h"
 #include "Rozdanie.h"
 #include "ZrodloLosowe.h"
 
@@ -464,3 +468,179 @@ TEST(Niezmienniki, StraznikIZmianyMartwych) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record's comparison with its copy: every part it reads is found where it differs,
+// tile by tile and slot by slot, and the pass with vectors answers as the one without.
+struct ZmianaRekordu {
+    const char* nazwa;
+    std::function<void(KRozgrywka&)> zrob;
+    KRoznice oczekiwane;
+};
+
+KRoznice Kamienie(std::initializer_list<int> kamienie)
+{
+    KRoznice r;
+    for (int t : kamienie)
+        r.kamienie[t / 64] |= std::uint64_t{1} << (t % 64);
+    return r;
+}
+
+KRoznice Slot(int gracz, int slot)
+{
+    KRoznice r;
+    r.gracze = 1u << gracz;
+    r.sloty[gracz] = 1u << slot;
+    return r;
+}
+
+KRoznice Martwe()
+{
+    KRoznice r;
+    r.martwe = true;
+    return r;
+}
+
+KRoznice Dlugosci()
+{
+    KRoznice r;
+    r.dlugosci = true;
+    return r;
+}
+
+// How many of the dead list's blocks the copy holds tiles in, as the guard counts them.
+int BlokiMartwych(const KRozgrywka& gra)
+{
+    int ile = 0;
+    while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
+        ++ile;
+    return (ile + MARTWE_W_BLOKU - 1) / MARTWE_W_BLOKU;
+}
+
+void SprawdzPorownanie(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, const KRoznice& oczekiwane,
+                       const std::string& nazwa)
+{
+    const bool czyRoznice = oczekiwane != KRoznice{};
+    KRoznice bez;
+    EXPECT_EQ(PorownajRekordBezWektorow(gra, kopia, bez), czyRoznice) << nazwa;
+    if (czyRoznice) {
+        EXPECT_EQ(bez, oczekiwane) << nazwa;
+    }
+    KRoznice wektory;
+    EXPECT_EQ(PorownajRekord(gra, kopia, bloki, wektory), czyRoznice) << nazwa;
+    if (czyRoznice) {
+        EXPECT_EQ(wektory, oczekiwane) << nazwa;
+    }
+    if (CzySaWektory()) {
+        KRoznice wprost;
+        EXPECT_EQ(PorownajRekordWektorami(gra, kopia, bloki, wprost), czyRoznice) << nazwa;
+        if (czyRoznice) {
+            EXPECT_EQ(wprost, oczekiwane) << nazwa;
+        }
+    }
+}
+
+TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
+    std::vector<ZmianaRekordu> zmiany = {
+        {"bez zmian", [](KRozgrywka&) {}, KRoznice{}},
+        {"dwa kamienie", [](KRozgrywka& r) { r.kamienie[5].nrUkladu = 2; r.kamienie[140].gracz = 3; },
+         Kamienie({5, 140})},
+        {"martwy na poczatku", [](KRozgrywka& r) { r.martwe[0] = -1; }, Martwe()},
+        {"martwy w ostatnim bloku z kopii", [](KRozgrywka& r) { r.martwe[15] = 7; }, Martwe()},
+        {"martwy za kopia", [](KRozgrywka& r) { r.martwe[16] = 7; }, Martwe()},
+        {"martwy na koncu", [](KRozgrywka& r) { r.martwe[LICZBA_KAMIENI - 1] = 7; }, Martwe()},
+        {"ujemny na koncu", [](KRozgrywka& r) { r.martwe[LICZBA_KAMIENI - 1] = -2; }, Martwe()},
+        {"kong bez kamieni", [](KRozgrywka& r) { r.gracze[2].ukladyOdkryte[4].kamienie = "K1K1K1K1"; }, Dlugosci()},
+        {"para wydluzona", [](KRozgrywka& r) { r.gracze[0].ukladyOdkryte[0].kamienie = "K1K1"; }, Dlugosci()},
+    };
+    // each tile's record and its last byte, across the words of the set and the vectors
+    for (int t : {0, 7, 8, 31, 32, 63, 64, 100, 127, 128, 135, 136, 143}) {
+        zmiany.push_back({"kamien", [t](KRozgrywka& r) { r.kamienie[t].stan = Stan::brak; }, Kamienie({t})});
+        zmiany.push_back({"numer ukladu", [t](KRozgrywka& r) { ++r.kamienie[t].nrUkladu; }, Kamienie({t})});
+    }
+    // every slot of every seat, hand and bonus slots alike
+    for (int g = 0; g < LICZBA_GRACZY; ++g)
+        for (int i = 0; i < SLOTY_REKI + SLOTY_PREMIOWE; ++i)
+            zmiany.push_back({"slot",
+                              [g, i](KRozgrywka& r) {
+                                  int& slot = i < SLOTY_REKI ? r.gracze[g].reka[i] : r.gracze[g].premiowe[i - SLOTY_REKI];
+                                  slot = slot == 50 ? 51 : 50;
+                              },
+                              Slot(g, i)});
+    for (const ZmianaRekordu& z : zmiany) {
+        Stol s;
+        KRozgrywka& r = *s.gra;
+        // two blocks of dead tiles; the pass reads the list's numbers only
+        for (int i = 0; i < 2 * MARTWE_W_BLOKU; ++i)
+            r.martwe[i] = i;
+        KKopiaRekordu kopia;
+        KopiujRekord(r, kopia);
+        const int bloki = BlokiMartwych(r);
+        z.zrob(r);
+        SprawdzPorownanie(r, kopia, bloki, z.oczekiwane, z.nazwa);
+    }
+}
+
+// However many blocks the copy's dead tiles fill, a change before, in or after them is found.
+TEST(PorownanieRekordu, KazdaLiczbaBlokowMartwych) {
+    for (int ile : {0, 1, 7, 8, 9, 40, 79, 136, 143, 144}) {
+        Stol s;
+        KRozgrywka& r = *s.gra;
+        for (int i = 0; i < ile; ++i)
+            r.martwe[i] = i;
+        KKopiaRekordu kopia;
+        KopiujRekord(r, kopia);
+        const int bloki = BlokiMartwych(r);
+        const std::string nazwa = std::to_string(ile) + " dead";
+        SprawdzPorownanie(r, kopia, bloki, KRoznice{}, nazwa);
+        for (int gdzie : {0, ile - 1, ile, bloki * MARTWE_W_BLOKU, LICZBA_KAMIENI - 1}) {
+            if (gdzie < 0 || gdzie >= LICZBA_KAMIENI)
+                continue;
+            const int bylo = r.martwe[gdzie];
+            r.martwe[gdzie] = bylo == 3 ? 4 : 3;
+            SprawdzPorownanie(r, kopia, bloki, Martwe(), nazwa + ", entry " + std::to_string(gdzie));
+            r.martwe[gdzie] = bylo;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Legal play is checked without the full check: bids, which change no tile, a discard,
+// which takes a tile out of a sorted hand, the discard dying and a draw, which puts one in.
+TEST(Niezmienniki, StraznikPrzechodziRuchyBezPelnego) {
+    Stol s;
+    KStraznikNiezmiennikow straznik;
+    KRozgrywka& r = *s.gra;
+    ASSERT_EQ(straznik.Sprawdz(r), "");
+    ASSERT_EQ(straznik.IlePelnych(), 1);
+    const auto sprawdz = [&](const char* krok) {
+        ASSERT_EQ(SprawdzNiezmienniki(r), "") << krok;
+        EXPECT_EQ(straznik.Sprawdz(r), "") << krok;
+        EXPECT_EQ(straznik.IlePelnych(), 1) << krok;
+    };
+    for (int runda = 0; runda < 6; ++runda) {
+        s.Odrzuc();
+        sprawdz("discard");
+        for (int licytacja = 0; licytacja < 3; ++licytacja) {
+            r.licytacja.emplace_back("pas");
+            s.rozdanie.NastepnyGracz();
+            sprawdz("bid");
+        }
+        r.licytacja.clear();
+        s.rozdanie.NastepnyGracz();
+        r.kamienie[r.odrzucony].stan = Stan::mar;
+        *std::find(r.martwe.begin(), r.martwe.end(), -1) = r.odrzucony;
+        r.odrzucony = -1;
+        r.stan = "dobieranie";
+        sprawdz("discard dies");
+        ASSERT_GE(s.rozdanie.DobierzZMuru(r.aktywnyGracz), 0);
+        r.stan = "odrzucanie";
+        sprawdz("draw");
+    }
+}
+
+} // namespace

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
-#include <type_traits>
 #include <utility>
 
 #include "Nazwy.h"
-#include "RowneBajty.h"
 #include "Rozgrywka.h"
 
 namespace {
@@ -184,8 +182,11 @@ bool Zbior(std::span<const int> sloty, bool reka, KZbiorKamieni& zbior, int& ile
 }
 
 // t is a tile number 0..143.
-bool CzyWZbiorze(const KZbiorKamieni& zbior, int t) { return (zbior[t / 64] >> (t % 64) & 1u) != 0; }
-void DodajDoZbioru(KZbiorKamieni& zbior, int t) { zbior[t / 64] |= std::uint64_t{1} << (t % 64); }
+void DodajDoZbioru(KZbiorKamieni& zbior, int t)
+{
+    const auto k = static_cast<unsigned>(t);
+    zbior[k / 64] |= std::uint64_t{1} << (k % 64);
+}
 
 // Calls f with each tile of the set.
 template <class F>
@@ -196,27 +197,14 @@ void KazdyKamien(const KZbiorKamieni& zbior, F f)
             f(w * 64 + std::countr_zero(bity));
 }
 
-// Whether each seat holds the number of tiles, a kong counted as three, that its turn state
-// asks: thirteen, one more for the active seat to discard (dodatkowy), and after a win
-// either for the active seat (albo). A lane for each seat.
-QUORVANE_WEKTOROWO bool CzyLiczbyDobre(const KRozgrywka& gra, const std::array<int, LICZBA_GRACZY>& ile, bool dodatkowy,
-                                      bool albo)
+// The kongs of each seat, from the lengths of its meld slots' texts.
+std::array<int, LICZBA_GRACZY> Kongi(const KDlugosciUkladow& dlugosci)
 {
-    static_assert(LICZBA_GRACZY == 4);
-    const auto& g = gra.gracze;
-    WektorBajtow bez = {static_cast<std::uint64_t>(ile[0]), static_cast<std::uint64_t>(ile[1]),
-                        static_cast<std::uint64_t>(ile[2]), static_cast<std::uint64_t>(ile[3])};
-    for (int m = 0; m < SLOTY_UKLADOW; ++m) {
-        const WektorBajtow dlugosci = {g[0].ukladyOdkryte[m].kamienie.size(), g[1].ukladyOdkryte[m].kamienie.size(),
-                                       g[2].ukladyOdkryte[m].kamienie.size(), g[3].ukladyOdkryte[m].kamienie.size()};
-        bez += reinterpret_cast<WektorBajtow>(dlugosci == 8);  // a lane of all ones is minus one
-    }
-    const WektorBajtow numery = {0, 1, 2, 3};
-    const auto aktywny = reinterpret_cast<WektorBajtow>(numery == static_cast<std::uint64_t>(gra.aktywnyGracz));
-    const WektorBajtow mniej = WektorBajtow{} + 13 + (aktywny & static_cast<std::uint64_t>(dodatkowy));
-    const WektorBajtow wiecej = mniej + (aktywny & static_cast<std::uint64_t>(albo));
-    const auto dobre = reinterpret_cast<WektorBajtow>((bez == mniej) | (bez == wiecej));
-    return (dobre[0] & dobre[1] & dobre[2] & dobre[3]) != 0;
+    std::array<int, LICZBA_GRACZY> kongi{};
+    for (const auto& slot : dlugosci)
+        for (int s = 0; s < LICZBA_GRACZY; ++s)
+            kongi[s] += slot[s] == 8;
+    return kongi;
 }
 
 // True when the list holds only -1 after its first ile entries.
@@ -224,24 +212,6 @@ bool OgonPusty(const std::array<int, LICZBA_KAMIENI>& martwe, int ile)
 {
     return std::all_of(martwe.begin() + ile, martwe.end(), [](int t) { return t == -1; });
 }
-
-// The seats' slots and the dead list compared with their copies in one pass, the list's
-// first G vectors against its copy and the rest checked to hold only -1: one for each G.
-constexpr std::size_t INTY_W_WEKTORZE = sizeof(WektorBajtow) / sizeof(int);
-constexpr std::size_t WEKTORY_MARTWYCH = LICZBA_KAMIENI / INTY_W_WEKTORZE;
-static_assert(LICZBA_KAMIENI % INTY_W_WEKTORZE == 0);
-using KPorownanie = unsigned (*)(const void*, const void*, const void*, const void*);
-
-template <std::size_t... G>
-constexpr std::array<KPorownanie, sizeof...(G)> Porownania(std::index_sequence<G...>)
-{
-    constexpr std::size_t sloty = sizeof(std::array<int, SLOTY_REKI + SLOTY_PREMIOWE>);
-    constexpr std::size_t martwe = LICZBA_KAMIENI * sizeof(int);
-    return {&RozneBloki<sloty, sizeof(KGracz), LICZBA_GRACZY, martwe, G>...};
-}
-
-const std::array<KPorownanie, WEKTORY_MARTWYCH + 1> porownania =
-    Porownania(std::make_index_sequence<WEKTORY_MARTWYCH + 1>());
 
 } // namespace
 
@@ -276,28 +246,93 @@ inline bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t)
 const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
 {
     const StanRozgrywki stan = StanZTekstu(gra.stan);
-    if (!znany_ || !CzyPrzebiegDobry(gra, stan) || !Zmiany(gra))
+    if (!znany_ || !CzyPrzebiegDobry(gra, stan))
         return Pelne(gra);
-    const KFazaRak faza = FazaRak(stan);
-    if (!CzyLiczbyDobre(gra, ileWRece_, faza == KFazaRak::odrzucanie, faza == KFazaRak::koniec))
+    const int faza = static_cast<int>(FazaRak(stan));
+    const bool dopisane = ileMartwych_ < LICZBA_KAMIENI && gra.martwe[ileMartwych_] >= 0;
+    if (dopisane || gra.odrzucony != odrzucony_)
+        return PoZmianach(gra, faza, false);
+    if (PorownajRekord(gra, kopia_, blokiMartwych_, roznice_))
+        return PoZmianach(gra, faza, true);
+    // a bid changes none of it
+    if (faza != faza_)
+        Liczby(faza);
+    if ((dobreAktywne_ >> gra.aktywnyGracz & 1u) == 0)
         return Pelne(gra);
     return blad_;
 }
 
+// porownane: roznice_ holds what the record's comparison with the copy found.
+const std::string& KStraznikNiezmiennikow::PoZmianach(const KRozgrywka& gra, int faza, bool porownane)
+{
+    const int znane = ileMartwych_;
+    int dodaneDo = znane;
+    if (!porownane) {
+        // A step usually only adds tiles after the dead list's known ones, which the copy
+        // holds no tile after: they are copied in first, so that the comparison finds the
+        // list as it was.
+        for (; dodaneDo < LICZBA_KAMIENI && gra.martwe[dodaneDo] >= 0; ++dodaneDo) {
+            zastapione_[dodaneDo] = kopia_.martwe[dodaneDo];
+            kopia_.martwe[dodaneDo] = gra.martwe[dodaneDo];
+        }
+        const int bloki =
+            ogonMartwychPusty_ ? (dodaneDo + MARTWE_W_BLOKU - 1) / MARTWE_W_BLOKU : BLOKI_MARTWYCH;
+        if (!PorownajRekord(gra, kopia_, bloki, roznice_))
+            roznice_ = KRoznice{};
+    }
+    if (!Zmiany(gra, znane, dodaneDo))
+        return Pelne(gra);
+    if (roznice_.dlugosci) {
+        kopia_.dlugosci = DlugosciUkladow(gra);
+        kongi_ = Kongi(kopia_.dlugosci);
+    }
+    if (roznice_.gracze != 0 || roznice_.dlugosci || faza != faza_)
+        Liczby(faza);
+    if ((dobreAktywne_ >> gra.aktywnyGracz & 1u) == 0)
+        return Pelne(gra);
+    return blad_;
+}
+
+// Which seats, were they the active one, would leave every hand holding the number of
+// tiles the phase asks, from the tiles in each hand and its kongs. Most steps change
+// neither the hands nor the phase, and the active seat is then only looked up.
+void KStraznikNiezmiennikow::Liczby(int faza)
+{
+    const auto f = static_cast<KFazaRak>(faza);
+    const std::uint32_t aktywnego = DozwoloneLiczby(true, f);
+    const std::uint32_t innego = DozwoloneLiczby(false, f);
+    unsigned jakoAktywny = 0;
+    unsigned jakoInny = 0;
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        const int bez = ileWRece_[s] - kongi_[s];
+        jakoAktywny |= static_cast<unsigned>(CzyLiczbaDobra(bez, aktywnego)) << s;
+        jakoInny |= static_cast<unsigned>(CzyLiczbaDobra(bez, innego)) << s;
+    }
+    // the active seat must fit as such, and every other seat as one that is not
+    const unsigned nie = ~jakoInny & ((1u << LICZBA_GRACZY) - 1);
+    dobreAktywne_ = nie == 0 ? jakoAktywny : (nie & (nie - 1)) == 0 ? jakoAktywny & nie : 0;
+    faza_ = faza;
+}
+
+void KStraznikNiezmiennikow::UstawMartwe(int ile, bool ogonPusty)
+{
+    ileMartwych_ = ile;
+    ogonMartwychPusty_ = ogonPusty;
+    blokiMartwych_ = ogonPusty ? (ile + MARTWE_W_BLOKU - 1) / MARTWE_W_BLOKU : BLOKI_MARTWYCH;
+}
+
 const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
 {
-    static_assert(std::is_trivially_copyable_v<KKamien>);
+    ++pelne_;
     znany_ = false;
     blad_ = SprawdzNiezmienniki(gra);
     if (!blad_.empty())
         return blad_;
-    // Byte copies, padding included, so that an unchanged record compares equal.
-    std::memcpy(kamienie_.data(), gra.kamienie.data(), sizeof kamienie_);
+    KopiujRekord(gra, kopia_);
     // a record that passed holds every tile in at most one place
     miejsce_.fill(BRAK_MIEJSCA);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
-        std::memcpy(&sloty_[s], g.reka.data(), sizeof(KSlotyGracza));
         KZbiorKamieni reka, premiowe;
         int ilePremiowych = 0;
         if (!Zbior(g.reka, true, reka, ileWRece_[s]) || !Zbior(g.premiowe, false, premiowe, ilePremiowych))
@@ -305,28 +340,23 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
         KazdyKamien(reka, [&](int t) { miejsce_[t] = static_cast<std::int8_t>(s); });
         KazdyKamien(premiowe, [&](int t) { miejsce_[t] = static_cast<std::int8_t>(MIEJSCE_PREMIOWE + s); });
     }
-    martwe_ = gra.martwe;
-    ileMartwych_ = 0;
-    for (int t : martwe_)
+    int ile = 0;
+    for (int t : kopia_.martwe)
         if (t >= 0) {
             miejsce_[t] = MIEJSCE_MARTWE;
-            ++ileMartwych_;
+            ++ile;
         }
-    ogonMartwychPusty_ = OgonPusty(martwe_, ileMartwych_);
+    UstawMartwe(ile, OgonPusty(kopia_.martwe, ile));
+    kongi_ = Kongi(kopia_.dlugosci);
+    Liczby(static_cast<int>(FazaRak(StanZTekstu(gra.stan))));
     odrzucony_ = gra.odrzucony;
     znany_ = true;
     return blad_;
 }
 
-void KStraznikNiezmiennikow::Oznacz(int t)
-{
-    if (znaki_[t] != nrSprawdzenia_) {
-        znaki_[t] = nrSprawdzenia_;
-        lista_[ileNaLiscie_++] = t;
-    }
-}
+inline void KStraznikNiezmiennikow::Oznacz(int t) { DodajDoZbioru(doSprawdzenia_, t); }
 
-void KStraznikNiezmiennikow::Zwolnij(int t)
+inline void KStraznikNiezmiennikow::Zwolnij(int t)
 {
     if (t >= 0) {
         miejsce_[t] = BRAK_MIEJSCA;
@@ -335,7 +365,7 @@ void KStraznikNiezmiennikow::Zwolnij(int t)
 }
 
 // False for a number the full check refuses, or a tile that already has a place.
-bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
+inline bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 {
     if (t < 0)
         return true;
@@ -346,55 +376,37 @@ bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
     return true;
 }
 
-// Brings the copy up to the record and lists the tiles to look at again: those that left
-// or took a place, that stopped or started being the discard, or whose record changed.
+// Brings the copy up to the record, with what roznice_ found, and looks at the tiles that
+// left or took a place, that stopped or started being the discard, or whose record changed.
 // Places are all freed before any is taken, so that a tile may move from one place to
-// another within a step. False when a number, a tile twice in a hand, a second place for a
-// tile, or a listed tile's record is something the full check refuses.
-bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
+// another within a step. The dead list's tiles from znane to dodaneDo were added after its
+// known ones. False when a number, a tile twice in a hand, a second place for a tile, or a
+// tile looked at is something the full check refuses.
+bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra, int znane, int dodaneDo)
 {
-    if (++nrSprawdzenia_ == 0) {
-        // the numbers went round: no old mark may look like this check's
-        znaki_.fill(0);
-        nrSprawdzenia_ = 1;
-    }
-    ileNaLiscie_ = 0;
-
-    // A step usually only adds tiles after the dead list's known ones, which the copy holds
-    // no tile after: they are copied first, so that the comparison finds the list as it was.
-    const int znane = ileMartwych_;
-    int dodaneDo = znane;
-    std::array<int, LICZBA_KAMIENI> zastapione;
-    if (znane < LICZBA_KAMIENI && gra.martwe[znane] >= 0)
-        for (; dodaneDo < LICZBA_KAMIENI && gra.martwe[dodaneDo] >= 0; ++dodaneDo) {
-            zastapione[dodaneDo] = martwe_[dodaneDo];
-            martwe_[dodaneDo] = gra.martwe[dodaneDo];
-        }
-    static_assert(offsetof(KGracz, premiowe) == offsetof(KGracz, reka) + sizeof(KSlotyGracza::reka) &&
-                  sizeof(KSlotyGracza) == sizeof(KSlotyGracza::reka) + sizeof(KSlotyGracza::premiowe));
-    const auto* sloty = reinterpret_cast<const unsigned char*>(gra.gracze.data()) + offsetof(KGracz, reka);
-    // After the vectors that hold the list's tiles the copy usually holds only -1.
-    const std::size_t wektory = ogonMartwychPusty_ ? (static_cast<std::size_t>(dodaneDo) + INTY_W_WEKTORZE - 1) / INTY_W_WEKTORZE
-                                                   : WEKTORY_MARTWYCH;
-    static_assert(sizeof(KSlotyGracza) == sizeof(std::array<int, SLOTY_REKI + SLOTY_PREMIOWE>));
-    const unsigned rozne = porownania[wektory](sloty, sloty_.data(), gra.martwe.data(), martwe_.data());
+    const KRoznice& roznice = roznice_;
+    doSprawdzenia_ = roznice.kamienie;
     // more than added: the copy goes back to what it was and the list is looked at entry by entry
-    const bool martwe = (rozne >> LICZBA_GRACZY) != 0;
-    if (martwe) {
-        std::copy(zastapione.begin() + znane, zastapione.begin() + dodaneDo, martwe_.begin() + znane);
+    if (roznice.martwe) {
+        std::copy(zastapione_.begin() + znane, zastapione_.begin() + dodaneDo, kopia_.martwe.begin() + znane);
         ZwolnijMartwe(gra);
     }
 
     KPrzybyle przybyle;
-    for (unsigned gracze = rozne & ((1u << LICZBA_GRACZY) - 1); gracze != 0; gracze &= gracze - 1) {
+    for (unsigned gracze = roznice.gracze; gracze != 0; gracze &= gracze - 1) {
         const int s = std::countr_zero(gracze);
+        const std::uint32_t zmienione = roznice.sloty[s];
         const KGracz& g = gra.gracze[s];
-        KSlotyGracza& stare = sloty_[s];
-        if (!ZmianySlotow(g.reka, stare.reka, s, przybyle))
+        KSlotyGracza& stare = kopia_.sloty[s];
+        constexpr std::uint32_t reka = (1u << SLOTY_REKI) - 1;
+        if ((zmienione & reka) != 0 && !ZmianyReki(g.reka.data(), stare.reka.data(), zmienione & reka, s, przybyle))
             return false;
-        if (std::memcmp(g.premiowe.data(), stare.premiowe.data(), sizeof stare.premiowe) != 0 &&
-            !ZmianySlotow(g.premiowe, stare.premiowe, MIEJSCE_PREMIOWE + s, przybyle))
-            return false;
+        for (std::uint32_t premiowe = zmienione >> SLOTY_REKI; premiowe != 0; premiowe &= premiowe - 1) {
+            const int i = std::countr_zero(premiowe);
+            if (!Wymiana(stare.premiowe[i], g.premiowe[i], MIEJSCE_PREMIOWE + s, przybyle))
+                return false;
+        }
+        std::memcpy(&stare, g.reka.data(), sizeof stare);
     }
     for (int i = 0; i < przybyle.ile; ++i) {
         const int t = przybyle.kamienie[i] & 255;
@@ -404,14 +416,14 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         if (miejsce < MIEJSCE_PREMIOWE)
             ++ileWRece_[miejsce];
     }
-    if (martwe) {
+    if (roznice.martwe) {
         if (!ZajmijMartwe(gra))
             return false;
-    } else {
+    } else if (dodaneDo != znane) {
         for (int i = znane; i < dodaneDo; ++i)
             if (!Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
                 return false;
-        ileMartwych_ = dodaneDo;
+        UstawMartwe(dodaneDo, ogonMartwychPusty_);
     }
 
     if (gra.odrzucony != odrzucony_) {
@@ -420,55 +432,48 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
                 Oznacz(t);
         odrzucony_ = gra.odrzucony;
     }
-    // The tiles listed so far are looked at again whatever their record; any other whose
-    // record changed is listed and looked at too. Most steps change only tiles that moved,
-    // so their copies are brought up first and one comparison finds the rest as it was.
-    for (int i = 0; i < ileNaLiscie_; ++i) {
-        const int t = lista_[i];
-        std::memcpy(&kamienie_[t], &gra.kamienie[t], sizeof(KKamien));
-        if (!CzyKamienDobry(gra, t))
-            return false;
-    }
-    if (RowneBajty<sizeof kamienie_>(gra.kamienie.data(), kamienie_.data()))
-        return true;
-    const int sprawdzone = ileNaLiscie_;
-    ZmienioneKamienie(gra);
-    for (int i = sprawdzone; i < ileNaLiscie_; ++i)
-        if (!CzyKamienDobry(gra, lista_[i]))
-            return false;
-    return true;
-}
-
-// Brings the copy of a hand or bonus slots up to the record: a tile that left them loses
-// its place, and przybyle gets the tiles that came. Most steps add or take away one tile of
-// a sorted hand, which moves the slots after it by one; the tiles that only moved within
-// the slots stay as they are. False for a number the full check refuses or a tile that
-// came twice.
-template <std::size_t N>
-bool KStraznikNiezmiennikow::ZmianySlotow(const std::array<int, N>& nowe, std::array<int, N>& stare, int miejsce,
-                                          KPrzybyle& przybyle)
-{
-    std::size_t p = 0;
-    while (p < N && nowe[p] == stare[p])
-        ++p;
-    if (p == N)
-        return true;
-    const std::size_t dalej = (N - 1 - p) * sizeof(int);
     bool dobrze = true;
-    if (p + 1 < N && nowe[p + 1] == stare[p] && std::memcmp(&nowe[p + 1], &stare[p], dalej) == 0)
-        dobrze = Wymiana(stare[N - 1], nowe[p], miejsce, przybyle);
-    else if (p + 1 < N && nowe[p] == stare[p + 1] && std::memcmp(&nowe[p], &stare[p + 1], dalej) == 0)
-        dobrze = Wymiana(stare[p], nowe[N - 1], miejsce, przybyle);
-    else if (p + 1 == N)
-        dobrze = Wymiana(stare[p], nowe[p], miejsce, przybyle);
-    else
-        dobrze = KazdySlot(nowe, stare, p, miejsce, przybyle);
-    stare = nowe;
+    KazdyKamien(doSprawdzenia_, [&](int t) {
+        std::memcpy(&kopia_.kamienie[t], &gra.kamienie[t], sizeof(KKamien));
+        dobrze &= CzyKamienDobry(gra, t);
+    });
     return dobrze;
 }
 
+// The changed slots of a hand, bit i for slot i, against the copy: a tile that left
+// loses its place, and przybyle gets the tiles that came. Most steps add or take away one
+// tile of a sorted hand, which moves the slots after it by one; the tiles that only moved
+// stay as they are. Any other change is taken slot by slot, a tile that only moved leaving
+// its place and taking it again. False for a number the full check refuses.
+inline bool KStraznikNiezmiennikow::ZmianyReki(const int* nowe, const int* stare, std::uint32_t zmienione, int gracz,
+                                               KPrzybyle& przybyle)
+{
+    const int p = std::countr_zero(zmienione);
+    const int q = 31 - std::countl_zero(zmienione);
+    const std::uint32_t ciag = zmienione >> p;
+    if ((ciag & (ciag + 1)) == 0) {
+        // one run of changed slots: a tile taken out at p or put in at p moved the rest by one
+        int i = p;
+        while (i < q && nowe[i] == stare[i + 1])
+            ++i;
+        if (i == q)
+            return Wymiana(stare[p], nowe[q], gracz, przybyle);
+        i = p;
+        while (i < q && nowe[i + 1] == stare[i])
+            ++i;
+        if (i == q)
+            return Wymiana(stare[q], nowe[p], gracz, przybyle);
+    }
+    for (; zmienione != 0; zmienione &= zmienione - 1) {
+        const int i = std::countr_zero(zmienione);
+        if (!Wymiana(stare[i], nowe[i], gracz, przybyle))
+            return false;
+    }
+    return true;
+}
+
 // One tile, or none (a number below 0), left the slots and one, or none, came.
-bool KStraznikNiezmiennikow::Wymiana(int odszedl, int przyszedl, int miejsce, KPrzybyle& przybyle)
+inline bool KStraznikNiezmiennikow::Wymiana(int odszedl, int przyszedl, int miejsce, KPrzybyle& przybyle)
 {
     if (odszedl == przyszedl)
         return true;
@@ -489,53 +494,12 @@ bool KStraznikNiezmiennikow::Wymiana(int odszedl, int przyszedl, int miejsce, KP
     return true;
 }
 
-// Any change of the slots from od on, slot by slot.
-template <std::size_t N>
-bool KStraznikNiezmiennikow::KazdySlot(const std::array<int, N>& nowe, const std::array<int, N>& stare,
-                                       std::size_t od, int miejsce, KPrzybyle& przybyle)
-{
-    const bool reka = miejsce < MIEJSCE_PREMIOWE;
-    KZbiorKamieni odeszly{};
-    KZbiorKamieni dodane{};
-    for (std::size_t i = od; i < N; ++i) {
-        const int o = stare[i];
-        const int n = nowe[i];
-        if (o == n)
-            continue;
-        if (o >= 0)
-            DodajDoZbioru(odeszly, o);
-        if (n >= 0) {
-            if (n >= LICZBA_KAMIENI || CzyWZbiorze(dodane, n))
-                return false;
-            DodajDoZbioru(dodane, n);
-        } else if (reka && n != -1) {
-            return false;
-        }
-    }
-    // A tile that only moved within them stays where it was; it is looked at again, as
-    // a hand sorted anew after a claim has also changed the records of the tiles shown.
-    KZbiorKamieni zostaly;
-    for (std::size_t w = 0; w < odeszly.size(); ++w) {
-        zostaly[w] = odeszly[w] & dodane[w];
-        odeszly[w] ^= zostaly[w];
-        dodane[w] ^= zostaly[w];
-    }
-    KazdyKamien(zostaly, [&](int t) { Oznacz(t); });
-    KazdyKamien(odeszly, [&](int t) {
-        Zwolnij(t);
-        if (reka)
-            --ileWRece_[miejsce];
-    });
-    KazdyKamien(dodane, [&](int t) { przybyle.kamienie[przybyle.ile++] = t | miejsce << 8; });
-    return true;
-}
-
 // The known dead tiles whose entry changed lose their place.
 void KStraznikNiezmiennikow::ZwolnijMartwe(const KRozgrywka& gra)
 {
     for (int i = 0; i < ileMartwych_; ++i)
-        if (gra.martwe[i] != martwe_[i])
-            Zwolnij(martwe_[i]);
+        if (gra.martwe[i] != kopia_.martwe[i])
+            Zwolnij(kopia_.martwe[i]);
 }
 
 // Takes the places of the dead list's new tiles after a change other than tiles added
@@ -553,29 +517,11 @@ bool KStraznikNiezmiennikow::ZajmijMartwe(const KRozgrywka& gra)
     if (wszystkie != ile)
         return false;
     for (int i = 0; i < ile; ++i)
-        if (gra.martwe[i] != martwe_[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
+        if (gra.martwe[i] != kopia_.martwe[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
             return false;
-    martwe_ = gra.martwe;
-    ileMartwych_ = ile;
-    ogonMartwychPusty_ = OgonPusty(martwe_, ile);
+    kopia_.martwe = gra.martwe;
+    UstawMartwe(ile, OgonPusty(kopia_.martwe, ile));
     return true;
-}
-
-// Lists the tiles whose record changed, block by block, and brings their copies up.
-void KStraznikNiezmiennikow::ZmienioneKamienie(const KRozgrywka& gra)
-{
-    constexpr int BLOK = 16;
-    static_assert(LICZBA_KAMIENI % BLOK == 0);
-    constexpr std::size_t bajty = BLOK * sizeof(KKamien);
-    for (unsigned bloki = RozneBloki<bajty, bajty, LICZBA_KAMIENI / BLOK>(gra.kamienie.data(), kamienie_.data());
-         bloki != 0; bloki &= bloki - 1) {
-        const int od = std::countr_zero(bloki) * BLOK;
-        for (int t = od; t < od + BLOK; ++t) {
-            if (std::memcmp(&gra.kamienie[t], &kamienie_[t], sizeof(KKamien)) != 0)
-                Oznacz(t);
-        }
-        std::memcpy(&kamienie_[od], &gra.kamienie[od], BLOK * sizeof(KKamien));
-    }
 }
 
 std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed,

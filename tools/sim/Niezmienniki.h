@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "PorownanieRekordu.h"
 #include "Rozgrywka.h"
 
 // Every one of the 144 tiles is exactly where its state says (wall, a hand, a bonus slot,
@@ -14,17 +15,17 @@
 // one per kong, the seat to discard one more; the active seat and the bids are in range.
 std::string SprawdzNiezmienniki(const KRozgrywka& gra);
 
-// The tiles of one hand or of one seat's bonus slots, a bit per tile.
-using KZbiorKamieni = std::array<std::uint64_t, (LICZBA_KAMIENI + 63) / 64>;
-
 // SprawdzNiezmienniki step after step, at the cost of what changed since the last check:
 // a record that passed stays good where nothing changed, so only the tiles whose record or
-// place changed are looked at again. Any doubt is settled by the full check, which also
-// words the error, so both give the same answer.
+// place changed are looked at again, and a step that changed no tile, slot or dead entry
+// (a bid) costs one pass over the record and the checks of the turn. Any doubt is settled
+// by the full check, which also words the error, so both give the same answer.
 class KStraznikNiezmiennikow {
 public:
     // The text stays as it is until the next check.
     const std::string& Sprawdz(const KRozgrywka& gra);
+    // How many checks took the full check: the first, and any that had a doubt.
+    long IlePelnych() const { return pelne_; }
 
 private:
     // Where a tile lies: a seat's hand (0..3), its bonus slots, the dead list, or none.
@@ -32,51 +33,45 @@ private:
     static constexpr int MIEJSCE_PREMIOWE = LICZBA_GRACZY;
     static constexpr int MIEJSCE_MARTWE = 2 * LICZBA_GRACZY;
 
-    // A seat's hand and bonus slots side by side, as KGracz holds them, so that one
-    // comparison covers both.
-    struct KSlotyGracza {
-        std::array<int, SLOTY_REKI> reka;
-        std::array<int, SLOTY_PREMIOWE> premiowe;
-    };
-
-    const std::string& Pelne(const KRozgrywka& gra);
-    bool Zmiany(const KRozgrywka& gra);
     // The tiles that came to a hand or bonus slots in this step, to take their place once
     // every place is freed: a tile and its place, as t | miejsce << 8.
     struct KPrzybyle {
         std::array<int, LICZBA_GRACZY * (SLOTY_REKI + SLOTY_PREMIOWE)> kamienie;
         int ile = 0;
     };
-    template <std::size_t N>
-    bool ZmianySlotow(const std::array<int, N>& nowe, std::array<int, N>& stare, int miejsce, KPrzybyle& przybyle);
-    template <std::size_t N>
-    bool KazdySlot(const std::array<int, N>& nowe, const std::array<int, N>& stare, std::size_t od, int miejsce,
-                   KPrzybyle& przybyle);
+
+    const std::string& Pelne(const KRozgrywka& gra);
+    const std::string& PoZmianach(const KRozgrywka& gra, int faza, bool porownane);
+    bool Zmiany(const KRozgrywka& gra, int znane, int dodaneDo);
+    void Liczby(int faza);
+    void UstawMartwe(int ile, bool ogonPusty);
+    bool ZmianyReki(const int* nowe, const int* stare, std::uint32_t zmienione, int gracz, KPrzybyle& przybyle);
     bool Wymiana(int odszedl, int przyszedl, int miejsce, KPrzybyle& przybyle);
     void ZwolnijMartwe(const KRozgrywka& gra);
     bool ZajmijMartwe(const KRozgrywka& gra);
-    void ZmienioneKamienie(const KRozgrywka& gra);
     void Oznacz(int t);
     void Zwolnij(int t);
     bool Zajmij(int t, int miejsce);
     bool CzyKamienDobry(const KRozgrywka& gra, int t) const;
 
+    long pelne_ = 0;
     std::string blad_;    // what the last check found; empty while the copy below is good
     bool znany_ = false;  // the copy below is of a record that passed
-    KKamienie kamienie_;
-    std::array<KSlotyGracza, LICZBA_GRACZY> sloty_;
-    std::array<int, LICZBA_KAMIENI> martwe_;
-    int ileMartwych_ = 0;  // tiles in martwe_, all at its front, no tile after them
-    bool ogonMartwychPusty_ = false;  // martwe_ holds only -1 after its tiles
+    KKopiaRekordu kopia_;
+    int ileMartwych_ = 0;  // tiles in the copy's dead list, all at its front, no tile after them
+    bool ogonMartwychPusty_ = false;  // the copy's dead list holds only -1 after its tiles
+    int blokiMartwych_ = BLOKI_MARTWYCH;  // the dead list's blocks compared with the copy
     int odrzucony_ = -1;
     std::array<std::int8_t, LICZBA_KAMIENI> miejsce_;
     std::array<int, LICZBA_GRACZY> ileWRece_;  // tiles in each hand
-    // the tiles to look at again in this check; a tile is on the list while its mark is
-    // the check's number
-    std::array<std::uint32_t, LICZBA_KAMIENI> znaki_{};
-    std::uint32_t nrSprawdzenia_ = 0;
-    std::array<int, LICZBA_KAMIENI> lista_;
-    int ileNaLiscie_ = 0;
+    std::array<int, LICZBA_GRACZY> kongi_;     // kongs each seat shows
+    // bit s: the hands fit phase faza_ of the turn with seat s active
+    unsigned dobreAktywne_ = 0;
+    int faza_ = -1;
+    KRoznice roznice_;             // what the last comparison found
+    KZbiorKamieni doSprawdzenia_;  // the tiles to look at again in this check
+    // what the copy held where tiles were added to the dead list
+    std::array<int, LICZBA_KAMIENI> zastapione_;
 };
 
 // The hand's payment matrix: what r gets from c is what c pays r, the diagonal is marked,
