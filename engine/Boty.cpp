@@ -206,16 +206,16 @@ std::string KBoty::UkladZachlanny(int gracz)
 std::string KBoty::WybierzLicytacjeBota(int gracz)
 {
     const KGracz& g = gra_.gracze[gracz];
+    // With nothing to claim, greedy and random claims alike pass without a draw: most
+    // discards end here, before the level is read or the phase (a count of the wall) is
+    // worked out.
+    if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() && g.mozliweChowy.empty())
+        return "pas";
     switch (IndexPoziomu(g.poziom)) {
     case 0:
         return UkladZachlanny(gracz);
     case 1:
     case 2:
-        // With nothing to claim both ways pass without a draw, so the phase (a count of
-        // the wall) is worked out only when there is a choice.
-        if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() &&
-            g.mozliweChowy.empty())
-            return "pas";
         // adept and mistrz take what comes early and play for value later
         return FazaGry() == 1 ? UkladLosowy(gracz) : UkladZachlanny(gracz);
     default:
