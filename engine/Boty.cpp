@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "KodyKamieni.h"
@@ -25,22 +26,66 @@ using ZbiorRodzajow = ZbiorKodow;
 // Whether the kind code (-1 for a tile without a kind) is in the set.
 bool CzyWZbiorze(ZbiorRodzajow zbior, int kod) { return kod >= 0 && kod < LICZBA_RODZAJOW && (zbior >> kod & 1U) != 0; }
 
-// Kinds with at least one copy among the dead tiles: the "safe" discards. The list holds no
-// gap: a tile dies into its first free place, and a new hand refills it from the front.
-ZbiorRodzajow RodzajeMartwe(const KRozgrywka& gra)
+// The bit a dead tile adds: its kind's, or bit 63 (which no set of kinds holds) for a
+// tile without a kind (-1) or without a seat.
+ZbiorRodzajow BitMartwego(const KKamien& k)
+{
+    return ZbiorRodzajow{k.gracz >= 0} << (k.nazwa.kod() & 63);
+}
+
+// The four bytes of a tile, compared at once.
+std::uint32_t Obraz(const KKamien& k)
+{
+    std::uint32_t obraz;
+    static_assert(sizeof(KKamien) == sizeof(obraz));
+    std::memcpy(&obraz, &k, sizeof(obraz));
+    return obraz;
+}
+
+} // namespace
+
+// The list holds no gap: a tile dies into its first free place, and a new hand refills it
+// from the front.
+ZbiorRodzajow RodzajeMartweOdNowa(const KRozgrywka& gra)
 {
     ZbiorRodzajow zbior = 0;
     for (int t : gra.martwe) {
         if (t < 0)
             break;
-        const KKamien& k = gra.kamienie[t];
-        // A tile without a kind (-1) lands on bit 63, which no set of kinds holds.
-        zbior |= ZbiorRodzajow{k.gracz >= 0} << (k.nazwa.kod() & 63);
+        zbior |= BitMartwego(gra.kamienie[t]);
     }
     return zbior & wszystkieRodzaje;
 }
 
-} // namespace
+ZbiorRodzajow KMartweRodzaje::Rodzaje(const KRozgrywka& gra)
+{
+    // The entries read before: the same tile numbers (one wide compare), then the same
+    // bytes of each of those tiles.
+    const KKamien* const kamienie = gra.kamienie.data();
+    const std::size_t znane = static_cast<std::size_t>(znane_);
+    bool aktualne = std::memcmp(gra.martwe.data(), numery_.data(), znane * sizeof(int)) == 0;
+    if (aktualne) {
+        std::uint32_t rozne = 0;
+        for (std::size_t i = 0; i < znane; ++i)
+            rozne |= Obraz(kamienie[numery_[i]]) ^ obrazy_[i];
+        aktualne = rozne == 0;
+    }
+    int i = znane_;
+    if (!aktualne) {
+        i = 0;
+        rodzaje_ = 0;
+    }
+    for (; i < LICZBA_KAMIENI; ++i) {
+        const int t = gra.martwe[i];
+        if (t < 0)
+            break;
+        numery_[i] = t;
+        obrazy_[i] = Obraz(kamienie[t]);
+        rodzaje_ |= BitMartwego(kamienie[t]);
+    }
+    znane_ = i;
+    return rodzaje_ & wszystkieRodzaje;
+}
 
 KBoty::KBoty(KRozgrywka& gra, const KUstawienia& ustawienia, IRegulyGry& reguly, KZrodloLosowe& los)
     : gra_(gra), reguly_(reguly), ustawienia_(ustawienia), los_(los)
@@ -148,7 +193,7 @@ int KBoty::KamienMistrza(const KGracz& g)
     };
     zostaw(~g.rodzajeWUkladach);
     if ((najciezsze & (najciezsze - 1)) != 0)
-        zostaw(RodzajeMartwe(gra_));
+        zostaw(martwe_.Rodzaje(gra_));
     zostaw(zbiorTH13);
     std::array<int, SLOTY_REKI> rodzaje{};
     int n = 0;

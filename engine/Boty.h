@@ -1,16 +1,42 @@
 #pragma once
 // The bots' three decisions for a seat: what to discard, what to claim on another seat's
 // discard, and what to declare after its own draw. Each reads the seat's lists from the
-// last hand analysis; a bot keeps no state between decisions. The level comes from the
+// last hand analysis; a bot keeps nothing between decisions but what it has read of the
+// dead list, which every reading checks (KMartweRodzaje). The level comes from the
 // seat's poziom ("amator", "adept", "mistrz"; anything else plays at random).
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "Kamien.h"
 
 class IRegulyGry;
 class KZrodloLosowe;
 struct KUstawienia;
 class KRozgrywka;
 class KGracz;
+
+// The kinds with at least one copy among the dead tiles (gra.martwe), bit k for kind k,
+// worked out from the whole list: the reference KMartweRodzaje is tested against.
+std::uint64_t RodzajeMartweOdNowa(const KRozgrywka& gra);
+
+// The same, kept from one call to the next: the master bot asks at every discard, and
+// between two discards the list grows by a tile or two. The set depends only on the tiles
+// the list names, in its order; each call checks that every entry read before still names
+// a tile of the same four bytes (kind, seat, state, meld) and reads only the entries after
+// them. Any other change (a new hand refilling the list, a loaded game, a tile changed)
+// reads the list anew.
+class KMartweRodzaje {
+public:
+    std::uint64_t Rodzaje(const KRozgrywka& gra);
+
+private:
+    int znane_ = 0;                                       // entries read
+    std::array<int, LICZBA_KAMIENI> numery_{};            // their tile numbers
+    std::array<std::uint32_t, LICZBA_KAMIENI> obrazy_{};  // the bytes of each one's tile
+    std::uint64_t rodzaje_ = 0;                           // their kinds (bit 63: no kind)
+};
 
 class KBoty {
 public:
@@ -42,4 +68,5 @@ private:
     IRegulyGry& reguly_;
     const KUstawienia& ustawienia_;
     KZrodloLosowe& los_;
+    KMartweRodzaje martwe_;
 };

@@ -1,5 +1,9 @@
 #include "StolKontrolera.h"
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 namespace {
 
 // A seat's hand written as kinds ("K1 K1 Sc"), all concealed, on tiles 0.. of the record;
@@ -168,6 +172,172 @@ TEST(WybierzKamienBota, MistrzWeighsIsolatedDeadAndOuterTiles)
         t.los.odpowiedzi = {p.odpowiedz};
         EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), p.slot) << p.reka; }),
                   (std::vector<int>{p.zakres}));
+    }
+}
+
+// The master bot's discard as the rule states it: each concealed tile weighs 4 when its
+// kind is in no possible meld, 2 more when the kind is dead, 1 more for a terminal or
+// honour; the kinds of the top-weight tiles are listed one entry per tile in slot order,
+// entry `odpowiedz` (from 1) of them is drawn, and the discard is the first concealed slot
+// of that kind. Returns the slot and the list's length, the range of the draw.
+std::pair<int, int> KamienMistrzaWzor(const KRozgrywka& r, const KGracz& g, int odpowiedz)
+{
+    std::set<int> martwe;
+    for (int t : r.martwe) {
+        if (t < 0)
+            break;
+        if (r.kamienie[t].gracz >= 0)
+            martwe.insert(r.kamienie[t].nazwa.kod());
+    }
+    std::vector<std::pair<int, int>> zakryte;  // slot, kind
+    for (int s = 0; s < SLOTY_REKI; ++s)
+        if (g.reka[s] >= 0 && r.kamienie[g.reka[s]].stan == Stan::zakr)
+            zakryte.emplace_back(s, r.kamienie[g.reka[s]].nazwa.kod());
+    if (zakryte.empty())
+        return {0, -1};
+    const auto waga = [&](int kod) {
+        const bool wUkladzie = kod >= 0 && (g.rodzajeWUkladach >> kod & 1U) != 0;
+        return (wUkladzie ? 0 : 4) + (kod >= 0 && martwe.count(kod) != 0 ? 2 : 0) +
+               (CzyKodTerminal(kod) || CzyKodHonor(kod) ? 1 : 0);
+    };
+    int najwyzsza = -1;
+    for (const auto& [s, kod] : zakryte)
+        najwyzsza = std::max(najwyzsza, waga(kod));
+    std::vector<int> lista;
+    for (const auto& [s, kod] : zakryte)
+        if (waga(kod) == najwyzsza)
+            lista.push_back(kod);
+    const int rodzaj = lista[static_cast<std::size_t>(odpowiedz - 1)];
+    for (const auto& [s, kod] : zakryte)
+        if (kod == rodzaj)
+            return {s, static_cast<int>(lista.size())};
+    return {0, -1};
+}
+
+// Random hands (gaps, exposed tiles, tiles without a kind) and random dead lists that grow,
+// start anew and change under the same tile numbers, on one table so that what the bots
+// keep between discards is put to the test: every discard and draw range is the rule's.
+TEST(WybierzKamienBota, MistrzMatchesTheWeighingRuleOnRandomHands)
+{
+    std::mt19937 los(121);
+    const auto losuj = [&los](int n) { return static_cast<int>(los() % static_cast<unsigned>(n)); };
+    StolBota t;
+    KGracz& g = t.Reka(0, "K1", "mistrz");
+    int martwych = 0;
+    for (int krok = 0; krok < 4000; ++krok) {
+        // the hand: tiles 0..17
+        g.reka.fill(-1);
+        std::uint64_t wRece = 0;
+        for (int s = 0; s < SLOTY_REKI; ++s) {
+            if (losuj(6) == 0)
+                continue;
+            KKamien& k = t.r.kamienie[s];
+            k.nazwa = losuj(25) == 0 ? KRodzaj{} : KRodzaj::ZKodu(losuj(10) == 0 ? 27 + losuj(15) : losuj(12));
+            k.stan = losuj(5) == 0 ? Stan::odkr : Stan::zakr;
+            k.gracz = 0;
+            g.reka[s] = s;
+            if (!k.nazwa.empty())
+                wRece |= std::uint64_t{1} << k.nazwa.kod();
+        }
+        g.rodzajeWUkladach = wRece & (los() | static_cast<std::uint64_t>(los()) << 32);
+        // the dead list: tiles 20..143
+        switch (losuj(8)) {
+        case 0:  // a new hand
+            t.r.martwe.fill(-1);
+            martwych = 0;
+            break;
+        case 1:  // a dead tile changed where it lies
+            if (martwych > 0) {
+                KKamien& k = t.r.kamienie[t.r.martwe[losuj(martwych)]];
+                if (losuj(2) == 0)
+                    k.nazwa = KRodzaj::ZKodu(losuj(34));
+                else
+                    k.gracz = static_cast<std::int8_t>(losuj(5) - 1);
+            }
+            break;
+        case 2:  // the list cut short
+            if (martwych > 0) {
+                martwych = losuj(martwych);
+                std::fill(t.r.martwe.begin() + martwych, t.r.martwe.end(), -1);
+            }
+            break;
+        default:  // discards die
+            for (int n = losuj(3); n > 0 && martwych < LICZBA_KAMIENI; --n) {
+                const int nr = 20 + losuj(LICZBA_KAMIENI - 20);
+                KKamien& k = t.r.kamienie[nr];
+                k.nazwa = KRodzaj::ZKodu(losuj(10) == 0 ? 27 + losuj(7) : losuj(12));
+                k.stan = Stan::mar;
+                k.gracz = static_cast<std::int8_t>(losuj(12) == 0 ? -1 : losuj(4));
+                t.r.martwe[martwych++] = nr;
+            }
+        }
+        const int odpowiedz = 1 + losuj(SLOTY_REKI);
+        const int zakres = KamienMistrzaWzor(t.r, g, 1).second;
+        if (zakres < 0) {
+            EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzKamienBota(0), 0); }), (std::vector<int>{}));
+            continue;
+        }
+        const int wybor = 1 + (odpowiedz - 1) % zakres;
+        t.los.odpowiedzi = {wybor};
+        const int oczekiwany = KamienMistrzaWzor(t.r, g, wybor).first;
+        EXPECT_EQ(t.Zakresy([&] { ASSERT_EQ(t.boty.WybierzKamienBota(0), oczekiwany) << krok; }),
+                  (std::vector<int>{zakres})) << krok;
+    }
+}
+
+// The kept dead-kind set against the whole list read anew, over a run of the changes a
+// dead list sees: tiles dying, a new hand refilling the list with the same tile numbers
+// under other kinds, a loaded game, a full list, a dead tile's kind or seat changed.
+TEST(RodzajeMartwe, KeptSetEqualsTheListReadAnew)
+{
+    std::mt19937 los(7);
+    const auto losuj = [&los](int n) { return static_cast<int>(los() % static_cast<unsigned>(n)); };
+    KRozgrywka r;
+    KMartweRodzaje pamiec;
+    std::vector<int> poprzednie;  // the tile numbers of the last hand, to be used again
+    int martwych = 0;
+    const auto zgin = [&](int nr) {
+        r.kamienie[nr].stan = Stan::mar;
+        r.martwe[martwych++] = nr;
+    };
+    for (int krok = 0; krok < 20000; ++krok) {
+        switch (losuj(12)) {
+        case 0:  // a new deal: the same tiles die in the same order, with new kinds
+            poprzednie.assign(r.martwe.begin(), r.martwe.begin() + martwych);
+            r.martwe.fill(-1);
+            martwych = 0;
+            for (KKamien& k : r.kamienie)
+                k.nazwa = KRodzaj::ZKodu(losuj(42));
+            for (std::size_t i = 0; i < poprzednie.size() && losuj(8) != 0; ++i)
+                zgin(poprzednie[i]);
+            break;
+        case 1:  // a loaded game: another list altogether
+            r.martwe.fill(-1);
+            martwych = 0;
+            for (int n = losuj(40); n > 0; --n)
+                zgin(losuj(LICZBA_KAMIENI));
+            break;
+        case 2:  // a dead tile's kind or seat changed
+            if (martwych > 0) {
+                KKamien& k = r.kamienie[r.martwe[losuj(martwych)]];
+                if (losuj(2) == 0)
+                    k.nazwa = losuj(10) == 0 ? KRodzaj{} : KRodzaj::ZKodu(losuj(42));
+                else
+                    k.gracz = static_cast<std::int8_t>(losuj(5) - 1);
+            }
+            break;
+        case 3:  // a full list, with no free place left
+            while (martwych < LICZBA_KAMIENI)
+                zgin(losuj(LICZBA_KAMIENI));
+            break;
+        default:
+            for (int n = losuj(3); n > 0 && martwych < LICZBA_KAMIENI; --n) {
+                const int nr = losuj(LICZBA_KAMIENI);
+                r.kamienie[nr].gracz = static_cast<std::int8_t>(losuj(5) - 1);
+                zgin(nr);
+            }
+        }
+        ASSERT_EQ(pamiec.Rodzaje(r), RodzajeMartweOdNowa(r)) << krok;
     }
 }
 
