@@ -167,15 +167,16 @@ int KBoty::KamienMistrza(const KGracz& g)
 {
     // The concealed tiles in slot order with their kinds, and the set of those kinds. A tile
     // without a kind (-1) stands on bit 63, which no set of kinds holds.
-    std::array<int, SLOTY_REKI> sloty{};
-    std::array<int, SLOTY_REKI> kody{};
+    const KKamien* const kamienie = gra_.kamienie.data();
+    std::array<int, SLOTY_REKI> sloty;  // the first ile of both are written, and read
+    std::array<int, SLOTY_REKI> kody;
     int ile = 0;
     ZbiorRodzajow wRece = 0;
     for (int s = 0; s < SLOTY_REKI; ++s) {
         const int t = g.reka[s];
-        if (t < 0 || gra_.kamienie[t].stan != Stan::zakr)
+        if (t < 0 || kamienie[t].stan != Stan::zakr)
             continue;
-        const int kod = gra_.kamienie[t].nazwa.kod();
+        const int kod = kamienie[t].nazwa.kod();
         sloty[ile] = s;
         kody[ile++] = kod;
         wRece |= ZbiorRodzajow{1} << (kod & 63);
@@ -195,7 +196,7 @@ int KBoty::KamienMistrza(const KGracz& g)
     if ((najciezsze & (najciezsze - 1)) != 0)
         zostaw(martwe_.Rodzaje(gra_));
     zostaw(zbiorTH13);
-    std::array<int, SLOTY_REKI> rodzaje{};
+    std::array<int, SLOTY_REKI> rodzaje;  // the first n are written, and read
     int n = 0;
     for (int i = 0; i < ile; ++i)
         if ((najciezsze >> (kody[i] & 63) & 1U) != 0)

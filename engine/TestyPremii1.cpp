@@ -15,6 +15,12 @@ int Ile(const KAnalizaReki& a, int p, int n) { return a.kamienie.ile[KodKoloru(p
 int DoLimitu(int ile, int limit) { return ile < limit ? ile : limit; }
 
 bool ChowyOdNumerow(const KAnalizaReki& a, int p, const std::array<int, 9>& wzor) {
+    // Every number the pattern asks for must be held at least once: most hands lack one,
+    // which the set of held kinds tells without counting.
+    ZbiorKodow potrzebne = 0;
+    for (int n = 1; n <= 9; ++n)
+        if (wzor[n - 1] > 0) potrzebne |= Bit(KodKoloru(p, n));
+    if ((a.kamienie.obecne & potrzebne) != potrzebne) return false;
     int wspolne = 0, wszystkie = 0;
     for (int n = 1; n <= 9; ++n) {
         wspolne += DoLimitu(Ile(a, p, n), wzor[n - 1]);

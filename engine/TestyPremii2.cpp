@@ -94,7 +94,9 @@ int SameChow(const KAnalizaReki& a) {
 // A kind held four times counts only when no kong of the hand is that kind.
 int ZajecieTypu(const KAnalizaReki& a) {
     int razy = 0;
-    for (int k = 0; k < 34; ++k) {
+    // Only the kinds held are looked at, a hand's ten or so of the 34.
+    for (ZbiorKodow b = a.kamienie.obecne & (Bit(34) - 1); b != 0; b &= b - 1) {
+        const int k = std::countr_zero(b);
         if (a.kamienie.ile[k] != 4) continue;
         bool kong = false;
         for (int i = 0; i < a.naLiscieKongow; ++i) {
