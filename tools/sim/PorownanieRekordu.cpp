@@ -223,10 +223,12 @@ bool PorownajRekordBezWektorow(const KRozgrywka& gra, const KKopiaRekordu& kopia
         if (std::memcmp(&gra.kamienie[t], &kopia.kamienie[t], sizeof(KKamien)) != 0)
             r.kamienie[t / 64] |= std::uint64_t{1} << (t % 64);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
-        const auto* x = reinterpret_cast<const int*>(Sloty(gra, s));
-        const auto* y = reinterpret_cast<const int*>(&kopia.sloty[s]);
-        for (int i = 0; i < SLOTY_REKI + SLOTY_PREMIOWE; ++i)
-            r.sloty[s] |= static_cast<std::uint32_t>(x[i] != y[i]) << i;
+        const KGracz& g = gra.gracze[s];
+        const KSlotyGracza& k = kopia.sloty[s];
+        for (int i = 0; i < SLOTY_REKI; ++i)
+            r.sloty[s] |= static_cast<std::uint32_t>(g.reka[i] != k.reka[i]) << i;
+        for (int i = 0; i < SLOTY_PREMIOWE; ++i)
+            r.sloty[s] |= static_cast<std::uint32_t>(g.premiowe[i] != k.premiowe[i]) << (SLOTY_REKI + i);
         if (r.sloty[s] != 0)
             r.gracze |= 1u << s;
     }
