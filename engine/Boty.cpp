@@ -254,10 +254,15 @@ std::string KBoty::WybierzLicytacjeBota(int gracz)
     const KGracz& g = gra_.gracze[gracz];
     // With nothing to claim, greedy and random claims alike pass without a draw: most
     // discards end here, before the level is read or the phase (a count of the wall) is
-    // worked out.
+    // worked out, in a call that needs no registers saved.
     if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() && g.mozliweChowy.empty())
         return "pas";
-    switch (IndexPoziomu(g.poziom)) {
+    return LicytacjaPoziomu(gracz);
+}
+
+std::string KBoty::LicytacjaPoziomu(int gracz)
+{
+    switch (IndexPoziomu(gra_.gracze[gracz].poziom)) {
     case 0:
         return UkladZachlanny(gracz);
     case 1:

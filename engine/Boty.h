@@ -63,6 +63,8 @@ private:
     std::string UkladLosowy(int gracz);
     std::string UkladZachlanny(int gracz);
     std::string UkladWlasny(int gracz);
+    // WybierzLicytacjeBota for a seat with something to claim: by its level and the phase.
+    [[gnu::noinline]] std::string LicytacjaPoziomu(int gracz);
 
     KRozgrywka& gra_;
     IRegulyGry& reguly_;
