@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Kamien.h"
+#include "PamiecAnalizy.h"
 #include "Uklad.h"
 
 inline constexpr int LICZBA_GRACZY = 4;
@@ -40,6 +41,10 @@ public:
     int punktyBazowe = 0;                     // fu
     std::string mahjong;                      // the declared winning hand
     std::string riichi;                       // "jest" once riichi is declared
+
+    // --- kept by the hand analysis (MozliweUklady.cpp) for itself; nobody else reads it
+    KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW> pamiecAnalizy;
+    // ---
 
     KGracz() { reka.fill(-1); premiowe.fill(-1); }
 

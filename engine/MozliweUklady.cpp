@@ -130,10 +130,13 @@ constexpr auto chowyRodzaju = [] {
     return o;
 }();
 
-// The declared melds of a seat, slot order, as views of its meld slots.
+// The declared melds of a seat, slot order, as views of its meld slots; the meld slots that
+// hold no meld (bit n for slot n), whose tiles count as free; and the kinds the melds hold.
 struct Zadeklarowane {
     std::array<std::string_view, SLOTY_UKLADOW> uklady;
     int ile = 0;
+    std::uint32_t bezTypu = 0;
+    KRodzajeZadeklarowanych rodzaje;
 
     bool empty() const { return ile == 0; }
     int size() const { return ile; }
@@ -143,6 +146,110 @@ struct Zadeklarowane {
 
 // A hand of 18 slots lists at most 9 pairs, 6 pungs, 4 kongs and 3 chows per slot.
 constexpr int MAKS_UKLADOW = 96;
+
+using KWolne = KWolneKamienie<SLOTY_REKI>;
+using KPamiec = KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW>;
+
+constexpr std::uint64_t StartyChowow(std::uint64_t obecne) { return obecne & obecne >> 1 & obecne >> 2 & startyChowow; }
+
+// The kinds held three and four times, from the counts of those held twice.
+void PoliczPowtorzone(KWolne& w) {
+    for (std::uint64_t b = w.co2; b != 0; b &= b - 1) {
+        const int kod = std::countr_zero(b);
+        if (w.wolne[kod] >= 3) w.co3 |= Bit(kod);
+        if (w.wolne[kod] >= 4) w.co4 |= Bit(kod);
+    }
+}
+
+// A free tile that joins a hand read before: its kind (-1 for none), its place among the
+// free tiles in slot order, and its number when it is the discard on offer (-1 for a tile
+// that is in the hand itself).
+struct Dolaczany {
+    int kod = -1;
+    int miejsce = 0;
+    int odrzucony = -1;
+};
+
+// Puts a free tile of kind kod at the given place: the later free tiles move a place up.
+void DolaczWolny(KWolne& w, int kod, int miejsce) {
+    if (miejsce < w.ile) {
+        for (int j = w.ile; j > miejsce; --j) w.kody[j] = w.kody[j - 1];
+        const std::uint32_t nizej = (std::uint32_t{1} << miejsce) - 1;
+        for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
+            std::uint32_t& m = w.miejsca[std::countr_zero(b)];
+            m = (m & nizej) | (m & ~nizej) << 1;
+        }
+    }
+    w.kody[miejsce] = static_cast<std::int8_t>(kod);
+    ++w.ile;
+    ++w.wolne[kod];
+    w.miejsca[kod] |= std::uint32_t{1} << miejsce;
+    const std::uint64_t b = Bit(kod);
+    w.co4 |= w.co3 & b;
+    w.co3 |= w.co2 & b;
+    w.co2 |= w.obecne & b;
+    w.obecne |= b;
+}
+
+// Whether free tiles with these kinds can split into one pair and the given number of sets
+// as far as the kinds alone tell: a kind held once fits only a chow, and an honour held
+// twice only the pair. Every hand that splits passes.
+bool CzyRozkladMozliwy(const KWolneRodzaje& w, int zestawy) {
+    if (zestawy < 0 || w.ile < 2 + 3 * zestawy || w.ile > 2 + 4 * zestawy) return false;
+    const std::uint64_t starty = StartyChowow(w.obecne);
+    const std::uint64_t wChowie = starty | starty << 1 | starty << 2;
+    if (w.obecne & ~w.co2 & ~wChowie) return false;
+    const std::uint64_t paryHonorow = w.co2 & ~w.co3 & bezChowow;
+    return (paryHonorow & (paryHonorow - 1)) == 0;
+}
+
+// The free tiles' kinds with one more tile of kind kod.
+KWolneRodzaje ZJednym(const KWolne& w, int kod) {
+    const std::uint64_t b = Bit(kod);
+    return {w.obecne | b, w.co2 | (w.obecne & b), w.co3 | (w.co2 & b), w.ile + 1};
+}
+
+// The kinds a tile of which can share a chow with a numbered kind: its suit's two below and
+// two above, and the kind itself; an honour or a bonus kind only itself.
+constexpr auto bliskie = [] {
+    std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
+    for (int kod = 0; kod < LICZBA_RODZAJOW; ++kod) {
+        o[kod] = Bit(kod);
+        if (!CzyKodNumerowany(kod)) continue;
+        for (int k = kod - 2; k <= kod + 2; ++k)
+            if (k >= 0 && k / 9 == kod / 9) o[kod] |= Bit(k);
+    }
+    return o;
+}();
+
+// The kinds a tile of which, joining the free tiles, passes CzyRozkladMozliwy. A kind held
+// once that no chow holds stays so unless the tile is of its kind or shares a chow with it,
+// so only the kinds near every such kind are tried; with none, every kind is given.
+std::uint64_t RodzajeDoRozkladu(const KWolne& w, int zestawy) {
+    if (zestawy < 0 || w.ile + 1 < 2 + 3 * zestawy || w.ile + 1 > 2 + 4 * zestawy) return 0;
+    const std::uint64_t starty = StartyChowow(w.obecne);
+    const std::uint64_t samotne = w.obecne & ~w.co2 & ~(starty | starty << 1 | starty << 2);
+    if (samotne == 0) return wszystkieRodzaje;
+    std::uint64_t kandydaci = wszystkieRodzaje;
+    for (std::uint64_t b = samotne; b != 0 && kandydaci != 0; b &= b - 1) kandydaci &= bliskie[std::countr_zero(b)];
+    std::uint64_t wynik = 0;
+    for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
+        const int kod = std::countr_zero(kandydaci);
+        if (CzyRozkladMozliwy(ZJednym(w, kod), zestawy)) wynik |= Bit(kod);
+    }
+    return wynik;
+}
+
+// The kinds a tile of which makes a chow with the free tiles: each kind of three in a row
+// held, and the kind missing from three in a row of which two are held.
+std::uint64_t RodzajeDoChowow(std::uint64_t obecne) {
+    const std::uint64_t p0 = obecne, p1 = obecne >> 1, p2 = obecne >> 2;
+    const std::uint64_t pelne = p0 & p1 & p2 & startyChowow;
+    const std::uint64_t bezPierwszej = ~p0 & p1 & p2 & startyChowow;
+    const std::uint64_t bezDrugiej = p0 & ~p1 & p2 & startyChowow;
+    const std::uint64_t bezTrzeciej = p0 & p1 & ~p2 & startyChowow;
+    return pelne | pelne << 1 | pelne << 2 | bezPierwszej | bezDrugiej << 1 | bezTrzeciej << 2;
+}
 
 class Analiza {
 public:
@@ -170,41 +277,51 @@ public:
                 zwiazane |= b;
                 continue;
             }
-            wolneKody_[ile] = static_cast<std::int8_t>(kod);
-            ++wolne_[kod];
-            miejsca_[kod] |= miejsce;
+            w_.kody[ile] = static_cast<std::int8_t>(kod);
+            ++w_.wolne[kod];
+            w_.miejsca[kod] |= miejsce;
             miejsce <<= 1;
             co2 |= obecne & b;
             obecne |= b;
             ++ile;
         }
-        ileWolnych_ = ile;
-        obecne_ = obecne;
-        co2_ = co2;
-        zwiazane_ = zwiazane;
+        w_.ile = ile;
+        w_.obecne = obecne;
+        w_.co2 = co2;
+        w_.zwiazane = zwiazane;
         if (odrzuconyWRece_ >= 0) {
             const KKamien& k = kamienie[odrzuconyWRece_];
             if (!k.nazwa.empty() && CzyWolny(k, odrzuconyWRece_)) kodOdrzuconego_ = k.nazwa.kod();
         }
-        for (std::uint64_t b = co2_; b != 0; b &= b - 1) {
-            const int kod = std::countr_zero(b);
-            if (wolne_[kod] >= 3) co3_ |= Bit(kod);
-            if (wolne_[kod] >= 4) co4_ |= Bit(kod);
+        PoliczPowtorzone(w_);
+        starty_ = StartyChowow(w_.obecne);
+    }
+
+    // The hand as read before, kept by the seat, with the tile that joins it (see Dolaczany):
+    // the state the constructor above reads from the hand with that tile, without reading it.
+    Analiza(const KGracz& gracz, const KKamienie& kamienie, const KWolne& wolne, const Dolaczany& d)
+        : gracz_(gracz), kamienie_(kamienie), w_(wolne) {
+        if (d.kod >= 0) {
+            DolaczWolny(w_, d.kod, d.miejsce);
+            if (d.odrzucony >= 0) {
+                odrzuconyWRece_ = d.odrzucony;
+                kodOdrzuconego_ = d.kod;
+            }
         }
-        starty_ = obecne_ & obecne_ >> 1 & obecne_ >> 2 & startyChowow;
+        starty_ = StartyChowow(w_.obecne);
     }
 
     // A kind's pung and kong are listed at its first free tile.
     void ZnajdzPungiIKongi() {
         std::uint32_t pierwsze = 0;
-        for (std::uint64_t b = co3_; b != 0; b &= b - 1) {
-            const std::uint32_t m = miejsca_[std::countr_zero(b)];
+        for (std::uint64_t b = w_.co3; b != 0; b &= b - 1) {
+            const std::uint32_t m = w_.miejsca[std::countr_zero(b)];
             pierwsze |= m & (~m + 1);  // the lowest place
         }
         for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
-            const int kod = wolneKody_[std::countr_zero(pierwsze)];
+            const int kod = w_.kody[std::countr_zero(pierwsze)];
             Dodaj(Powtorzony(kod, 3));
-            if (co4_ & Bit(kod)) Dodaj(Powtorzony(kod, 4));
+            if (w_.co4 & Bit(kod)) Dodaj(Powtorzony(kod, 4));
         }
     }
 
@@ -212,12 +329,12 @@ public:
     // its second tile counted from the last one back.
     void ZnajdzPary() {
         std::uint32_t przedostatnie = 0;
-        for (std::uint64_t b = co2_; b != 0; b &= b - 1) {
-            const std::uint32_t m = miejsca_[std::countr_zero(b)];
+        for (std::uint64_t b = w_.co2; b != 0; b &= b - 1) {
+            const std::uint32_t m = w_.miejsca[std::countr_zero(b)];
             przedostatnie |= std::uint32_t{1} << (std::bit_width(m & ~(std::uint32_t{1} << (std::bit_width(m) - 1))) - 1);
         }
         for (; przedostatnie != 0; przedostatnie &= przedostatnie - 1)
-            Dodaj(Powtorzony(wolneKody_[std::countr_zero(przedostatnie)], 2));
+            Dodaj(Powtorzony(w_.kody[std::countr_zero(przedostatnie)], 2));
     }
 
     // Each chow is looked for from a tile numbered 7 or less with the later tiles of its
@@ -229,14 +346,14 @@ public:
         for (std::uint64_t s = starty_; s != 0; s &= s - 1) {
             const int a = std::countr_zero(s);
             koniec[a] = std::min({Ostatni(a), Ostatni(a + 1), Ostatni(a + 2)});
-            std::uint32_t od = miejsca_[a];
-            if (a % 9 <= 5) od |= miejsca_[a + 1];
-            if (a % 9 <= 4) od |= miejsca_[a + 2];
+            std::uint32_t od = w_.miejsca[a];
+            if (a % 9 <= 5) od |= w_.miejsca[a + 1];
+            if (a % 9 <= 4) od |= w_.miejsca[a + 2];
             szukaj |= od & ((std::uint32_t{2} << koniec[a]) - 1);
         }
         for (; szukaj != 0; szukaj &= szukaj - 1) {
             const int k = std::countr_zero(szukaj);
-            for (std::uint64_t s = oknaChowow[wolneKody_[k]] & starty_; s != 0; s &= s - 1) {
+            for (std::uint64_t s = oknaChowow[w_.kody[k]] & starty_; s != 0; s &= s - 1) {
                 const int a = std::countr_zero(s);
                 if (k <= koniec[a] && CzyDodacChow(a)) Dodaj(Chow(a));
             }
@@ -264,8 +381,8 @@ public:
     // one kong at most, the chows among themselves in their own search's order.
     void ZnajdzUkladyOdrzuconego(bool czyChow) {
         const int kod = kodOdrzuconego_;
-        if (co3_ & Bit(kod)) Dodaj(Powtorzony(kod, 3));
-        if (co4_ & Bit(kod)) Dodaj(Powtorzony(kod, 4));
+        if (w_.co3 & Bit(kod)) Dodaj(Powtorzony(kod, 3));
+        if (w_.co4 & Bit(kod)) Dodaj(Powtorzony(kod, 4));
         if (czyChow && (chowyRodzaju[kod] & starty_) != 0) ZnajdzChowy();
     }
     // Whether the discard joined the hand as a free tile of a known kind.
@@ -275,14 +392,10 @@ public:
     // or kongs): every winning hand the searches below can find is such a split, so a hand
     // that has none skips them.
     bool CzyMoznaRozlozyc(int zestawy) const {
-        if (zestawy < 0 || ileWolnych_ < 2 + 3 * zestawy || ileWolnych_ > 2 + 4 * zestawy) return false;
-        // A kind held once fits only a chow, and an honour held twice only the pair.
-        const std::uint64_t wChowie = starty_ | starty_ << 1 | starty_ << 2;
-        if (obecne_ & ~co2_ & ~wChowie) return false;
-        const std::uint64_t paryHonorow = co2_ & ~co3_ & bezChowow;
-        if (paryHonorow & (paryHonorow - 1)) return false;
-        LicznikRodzajow reszta = wolne_;
-        for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : co2_; b != 0; b &= b - 1) {
+        if (!CzyRozkladMozliwy(WolneRodzaje(), zestawy)) return false;
+        const std::uint64_t paryHonorow = w_.co2 & ~w_.co3 & bezChowow;
+        LicznikRodzajow reszta = w_.wolne;
+        for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : w_.co2; b != 0; b &= b - 1) {
             const int p = std::countr_zero(b);
             reszta[p] -= 2;
             const bool jest = CzySameZestawy(reszta, 0, zestawy);
@@ -350,8 +463,8 @@ public:
     // kind upwards, then sets from the lowest kind left, a pung before a chow.
     void ZnajdzRozklady(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
         const int zestawy = GRUPY_REKI - 1 - zadeklarowane.size();
-        if (zestawy < 0 || ileWolnych_ != 2 + 3 * zestawy) return;
-        LicznikRodzajow reszta = wolne_;
+        if (zestawy < 0 || w_.ile != 2 + 3 * zestawy) return;
+        LicznikRodzajow reszta = w_.wolne;
         std::vector<Meld> rozklad;
         for (int p = 0; p < LICZBA_RODZAJOW; ++p) {
             if (reszta[p] < 2) continue;
@@ -364,7 +477,7 @@ public:
 
     // The kinds of the listed melds, once the searches have run: each kind held twice is in
     // its pair, and a kind held once only in the chows listed.
-    std::uint64_t RodzajeWUkladach() const { return co2_ | chowy_ | chowy_ << 1 | chowy_ << 2; }
+    std::uint64_t RodzajeWUkladach() const { return w_.co2 | chowy_ | chowy_ << 1 | chowy_ << 2; }
 
     int Ile() const { return ile_; }
     const Meld& Uklad(int i) const { return uklady_[i]; }
@@ -374,10 +487,10 @@ public:
         for (int i = 0; i < ile_; ++i) w.Dodaj(Tekst(uklady_[i]));
         w.Zakoncz();
     }
-    const LicznikRodzajow& Wolne() const { return wolne_; }
-    KWolneRodzaje WolneRodzaje() const { return {obecne_, co2_, co3_, ileWolnych_}; }
-    int IleWolnych() const { return ileWolnych_; }
-    std::span<const std::int8_t> WolneKody() const { return {wolneKody_.data(), static_cast<std::size_t>(ileWolnych_)}; }
+    const LicznikRodzajow& Wolne() const { return w_.wolne; }
+    KWolneRodzaje WolneRodzaje() const { return {w_.obecne, w_.co2, w_.co3, w_.ile}; }
+    int IleWolnych() const { return w_.ile; }
+    std::span<const std::int8_t> WolneKody() const { return {w_.kody.data(), static_cast<std::size_t>(w_.ile)}; }
 
 private:
     void Dodaj(const Meld& m) { uklady_[ile_++] = m; }
@@ -399,7 +512,7 @@ private:
 
     // Tiles of the kind in the whole hand, free or exposed, the discard that joined it too.
     int NaRece(int kod) const {
-        if ((zwiazane_ & Bit(kod)) == 0) return wolne_[kod];
+        if ((w_.zwiazane & Bit(kod)) == 0) return w_.wolne[kod];
         int n = odrzuconyWRece_ >= 0 && kamienie_[odrzuconyWRece_].nazwa.kod() == kod;
         for (int nr : gracz_.reka)
             if (nr >= 0 && kamienie_[nr].nazwa.kod() == kod) ++n;
@@ -412,15 +525,15 @@ private:
                                           : CzyKamienWolny(gracz_, kamienie_, nr);
     }
 
-    int Ostatni(int kod) const { return std::bit_width(miejsca_[kod]) - 1; }
+    int Ostatni(int kod) const { return std::bit_width(w_.miejsca[kod]) - 1; }
 
     // The candidate's melds are exactly the free tiles: every kind of it takes a free tile
     // and no free tile is left over.
     bool CzyPokrywaZakryte(std::span<const int> kandydat) const {
         int ile = 0;
         for (int i : kandydat) ile += uklady_[i].Ile();
-        if (ile != ileWolnych_) return false;
-        LicznikRodzajow reszta = wolne_;
+        if (ile != w_.ile) return false;
+        LicznikRodzajow reszta = w_.wolne;
         for (int i : kandydat) {
             const Meld& m = uklady_[i];
             for (int j = 0; j < m.Ile(); ++j)
@@ -500,14 +613,7 @@ private:
     const KKamienie& kamienie_;
     int odrzuconyWRece_ = -1;  // the discard when it joined the hand
     int kodOdrzuconego_ = -1;  // the discard's kind when it takes part
-    // the free tiles' kinds in slot order (their places in that order below), and by kind
-    std::array<std::int8_t, SLOTY_REKI> wolneKody_;
-    int ileWolnych_ = 0;
-    LicznikRodzajow wolne_{};
-    std::array<std::uint32_t, LICZBA_RODZAJOW> miejsca_{};  // bit j: the j-th free tile is of the kind
-    // bit k: at least one, two, three, four free tiles of kind k
-    std::uint64_t obecne_ = 0, co2_ = 0, co3_ = 0, co4_ = 0;
-    std::uint64_t zwiazane_ = 0;  // bit k: a tile of kind k is exposed in a declared meld
+    KWolne w_;
     std::uint64_t starty_ = 0;    // bit k: free tiles of kinds k, k + 1, k + 2 make a chow
     std::uint64_t chowy_ = 0;     // bit k: the chow from kind k is listed (ileChowow_ times)
     std::array<std::int8_t, 27> ileChowow_;
@@ -544,63 +650,17 @@ std::string TekstSurowejReki(const Zadeklarowane& zadeklarowane, std::span<const
     while (!zestaw.empty() && zestaw.back() == ' ') zestaw.pop_back();
     return zestaw;
 }
-}  // namespace
 
-void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
-                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy) {
-    const bool czySlad = konsola && konsola->CzyZapisuje();
-    const bool wszystkie =
-        listy == ListyAnalizy::wszystkie || czySlad || (listy == ListyAnalizy::doLicytacji && odrzucony < 0);
-    const bool doLicytacji = !wszystkie && listy == ListyAnalizy::doLicytacji;
-    const bool wlasny = !wszystkie && listy == ListyAnalizy::wlasnyRuch;
-    Zadeklarowane zadeklarowane;
-    for (const auto& u : gracz.ukladyOdkryte)
-        if (!u.kamienie.empty()) zadeklarowane.uklady[zadeklarowane.ile++] = u.kamienie;
-
-    Analiza analiza(gracz, kamienie, odrzucony);
-    // A standard winning hand is looked for among all the melds the searches list. Without
-    // one to look for, a bid needs only the melds with the discard in them.
-    const bool czyRozklad = analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size());
-    if (!doLicytacji || czyRozklad || !analiza.CzyOdrzuconyWolny()) {
-        analiza.ZnajdzPungiIKongi();
-        // On a bot's own turn the pairs serve only the winning hands; the kinds of its melds
-        // count every kind held twice without them.
-        if (!wlasny || czyRozklad) analiza.ZnajdzPary();
-        analiza.ZnajdzChowy();
-    } else {
-        analiza.ZnajdzUkladyOdrzuconego(czyChow);
-    }
-    if (wszystkie) analiza.WypiszUklady(gracz.mozliweUklady);
-    if (!doLicytacji) gracz.rodzajeWUkladach = analiza.RodzajeWUkladach();
-
-    if (czySlad) {
-        konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
-        for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
-    }
-
-    // Nearly every hand holds too few of the right kinds for any special hand: the detection
-    // is asked only about the special elements its kinds leave open, and not at all without.
-    const std::uint64_t osiagalne =
-        OsiagalneElementySpecjalne(analiza.WolneRodzaje(), {zadeklarowane.begin(), zadeklarowane.end()});
-    const std::uint64_t specjalne =
-        osiagalne != 0 ? wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), osiagalne) : 0;
-
-    gracz.mozliweMahjongi.clear();
-    if (specjalne != 0 && CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()}))
-        gracz.mozliweMahjongi.push_back(TekstSurowejReki(zadeklarowane, analiza.WolneKody()));
-    if (czyRozklad) {
-        const std::size_t specjalnych = gracz.mozliweMahjongi.size();
-        analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
-        if (gracz.mozliweMahjongi.size() == specjalnych)
-            analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
-    }
-
+// The lists of melds the seat may claim or declare, from the melds the searches listed:
+// with a discard on offer (kodOdrzuconego, -1 for none) only those holding its kind; the
+// pairs only in the full analysis, the chows and pungs not on a bot's own turn.
+void WypiszListy(KGracz& gracz, const Analiza& analiza, int kodOdrzuconego, bool czyChow, bool wszystkie,
+                 bool wlasny) {
     Wypis pary(gracz.mozliwePary), chowy(gracz.mozliweChowy), pungi(gracz.mozliwePungi), kongi(gracz.mozliweKongi);
     if (gracz.riichi.empty()) {
-        const int kodOdrzuconego = odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1;
         for (int i = 0; i < analiza.Ile(); ++i) {
             const Meld& m = analiza.Uklad(i);
-            if (odrzucony >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
+            if (kodOdrzuconego >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
             switch (m.typ) {
             case UKLAD_CHOW:
                 if (czyChow && !wlasny) chowy.Dodaj(Tekst(m));
@@ -623,7 +683,338 @@ void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony
     kongi.Zakoncz();
 }
 
-namespace {
+// Which lists an analysis refills, and whether the console records it.
+struct Tryb {
+    bool czySlad;
+    bool wszystkie;
+    bool doLicytacji;
+    bool wlasny;
+};
+
+// A tile's four bytes, as the key of the kept reading holds them.
+static_assert(sizeof(KKamien) == sizeof(std::uint32_t));
+std::uint32_t Zapis(const KKamien& k) {
+    std::uint32_t z;
+    std::memcpy(&z, &k, sizeof z);
+    return z;
+}
+
+// A tile that is free whatever the meld slots hold: it is exposed in none.
+bool CzyZawszeWolny(const KKamien& k) { return k.stan != Stan::odkr || k.nrUkladu < 0; }
+
+// A meld slot's text as eight bytes (its length kept beside): the texts of play have 4, 6
+// or 8 characters, and none has more than 8 that the key can hold.
+std::uint64_t SlowoUkladu(const std::string& u) {
+    std::uint64_t s = 0;
+    switch (u.size()) {
+    case 4: std::memcpy(&s, u.data(), 4); break;
+    case 6:
+        std::memcpy(&s, u.data(), 4);
+        std::memcpy(reinterpret_cast<char*>(&s) + 4, u.data() + 4, 2);
+        break;
+    case 8: std::memcpy(&s, u.data(), 8); break;
+    default: std::memcpy(&s, u.data(), std::min<std::size_t>(u.size(), sizeof s)); break;
+    }
+    return s;
+}
+
+bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
+    for (int n = 0; n < SLOTY_UKLADOW; ++n) {
+        const std::string& u = g.ukladyOdkryte[n].kamienie;
+        if (u.size() != p.dlugosciUkladow[n]) return false;
+        if (!u.empty() && SlowoUkladu(u) != p.uklady[n]) return false;
+    }
+    return true;
+}
+
+// Whether the kept tiles are still as they were read (their slots aside).
+bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
+    for (int i = 0; i < SLOTY_REKI; ++i)
+        if (Zapis(kamienie[p.indeksy[i]]) != p.zapisy[i]) return false;
+    return true;
+}
+
+// Whether the key of the kept reading stands: the same meld slots, the same tile in every
+// hand slot, each tile as it was.
+bool CzyTaSamaReka(const KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
+    if (!p.czyWazna || !CzyTeSameUklady(p, g)) return false;
+    int rozne = 0;
+    for (int i = 0; i < SLOTY_REKI; ++i) rozne |= g.reka[i] ^ p.reka[i];
+    return rozne == 0 && CzyTeSameKamienie(p, kamienie);
+}
+
+// The seat's declared melds as the analysis reads them.
+Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
+    Zadeklarowane z;
+    for (int n = 0; n < SLOTY_UKLADOW; ++n) {
+        const std::string& u = gracz.ukladyOdkryte[n].kamienie;
+        if (!u.empty()) z.uklady[z.ile++] = u;
+        if (TypUkladu(u) < 1) z.bezTypu |= std::uint32_t{1} << n;
+    }
+    z.rodzaje = PoliczRodzajeZadeklarowanych({z.begin(), z.end()});
+    return z;
+}
+
+// Reads the seat's free tiles as the analysis does, with no tile joining, and keeps them
+// with their key. False, with nothing kept, for a hand only the full reading handles: a
+// meld slot text longer than eight characters, a tile number outside the set, or a tile
+// exposed in a meld slot that does not exist.
+bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
+    p.czyWazna = false;
+    for (int n = 0; n < SLOTY_UKLADOW; ++n) {
+        const std::string& u = g.ukladyOdkryte[n].kamienie;
+        if (u.size() > sizeof(std::uint64_t)) return false;
+        p.dlugosciUkladow[n] = static_cast<std::uint8_t>(u.size());
+        p.uklady[n] = SlowoUkladu(u);
+    }
+    const Zadeklarowane z = CzytajZadeklarowane(g);
+    p.pierwszyPusty = -1;
+    int zajety = -1;  // a slot holding a tile
+    KWolne& w = p.wolne;
+    w = KWolne{};
+    int ile = 0;
+    std::uint32_t miejsce = 1;
+    for (int i = 0; i < SLOTY_REKI; ++i) {
+        const int nr = g.reka[i];
+        p.reka[i] = nr;
+        p.przed[i] = static_cast<std::int8_t>(ile);
+        if (nr < 0) {
+            if (p.pierwszyPusty < 0) p.pierwszyPusty = i;
+            continue;
+        }
+        if (nr >= LICZBA_KAMIENI) return false;
+        const KKamien& k = kamienie[nr];
+        p.indeksy[i] = static_cast<std::uint8_t>(nr);
+        p.zapisy[i] = Zapis(k);
+        zajety = i;
+        const int kod = k.nazwa.kod();
+        if (kod < 0) continue;
+        const std::uint64_t b = Bit(kod);
+        if (!CzyZawszeWolny(k)) {
+            if (k.nrUkladu >= SLOTY_UKLADOW) return false;
+            if ((z.bezTypu >> k.nrUkladu & 1) == 0) {
+                w.zwiazane |= b;
+                continue;
+            }
+        }
+        w.kody[ile] = static_cast<std::int8_t>(kod);
+        ++w.wolne[kod];
+        w.miejsca[kod] |= miejsce;
+        miejsce <<= 1;
+        w.co2 |= w.obecne & b;
+        w.obecne |= b;
+        ++ile;
+    }
+    // An empty slot repeats a tile of the hand (tile 0 when there is none), so that each
+    // slot is checked the same way.
+    for (int i = 0; i < SLOTY_REKI; ++i) {
+        if (g.reka[i] >= 0) continue;
+        p.indeksy[i] = zajety >= 0 ? p.indeksy[zajety] : 0;
+        p.zapisy[i] = Zapis(kamienie[p.indeksy[i]]);
+    }
+    p.przed[SLOTY_REKI] = static_cast<std::int8_t>(ile);
+    w.ile = ile;
+    PoliczPowtorzone(w);
+    const KWolneRodzaje rodzaje{w.obecne, w.co2, w.co3, w.ile};
+    p.doSpecjalnych = RodzajeOtwierajaceSpecjalne(rodzaje, z.rodzaje);
+    p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - z.ile);
+    p.doChowow = RodzajeDoChowow(w.obecne);
+    p.czyWazna = true;
+    return true;
+}
+
+// Whether the hand is the kept one with one more tile put in at some slot, every later
+// tile a slot further on (a drawn tile, put where the sort sends it), and the kept tiles
+// and meld slots unchanged. d is then the new tile, when it is free.
+bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d) {
+    if (!p.czyWazna || p.reka[SLOTY_REKI - 1] >= 0) return false;
+    int i = 0;
+    while (i < SLOTY_REKI && g.reka[i] == p.reka[i]) ++i;
+    if (i == SLOTY_REKI) return false;
+    const int nowy = g.reka[i];
+    if (nowy < 0 || nowy >= LICZBA_KAMIENI) return false;
+    for (int j = i + 1; j < SLOTY_REKI; ++j)
+        if (g.reka[j] != p.reka[j - 1]) return false;
+    if (!CzyTeSameUklady(p, g) || !CzyTeSameKamienie(p, kamienie)) return false;
+    const KKamien& k = kamienie[nowy];
+    if (k.nazwa.kod() < 0 || !CzyZawszeWolny(k)) return false;
+    d = {k.nazwa.kod(), p.przed[i], -1};
+    return true;
+}
+
+// Whether a bid on a discard of kind kod that joins the kept hand finds nothing: the seat
+// holds no two of its kind (no pung, no kong), may not chow or has no chow with it, and no
+// winning hand can come of it. The four lists the full analysis refills for a bid are then
+// empty. Under riichi only a winning hand is listed.
+bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riichi) {
+    std::uint64_t otwarte = p.doMahjonga;
+    if (!riichi) otwarte |= p.wolne.co2 | (czyChow ? p.doChowow : 0);
+    return (otwarte & Bit(kod)) == 0;
+}
+
+// A bot's own turn whose drawn tile d can give no winning hand: what the full analysis
+// gives it is no winning hand, the kongs of the kinds held four times in the order of
+// their first free tiles, and the kinds held twice with those of the chows its search
+// lists. Read from the kept hand and the tile's place, with no list of melds made.
+void WlasnyBezMahjonga(KGracz& gracz, const KPamiec& p, const Dolaczany& d) {
+    const KWolne& w = p.wolne;
+    const std::uint64_t b = Bit(d.kod);
+    const std::uint32_t nizej = (std::uint32_t{1} << d.miejsce) - 1;
+    // the free tiles' places with the drawn tile at its own
+    const auto miejsca = [&](int kod) {
+        const std::uint32_t m = w.miejsca[kod];
+        return (m & nizej) | (m & ~nizej) << 1 | (kod == d.kod ? std::uint32_t{1} << d.miejsce : 0);
+    };
+    gracz.mozliweMahjongi.clear();
+    Wypis kongi(gracz.mozliweKongi);
+    const std::uint64_t co4 = w.co4 | (w.co3 & b);
+    if (gracz.riichi.empty() && co4 != 0) {
+        std::uint32_t pierwsze = 0;
+        for (std::uint64_t k = co4; k != 0; k &= k - 1) {
+            const std::uint32_t m = miejsca(std::countr_zero(k));
+            pierwsze |= m & (~m + 1);
+        }
+        for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
+            const int q = std::countr_zero(pierwsze);
+            const int kod = q < d.miejsce ? w.kody[q] : q == d.miejsce ? d.kod : w.kody[q - 1];
+            kongi.Dodaj(Tekst(Powtorzony(kod, 4)));
+        }
+    }
+    kongi.Zakoncz();
+    // A chow's search lists it when one of its kinds that starts a search (each numbered 7
+    // or less) has a free tile no later than the last tile of the kind the chow holds last.
+    const std::uint64_t obecne = w.obecne | b;
+    std::uint64_t chowy = 0;
+    for (std::uint64_t s = StartyChowow(obecne); s != 0; s &= s - 1) {
+        const int a = std::countr_zero(s);
+        const std::uint32_t m0 = miejsca(a), m1 = miejsca(a + 1), m2 = miejsca(a + 2);
+        const int koniec = std::bit_width(std::min({m0, m1, m2}, [](std::uint32_t x, std::uint32_t y) {
+                               return std::bit_width(x) < std::bit_width(y);
+                           })) - 1;
+        std::uint32_t od = m0;
+        if (a % 9 <= 5) od |= m1;
+        if (a % 9 <= 4) od |= m2;
+        if ((od & ((std::uint32_t{2} << koniec) - 1)) != 0) chowy |= Bit(a);
+    }
+    gracz.rodzajeWUkladach = (w.co2 | (w.obecne & b)) | chowy | chowy << 1 | chowy << 2;
+}
+
+// How an analysis that need not be the full one goes.
+enum class ZPamieci {
+    gotowe,   // the lists are refilled
+    czytaj,   // the kept hand with the joining tile d serves for the analysis
+    pelna     // the hand is read in full
+};
+
+// A bot's bid and own turn read the hand as it was kept since it last changed, with the
+// tile that joins it: a bid's discard at the first empty slot (the reading is made again
+// when its key no longer stands), or the tile drawn on the seat's own turn. Most bids find
+// nothing to claim and most own turns no winning hand, which the kept hand tells.
+ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow, KKonsola* konsola,
+                         ListyAnalizy listy, Dolaczany& d) {
+    if (listy == ListyAnalizy::wszystkie || (konsola != nullptr && konsola->CzyZapisuje())) return ZPamieci::pelna;
+    KPamiec& p = gracz.pamiecAnalizy;
+    if (listy == ListyAnalizy::doLicytacji) {
+        if (odrzucony < 0 || odrzucony >= LICZBA_KAMIENI) return ZPamieci::pelna;
+        const KKamien& k = kamienie[odrzucony];
+        const int kod = k.nazwa.kod();
+        if (kod < 0 || !CzyZawszeWolny(k)) return ZPamieci::pelna;
+        if (!CzyTaSamaReka(p, gracz, kamienie) && !Zapamietaj(p, gracz, kamienie)) return ZPamieci::pelna;
+        if (p.pierwszyPusty < 0) return ZPamieci::pelna;
+        if (CzyNicDoLicytacji(p, kod, czyChow, !gracz.riichi.empty())) {
+            gracz.mozliweMahjongi.clear();
+            gracz.mozliweKongi.clear();
+            gracz.mozliwePungi.clear();
+            gracz.mozliweChowy.clear();
+            return ZPamieci::gotowe;
+        }
+        d = {kod, p.przed[p.pierwszyPusty], odrzucony};
+        if ((p.doMahjonga & Bit(kod)) != 0) return ZPamieci::czytaj;
+        // No winning hand: the melds with the discard, found as the full analysis finds them.
+        Analiza analiza(gracz, kamienie, p.wolne, d);
+        analiza.ZnajdzUkladyOdrzuconego(czyChow);
+        gracz.mozliweMahjongi.clear();
+        WypiszListy(gracz, analiza, kod, czyChow, false, false);
+        return ZPamieci::gotowe;
+    }
+    if (odrzucony >= 0) return ZPamieci::pelna;
+    if (CzyTaSamaReka(p, gracz, kamienie)) {
+        d = {};
+        return ZPamieci::czytaj;
+    }
+    if (!CzyZDobranym(p, gracz, kamienie, d)) return ZPamieci::pelna;
+    if ((p.doMahjonga & Bit(d.kod)) != 0) return ZPamieci::czytaj;
+    WlasnyBezMahjonga(gracz, p, d);
+    return ZPamieci::gotowe;
+}
+
+// Everything the analysis makes of the read hand.
+// czySpecjalne is false when the hand's kinds are known to leave no special element open.
+void Wypelnij(KGracz& gracz, Analiza& analiza, const Zadeklarowane& zadeklarowane, const KKamienie& kamienie,
+              int odrzucony, bool czyChow, const WykrywaniePremiiReki& wykryj, KKonsola* konsola, const Tryb& tryb,
+              bool czySpecjalne) {
+    const bool wszystkie = tryb.wszystkie, doLicytacji = tryb.doLicytacji, wlasny = tryb.wlasny;
+    // A standard winning hand is looked for among all the melds the searches list. Without
+    // one to look for, a bid needs only the melds with the discard in them.
+    const bool czyRozklad = analiza.CzyMoznaRozlozyc(GRUPY_REKI - 1 - zadeklarowane.size());
+    if (!doLicytacji || czyRozklad || !analiza.CzyOdrzuconyWolny()) {
+        analiza.ZnajdzPungiIKongi();
+        // On a bot's own turn the pairs serve only the winning hands; the kinds of its melds
+        // count every kind held twice without them.
+        if (!wlasny || czyRozklad) analiza.ZnajdzPary();
+        analiza.ZnajdzChowy();
+    } else {
+        analiza.ZnajdzUkladyOdrzuconego(czyChow);
+    }
+    if (wszystkie) analiza.WypiszUklady(gracz.mozliweUklady);
+    if (!doLicytacji) gracz.rodzajeWUkladach = analiza.RodzajeWUkladach();
+
+    if (tryb.czySlad) {
+        konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
+        for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
+    }
+
+    // Nearly every hand holds too few of the right kinds for any special hand: the detection
+    // is asked only about the special elements its kinds leave open, and not at all without.
+    const std::uint64_t osiagalne =
+        czySpecjalne ? OsiagalneElementySpecjalne(analiza.WolneRodzaje(), zadeklarowane.rodzaje) : 0;
+    const std::uint64_t specjalne =
+        osiagalne != 0 ? wykryj({zadeklarowane.begin(), zadeklarowane.end()}, analiza.WolneKody(), osiagalne) : 0;
+
+    gracz.mozliweMahjongi.clear();
+    if (specjalne != 0 && CzyRekaSpecjalna(specjalne, analiza.Wolne(), {zadeklarowane.begin(), zadeklarowane.end()}))
+        gracz.mozliweMahjongi.push_back(TekstSurowejReki(zadeklarowane, analiza.WolneKody()));
+    if (czyRozklad) {
+        const std::size_t specjalnych = gracz.mozliweMahjongi.size();
+        analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
+        if (gracz.mozliweMahjongi.size() == specjalnych)
+            analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
+    }
+
+    WypiszListy(gracz, analiza, odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1, czyChow, wszystkie, wlasny);
+}
+
+// The analysis past the kept hand: from the kept hand with the joining tile (zPamieci), or
+// from the hand read in full.
+void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
+              const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy, const Dolaczany* zPamieci) {
+    Tryb tryb{};
+    tryb.czySlad = konsola && konsola->CzyZapisuje();
+    tryb.wszystkie = listy == ListyAnalizy::wszystkie || tryb.czySlad ||
+                     (listy == ListyAnalizy::doLicytacji && odrzucony < 0);
+    tryb.doLicytacji = !tryb.wszystkie && listy == ListyAnalizy::doLicytacji;
+    tryb.wlasny = !tryb.wszystkie && listy == ListyAnalizy::wlasnyRuch;
+    const Zadeklarowane zadeklarowane = CzytajZadeklarowane(gracz);
+    if (zPamieci != nullptr) {
+        const KPamiec& pamiec = gracz.pamiecAnalizy;
+        const bool czySpecjalne = zPamieci->kod < 0 || (pamiec.doSpecjalnych & Bit(zPamieci->kod)) != 0;
+        Analiza analiza(gracz, kamienie, pamiec.wolne, *zPamieci);
+        Wypelnij(gracz, analiza, zadeklarowane, kamienie, odrzucony, czyChow, wykryj, konsola, tryb, czySpecjalne);
+        return;
+    }
+    Analiza analiza(gracz, kamienie, odrzucony);
+    Wypelnij(gracz, analiza, zadeklarowane, kamienie, odrzucony, czyChow, wykryj, konsola, tryb, true);
+}
 
 WykrywaniePremiiReki WykrywanieZasad(int typ) {
     return [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
@@ -632,15 +1023,28 @@ WykrywaniePremiiReki WykrywanieZasad(int typ) {
 
 }  // namespace
 
+void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
+                         const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy) {
+    Dolaczany d;
+    const ZPamieci z = SprobujZPamieci(gracz, kamienie, odrzucony, czyChow, konsola, listy, d);
+    if (z == ZPamieci::gotowe) return;
+    Analizuj(gracz, kamienie, odrzucony, czyChow, wykryj, konsola, listy, z == ZPamieci::czytaj ? &d : nullptr);
+}
+
 void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, int nrGracza, int odrzucony,
                          bool czyChow, KKonsola* konsola, ListyAnalizy listy) {
+    KGracz& gracz = rozgrywka.gracze.at(nrGracza);
+    // the kept hand first: most bids and own turns end there, with no detection to pick
+    Dolaczany d;
+    const ZPamieci z = SprobujZPamieci(gracz, rozgrywka.kamienie, odrzucony, czyChow, konsola, listy, d);
+    if (z == ZPamieci::gotowe) return;
+    const Dolaczany* zPamieci = z == ZPamieci::czytaj ? &d : nullptr;
     // The detection of each known rule set is made once: an analysis runs at every step.
     static const std::array<WykrywaniePremiiReki, 4> znane = {WykrywanieZasad(0), WykrywanieZasad(1),
                                                               WykrywanieZasad(2), WykrywanieZasad(3)};
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    KGracz& gracz = rozgrywka.gracze.at(nrGracza);
     if (typ >= 0 && typ < static_cast<int>(znane.size()))
-        ZnajdzMozliweUklady(gracz, rozgrywka.kamienie, odrzucony, czyChow, znane[typ], konsola, listy);
+        Analizuj(gracz, rozgrywka.kamienie, odrzucony, czyChow, znane[typ], konsola, listy, zPamieci);
     else
-        ZnajdzMozliweUklady(gracz, rozgrywka.kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy);
+        Analizuj(gracz, rozgrywka.kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy, zPamieci);
 }

@@ -114,6 +114,8 @@ std::uint16_t Slowo(const char* tekst) {
 }
 
 constexpr ZbiorKodow startyChowow = NumeryKolorow(1, 7);
+// Each suit's kinds.
+constexpr std::array<ZbiorKodow, 3> kolory = {NumeryKoloru(0, 1, 9), NumeryKoloru(1, 1, 9), NumeryKoloru(2, 1, 9)};
 
 // The kinds of a pung, kong or chow written as the game writes it, 0 for any other text:
 // the melds of play, read without a look-up per tile.
@@ -203,50 +205,115 @@ KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne) {
     return r;
 }
 
+KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string_view> zadeklarowane) {
+    KRodzajeZadeklarowanych z;
+    std::size_t ile = 0;
+    z.czytelne = zadeklarowane.empty() || RodzajeUkladow(zadeklarowane, z.rodzaje, ile);
+    z.ile = static_cast<int>(ile);
+    return z;
+}
+
 std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
                                          std::span<const std::string_view> zadeklarowane) {
-    // The detection counts the declared melds' tiles with the free ones. Each condition
-    // below is one that every hand the element's test accepts meets, read from the kinds
-    // held, free or declared, and the number of tiles.
-    ZbiorKodow zadeklarowaneRodzaje = 0;
-    std::size_t zadeklarowanych = 0;  // tiles
-    if (!zadeklarowane.empty() && !RodzajeUkladow(zadeklarowane, zadeklarowaneRodzaje, zadeklarowanych))
-        return elementyRekSpecjalnych;
-    const ZbiorKodow wszystkie = wolne.obecne | zadeklarowaneRodzaje;
-    const std::size_t ileWolnych = static_cast<std::size_t>(wolne.ile);
+    return OsiagalneElementySpecjalne(wolne, PoliczRodzajeZadeklarowanych(zadeklarowane));
+}
 
+namespace {
+
+// The conditions every hand meets for which the detection can report a special element:
+// one of them holds, or none of the elements is open.
+struct KWarunkiSpecjalne {
+    ZbiorKodow wszystkie;  // the kinds held, free or declared
+    int honory;            // honour kinds among them
+    bool wiazany;          // every kind of a knitted set
+    bool pary;             // twice as many tiles as kinds
+    bool kolor;            // twelve to fourteen free tiles, seven kinds of a suit or more
+};
+
+// The knitted runs (a suit's n, n + 3, n + 6 for n of 1, 2, 3) held whole.
+ZbiorKodow BiegiWiazane(ZbiorKodow wszystkie) { return wszystkie & wszystkie >> 3 & wszystkie >> 6 & poczatkiWiazanych; }
+
+bool CzyZbiorWiazany(ZbiorKodow biegi) { return biegi != 0 && zbiorWiazanyZBiegow[PelneBiegiWiazane(biegi)]; }
+
+bool CzyKolorMozliwy(int ileWolnych) { return ileWolnych >= 12 && ileWolnych <= 14; }
+
+KWarunkiSpecjalne Warunki(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane) {
+    // The detection counts the declared melds' tiles with the free ones. Each condition
+    // is one that every hand the element's test accepts meets, read from the kinds held,
+    // free or declared, and the number of tiles.
+    KWarunkiSpecjalne w;
+    w.wszystkie = wolne.obecne | zadeklarowane.rodzaje;
     // Thirteen orphans holds every terminal and honour kind; the honours-and-knitted hands
     // seven honour kinds (20), or five or six (34).
-    const int honory = IleHonorow(wszystkie);
+    w.honory = IleHonorow(w.wszystkie);
     // The knitted straight: every kind of a knitted set.
-    const ZbiorKodow biegi = wszystkie & wszystkie >> 3 & wszystkie >> 6 & poczatkiWiazanych;
-    const bool wiazany = biegi != 0 && zbiorWiazanyZBiegow[PelneBiegiWiazane(biegi)];
+    w.wiazany = CzyZbiorWiazany(BiegiWiazane(w.wszystkie));
     // Seven pairs: every kind held exactly twice, twice as many tiles as kinds.
-    const bool pary = ileWolnych + zadeklarowanych == 2 * static_cast<std::size_t>(LiczBity(wszystkie));
+    w.pary = wolne.ile + zadeklarowane.ile == 2 * LiczBity(w.wszystkie);
     // Nine gates and seven shifted pairs are tested on concealed hands only, twelve to
     // fourteen free tiles, and hold seven kinds of a suit or more.
-    const bool kolor = ileWolnych >= 12 && ileWolnych <= 14 &&
-                       (IleKoloru(wszystkie, 0) >= 7 || IleKoloru(wszystkie, 1) >= 7 || IleKoloru(wszystkie, 2) >= 7);
-    // Nearly every hand is done here.
-    if (honory < 5 && !wiazany && !pary && !kolor) return 0;
+    w.kolor = CzyKolorMozliwy(wolne.ile) &&
+              (IleKoloru(w.wszystkie, 0) >= 7 || IleKoloru(w.wszystkie, 1) >= 7 || IleKoloru(w.wszystkie, 2) >= 7);
+    return w;
+}
 
+}  // namespace
+
+std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane) {
+    if (!zadeklarowane.czytelne) return elementyRekSpecjalnych;
+    const KWarunkiSpecjalne w = Warunki(wolne, zadeklarowane);
+    // Nearly every hand is done here.
+    if (w.honory < 5 && !w.wiazany && !w.pary && !w.kolor) return 0;
+
+    const ZbiorKodow wszystkie = w.wszystkie;
     std::uint64_t wynik = 0;
-    if (honory >= 5) {
+    if (w.honory >= 5) {
         if ((wszystkie & zbiorTH13) == zbiorTH13) wynik |= Bit(7);
-        wynik |= honory == 7 ? Bit(20) : Bit(34);
+        wynik |= w.honory == 7 ? Bit(20) : Bit(34);
     }
-    if (wiazany) wynik |= Bit(35);
+    if (w.wiazany) wynik |= Bit(35);
     // Seven pairs also holds no free kind three times, nor twice beside a declared tile,
     // nor once without one.
-    if (pary && CzyWolneDoPar(wolne, zadeklarowaneRodzaje)) wynik |= Bit(19);
-    if (kolor) {
+    if (w.pary && CzyWolneDoPar(wolne, zadeklarowane.rodzaje)) wynik |= Bit(19);
+    if (w.kolor) {
         // Nine gates holds every kind of its suit; seven shifted pairs seven kinds of one
         // suit and seven kinds held twice, each a free pair or declared.
         for (int p = 0; p < 3; ++p) {
             const int ile = IleKoloru(wszystkie, p);
             if (ile == 9) wynik |= Bit(4);
-            if (ile >= 7 && LiczBity(wolne.co2 | zadeklarowaneRodzaje) >= 7) wynik |= Bit(6);
+            if (ile >= 7 && LiczBity(wolne.co2 | zadeklarowane.rodzaje) >= 7) wynik |= Bit(6);
         }
+    }
+    return wynik;
+}
+
+std::uint64_t RodzajeOtwierajaceSpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane) {
+    if (!zadeklarowane.czytelne) return wszystkieRodzaje;
+    // The hand with the tile joined meets a condition when it meets it already, or when the
+    // tile is of a kind not yet held that completes it. Anything else is one more tile of
+    // a kind held, which adds no kind.
+    KWolneRodzaje zJednym = wolne;
+    ++zJednym.ile;
+    const KWarunkiSpecjalne w = Warunki(zJednym, zadeklarowane);
+    if (w.honory >= 5 || w.wiazany || w.kolor) return wszystkieRodzaje;
+    const ZbiorKodow brak = wszystkieRodzaje & ~w.wszystkie;
+    ZbiorKodow wynik = 0;
+    // the same number of kinds: one more of a kind held; one kind more: a new one
+    if (w.pary) wynik |= w.wszystkie;
+    if (zJednym.ile + zadeklarowane.ile == 2 * (LiczBity(w.wszystkie) + 1)) wynik |= brak;
+    if (w.honory == 4) wynik |= brak & zbiorH7;
+    if (CzyKolorMozliwy(zJednym.ile))
+        for (int p = 0; p < 3; ++p)
+            if (IleKoloru(w.wszystkie, p) == 6) wynik |= brak & kolory[p];
+    // A knitted run held but for one kind, whose tile completes a knitted set.
+    const ZbiorKodow a = w.wszystkie & poczatkiWiazanych, b = w.wszystkie >> 3 & poczatkiWiazanych,
+                     c = w.wszystkie >> 6 & poczatkiWiazanych;
+    const ZbiorKodow bezPierwszej = ~a & b & c & poczatkiWiazanych, bezDrugiej = a & ~b & c, bezTrzeciej = a & b & ~c;
+    const ZbiorKodow biegi = a & b & c;
+    for (ZbiorKodow s = bezPierwszej | bezDrugiej | bezTrzeciej; s != 0; s &= s - 1) {
+        const ZbiorKodow start = s & (~s + 1);
+        if (!CzyZbiorWiazany(biegi | start)) continue;
+        wynik |= (bezPierwszej & start) | (bezDrugiej & start) << 3 | (bezTrzeciej & start) << 6;
     }
     return wynik;
 }

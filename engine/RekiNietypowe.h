@@ -27,6 +27,17 @@ struct KWolneRodzaje {
 };
 KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne);
 
+// What the look below reads of a raw hand's declared melds: their kinds and their tiles,
+// and whether each is a run of tile names.
+struct KRodzajeZadeklarowanych {
+    std::uint64_t rodzaje = 0;
+    int ile = 0;
+    bool czytelne = true;
+
+    bool operator==(const KRodzajeZadeklarowanych&) const = default;
+};
+KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string_view> zadeklarowane);
+
 // The elements of elementyRekSpecjalnych that the bonus detection could report for a raw
 // hand (wolne: its free tiles, zadeklarowane: the declared melds), under any rule set:
 // never fewer than it reports, and none for nearly every hand. Read from which kinds the
@@ -34,6 +45,12 @@ KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne);
 // special; a declared meld that is not a run of tile names leaves every element open.
 std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
                                          std::span<const std::string_view> zadeklarowane);
+std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane);
+
+// The kinds (bit k: kind code k) a free tile of which, joining the hand, may leave a
+// special element open: for every other kind k, OsiagalneElementySpecjalne of the hand with
+// one more free tile of kind k is none. Read once for a hand that bids on several discards.
+std::uint64_t RodzajeOtwierajaceSpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane);
 
 // Whether the elements the detection reported for the raw hand (bit n: element n; only
 // those of elementyRekSpecjalnych are read) make it a special winning hand. wolne are the

@@ -1,0 +1,46 @@
+#pragma once
+// What the hand analysis keeps of a seat's hand between two analyses. A bot bids on three
+// discards between two turns of its own and its hand does not change meanwhile, so the free
+// tiles are read once and the bids read them from here, each with the discard that joins
+// them; its own turn reads them with the tile it drew. They are used only while the key
+// they were read from still stands: every hand slot's tile number, each of those tiles'
+// four bytes (kind, state, seat, meld slot), and the texts of the meld slots (a tile exposed
+// in a slot that holds no meld counts as free; the melds' kinds decide which winning hands
+// remain possible). Nothing else goes into the reading, so a hand that shows the same key is
+// read the same, whatever happened in between.
+#include <array>
+#include <cstdint>
+
+#include "Kamien.h"
+
+// The free tiles of a hand, read in slot order.
+template <std::size_t SLOTY>
+struct KWolneKamienie {
+    std::array<std::int8_t, SLOTY> kody;                   // kinds, slot order
+    int ile = 0;
+    std::array<int, LICZBA_RODZAJOW> wolne{};              // tiles of each kind
+    std::array<std::uint32_t, LICZBA_RODZAJOW> miejsca{};  // bit j: the j-th free tile is of the kind
+    // bit k: at least one, two, three, four free tiles of kind k
+    std::uint64_t obecne = 0, co2 = 0, co3 = 0, co4 = 0;
+    std::uint64_t zwiazane = 0;  // bit k: a tile of kind k is exposed in a declared meld
+};
+
+template <std::size_t SLOTY, std::size_t UKLADY>
+struct KPamiecAnalizy {
+    // the key
+    bool czyWazna = false;
+    std::array<std::uint64_t, UKLADY> uklady;         // each meld slot's text, its bytes
+    std::array<std::uint8_t, UKLADY> dlugosciUkladow;  // and its length
+    std::array<int, SLOTY> reka;
+    // Each slot's tile as its number and its four bytes; an empty slot repeats a held tile.
+    std::array<std::uint8_t, SLOTY> indeksy;
+    std::array<std::uint32_t, SLOTY> zapisy;
+    // what was read
+    KWolneKamienie<SLOTY> wolne;
+    std::array<std::int8_t, SLOTY + 1> przed;  // free tiles before each slot
+    int pierwszyPusty = -1;                    // the slot a discard joins at; -1 for none
+    // The kinds (bit k: kind code k) a joining tile of which may give the hand a winning
+    // hand (doMahjonga), a special one among them (doSpecjalnych), a chow (doChowow). A
+    // tile of any other kind gives none of these.
+    std::uint64_t doMahjonga = 0, doSpecjalnych = 0, doChowow = 0;
+};
