@@ -121,6 +121,17 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
             Zostawione(stoly[i].gracze[0]);
         }
         ASSERT_GE(odrzucone[0], 0);
+        // Now and then the seat bid on an earlier discard of any kind: the hand it kept
+        // from that bid serves the next one.
+        if (los() % 2 == 0) {
+            const int wczesniejszy = Daj(stoly[1], 2, nazwyKamieni[los() % 34], Stan::odrz);
+            if (wczesniejszy >= 0) {
+                KGracz& inny = stoly[1].gracze[2];
+                inny.reka[inny.NumerKamieniaNaRece(wczesniejszy)] = -1;
+                ZnajdzMozliweUklady(stoly[1], u, 0, wczesniejszy, los() % 2 == 0, nullptr, ListyAnalizy::doLicytacji);
+                Zostawione(stoly[1].gracze[0]);
+            }
+        }
         const std::array<int, SLOTY_REKI> reka0 = stoly[0].gracze[0].reka;
         KKonsolaWPamieci konsola;
         ZnajdzMozliweUklady(stoly[0], u, 0, odrzucone[0], czyChow, nullptr);

@@ -217,3 +217,59 @@ TEST(MozliweUkladyWlasne, TheAnalysisForABidLeavesTheKinds) {
     EXPECT_EQ(r.gracze[0].mozliweUklady, zostawione);
     EXPECT_EQ(Polacz(r.gracze[0].mozliwePungi), "K1K1K1");
 }
+
+// A bot's own turn after its bids: the hand read for a bid is kept, the drawn tile goes
+// where the sort puts it, and the own turn reads the kept hand with that tile. The lists
+// it reads are those of the full analysis.
+TEST(MozliweUkladyWlasne, TheOwnTurnAfterABidIsThatOfTheFullAnalysis) {
+    std::mt19937 los(29);
+    const char* typy[] = {"chinski", "hongkong", "riichi", "japonski"};
+    int porownanych = 0, zKongiem = 0, zMahjongiem = 0, zeSpecjalnym = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const int ksztalt = static_cast<int>(los() % 4);
+        const KLosowaReka reka = ksztalt == 0   ? LosowaReka(los)
+                                 : ksztalt == 1 ? LosowaRekaSpecjalna(los)
+                                                : LosowaTura(los);
+        // the last free tile is first the discard on offer, then the seat's draw
+        const std::string opis = Opis(reka, true);
+        if (opis.empty()) continue;
+        const bool riichi = los() % 8 == 0;
+        const bool czyChow = los() % 2 == 0;
+        KUstawienia u;
+        u.setTypMahjonga = typy[los() % 4];
+        SCOPED_TRACE(u.setTypMahjonga + " " + opis + (riichi ? " riichi" : ""));
+
+        KRozgrywka r = NowyStol();
+        const int nr = Przygotuj(r, 0, opis);
+        ASSERT_GE(nr, 0);
+        KGracz& g = r.gracze[0];
+        if (riichi) g.riichi = "jest";
+        ZnajdzMozliweUklady(r, u, 0, nr, czyChow, nullptr, ListyAnalizy::doLicytacji);
+        if (g.DodajKamienReka(nr) < 0) continue;  // no room for a drawn tile
+        r.kamienie[nr].stan = Stan::zakr;
+        r.kamienie[nr].gracz = 0;
+        g.UstawRekeKorzystnie(r.kamienie);
+        Zostawione(g);
+
+        KRozgrywka pelna = r;
+        ZnajdzMozliweUklady(pelna, u, 0, -1, false, nullptr);
+        ZnajdzMozliweUklady(r, u, 0, -1, false, nullptr, ListyAnalizy::wlasnyRuch);
+        const KGracz& p = pelna.gracze[0];
+        EXPECT_EQ(g.mozliweMahjongi, p.mozliweMahjongi);
+        EXPECT_EQ(g.mozliweKongi, p.mozliweKongi);
+        EXPECT_EQ(g.rodzajeWUkladach, p.rodzajeWUkladach);
+        for (const auto* lista : {&g.mozliweUklady, &g.mozliwePary, &g.mozliwePungi, &g.mozliweChowy})
+            EXPECT_EQ(*lista, zostawione);
+
+        ++porownanych;
+        zKongiem += !p.mozliweKongi.empty();
+        zMahjongiem += !p.mozliweMahjongi.empty();
+        zeSpecjalnym += !p.mozliweMahjongi.empty() && TypUkladu(p.mozliweMahjongi[0]) == UKLAD_MAHJONG &&
+                        p.mozliweMahjongi[0].find(' ') == std::string::npos;
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(porownanych, 10000);
+    EXPECT_GT(zKongiem, 300);
+    EXPECT_GT(zMahjongiem, 1000);
+    EXPECT_GT(zeSpecjalnym, 10);
+}
