@@ -8,13 +8,6 @@
 #include <cstdlib>
 #include <system_error>
 
-int Losuj(int n)
-{
-    if (n <= 0)
-        return 0;
-    return static_cast<int>(LosujZakres(static_cast<std::uint32_t>(n))) + 1;
-}
-
 void PotasujTablice(std::span<int> tablica, int n)
 {
     if (n < 0 || tablica.empty())

@@ -10,8 +10,15 @@
 #include <string_view>
 #include <vector>
 
-// 1..n uniformly; 0 when n <= 0.
-int Losuj(int n);
+#include "Losowanie.h"
+
+// 1..n uniformly; 0 when n <= 0. Inline: bots and the bot delay draw at every step.
+inline int Losuj(int n)
+{
+    if (n <= 0)
+        return 0;
+    return static_cast<int>(LosujZakres(static_cast<std::uint32_t>(n))) + 1;
+}
 // Fills tablica[0..n] with a uniform random permutation of 0..n (tablica needs n+1 slots).
 // n = 0 gives [0]; n < 0 leaves the array as it is.
 void PotasujTablice(std::span<int> tablica, int n);

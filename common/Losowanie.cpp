@@ -2,23 +2,10 @@
 
 #include <chrono>
 
-namespace {
-// One state per thread: the game runs on one thread, and the simulator may play several
-// games side by side without their draws mixing.
-thread_local std::uint32_t stan = 0;
-thread_local bool zasiany = false;
-
-void upewnijSieZasiany()
-{
-    if (!zasiany)
-        ZasiejZZegara();
-}
-} // namespace
-
 void UstawZiarnoLosowania(std::uint32_t ziarno)
 {
-    stan = ziarno;
-    zasiany = true;
+    losowanie::stan = ziarno;
+    losowanie::zasiany = true;
 }
 
 void ZasiejZZegara()
@@ -30,13 +17,7 @@ void ZasiejZZegara()
 
 std::uint32_t StanLosowania()
 {
-    upewnijSieZasiany();
-    return stan;
-}
-
-std::uint32_t LosujZakres(std::uint32_t m)
-{
-    upewnijSieZasiany();
-    stan = stan * 134775813u + 1u;
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(stan) * m) >> 32);
+    if (!losowanie::zasiany)
+        ZasiejZZegara();
+    return losowanie::stan;
 }

@@ -11,5 +11,19 @@ void ZasiejZZegara();
 // The current state, so a caller can note it and replay from it later.
 std::uint32_t StanLosowania();
 
+namespace losowanie {
+// One state per thread: the game runs on one thread, and the simulator may play several
+// games side by side without their draws mixing. Here rather than in the source file, so
+// that a draw, taken at nearly every step of play, is inline.
+inline thread_local std::uint32_t stan = 0;
+inline thread_local bool zasiany = false;
+}  // namespace losowanie
+
 // One draw in 0..m-1 (0 when m is 0): one step, then the top 32 bits of state * m.
-std::uint32_t LosujZakres(std::uint32_t m);
+inline std::uint32_t LosujZakres(std::uint32_t m)
+{
+    if (!losowanie::zasiany)
+        ZasiejZZegara();
+    losowanie::stan = losowanie::stan * 134775813u + 1u;
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(losowanie::stan) * m) >> 32);
+}

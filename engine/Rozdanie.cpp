@@ -1,6 +1,7 @@
 #include "Rozdanie.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "Miejsca.h"
 #include "Nazwy.h"
@@ -146,6 +147,7 @@ void KRozdanie::NastepnyGracz() {
     zaznaczenie_.glNajechany = -1;
     zaznaczenie_.glOdrzucany = -1;
     rozgrywka_.aktywnyGracz = NastepneMiejsce(rozgrywka_.aktywnyGracz);
-    if (ustawienia_.setCzasRuchu != 0 && rozgrywka_.gracze[rozgrywka_.aktywnyGracz].typ == "czlowiek")
+    // a view compares the length first: this runs at every turn and every bid
+    if (ustawienia_.setCzasRuchu != 0 && std::string_view(rozgrywka_.gracze[rozgrywka_.aktywnyGracz].typ) == "czlowiek")
         rozgrywka_.liczCzasRuchu = ustawienia_.setCzasRuchu;
 }
