@@ -1,5 +1,9 @@
 #include "Rozgrywka.h"
 
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& o, const KStanRozgrywki& s) { return o << static_cast<const std::string&>(s); }
+
 KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
     if (nr < 0) return {};
     return kamienie.at(nr).nazwa;

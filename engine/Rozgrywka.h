@@ -3,8 +3,10 @@
 // the win-situation flags (inherited, so a record can be passed where only the flags are
 // needed) and the bonus catalogue. The main window owns one; the engine has no globals.
 #include <array>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Gracz.h"
@@ -39,6 +41,50 @@ constexpr StanRozgrywki StanZTekstu(std::string_view stan) {
     }
 }
 
+// The record's turn state: the word, as files and messages have it, and its value, read
+// once whenever the word is set, since every step of play and every check asks for it. It
+// reads as the word wherever a text is wanted, and compares as the word.
+class KStanRozgrywki {
+public:
+    KStanRozgrywki& operator=(std::string_view tekst) {
+        tekst_.assign(tekst);
+        wartosc_ = StanZTekstu(tekst);
+        return *this;
+    }
+    // Any of std::string's assign forms.
+    template <typename... A>
+    KStanRozgrywki& assign(A&&... a) {
+        tekst_.assign(std::forward<A>(a)...);
+        wartosc_ = StanZTekstu(tekst_);
+        return *this;
+    }
+
+    operator const std::string&() const { return tekst_; }
+    operator std::string_view() const { return tekst_; }
+    StanRozgrywki wartosc() const { return wartosc_; }
+    bool empty() const { return tekst_.empty(); }
+    std::size_t size() const { return tekst_.size(); }
+    const char* c_str() const { return tekst_.c_str(); }
+
+    friend bool operator==(const KStanRozgrywki& a, const KStanRozgrywki& b) { return a.tekst_ == b.tekst_; }
+    // Against one of the six words only the values compare (a word given in the code is
+    // read at compile time); any other text compares as text.
+    friend bool operator==(const KStanRozgrywki& a, std::string_view b) {
+        const StanRozgrywki s = StanZTekstu(b);
+        return s != StanRozgrywki::inny ? a.wartosc_ == s : a.tekst_ == b;
+    }
+    friend std::string operator+(std::string_view a, const KStanRozgrywki& b) { return std::string(a) + b.tekst_; }
+    friend std::string operator+(const KStanRozgrywki& a, std::string_view b) { return a.tekst_ + std::string(b); }
+    friend std::ostream& operator<<(std::ostream& o, const KStanRozgrywki& s);
+
+private:
+    std::string tekst_;
+    StanRozgrywki wartosc_ = StanRozgrywki::inny;  // always StanZTekstu(tekst_)
+};
+
+// The record's state value, without reading its word again.
+inline StanRozgrywki StanZTekstu(const KStanRozgrywki& stan) { return stan.wartosc(); }
+
 class KRozgrywka : public KSytuacjaWygranej {
 public:
     int test_siec_nr_polecenia = 0;  // play updates the host sent in this hand
@@ -47,7 +93,7 @@ public:
     int nrPartii = 0;                // the current hand, from 0
     bool czyGraZapisana = false;
     std::array<KWynikPartii, LICZBA_PARTII> wynikiPartii;
-    std::string stan;                // the turn state, one of stanyRozgrywki
+    KStanRozgrywki stan;             // the turn state, one of stanyRozgrywki
     std::array<KGracz, LICZBA_GRACZY> gracze;
     KKamienie kamienie;
     std::array<int, LICZBA_KAMIENI> martwe;  // dead tiles in the order they died, -1 after
