@@ -56,12 +56,6 @@ TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustaw
 {
 }
 
-// Views: these are asked at every step, and a view compares the length first.
-bool TFOknoRozgrywka::CzySiec() const { return std::string_view(ustawienia_.menuTrybRozgrywki) == "sieciowa"; }
-
-// A single game decides for its bots as a network host does.
-bool TFOknoRozgrywka::CzyHost() const { return !CzySiec() || std::string_view(ustawienia_.trybGracza) == "host"; }
-
 void TFOknoRozgrywka::InicjujRozgrywke()
 {
     KRozdanie::InicjujRozgrywke();

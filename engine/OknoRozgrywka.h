@@ -89,8 +89,10 @@ private:
     void OpoznijGdyBot();
     // A time-out move for the person at seat w, as a bot would make it.
     void RuchPoCzasie(int w);
-    bool CzyHost() const;
-    bool CzySiec() const;
+    // Asked at every step, hence inline; a view compares the length before the letters.
+    bool CzySiec() const { return std::string_view(ustawienia_.menuTrybRozgrywki) == "sieciowa"; }
+    // A single game decides for its bots as a network host does.
+    bool CzyHost() const { return !CzySiec() || std::string_view(ustawienia_.trybGracza) == "host"; }
 
     IRegulyGry& reguly_;
     IWidokRozgrywki& widok_;
