@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "KodyKamieni.h"
@@ -707,6 +708,7 @@ bool CzyZawszeWolny(const KKamien& k) { return k.stan != Stan::odkr || k.nrUklad
 std::uint64_t SlowoUkladu(const std::string& u) {
     std::uint64_t s = 0;
     switch (u.size()) {
+    case 0: break;
     case 4: std::memcpy(&s, u.data(), 4); break;
     case 6:
         std::memcpy(&s, u.data(), 4);
@@ -727,11 +729,14 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
     return true;
 }
 
-// Whether the kept tiles are still as they were read (their slots aside).
+// Whether the kept tiles are still as they were read (their slots aside). Every slot names
+// a tile (an empty one repeats a held tile), so each is checked the same way, with no loop.
+template <std::size_t... I>
+bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
+    return ((Zapis(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
+}
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
-    for (int i = 0; i < SLOTY_REKI; ++i)
-        if (Zapis(kamienie[p.indeksy[i]]) != p.zapisy[i]) return false;
-    return true;
+    return CzyTeSameKamienie(p, kamienie, std::make_index_sequence<SLOTY_REKI>{});
 }
 
 // Whether the key of the kept reading stands: the same meld slots, the same tile in every
@@ -758,28 +763,36 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
 // Reads the seat's free tiles as the analysis does, with no tile joining, and keeps them
 // with their key. False, with nothing kept, for a hand only the full reading handles: a
 // meld slot text longer than eight characters, a tile number outside the set, or a tile
-// exposed in a meld slot that does not exist.
-bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
+// exposed in a meld slot that does not exist. Once per change of the hand: out of line.
+[[gnu::noinline]] bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     p.czyWazna = false;
+    std::array<std::string_view, SLOTY_UKLADOW> teksty;
+    int ileUkladow = 0;
+    std::uint32_t bezTypu = 0;  // bit n: meld slot n holds no meld, so its tiles count as free
     for (int n = 0; n < SLOTY_UKLADOW; ++n) {
         const std::string& u = g.ukladyOdkryte[n].kamienie;
         if (u.size() > sizeof(std::uint64_t)) return false;
         p.dlugosciUkladow[n] = static_cast<std::uint8_t>(u.size());
         p.uklady[n] = SlowoUkladu(u);
+        if (!u.empty()) teksty[ileUkladow++] = u;
+        if (TypUkladu(u) < 1) bezTypu |= std::uint32_t{1} << n;
     }
-    const Zadeklarowane z = CzytajZadeklarowane(g);
-    p.pierwszyPusty = -1;
-    int zajety = -1;  // a slot holding a tile
+    p.reka = g.reka;
     KWolne& w = p.wolne;
-    w = KWolne{};
-    int ile = 0;
-    std::uint32_t miejsce = 1;
+    w.wolne.fill(0);
+    w.miejsca.fill(0);
+    // counted in locals, which the stores of kinds cannot touch
+    std::uint64_t obecne = 0, co2 = 0, zwiazane = 0;
+    std::uint32_t miejsce = 1, wolneSloty = 0;
+    int ile = 0, pierwszyPusty = -1, zajety = -1;
     for (int i = 0; i < SLOTY_REKI; ++i) {
         const int nr = g.reka[i];
-        p.reka[i] = nr;
-        p.przed[i] = static_cast<std::int8_t>(ile);
         if (nr < 0) {
-            if (p.pierwszyPusty < 0) p.pierwszyPusty = i;
+            if (pierwszyPusty < 0) pierwszyPusty = i;
+            if (zajety >= 0) {
+                p.indeksy[i] = p.indeksy[zajety];
+                p.zapisy[i] = p.zapisy[zajety];
+            }
             continue;
         }
         if (nr >= LICZBA_KAMIENI) return false;
@@ -792,8 +805,8 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         const std::uint64_t b = Bit(kod);
         if (!CzyZawszeWolny(k)) {
             if (k.nrUkladu >= SLOTY_UKLADOW) return false;
-            if ((z.bezTypu >> k.nrUkladu & 1) == 0) {
-                w.zwiazane |= b;
+            if ((bezTypu >> k.nrUkladu & 1) == 0) {
+                zwiazane |= b;
                 continue;
             }
         }
@@ -801,32 +814,41 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         ++w.wolne[kod];
         w.miejsca[kod] |= miejsce;
         miejsce <<= 1;
-        w.co2 |= w.obecne & b;
-        w.obecne |= b;
+        wolneSloty |= std::uint32_t{1} << i;
+        co2 |= obecne & b;
+        obecne |= b;
         ++ile;
     }
-    // An empty slot repeats a tile of the hand (tile 0 when there is none), so that each
-    // slot is checked the same way.
-    for (int i = 0; i < SLOTY_REKI; ++i) {
-        if (g.reka[i] >= 0) continue;
-        p.indeksy[i] = zajety >= 0 ? p.indeksy[zajety] : 0;
+    // the empty slots before the first tile repeat it (tile 0 when the hand holds none)
+    int pierwszy = 0;
+    while (pierwszy < SLOTY_REKI && g.reka[pierwszy] < 0) ++pierwszy;
+    for (int i = 0; i < pierwszy; ++i) {
+        p.indeksy[i] = pierwszy < SLOTY_REKI ? p.indeksy[pierwszy] : 0;
         p.zapisy[i] = Zapis(kamienie[p.indeksy[i]]);
     }
-    p.przed[SLOTY_REKI] = static_cast<std::int8_t>(ile);
     w.ile = ile;
+    w.obecne = obecne;
+    w.co2 = co2;
+    w.co3 = w.co4 = 0;
+    w.zwiazane = zwiazane;
     PoliczPowtorzone(w);
-    const KWolneRodzaje rodzaje{w.obecne, w.co2, w.co3, w.ile};
-    p.doSpecjalnych = RodzajeOtwierajaceSpecjalne(rodzaje, z.rodzaje);
-    p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - z.ile);
-    p.doChowow = RodzajeDoChowow(w.obecne);
+    p.wolneSloty = wolneSloty;
+    p.pierwszyPusty = pierwszyPusty;
+    const KRodzajeZadeklarowanych rodzaje = PoliczRodzajeZadeklarowanych({teksty.data(), static_cast<std::size_t>(ileUkladow)});
+    p.doSpecjalnych = RodzajeOtwierajaceSpecjalne({obecne, co2, w.co3, ile}, rodzaje);
+    p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - ileUkladow);
+    p.doChowow = RodzajeDoChowow(obecne);
     p.czyWazna = true;
     return true;
 }
 
+// The free tiles before a slot: the place a tile that joins the hand there takes.
+int Przed(const KPamiec& p, int slot) { return LiczBity(p.wolneSloty & ((std::uint32_t{1} << slot) - 1)); }
+
 // Whether the hand is the kept one with one more tile put in at some slot, every later
 // tile a slot further on (a drawn tile, put where the sort sends it), and the kept tiles
 // and meld slots unchanged. d is then the new tile, when it is free.
-bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d) {
+[[gnu::noinline]] bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d) {
     if (!p.czyWazna || p.reka[SLOTY_REKI - 1] >= 0) return false;
     int i = 0;
     while (i < SLOTY_REKI && g.reka[i] == p.reka[i]) ++i;
@@ -838,7 +860,7 @@ bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, 
     if (!CzyTeSameUklady(p, g) || !CzyTeSameKamienie(p, kamienie)) return false;
     const KKamien& k = kamienie[nowy];
     if (k.nazwa.kod() < 0 || !CzyZawszeWolny(k)) return false;
-    d = {k.nazwa.kod(), p.przed[i], -1};
+    d = {k.nazwa.kod(), Przed(p, i), -1};
     return true;
 }
 
@@ -856,7 +878,7 @@ bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riichi) {
 // gives it is no winning hand, the kongs of the kinds held four times in the order of
 // their first free tiles, and the kinds held twice with those of the chows its search
 // lists. Read from the kept hand and the tile's place, with no list of melds made.
-void WlasnyBezMahjonga(KGracz& gracz, const KPamiec& p, const Dolaczany& d) {
+[[gnu::noinline]] void WlasnyBezMahjonga(KGracz& gracz, const KPamiec& p, const Dolaczany& d) {
     const KWolne& w = p.wolne;
     const std::uint64_t b = Bit(d.kod);
     const std::uint32_t nizej = (std::uint32_t{1} << d.miejsce) - 1;
@@ -899,6 +921,16 @@ void WlasnyBezMahjonga(KGracz& gracz, const KPamiec& p, const Dolaczany& d) {
     gracz.rodzajeWUkladach = (w.co2 | (w.obecne & b)) | chowy | chowy << 1 | chowy << 2;
 }
 
+// A bid on a discard that can give no winning hand: the melds with the discard, found as
+// the full analysis finds them.
+[[gnu::noinline]] void MeldyDoLicytacji(KGracz& gracz, const KKamienie& kamienie, const KPamiec& p, const Dolaczany& d,
+                                        bool czyChow) {
+    Analiza analiza(gracz, kamienie, p.wolne, d);
+    analiza.ZnajdzUkladyOdrzuconego(czyChow);
+    gracz.mozliweMahjongi.clear();
+    WypiszListy(gracz, analiza, d.kod, czyChow, false, false);
+}
+
 // How an analysis that need not be the full one goes.
 enum class ZPamieci {
     gotowe,   // the lists are refilled
@@ -928,13 +960,9 @@ ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony
             gracz.mozliweChowy.clear();
             return ZPamieci::gotowe;
         }
-        d = {kod, p.przed[p.pierwszyPusty], odrzucony};
+        d = {kod, Przed(p, p.pierwszyPusty), odrzucony};
         if ((p.doMahjonga & Bit(kod)) != 0) return ZPamieci::czytaj;
-        // No winning hand: the melds with the discard, found as the full analysis finds them.
-        Analiza analiza(gracz, kamienie, p.wolne, d);
-        analiza.ZnajdzUkladyOdrzuconego(czyChow);
-        gracz.mozliweMahjongi.clear();
-        WypiszListy(gracz, analiza, kod, czyChow, false, false);
+        MeldyDoLicytacji(gracz, kamienie, p, d, czyChow);
         return ZPamieci::gotowe;
     }
     if (odrzucony >= 0) return ZPamieci::pelna;

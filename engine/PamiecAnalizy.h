@@ -37,8 +37,8 @@ struct KPamiecAnalizy {
     std::array<std::uint32_t, SLOTY> zapisy;
     // what was read
     KWolneKamienie<SLOTY> wolne;
-    std::array<std::int8_t, SLOTY + 1> przed;  // free tiles before each slot
-    int pierwszyPusty = -1;                    // the slot a discard joins at; -1 for none
+    std::uint32_t wolneSloty = 0;  // bit i: slot i holds a free tile
+    int pierwszyPusty = -1;        // the slot a discard joins at; -1 for none
     // The kinds (bit k: kind code k) a joining tile of which may give the hand a winning
     // hand (doMahjonga), a special one among them (doSpecjalnych), a chow (doChowow). A
     // tile of any other kind gives none of these.
