@@ -131,12 +131,11 @@ constexpr auto chowyRodzaju = [] {
     return o;
 }();
 
-// The declared melds of a seat, slot order, as views of its meld slots; the meld slots that
-// hold no meld (bit n for slot n), whose tiles count as free; and the kinds the melds hold.
+// The declared melds of a seat, slot order, as views of its meld slots, and the kinds the
+// melds hold.
 struct Zadeklarowane {
     std::array<std::string_view, SLOTY_UKLADOW> uklady;
     int ile = 0;
-    std::uint32_t bezTypu = 0;
     KRodzajeZadeklarowanych rodzaje;
 
     bool empty() const { return ile == 0; }
@@ -754,7 +753,6 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
     for (int n = 0; n < SLOTY_UKLADOW; ++n) {
         const std::string& u = gracz.ukladyOdkryte[n].kamienie;
         if (!u.empty()) z.uklady[z.ile++] = u;
-        if (TypUkladu(u) < 1) z.bezTypu |= std::uint32_t{1} << n;
     }
     z.rodzaje = PoliczRodzajeZadeklarowanych({z.begin(), z.end()});
     return z;

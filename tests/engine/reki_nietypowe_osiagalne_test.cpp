@@ -185,3 +185,45 @@ TEST(OsiagalneElementySpecjalne, WhichElementsStayOpen) {
         s.Reka(p.zadeklarowane, wolne);
     }
 }
+
+// The kinds a joining tile of which may open a special element, read once for a hand that
+// bids on several discards: a tile of any other kind leaves every element closed, and most
+// hands leave few kinds.
+TEST(OsiagalneElementySpecjalne, TheKindsThatMayOpenAnElementMissNoneThatDoes) {
+    std::mt19937 los(20261215);
+    int rek = 0, waskich = 0, otwierajacych = 0;
+    const auto sprawdz = [&](const std::vector<std::string>& zadeklarowane, const std::vector<std::int8_t>& wolne) {
+        const std::vector<std::string_view> uklady(zadeklarowane.begin(), zadeklarowane.end());
+        const KRodzajeZadeklarowanych rodzaje = PoliczRodzajeZadeklarowanych(uklady);
+        const std::uint64_t otwierajace = RodzajeOtwierajaceSpecjalne(PoliczWolneRodzaje(wolne), rodzaje);
+        for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
+            std::vector<std::int8_t> zJednym = wolne;
+            zJednym.push_back(static_cast<std::int8_t>(k));
+            const std::uint64_t otwarte = OsiagalneElementySpecjalne(PoliczWolneRodzaje(zJednym), uklady);
+            // the declared melds read once give what reading them with the hand gives
+            EXPECT_EQ(OsiagalneElementySpecjalne(PoliczWolneRodzaje(zJednym), rodzaje), otwarte);
+            if (otwarte != 0) {
+                EXPECT_NE(otwierajace >> k & 1u, 0u) << nazwyKamieni[k] << " joining " << Nazwy(wolne);
+                ++otwierajacych;
+            }
+        }
+        ++rek;
+        waskich += LiczBity(otwierajace) <= 10;
+    };
+    for (int n = 0; n < 20000 && !::testing::Test::HasFailure(); ++n) {
+        KLosowaReka r = n % 3 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
+        // the hand a tile short, as a seat bids with it
+        if (!r.wolne.empty()) r.wolne.erase(r.wolne.begin() + static_cast<std::ptrdiff_t>(los() % r.wolne.size()));
+        sprawdz(r.zadeklarowane, r.wolne);
+    }
+    for (const char* nazwy : rekiSpecjalne) {
+        std::vector<std::int8_t> reka = Kody(nazwy);
+        for (std::size_t i = 0; i < reka.size(); ++i) {
+            std::vector<std::int8_t> krotsza = reka;
+            krotsza.erase(krotsza.begin() + static_cast<std::ptrdiff_t>(i));
+            sprawdz({}, krotsza);
+        }
+    }
+    EXPECT_GT(otwierajacych, 20000);
+    EXPECT_GT(waskich, rek / 2);
+}
