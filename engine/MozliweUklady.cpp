@@ -222,24 +222,6 @@ constexpr auto bliskie = [] {
     return o;
 }();
 
-// The kinds a tile of which, joining the free tiles, passes CzyRozkladMozliwy. A kind held
-// once that no chow holds stays so unless the tile is of its kind or shares a chow with it,
-// so only the kinds near every such kind are tried; with none, every kind is given.
-std::uint64_t RodzajeDoRozkladu(const KWolne& w, int zestawy) {
-    if (zestawy < 0 || w.ile + 1 < 2 + 3 * zestawy || w.ile + 1 > 2 + 4 * zestawy) return 0;
-    const std::uint64_t starty = StartyChowow(w.obecne);
-    const std::uint64_t samotne = w.obecne & ~w.co2 & ~(starty | starty << 1 | starty << 2);
-    if (samotne == 0) return wszystkieRodzaje;
-    std::uint64_t kandydaci = wszystkieRodzaje;
-    for (std::uint64_t b = samotne; b != 0 && kandydaci != 0; b &= b - 1) kandydaci &= bliskie[std::countr_zero(b)];
-    std::uint64_t wynik = 0;
-    for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
-        const int kod = std::countr_zero(kandydaci);
-        if (CzyRozkladMozliwy(ZJednym(w, kod), zestawy)) wynik |= Bit(kod);
-    }
-    return wynik;
-}
-
 // The kinds a tile of which makes a chow with the free tiles: each kind of three in a row
 // held, and the kind missing from three in a row of which two are held.
 std::uint64_t RodzajeDoChowow(std::uint64_t obecne) {
@@ -250,6 +232,38 @@ std::uint64_t RodzajeDoChowow(std::uint64_t obecne) {
     const std::uint64_t bezTrzeciej = p0 & p1 & ~p2 & startyChowow;
     return pelne | pelne << 1 | pelne << 2 | bezPierwszej | bezDrugiej << 1 | bezTrzeciej << 2;
 }
+
+// The kinds a tile of which, joining the free tiles, passes CzyRozkladMozliwy.
+std::uint64_t RodzajeDoRozkladu(const KWolne& w, int zestawy) {
+    if (zestawy < 0 || w.ile + 1 < 2 + 3 * zestawy || w.ile + 1 > 2 + 4 * zestawy) return 0;
+    const std::uint64_t starty = StartyChowow(w.obecne);
+    const std::uint64_t samotne = w.obecne & ~w.co2 & ~(starty | starty << 1 | starty << 2);
+    if (samotne == 0) {
+        // A tile adds to its kind and to the chows, so only its own kind can be left alone:
+        // it must be held already or make a chow. An honour held twice fits only the pair:
+        // the tile may turn one of two such pairs into a pung, and must not make a second.
+        const std::uint64_t pary = w.co2 & ~w.co3 & bezChowow;
+        std::uint64_t mozliwe = (w.obecne | RodzajeDoChowow(w.obecne)) & wszystkieRodzaje;
+        switch (LiczBity(pary)) {
+        case 0: break;
+        case 1: mozliwe &= ~(w.obecne & ~w.co2 & bezChowow); break;
+        case 2: mozliwe &= pary; break;
+        default: return 0;
+        }
+        return mozliwe;
+    }
+    // A kind held once that no chow holds stays so unless the tile is of its kind or shares
+    // a chow with it, so only the kinds near every such kind are tried.
+    std::uint64_t kandydaci = wszystkieRodzaje;
+    for (std::uint64_t b = samotne; b != 0 && kandydaci != 0; b &= b - 1) kandydaci &= bliskie[std::countr_zero(b)];
+    std::uint64_t wynik = 0;
+    for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
+        const int kod = std::countr_zero(kandydaci);
+        if (CzyRozkladMozliwy(ZJednym(w, kod), zestawy)) wynik |= Bit(kod);
+    }
+    return wynik;
+}
+
 
 class Analiza {
 public:
