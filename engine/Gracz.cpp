@@ -1,6 +1,8 @@
 #include "Gracz.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 
@@ -72,16 +74,92 @@ constexpr std::array<std::int8_t, RZEDY_STANOW> grupyStanow = [] {
     g[static_cast<int>(Stan::odkr)] = LICZBA_RODZAJOW;
     return g;
 }();
+
+
+// The key of a tile: its group and kind, from 1 up; 0 when the tile leaves the hand.
+std::uint8_t KluczKamienia(const KKamien& k) {
+    const int grupa = grupyStanow[static_cast<std::uint8_t>(k.stan.stan())];
+    const int kod = k.nazwa.kod();
+    if ((grupa | kod) < 0) return 0;  // another state, or no kind
+    return static_cast<std::uint8_t>(grupa + kod + 1);
+}
+
+// Whether the two tiles are the same in every byte.
+bool RowneKamienie(const KKamien& a, const KKamien& b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 }  // namespace
 
 void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
     // Concealed tiles by kind, then exposed tiles by kind; within a kind the old slot order.
+    // Nearly every sort in play follows one tile drawn or one tile discarded since the last
+    // one. The last sort's result is kept with each of its tiles as it was then; the hand
+    // and those tiles are compared with it in full, so a change made anywhere else (a
+    // claim, a kong, a loaded game, a new deal, another record's tiles) is seen, and only
+    // a hand that differs from it by that one tile is sorted by inserting or removing it.
+    if (!UlozPoJednejZmianie(kamienie)) UlozOdNowa(kamienie);
+}
+
+bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
+    KUlozenie& u = ulozenie;
+    const int m = u.ile;  // slots 0..m-1 held the sorted tiles, the rest were empty
+    // The slots: all as they were, or a tile in slot m, the first one that was empty.
+    int nowy = -1;
+    std::array<int, SLOTY_REKI> wzor = u.reka;
+    if (m < SLOTY_REKI) wzor[m] = nowy = reka[m];
+    if (std::memcmp(wzor.data(), reka.data(), sizeof wzor) != 0) return false;
+    if (nowy < -1 || nowy >= LICZBA_KAMIENI) return false;  // the full sort drops or refuses it
+    // The tiles of slots 0..m-1: all as they were, or one that changed.
+    int zmieniony = -1;
+    for (int i = 0; i < m; ++i) {
+        if (RowneKamienie(kamienie[static_cast<unsigned>(u.reka[i])], u.kamienie[i])) continue;
+        if (zmieniony >= 0) return false;
+        zmieniony = i;
+    }
+    if (zmieniony >= 0) {
+        // One tile changed: only its leaving the hand is done here. The others keep their
+        // keys, which are in order, so the sorted hand is the old one without it.
+        if (nowy >= 0 || KluczKamienia(kamienie[static_cast<unsigned>(u.reka[zmieniony])]) != 0) return false;
+        for (int i = zmieniony; i + 1 < m; ++i) {
+            reka[i] = reka[i + 1];
+            u.kamienie[i] = u.kamienie[i + 1];
+            u.klucze[i] = u.klucze[i + 1];
+        }
+        reka[m - 1] = -1;
+        u.reka = reka;
+        u.ile = m - 1;
+        return true;
+    }
+    if (nowy < 0) return true;  // nothing changed: the hand is sorted
+    // One tile drawn: it goes after every tile of a key up to its own, being in the last slot.
+    const KKamien& k = kamienie[static_cast<unsigned>(nowy)];
+    const std::uint8_t klucz = KluczKamienia(k);
+    if (klucz == 0) {
+        reka[m] = -1;  // a tile that leaves the hand at once
+        return true;
+    }
+    int p = m;
+    for (; p > 0 && u.klucze[p - 1] > klucz; --p) {
+        reka[p] = reka[p - 1];
+        u.kamienie[p] = u.kamienie[p - 1];
+        u.klucze[p] = u.klucze[p - 1];
+    }
+    reka[p] = nowy;
+    u.reka = reka;
+    u.kamienie[p] = k;
+    u.klucze[p] = klucz;
+    u.ile = m + 1;
+    return true;
+}
+
+void KGracz::UlozOdNowa(const KKamienie& kamienie) {
     // A tile that stays gets a key, its group and kind, from 1 up; the tiles are sorted by
     // insertion as the hand is read, and a tile moves only past tiles of a greater key, so
-    // the old slot order holds within a key. A hand is nearly in order already (one tile
-    // drawn or gone since the last sort), so most tiles only compare with the last one. The
-    // zero in front of the keys stops a tile moving down without a count. The hand is
-    // written only once all of it has been read, so a bad tile number changes nothing.
+    // the old slot order holds within a key. A hand is mostly in order already (after a
+    // claim or a kong only the exposed tiles move), so most tiles only compare with the
+    // last one. The zero in front of the keys stops a tile moving down without a count. The
+    // hand is written only once all of it has been read, so a bad tile number changes
+    // nothing.
     std::array<std::uint8_t, SLOTY_REKI + 1> klucze;
     std::array<int, SLOTY_REKI> nowa;
     nowa.fill(-1);
@@ -93,11 +171,8 @@ void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
             if (nr < 0) continue;
             throw std::out_of_range("numer kamienia poza zestawem: " + std::to_string(nr));
         }
-        const KKamien& k = kamienie[n];
-        const int grupa = grupyStanow[static_cast<std::uint8_t>(k.stan.stan())];
-        const int kod = k.nazwa.kod();
-        if ((grupa | kod) < 0) continue;  // another state, or no kind
-        const auto klucz = static_cast<std::uint8_t>(grupa + kod + 1);
+        const std::uint8_t klucz = KluczKamienia(kamienie[n]);
+        if (klucz == 0) continue;
         std::size_t j = ile++;  // the tile's place in the new hand; its key goes one further
         if (klucze[j] > klucz) [[unlikely]] {
             do {
@@ -110,6 +185,13 @@ void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
         nowa[j] = nr;
     }
     reka = nowa;
+    KUlozenie& u = ulozenie;
+    u.reka = nowa;
+    u.ile = static_cast<int>(ile);
+    for (std::size_t i = 0; i < ile; ++i) {
+        u.kamienie[i] = kamienie[static_cast<unsigned>(nowa[i])];
+        u.klucze[i] = klucze[i + 1];
+    }
 }
 
 int KGracz::PierwszyWolnyUklad() const {

@@ -42,6 +42,16 @@ public:
     std::string mahjong;                      // the declared winning hand
     std::string riichi;                       // "jest" once riichi is declared
 
+    // The hand as the last sort left it: its slots, each tile as it was then and its sort
+    // key. Kept by UstawRekeKorzystnie for itself; nobody else reads it. See there.
+    struct KUlozenie {
+        std::array<int, SLOTY_REKI> reka;
+        std::array<KKamien, SLOTY_REKI> kamienie{};
+        std::array<std::uint8_t, SLOTY_REKI> klucze{};
+        int ile = 0;
+        KUlozenie() { reka.fill(-1); }
+    } ulozenie;
+
     // --- kept by the hand analysis (MozliweUklady.cpp) for itself; nobody else reads it
     KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW> pamiecAnalizy;
     // ---
@@ -74,6 +84,11 @@ public:
                            bool czyUlepszanie);
 
 private:
+    // The sort when, since the last one, the hand changed only by one tile: drawn into the
+    // first free slot, or gone out of play (discarded, set aside). False, with nothing
+    // changed, for anything else.
+    bool UlozPoJednejZmianie(const KKamienie& kamienie);
+    void UlozOdNowa(const KKamienie& kamienie);
     void OdkryjRodzaj(KKamienie& kamienie, KRodzaj rodzaj, int nrUkladu) const;
     // Exposes a concealed tile for each tile of the meld text, into meld slot nrUkladu.
     void OdkryjUklad(KKamienie& kamienie, std::string_view meld, int nrUkladu) const;

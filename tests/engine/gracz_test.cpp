@@ -193,6 +193,69 @@ TEST(Gracz, SortingAfterOneTileDrawnOrGoneMatchesThePlainRule) {
     }
 }
 
+TEST(Gracz, SortingAfterAnyChangeBetweenSortsMatchesThePlainRule) {
+    // A long run of sorts, each after one change of any kind: the draws and discards of
+    // play, and changes made past the sort: a claim exposing tiles, a tile's kind or state
+    // rewritten, slots edited or swapped, bad numbers, the hand sorted against another
+    // record's tiles or copied to another seat. Every sort equals the plain rule.
+    std::mt19937 los(4242);
+    for (int gra = 0; gra < 60; ++gra) {
+        KRozgrywka r = NowyStol();
+        KRozgrywka inna = NowyStol();
+        KGracz g;
+        std::array<int, LICZBA_KAMIENI> numery;
+        for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) numery[nr] = nr;
+        std::shuffle(numery.begin(), numery.end(), los);
+        for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) inna.kamienie[nr].nazwa = RodzajNumeru(numery[nr]);
+        int nastepny = 0;
+        for (int krok = 0; krok < 300; ++krok) {
+            KKamienie& kamienie = los() % 10 == 0 ? inna.kamienie : r.kamienie;
+            const int slot = static_cast<int>(los() % SLOTY_REKI);
+            const int nr = g.reka[slot];
+            switch (los() % 12) {
+            case 0: case 1: case 2:  // a draw
+                if (nastepny < LICZBA_KAMIENI && g.DodajKamienReka(numery[nastepny]) >= 0)
+                    r.kamienie[numery[nastepny++]].stan = Stan::zakr;
+                break;
+            case 3: case 4: case 5:  // a discard
+                if (nr >= 0) r.kamienie[nr].stan = Stan::odrz;
+                break;
+            case 6:  // a claim: two tiles exposed
+                for (int i = 0; i < 2; ++i)
+                    if (g.reka[(slot + i) % SLOTY_REKI] >= 0) r.kamienie[g.reka[(slot + i) % SLOTY_REKI]].stan = Stan::odkr;
+                break;
+            case 7:  // a kind or a state rewritten
+                if (nr >= 0) {
+                    if (los() % 2) r.kamienie[nr].nazwa = KRodzaj::ZKodu(static_cast<int>(los() % 43) - 1);
+                    else r.kamienie[nr].stan = static_cast<Stan>(los() % 7);
+                }
+                break;
+            case 8:  // slots swapped or emptied
+                std::swap(g.reka[slot], g.reka[los() % SLOTY_REKI]);
+                if (los() % 4 == 0) g.reka[los() % SLOTY_REKI] = -1;
+                break;
+            case 9:  // a number that is no tile, or a tile's other bytes
+                if (los() % 2) g.reka[slot] = -2 - static_cast<int>(los() % 3);
+                else if (nr >= 0) r.kamienie[nr].nrUkladu = static_cast<std::int8_t>(los() % 5);
+                break;
+            case 10: {  // the seat copied, sorted elsewhere
+                KGracz kopia = g;
+                kopia.UstawRekeKorzystnie(inna.kamienie);
+                ASSERT_EQ(kopia.reka, PosortowanaWprost(g, inna.kamienie)) << gra << " " << krok;
+                break;
+            }
+            default:  // two draws without a sort between them
+                for (int i = 0; i < 2 && nastepny < LICZBA_KAMIENI; ++i)
+                    if (g.DodajKamienReka(numery[nastepny]) >= 0) r.kamienie[numery[nastepny++]].stan = Stan::zakr;
+                break;
+            }
+            const auto oczekiwana = PosortowanaWprost(g, kamienie);
+            g.UstawRekeKorzystnie(kamienie);
+            ASSERT_EQ(g.reka, oczekiwana) << gra << " " << krok;
+        }
+    }
+}
+
 TEST(Gracz, SortingRefusesATileNumberPastTheSet) {
     KRozgrywka r = NowyStol();
     Reka(r, 0, "K1 K2");
