@@ -84,6 +84,21 @@ std::uint8_t KluczKamienia(const KKamien& k) {
     return static_cast<std::uint8_t>(grupa + kod + 1);
 }
 
+// Whether the two hands hold the same number in every slot, compared eight bytes at a time
+// without a branch: this runs at every sort.
+bool RowneSloty(const std::array<int, SLOTY_REKI>& a, const std::array<int, SLOTY_REKI>& b) {
+    static_assert(sizeof a % sizeof(std::uint64_t) == 0);
+    std::uint64_t rozne = 0;
+    for (std::size_t i = 0; i < sizeof a; i += sizeof(std::uint64_t)) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, reinterpret_cast<const unsigned char*>(a.data()) + i, sizeof x);
+        std::memcpy(&y, reinterpret_cast<const unsigned char*>(b.data()) + i, sizeof y);
+        rozne |= x ^ y;
+    }
+    return rozne == 0;
+}
+
 // Whether the two tiles are the same in every byte.
 bool RowneKamienie(const KKamien& a, const KKamien& b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -107,7 +122,7 @@ bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
     int nowy = -1;
     std::array<int, SLOTY_REKI> wzor = u.reka;
     if (m < SLOTY_REKI) wzor[m] = nowy = reka[m];
-    if (std::memcmp(wzor.data(), reka.data(), sizeof wzor) != 0) return false;
+    if (!RowneSloty(wzor, reka)) return false;
     if (nowy < -1 || nowy >= LICZBA_KAMIENI) return false;  // the full sort drops or refuses it
     // The tiles of slots 0..m-1: all as they were, or one that changed.
     int zmieniony = -1;
