@@ -978,11 +978,12 @@ ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         return ZPamieci::gotowe;
     }
     if (odrzucony >= 0) return ZPamieci::pelna;
-    if (CzyTaSamaReka(p, gracz, kamienie)) {
+    // most own turns follow a draw
+    if (!CzyZDobranym(p, gracz, kamienie, d)) {
+        if (!CzyTaSamaReka(p, gracz, kamienie)) return ZPamieci::pelna;
         d = {};
         return ZPamieci::czytaj;
     }
-    if (!CzyZDobranym(p, gracz, kamienie, d)) return ZPamieci::pelna;
     if ((p.doMahjonga & Bit(d.kod)) != 0) return ZPamieci::czytaj;
     WlasnyBezMahjonga(gracz, p, d);
     return ZPamieci::gotowe;
