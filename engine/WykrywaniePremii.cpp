@@ -7,9 +7,6 @@
 #include <bit>
 #include <bitset>
 #include <cassert>
-#include <cstring>
-#include <string>
-#include <type_traits>
 
 namespace {
 
@@ -113,54 +110,9 @@ const KRejestr& Rejestr() {
     return rejestr;
 }
 
-// The last hand valued, with everything its result depends on: the texts (kept in strings
-// of their own, which keep their buffers from hand to hand), the numbers and the flags of
-// the winning situation as bytes, which equal flags give equal.
-static_assert(std::is_trivially_copyable_v<KSytuacjaWygranej> &&
-              std::has_unique_object_representations_v<KSytuacjaWygranej>);
-using KBajtySytuacji = std::array<unsigned char, sizeof(KSytuacjaWygranej)>;
-
-KBajtySytuacji BajtySytuacji(const KSytuacjaWygranej& sytuacja) {
-    KBajtySytuacji b;
-    std::memcpy(b.data(), &sytuacja, b.size());
-    return b;
-}
-
-struct KOstatniaOcena {
-    bool jest = false;
-    std::string zestaw, zakryteOdkryte, premiowe;
-    int typMahjonga = 0, nrPartii = 0;
-    char wiatrGracza = 0;
-    KBajtySytuacji sytuacja{};
-    KWynikPremii wynik;
-
-    bool Czy(const KOcenianaReka& r, const KSytuacjaWygranej& s) const {
-        return jest && r.typMahjonga == typMahjonga && r.nrPartii == nrPartii && r.wiatrGracza == wiatrGracza &&
-               BajtySytuacji(s) == sytuacja && r.zestaw == zestaw && r.zakryteOdkryte == zakryteOdkryte &&
-               r.premiowe == premiowe;
-    }
-    void Zapamietaj(const KOcenianaReka& r, const KSytuacjaWygranej& s, const KWynikPremii& w) {
-        jest = true;
-        zestaw.assign(r.zestaw);
-        zakryteOdkryte.assign(r.zakryteOdkryte);
-        premiowe.assign(r.premiowe);
-        typMahjonga = r.typMahjonga;
-        nrPartii = r.nrPartii;
-        wiatrGracza = r.wiatrGracza;
-        sytuacja = BajtySytuacji(s);
-        wynik = w;
-    }
-};
-
 }  // namespace
 
 KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja) {
-    thread_local KOstatniaOcena ostatnia;
-    if (!ostatnia.Czy(reka, sytuacja)) ostatnia.Zapamietaj(reka, sytuacja, ZnajdzPremieOdNowa(reka, sytuacja));
-    return ostatnia.wynik;
-}
-
-KWynikPremii ZnajdzPremieOdNowa(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja) {
     KWynikPremii wynik;
     const int r = reka.typMahjonga;
     if (r < 0 || r > 3) return wynik;

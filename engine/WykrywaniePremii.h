@@ -49,11 +49,7 @@ struct KWynikPremii {
 // Runs the element tests the rule set counts, then drops excluded elements. A hand that
 // reaches nothing the rule set counts gets the chicken hand (43) where it is a member. An
 // unknown rule set gives an empty result without fu.
-// The last result is kept with every input it was found for (per thread): a winning hand
-// is often valued twice in a row, by the bot that declares it and then by the scoring.
 KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja);
-// The same, always worked out anew: what ZnajdzPremie keeps must equal it.
-KWynikPremii ZnajdzPremieOdNowa(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja);
 
 // Which of the elements ktore (bit n: element n) ZnajdzPremie reports for a hand, found by
 // running only their tests and those of the elements that exclude them on its counted part

@@ -1,11 +1,9 @@
 // Assembly of the result: rule-set mask before the exclusions, order, chicken hand, fu,
 // unknown inputs, and properties that hold for every hand and rule set.
 #include "KatalogPremii.h"
-#include "LosoweRece.h"
 #include "PrzypadkiPremii.h"
 
 #include <algorithm>
-#include <random>
 #include <string>
 
 using namespace przypadki;
@@ -138,56 +136,6 @@ TEST(WykrywaniePremii, WlasnosciWyniku) {
                 }
             }
         }
-    }
-}
-
-// The kept last result: over random runs of hands in which each step repeats the last
-// hand or changes one of its inputs (a text also in place, in the same buffer),
-// ZnajdzPremie always gives what is worked out anew.
-TEST(WykrywaniePremii, PamiecOstatniejRekiZgodnaZLiczeniemOdNowa) {
-    constexpr std::array flagi = {
-        &KSytuacjaWygranej::czyOstatniZMuru, &KSytuacjaWygranej::czyPoWymianie,
-        &KSytuacjaWygranej::czyOstatniZTypu, &KSytuacjaWygranej::czyCzekanieBrzegowe,
-        &KSytuacjaWygranej::czyCzekanieZamkniete, &KSytuacjaWygranej::czyCzekaniePojedyncze,
-        &KSytuacjaWygranej::czyWygranaZMuru, &KSytuacjaWygranej::czyWygranaPoKongu,
-        &KSytuacjaWygranej::czyBlogoslawienstwoNiebios, &KSytuacjaWygranej::czyBlogoslawienstwoZiemii,
-        &KSytuacjaWygranej::czyBlogoslawienstwoLudzi, &KSytuacjaWygranej::czyRiichi,
-        &KSytuacjaWygranej::czyOstatniOdrzucony, &KSytuacjaWygranej::czyKradziezKonga,
-        &KSytuacjaWygranej::czyNagashiMangan, &KSytuacjaWygranej::czyDwudrozneOczekiwanie};
-    static_assert(flagi.size() == sizeof(KSytuacjaWygranej));
-    std::mt19937 los(6);
-    losowe_rece::KLosowaReka reka = losowe_rece::LosowaReka(los);
-    KOcenianaReka r{reka.zestaw, reka.slowa, reka.premiowe, 0, 0, 'E'};
-    KSytuacjaWygranej sytuacja;
-    for (int krok = 0; krok < 20000; ++krok) {
-        switch (los() % 10) {
-        case 0:
-            reka = los() % 2 ? losowe_rece::LosowaReka(los) : losowe_rece::LosowaRekaSpecjalna(los);
-            r.zestaw = reka.zestaw;
-            r.zakryteOdkryte = reka.slowa;
-            r.premiowe = reka.premiowe;
-            break;
-        case 1: r.zakryteOdkryte = los() % 2 ? std::string_view(Z5) : std::string_view(O4Z); break;
-        case 2: r.premiowe = los() % 2 ? std::string_view() : std::string_view("CsPw"); break;
-        case 3: r.typMahjonga = static_cast<int>(los() % 4); break;
-        case 4: r.nrPartii = static_cast<int>(los() % 4); break;
-        case 5: r.wiatrGracza = "ESWN"[los() % 4]; break;
-        case 6: {
-            bool& flaga = sytuacja.*flagi[los() % flagi.size()];
-            flaga = !flaga;
-            break;
-        }
-        case 7:
-            // a tile of the viewed text changed where it stands
-            for (char& c : reka.zestaw)
-                if (c >= '1' && c <= '8' && los() % 3 == 0) c = static_cast<char>(c + 1);
-            break;
-        default: break;  // the same hand again
-        }
-        const KWynikPremii zapamietany = ZnajdzPremie(r, sytuacja);
-        const KWynikPremii nowy = ZnajdzPremieOdNowa(r, sytuacja);
-        ASSERT_EQ(zapamietany.premie.Lista(), nowy.premie.Lista()) << krok << " " << r.zestaw;
-        ASSERT_EQ(zapamietany.punktyBazowe, nowy.punktyBazowe) << krok << " " << r.zestaw;
     }
 }
 
