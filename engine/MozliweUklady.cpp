@@ -14,13 +14,13 @@
 #include "Kombinacje.h"
 #include "Konsola.h"
 #include "Nazwy.h"
+#include "PamiecReki.h"
 #include "RekiNietypowe.h"
+#include "RodzajeWolnych.h"
 #include "Uklad.h"
 #include "WykrywaniePremii.h"
 
 namespace {
-
-constexpr int GRUPY_REKI = 5;  // four sets and a pair
 
 // A meld as its lowest kind and its type (a chow runs kod, kod + 1, kod + 2): the search
 // works on these, texts are made only for the lists.
@@ -103,11 +103,6 @@ private:
     std::size_t ile_ = 0;
 };
 
-// The kinds a chow may start from: 1 to 7 of each suit.
-constexpr std::uint64_t startyChowow = 0x7Full | 0x7Full << 9 | 0x7Full << 18;
-// The kinds that are in no chow: honours and bonus kinds.
-constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << 27) - 1);
-
 // The starts of the chows a numbered kind of 1 to 7 is looked for in from its own tile: the
 // kind and up to two below it in its suit. Nothing for the other kinds.
 constexpr auto oknaChowow = [] {
@@ -146,124 +141,6 @@ struct Zadeklarowane {
 
 // A hand of 18 slots lists at most 9 pairs, 6 pungs, 4 kongs and 3 chows per slot.
 constexpr int MAKS_UKLADOW = 96;
-
-using KWolne = KWolneKamienie<SLOTY_REKI>;
-using KPamiec = KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW>;
-
-constexpr std::uint64_t StartyChowow(std::uint64_t obecne) { return obecne & obecne >> 1 & obecne >> 2 & startyChowow; }
-
-// The kinds held three and four times, from the counts of those held twice.
-void PoliczPowtorzone(KWolne& w) {
-    for (std::uint64_t b = w.co2; b != 0; b &= b - 1) {
-        const int kod = std::countr_zero(b);
-        if (w.wolne[kod] >= 3) w.co3 |= Bit(kod);
-        if (w.wolne[kod] >= 4) w.co4 |= Bit(kod);
-    }
-}
-
-// A free tile that joins a hand read before: its kind (-1 for none), its place among the
-// free tiles in slot order, and its number when it is the discard on offer (-1 for a tile
-// that is in the hand itself).
-struct Dolaczany {
-    int kod = -1;
-    int miejsce = 0;
-    int odrzucony = -1;
-};
-
-// Puts a free tile of kind kod at the given place: the later free tiles move a place up.
-void DolaczWolny(KWolne& w, int kod, int miejsce) {
-    if (miejsce < w.ile) {
-        for (int j = w.ile; j > miejsce; --j) w.kody[j] = w.kody[j - 1];
-        const std::uint32_t nizej = (std::uint32_t{1} << miejsce) - 1;
-        for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
-            std::uint32_t& m = w.miejsca[std::countr_zero(b)];
-            m = (m & nizej) | (m & ~nizej) << 1;
-        }
-    }
-    w.kody[miejsce] = static_cast<std::int8_t>(kod);
-    ++w.ile;
-    ++w.wolne[kod];
-    w.miejsca[kod] |= std::uint32_t{1} << miejsce;
-    const std::uint64_t b = Bit(kod);
-    w.co4 |= w.co3 & b;
-    w.co3 |= w.co2 & b;
-    w.co2 |= w.obecne & b;
-    w.obecne |= b;
-}
-
-// Whether free tiles with these kinds can split into one pair and the given number of sets
-// as far as the kinds alone tell: a kind held once fits only a chow, and an honour held
-// twice only the pair. Every hand that splits passes.
-bool CzyRozkladMozliwy(const KWolneRodzaje& w, int zestawy) {
-    if (zestawy < 0 || w.ile < 2 + 3 * zestawy || w.ile > 2 + 4 * zestawy) return false;
-    const std::uint64_t starty = StartyChowow(w.obecne);
-    const std::uint64_t wChowie = starty | starty << 1 | starty << 2;
-    if (w.obecne & ~w.co2 & ~wChowie) return false;
-    const std::uint64_t paryHonorow = w.co2 & ~w.co3 & bezChowow;
-    return (paryHonorow & (paryHonorow - 1)) == 0;
-}
-
-// The free tiles' kinds with one more tile of kind kod.
-KWolneRodzaje ZJednym(const KWolne& w, int kod) {
-    const std::uint64_t b = Bit(kod);
-    return {w.obecne | b, w.co2 | (w.obecne & b), w.co3 | (w.co2 & b), w.ile + 1};
-}
-
-// The kinds a tile of which can share a chow with a numbered kind: its suit's two below and
-// two above, and the kind itself; an honour or a bonus kind only itself.
-constexpr auto bliskie = [] {
-    std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
-    for (int kod = 0; kod < LICZBA_RODZAJOW; ++kod) {
-        o[kod] = Bit(kod);
-        if (!CzyKodNumerowany(kod)) continue;
-        for (int k = kod - 2; k <= kod + 2; ++k)
-            if (k >= 0 && k / 9 == kod / 9) o[kod] |= Bit(k);
-    }
-    return o;
-}();
-
-// The kinds a tile of which makes a chow with the free tiles: each kind of three in a row
-// held, and the kind missing from three in a row of which two are held.
-std::uint64_t RodzajeDoChowow(std::uint64_t obecne) {
-    const std::uint64_t p0 = obecne, p1 = obecne >> 1, p2 = obecne >> 2;
-    const std::uint64_t pelne = p0 & p1 & p2 & startyChowow;
-    const std::uint64_t bezPierwszej = ~p0 & p1 & p2 & startyChowow;
-    const std::uint64_t bezDrugiej = p0 & ~p1 & p2 & startyChowow;
-    const std::uint64_t bezTrzeciej = p0 & p1 & ~p2 & startyChowow;
-    return pelne | pelne << 1 | pelne << 2 | bezPierwszej | bezDrugiej << 1 | bezTrzeciej << 2;
-}
-
-// The kinds a tile of which, joining the free tiles, passes CzyRozkladMozliwy.
-std::uint64_t RodzajeDoRozkladu(const KWolne& w, int zestawy) {
-    if (zestawy < 0 || w.ile + 1 < 2 + 3 * zestawy || w.ile + 1 > 2 + 4 * zestawy) return 0;
-    const std::uint64_t starty = StartyChowow(w.obecne);
-    const std::uint64_t samotne = w.obecne & ~w.co2 & ~(starty | starty << 1 | starty << 2);
-    if (samotne == 0) {
-        // A tile adds to its kind and to the chows, so only its own kind can be left alone:
-        // it must be held already or make a chow. An honour held twice fits only the pair:
-        // the tile may turn one of two such pairs into a pung, and must not make a second.
-        const std::uint64_t pary = w.co2 & ~w.co3 & bezChowow;
-        std::uint64_t mozliwe = (w.obecne | RodzajeDoChowow(w.obecne)) & wszystkieRodzaje;
-        switch (LiczBity(pary)) {
-        case 0: break;
-        case 1: mozliwe &= ~(w.obecne & ~w.co2 & bezChowow); break;
-        case 2: mozliwe &= pary; break;
-        default: return 0;
-        }
-        return mozliwe;
-    }
-    // A kind held once that no chow holds stays so unless the tile is of its kind or shares
-    // a chow with it, so only the kinds near every such kind are tried.
-    std::uint64_t kandydaci = wszystkieRodzaje;
-    for (std::uint64_t b = samotne; b != 0 && kandydaci != 0; b &= b - 1) kandydaci &= bliskie[std::countr_zero(b)];
-    std::uint64_t wynik = 0;
-    for (; kandydaci != 0; kandydaci &= kandydaci - 1) {
-        const int kod = std::countr_zero(kandydaci);
-        if (CzyRozkladMozliwy(ZJednym(w, kod), zestawy)) wynik |= Bit(kod);
-    }
-    return wynik;
-}
-
 
 class Analiza {
 public:
@@ -705,62 +582,6 @@ struct Tryb {
     bool wlasny;
 };
 
-// A tile's four bytes, as the key of the kept reading holds them.
-static_assert(sizeof(KKamien) == sizeof(std::uint32_t));
-std::uint32_t Zapis(const KKamien& k) {
-    std::uint32_t z;
-    std::memcpy(&z, &k, sizeof z);
-    return z;
-}
-
-// A tile that is free whatever the meld slots hold: it is exposed in none.
-bool CzyZawszeWolny(const KKamien& k) { return k.stan != Stan::odkr || k.nrUkladu < 0; }
-
-// A meld slot's text as eight bytes (its length kept beside): the texts of play have 4, 6
-// or 8 characters, and none has more than 8 that the key can hold.
-std::uint64_t SlowoUkladu(const std::string& u) {
-    std::uint64_t s = 0;
-    switch (u.size()) {
-    case 0: break;
-    case 4: std::memcpy(&s, u.data(), 4); break;
-    case 6:
-        std::memcpy(&s, u.data(), 4);
-        std::memcpy(reinterpret_cast<char*>(&s) + 4, u.data() + 4, 2);
-        break;
-    case 8: std::memcpy(&s, u.data(), 8); break;
-    default: std::memcpy(&s, u.data(), std::min<std::size_t>(u.size(), sizeof s)); break;
-    }
-    return s;
-}
-
-bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
-    for (int n = 0; n < SLOTY_UKLADOW; ++n) {
-        const std::string& u = g.ukladyOdkryte[n].kamienie;
-        if (u.size() != p.dlugosciUkladow[n]) return false;
-        if (!u.empty() && SlowoUkladu(u) != p.uklady[n]) return false;
-    }
-    return true;
-}
-
-// Whether the kept tiles are still as they were read (their slots aside). Every slot names
-// a tile (an empty one repeats a held tile), so each is checked the same way, with no loop.
-template <std::size_t... I>
-bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
-    return ((Zapis(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
-}
-bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
-    return CzyTeSameKamienie(p, kamienie, std::make_index_sequence<SLOTY_REKI>{});
-}
-
-// Whether the key of the kept reading stands: the same meld slots, the same tile in every
-// hand slot, each tile as it was.
-bool CzyTaSamaReka(const KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
-    if (!p.czyWazna || !CzyTeSameUklady(p, g)) return false;
-    int rozne = 0;
-    for (int i = 0; i < SLOTY_REKI; ++i) rozne |= g.reka[i] ^ p.reka[i];
-    return rozne == 0 && CzyTeSameKamienie(p, kamienie);
-}
-
 // The seat's declared melds as the analysis reads them.
 Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
     Zadeklarowane z;
@@ -770,120 +591,6 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
     }
     z.rodzaje = PoliczRodzajeZadeklarowanych({z.begin(), z.end()});
     return z;
-}
-
-// Reads the seat's free tiles as the analysis does, with no tile joining, and keeps them
-// with their key. False, with nothing kept, for a hand only the full reading handles: a
-// meld slot text longer than eight characters, a tile number outside the set, or a tile
-// exposed in a meld slot that does not exist. Once per change of the hand: out of line.
-[[gnu::noinline]] bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
-    p.czyWazna = false;
-    std::array<std::string_view, SLOTY_UKLADOW> teksty;
-    int ileUkladow = 0;
-    std::uint32_t bezTypu = 0;  // bit n: meld slot n holds no meld, so its tiles count as free
-    for (int n = 0; n < SLOTY_UKLADOW; ++n) {
-        const std::string& u = g.ukladyOdkryte[n].kamienie;
-        if (u.size() > sizeof(std::uint64_t)) return false;
-        p.dlugosciUkladow[n] = static_cast<std::uint8_t>(u.size());
-        p.uklady[n] = SlowoUkladu(u);
-        if (!u.empty()) teksty[ileUkladow++] = u;
-        if (TypUkladu(u) < 1) bezTypu |= std::uint32_t{1} << n;
-    }
-    p.reka = g.reka;
-    KWolne& w = p.wolne;
-    w.wolne.fill(0);
-    w.miejsca.fill(0);
-    // counted in locals, which the stores of kinds cannot touch
-    std::uint64_t obecne = 0, co2 = 0, zwiazane = 0;
-    std::uint32_t miejsce = 1, wolneSloty = 0;
-    int ile = 0, pierwszyPusty = -1, zajety = -1;
-    for (int i = 0; i < SLOTY_REKI; ++i) {
-        const int nr = g.reka[i];
-        if (nr < 0) {
-            if (pierwszyPusty < 0) pierwszyPusty = i;
-            if (zajety >= 0) {
-                p.indeksy[i] = p.indeksy[zajety];
-                p.zapisy[i] = p.zapisy[zajety];
-            }
-            continue;
-        }
-        if (nr >= LICZBA_KAMIENI) return false;
-        const KKamien& k = kamienie[nr];
-        p.indeksy[i] = static_cast<std::uint8_t>(nr);
-        p.zapisy[i] = Zapis(k);
-        zajety = i;
-        const int kod = k.nazwa.kod();
-        if (kod < 0) continue;
-        const std::uint64_t b = Bit(kod);
-        if (!CzyZawszeWolny(k)) {
-            if (k.nrUkladu >= SLOTY_UKLADOW) return false;
-            if ((bezTypu >> k.nrUkladu & 1) == 0) {
-                zwiazane |= b;
-                continue;
-            }
-        }
-        w.kody[ile] = static_cast<std::int8_t>(kod);
-        ++w.wolne[kod];
-        w.miejsca[kod] |= miejsce;
-        miejsce <<= 1;
-        wolneSloty |= std::uint32_t{1} << i;
-        co2 |= obecne & b;
-        obecne |= b;
-        ++ile;
-    }
-    // the empty slots before the first tile repeat it (tile 0 when the hand holds none)
-    int pierwszy = 0;
-    while (pierwszy < SLOTY_REKI && g.reka[pierwszy] < 0) ++pierwszy;
-    for (int i = 0; i < pierwszy; ++i) {
-        p.indeksy[i] = pierwszy < SLOTY_REKI ? p.indeksy[pierwszy] : 0;
-        p.zapisy[i] = Zapis(kamienie[p.indeksy[i]]);
-    }
-    w.ile = ile;
-    w.obecne = obecne;
-    w.co2 = co2;
-    w.co3 = w.co4 = 0;
-    w.zwiazane = zwiazane;
-    PoliczPowtorzone(w);
-    p.wolneSloty = wolneSloty;
-    p.pierwszyPusty = pierwszyPusty;
-    const KRodzajeZadeklarowanych rodzaje = PoliczRodzajeZadeklarowanych({teksty.data(), static_cast<std::size_t>(ileUkladow)});
-    p.doSpecjalnych = RodzajeOtwierajaceSpecjalne({obecne, co2, w.co3, ile}, rodzaje);
-    p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - ileUkladow);
-    p.doChowow = RodzajeDoChowow(obecne);
-    p.czyWazna = true;
-    return true;
-}
-
-// The free tiles before a slot: the place a tile that joins the hand there takes.
-int Przed(const KPamiec& p, int slot) { return LiczBity(p.wolneSloty & ((std::uint32_t{1} << slot) - 1)); }
-
-// Whether the hand is the kept one with one more tile put in at some slot, every later
-// tile a slot further on (a drawn tile, put where the sort sends it), and the kept tiles
-// and meld slots unchanged. d is then the new tile, when it is free.
-[[gnu::noinline]] bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d) {
-    if (!p.czyWazna || p.reka[SLOTY_REKI - 1] >= 0) return false;
-    int i = 0;
-    while (i < SLOTY_REKI && g.reka[i] == p.reka[i]) ++i;
-    if (i == SLOTY_REKI) return false;
-    const int nowy = g.reka[i];
-    if (nowy < 0 || nowy >= LICZBA_KAMIENI) return false;
-    for (int j = i + 1; j < SLOTY_REKI; ++j)
-        if (g.reka[j] != p.reka[j - 1]) return false;
-    if (!CzyTeSameUklady(p, g) || !CzyTeSameKamienie(p, kamienie)) return false;
-    const KKamien& k = kamienie[nowy];
-    if (k.nazwa.kod() < 0 || !CzyZawszeWolny(k)) return false;
-    d = {k.nazwa.kod(), Przed(p, i), -1};
-    return true;
-}
-
-// Whether a bid on a discard of kind kod that joins the kept hand finds nothing: the seat
-// holds no two of its kind (no pung, no kong), may not chow or has no chow with it, and no
-// winning hand can come of it. The four lists the full analysis refills for a bid are then
-// empty. Under riichi only a winning hand is listed.
-bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riichi) {
-    std::uint64_t otwarte = p.doMahjonga;
-    if (!riichi) otwarte |= p.wolne.co2 | (czyChow ? p.doChowow : 0);
-    return (otwarte & Bit(kod)) == 0;
 }
 
 // A bot's own turn whose drawn tile d can give no winning hand: what the full analysis
