@@ -670,7 +670,9 @@ ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         const KKamien& k = kamienie[odrzucony];
         const int kod = k.nazwa.kod();
         if (kod < 0 || !CzyZawszeWolny(k)) return ZPamieci::pelna;
-        if (!CzyTaSamaReka(p, gracz, kamienie) && !Zapamietaj(p, gracz, kamienie)) return ZPamieci::pelna;
+        // after the seat's own turn its hand is most often the kept one with a tile drawn and another discarded
+        if (!CzyTaSamaReka(p, gracz, kamienie) && !PoZamianie(p, gracz, kamienie) && !Zapamietaj(p, gracz, kamienie))
+            return ZPamieci::pelna;
         if (p.pierwszyPusty < 0) return ZPamieci::pelna;
         if (CzyNicDoLicytacji(p, kod, czyChow, !gracz.riichi.empty())) {
             gracz.mozliweMahjongi.clear();

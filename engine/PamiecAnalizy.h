@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Kamien.h"
+#include "RekiNietypowe.h"
 
 // The free tiles of a hand, read in slot order.
 template <std::size_t SLOTY>
@@ -32,9 +33,12 @@ struct KPamiecAnalizy {
     std::array<std::uint64_t, UKLADY> uklady;         // each meld slot's text, its bytes
     std::array<std::uint8_t, UKLADY> dlugosciUkladow;  // and its length
     std::array<int, SLOTY> reka;
-    // Each slot's tile as its number and its four bytes; an empty slot repeats a held tile.
+    // Each slot's tile as its number and its four bytes; every empty slot names the same
+    // held tile.
     std::array<std::uint8_t, SLOTY> indeksy;
     std::array<std::uint32_t, SLOTY> zapisy;
+    std::int8_t ileUkladow = 0;                // meld slots that hold a text
+    KRodzajeZadeklarowanych rodzajeUkladow;    // the kinds of those texts
     // what was read
     KWolneKamienie<SLOTY> wolne;
     std::uint32_t wolneSloty = 0;  // bit i: slot i holds a free tile

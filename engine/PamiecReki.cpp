@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -57,13 +58,34 @@ bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
     return CzyTeSameKamienie(p, kamienie, std::make_index_sequence<SLOTY_REKI>{});
 }
 
+// Every empty slot (bit i of puste: slot i) names the same tile, the first held (tile 0
+// when the hand holds none), so that one of them tells which tile they name.
+void NazwijPuste(KPamiec& p, std::uint32_t puste, const KKamienie& kamienie) {
+    if (puste == 0) return;
+    const int pierwszy = std::countr_one(puste);
+    const std::uint8_t nr = pierwszy < SLOTY_REKI ? p.indeksy[pierwszy] : 0;
+    const std::uint32_t zapis = Zapis(kamienie[nr]);
+    for (; puste != 0; puste &= puste - 1) {
+        const int i = std::countr_zero(puste);
+        p.indeksy[i] = nr;
+        p.zapisy[i] = zapis;
+    }
+}
+
+// The kinds a joining tile of which may complete a hand, a special one, a chow.
+void PoliczOtwarte(KPamiec& p) {
+    const KWolne& w = p.wolne;
+    p.doSpecjalnych = RodzajeOtwierajaceSpecjalne({w.obecne, w.co2, w.co3, w.ile}, p.rodzajeUkladow);
+    p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - p.ileUkladow);
+    p.doChowow = RodzajeDoChowow(w.obecne);
+}
+
 }  // namespace
 
 bool CzyTaSamaReka(const KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
-    if (!p.czyWazna || !CzyTeSameUklady(p, g)) return false;
     int rozne = 0;
     for (int i = 0; i < SLOTY_REKI; ++i) rozne |= g.reka[i] ^ p.reka[i];
-    return rozne == 0 && CzyTeSameKamienie(p, kamienie);
+    return rozne == 0 && p.czyWazna && CzyTeSameUklady(p, g) && CzyTeSameKamienie(p, kamienie);
 }
 
 bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
@@ -86,22 +108,19 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     // counted in locals, which the stores of kinds cannot touch
     std::uint64_t obecne = 0, co2 = 0, zwiazane = 0;
     std::uint32_t miejsce = 1, wolneSloty = 0;
-    int ile = 0, pierwszyPusty = -1, zajety = -1;
+    std::uint32_t puste = 0;  // bit i: slot i is empty
+    int ile = 0, pierwszyPusty = -1;
     for (int i = 0; i < SLOTY_REKI; ++i) {
         const int nr = g.reka[i];
         if (nr < 0) {
             if (pierwszyPusty < 0) pierwszyPusty = i;
-            if (zajety >= 0) {
-                p.indeksy[i] = p.indeksy[zajety];
-                p.zapisy[i] = p.zapisy[zajety];
-            }
+            puste |= std::uint32_t{1} << i;
             continue;
         }
         if (nr >= LICZBA_KAMIENI) return false;
         const KKamien& k = kamienie[nr];
         p.indeksy[i] = static_cast<std::uint8_t>(nr);
         p.zapisy[i] = Zapis(k);
-        zajety = i;
         const int kod = k.nazwa.kod();
         if (kod < 0) continue;
         const std::uint64_t b = Bit(kod);
@@ -121,13 +140,7 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         obecne |= b;
         ++ile;
     }
-    // the empty slots before the first tile repeat it (tile 0 when the hand holds none)
-    int pierwszy = 0;
-    while (pierwszy < SLOTY_REKI && g.reka[pierwszy] < 0) ++pierwszy;
-    for (int i = 0; i < pierwszy; ++i) {
-        p.indeksy[i] = pierwszy < SLOTY_REKI ? p.indeksy[pierwszy] : 0;
-        p.zapisy[i] = Zapis(kamienie[p.indeksy[i]]);
-    }
+    NazwijPuste(p, puste, kamienie);
     w.ile = ile;
     w.obecne = obecne;
     w.co2 = co2;
@@ -136,11 +149,103 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     PoliczPowtorzone(w);
     p.wolneSloty = wolneSloty;
     p.pierwszyPusty = pierwszyPusty;
-    const KRodzajeZadeklarowanych rodzaje = PoliczRodzajeZadeklarowanych({teksty.data(), static_cast<std::size_t>(ileUkladow)});
-    p.doSpecjalnych = RodzajeOtwierajaceSpecjalne({obecne, co2, w.co3, ile}, rodzaje);
-    p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - ileUkladow);
-    p.doChowow = RodzajeDoChowow(obecne);
+    p.ileUkladow = static_cast<std::int8_t>(ileUkladow);
+    p.rodzajeUkladow = PoliczRodzajeZadeklarowanych({teksty.data(), static_cast<std::size_t>(ileUkladow)});
+    PoliczOtwarte(p);
     p.czyWazna = true;
+    return true;
+}
+
+bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
+    if (!p.czyWazna) return false;
+    // the slots from the first to the last that differ from the kept ones
+    int a = 0;
+    while (a < SLOTY_REKI && g.reka[a] == p.reka[a]) ++a;
+    if (a == SLOTY_REKI) return false;
+    int z = SLOTY_REKI - 1;
+    while (g.reka[z] == p.reka[z]) --z;
+    // Either the kept slot a went and slot z came in, the slots between a place down, or
+    // slot a came in and the kept slot z went, the slots between a place up.
+    int wyjety = a, wlozony = z;
+    int k = a;
+    while (k < z && g.reka[k] == p.reka[k + 1]) ++k;
+    if (k < z) {
+        k = a + 1;
+        while (k <= z && g.reka[k] == p.reka[k - 1]) ++k;
+        if (k <= z) return false;
+        wyjety = z;
+        wlozony = a;
+    }
+    const int stary = p.reka[wyjety], nowy = g.reka[wlozony];
+    // The tile gone was free; the one come in is free whatever the meld slots hold. Other
+    // tiles would change the kinds exposed in melds: those hands are read again.
+    if (stary >= 0 && (p.wolneSloty >> wyjety & 1) == 0) return false;
+    int kod = -1;
+    if (nowy >= 0) {
+        if (nowy >= LICZBA_KAMIENI) return false;
+        const KKamien& t = kamienie[nowy];
+        kod = t.nazwa.kod();
+        if (kod < 0 || !CzyZawszeWolny(t)) return false;
+    }
+    if (!CzyTeSameUklady(p, g)) return false;
+
+    // The key moves with the slots. The empty slots name one tile (see NazwijPuste): named
+    // again when it is the tile gone, whose bytes may have changed with it.
+    auto& indeksy = p.indeksy;
+    auto& zapisy = p.zapisy;
+    const int pustyPrzed = p.pierwszyPusty;
+    const bool nazwijPuste = pustyPrzed < 0 || indeksy[pustyPrzed] == stary;
+    const std::uint8_t nrPustych = pustyPrzed < 0 ? 0 : indeksy[pustyPrzed];
+    const std::uint32_t zapisPustych = pustyPrzed < 0 ? 0 : zapisy[pustyPrzed];
+    if (wyjety < wlozony) {
+        std::copy(indeksy.begin() + wyjety + 1, indeksy.begin() + wlozony + 1, indeksy.begin() + wyjety);
+        std::copy(zapisy.begin() + wyjety + 1, zapisy.begin() + wlozony + 1, zapisy.begin() + wyjety);
+    } else if (wyjety > wlozony) {
+        std::copy_backward(indeksy.begin() + wlozony, indeksy.begin() + wyjety, indeksy.begin() + wyjety + 1);
+        std::copy_backward(zapisy.begin() + wlozony, zapisy.begin() + wyjety, zapisy.begin() + wyjety + 1);
+    }
+    if (nowy >= 0) {
+        indeksy[wlozony] = static_cast<std::uint8_t>(nowy);
+        zapisy[wlozony] = Zapis(kamienie[nowy]);
+    } else {
+        indeksy[wlozony] = nrPustych;
+        zapisy[wlozony] = zapisPustych;
+    }
+    if (nazwijPuste) {
+        std::uint32_t puste = 0;
+        for (int i = 0; i < SLOTY_REKI; ++i)
+            if (g.reka[i] < 0) puste |= std::uint32_t{1} << i;
+        NazwijPuste(p, puste, kamienie);
+    }
+    p.reka = g.reka;
+    if (!CzyTeSameKamienie(p, kamienie)) {
+        p.czyWazna = false;
+        return false;
+    }
+
+    // the free tiles and their slots: the tile gone out, the new one in
+    std::uint32_t sloty = p.wolneSloty;
+    const std::uint32_t przedWyjetym = (std::uint32_t{1} << wyjety) - 1;
+    const int miejsceWyjetego = LiczBity(sloty & przedWyjetym);
+    sloty = (sloty & przedWyjetym) | (sloty >> 1 & ~przedWyjetym);
+    const std::uint32_t przedWlozonym = (std::uint32_t{1} << wlozony) - 1;
+    sloty = (sloty & przedWlozonym) | (sloty & ~przedWlozonym) << 1;
+    const int miejsceNowego = LiczBity(sloty & przedWlozonym);
+    if (nowy >= 0) sloty |= std::uint32_t{1} << wlozony;
+    p.wolneSloty = sloty & ((std::uint32_t{1} << SLOTY_REKI) - 1);
+    KWolne& w = p.wolne;
+    if (stary >= 0 && nowy >= 0) {
+        PrzestawWolny(w, miejsceWyjetego, kod, miejsceNowego);
+    } else if (stary >= 0) {
+        UsunWolny(w, miejsceWyjetego);
+    } else if (nowy >= 0) {
+        DolaczWolny(w, kod, miejsceNowego);
+    }
+    // slots before the change are as kept: the first empty one is there, or not before it
+    int pusty = pustyPrzed >= 0 && pustyPrzed < a ? pustyPrzed : a;
+    while (pusty < SLOTY_REKI && g.reka[pusty] >= 0) ++pusty;
+    p.pierwszyPusty = pusty < SLOTY_REKI ? pusty : -1;
+    PoliczOtwarte(p);
     return true;
 }
 

@@ -50,3 +50,11 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie);
 // tile a slot further on (a drawn tile, put where the sort sends it), and the kept tiles
 // and meld slots unchanged. d is then the new tile, when it is free.
 bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d);
+
+// Whether the hand is the kept one with one slot taken out and one put in, the slots
+// between moved a place (a tile drawn and another discarded, each where the sort puts it);
+// the slot taken out held a free tile or none, the one put in holds a tile free whatever
+// the meld slots hold, or none. If so, the kept reading becomes the hand's, as Zapamietaj
+// would read it, with the kept tiles and meld slots checked unchanged; if not, it is left
+// to be read again.
+bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie);

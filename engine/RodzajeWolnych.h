@@ -51,6 +51,62 @@ inline void DolaczWolny(KWolne& w, int kod, int miejsce) {
     w.obecne |= b;
 }
 
+// Takes out the free tile at the given place: the later free tiles move a place down.
+inline void UsunWolny(KWolne& w, int miejsce) {
+    const int kod = w.kody[miejsce];
+    for (int j = miejsce + 1; j < w.ile; ++j) w.kody[j - 1] = w.kody[j];
+    --w.ile;
+    w.miejsca[kod] &= ~(std::uint32_t{1} << miejsce);
+    const std::uint32_t nizej = (std::uint32_t{1} << miejsce) - 1;
+    for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
+        std::uint32_t& m = w.miejsca[std::countr_zero(b)];
+        m = (m & nizej) | (m >> 1 & ~nizej);
+    }
+    const int zostalo = --w.wolne[kod];
+    const std::uint64_t bez = ~Bit(kod);
+    if (zostalo < 4) w.co4 &= bez;
+    if (zostalo < 3) w.co3 &= bez;
+    if (zostalo < 2) w.co2 &= bez;
+    if (zostalo < 1) w.obecne &= bez;
+}
+
+// Takes out the free tile at place z and puts a free tile of kind kod at place na of the
+// tiles then: the tiles between move a place, the others keep theirs. The same as
+// UsunWolny(w, z) and then DolaczWolny(w, kod, na), in one pass over the kinds.
+inline void PrzestawWolny(KWolne& w, int z, int kod, int na) {
+    const int stary = w.kody[z];
+    w.miejsca[stary] &= ~(std::uint32_t{1} << z);
+    if (z < na) {
+        for (int j = z; j < na; ++j) w.kody[j] = w.kody[j + 1];
+        const std::uint32_t zakres = ((std::uint32_t{2} << na) - 1) & ~((std::uint32_t{2} << z) - 1);
+        for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
+            std::uint32_t& m = w.miejsca[std::countr_zero(b)];
+            m = (m & ~zakres) | (m & zakres) >> 1;
+        }
+    } else if (z > na) {
+        for (int j = z; j > na; --j) w.kody[j] = w.kody[j - 1];
+        const std::uint32_t zakres = ((std::uint32_t{1} << z) - 1) & ~((std::uint32_t{1} << na) - 1);
+        for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
+            std::uint32_t& m = w.miejsca[std::countr_zero(b)];
+            m = (m & ~zakres) | (m & zakres) << 1;
+        }
+    }
+    const int zostalo = --w.wolne[stary];
+    const std::uint64_t bez = ~Bit(stary);
+    if (zostalo < 4) w.co4 &= bez;
+    if (zostalo < 3) w.co3 &= bez;
+    if (zostalo < 2) w.co2 &= bez;
+    if (zostalo < 1) w.obecne &= bez;
+    w.kody[na] = static_cast<std::int8_t>(kod);
+    ++w.wolne[kod];
+    w.miejsca[kod] |= std::uint32_t{1} << na;
+    const std::uint64_t b = Bit(kod);
+    w.co4 |= w.co3 & b;
+    w.co3 |= w.co2 & b;
+    w.co2 |= w.obecne & b;
+    w.obecne |= b;
+}
+
 // Whether free tiles with these kinds can split into one pair and the given number of sets
 // as far as the kinds alone tell: a kind held once fits only a chow, and an honour held
 // twice only the pair. Every hand that splits passes.

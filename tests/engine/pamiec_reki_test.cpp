@@ -1,0 +1,254 @@
+// The kept reading of a hand made over from the one before, for a tile drawn, a tile gone
+// or both: whenever it is made over, it is what reading the hand again gives, and its key
+// stands for the hand; hands that are not one tile apart are left to be read again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "LosoweRece.h"
+#include "PamiecReki.h"
+#include "StolAnalizy.h"
+
+using namespace analiza_test;
+using namespace losowe_rece;
+
+namespace {
+
+// Every field a reading holds that anything reads: the key's held slots, and all it read.
+void OczekujTegoSamego(const KPamiec& a, const KPamiec& b) {
+    EXPECT_EQ(a.reka, b.reka);
+    EXPECT_EQ(a.uklady, b.uklady);
+    EXPECT_EQ(a.dlugosciUkladow, b.dlugosciUkladow);
+    EXPECT_EQ(a.ileUkladow, b.ileUkladow);
+    EXPECT_EQ(a.rodzajeUkladow, b.rodzajeUkladow);
+    for (int i = 0; i < SLOTY_REKI; ++i) {
+        if (a.reka[i] < 0) continue;
+        EXPECT_EQ(a.indeksy[i], b.indeksy[i]) << "slot " << i;
+        EXPECT_EQ(a.zapisy[i], b.zapisy[i]) << "slot " << i;
+    }
+    ASSERT_EQ(a.wolne.ile, b.wolne.ile);
+    EXPECT_TRUE(std::equal(a.wolne.kody.begin(), a.wolne.kody.begin() + a.wolne.ile, b.wolne.kody.begin()));
+    EXPECT_EQ(a.wolne.wolne, b.wolne.wolne);
+    EXPECT_EQ(a.wolne.miejsca, b.wolne.miejsca);
+    EXPECT_EQ(a.wolne.obecne, b.wolne.obecne);
+    EXPECT_EQ(a.wolne.co2, b.wolne.co2);
+    EXPECT_EQ(a.wolne.co3, b.wolne.co3);
+    EXPECT_EQ(a.wolne.co4, b.wolne.co4);
+    EXPECT_EQ(a.wolne.zwiazane, b.wolne.zwiazane);
+    EXPECT_EQ(a.wolneSloty, b.wolneSloty);
+    EXPECT_EQ(a.pierwszyPusty, b.pierwszyPusty);
+    EXPECT_EQ(a.doMahjonga, b.doMahjonga);
+    EXPECT_EQ(a.doSpecjalnych, b.doSpecjalnych);
+    EXPECT_EQ(a.doChowow, b.doChowow);
+}
+
+// A random seat line "free | declared |" whose tiles fit the starting set and leave a slot
+// for a drawn tile; "" when they do not.
+std::string LosowyOpis(std::mt19937& los) {
+    const KLosowaReka r = los() % 3 == 0 ? LosowaRekaSpecjalna(los) : LosowaReka(los);
+    std::array<int, LICZBA_RODZAJOW> ile{};
+    std::string wolne, zadeklarowane;
+    int kamieni = 0;
+    for (const int k : r.wolne) {
+        if (k >= 34 || ++ile[k] > 4) return {};
+        wolne += std::string(nazwyKamieni[k]) + ' ';
+        ++kamieni;
+    }
+    for (const auto& u : r.zadeklarowane) {
+        for (std::size_t i = 0; i < u.size(); i += 2)
+            if (++ile[KodKamienia(std::string_view(u).substr(i, 2))] > 4) return {};
+        kamieni += static_cast<int>(u.size() / 2);
+        zadeklarowane += u + ' ';
+    }
+    if (kamieni < 2 || kamieni > SLOTY_REKI - 1) return {};
+    return wolne + "| " + zadeklarowane + "|";
+}
+
+// The slots of seat 0 holding a tile in the state.
+std::vector<int> Sloty(const KRozgrywka& r, Stan stan) {
+    std::vector<int> s;
+    for (int i = 0; i < SLOTY_REKI; ++i)
+        if (r.gracze[0].reka[i] >= 0 && r.kamienie[r.gracze[0].reka[i]].stan == stan) s.push_back(i);
+    return s;
+}
+
+// A wall tile of a random kind drawn into the first empty slot.
+bool Dobierz(KRozgrywka& r, std::mt19937& los) {
+    for (int proba = 0; proba < 50; ++proba)
+        if (Daj(r, 0, nazwyKamieni[los() % 34]) >= 0) return true;
+    return false;
+}
+
+// A random tile of the state leaves the hand as a discard.
+bool Odrzuc(KRozgrywka& r, std::mt19937& los, Stan stan) {
+    const std::vector<int> s = Sloty(r, stan);
+    if (s.empty()) return false;
+    r.kamienie[r.gracze[0].reka[s[los() % s.size()]]].stan = Stan::odrz;
+    return true;
+}
+
+enum class Zmiana {
+    dobranyIOdrzucony,  // a draw and a discard, sorted: the common change between two bids
+    dobrany,
+    odrzucony,
+    odrzuconyBezUkladania,  // the slot left empty
+    wymienionyWSlocie,      // a replacement put where the old tile was
+    odrzuconyOdkryty,       // an exposed tile gone
+    przestawione,           // a draw and a discard, the slots then shuffled
+    innyRodzaj,             // a held tile turns into another kind
+    pustySlotUkladu,
+};
+
+struct Przypadek {
+    Zmiana zmiana;
+    const char* nazwa;
+    bool zawszeZPamieci;  // the reading is always made over
+};
+
+const Przypadek przypadki[] = {
+    {Zmiana::dobranyIOdrzucony, "a draw and a discard", true},
+    {Zmiana::dobrany, "a draw", true},
+    {Zmiana::odrzucony, "a discard", true},
+    {Zmiana::odrzuconyBezUkladania, "a discard that leaves its slot empty", true},
+    {Zmiana::wymienionyWSlocie, "a replacement in the same slot", true},
+    {Zmiana::odrzuconyOdkryty, "an exposed tile gone", false},
+    {Zmiana::przestawione, "a draw and a discard, the slots shuffled", false},
+    {Zmiana::innyRodzaj, "a held tile of another kind", false},
+    {Zmiana::pustySlotUkladu, "a meld slot emptied", false},
+};
+
+// Applies the change to seat 0; false when the hand has nothing it applies to.
+bool Zmien(KRozgrywka& r, Zmiana zmiana, std::mt19937& los) {
+    KGracz& g = r.gracze[0];
+    switch (zmiana) {
+    case Zmiana::dobranyIOdrzucony:
+        if (!Dobierz(r, los)) return false;
+        g.UstawRekeKorzystnie(r.kamienie);
+        if (!Odrzuc(r, los, Stan::zakr)) return false;
+        break;
+    case Zmiana::dobrany:
+        if (!Dobierz(r, los)) return false;
+        break;
+    case Zmiana::odrzucony:
+        if (!Odrzuc(r, los, Stan::zakr)) return false;
+        break;
+    case Zmiana::odrzuconyBezUkladania: {
+        const std::vector<int> s = Sloty(r, Stan::zakr);
+        if (s.empty()) return false;
+        const int slot = s[los() % s.size()];
+        r.kamienie[g.reka[slot]].stan = Stan::odrz;
+        g.reka[slot] = -1;
+        return true;
+    }
+    case Zmiana::wymienionyWSlocie: {
+        const std::vector<int> s = Sloty(r, Stan::zakr);
+        if (s.empty() || !Dobierz(r, los)) return false;
+        const int slot = s[los() % s.size()];
+        const auto dobrany = std::find_if(g.reka.rbegin(), g.reka.rend(), [](int nr) { return nr >= 0; });
+        r.kamienie[g.reka[slot]].stan = Stan::prem;
+        g.reka[slot] = *dobrany;
+        *dobrany = -1;
+        return true;
+    }
+    case Zmiana::odrzuconyOdkryty:
+        if (!Odrzuc(r, los, Stan::odkr)) return false;
+        break;
+    case Zmiana::przestawione: {
+        if (!Dobierz(r, los)) return false;
+        g.UstawRekeKorzystnie(r.kamienie);
+        if (!Odrzuc(r, los, Stan::zakr)) return false;
+        g.UstawRekeKorzystnie(r.kamienie);
+        const auto koniec = std::find(g.reka.begin(), g.reka.end(), -1);
+        std::shuffle(g.reka.begin(), koniec, los);
+        return true;
+    }
+    case Zmiana::innyRodzaj: {
+        const std::vector<int> s = Sloty(r, Stan::zakr);
+        if (s.empty()) return false;
+        const int nr = g.reka[s[los() % s.size()]];
+        for (int inny = 0; inny < LICZBA_KAMIENI; ++inny)
+            if (r.kamienie[inny].stan == Stan::mur && r.kamienie[inny].nazwa != r.kamienie[nr].nazwa) {
+                std::swap(r.kamienie[nr].nazwa, r.kamienie[inny].nazwa);
+                return true;
+            }
+        return false;
+    }
+    case Zmiana::pustySlotUkladu:
+        if (g.ukladyOdkryte[0].kamienie.empty()) return false;
+        g.ukladyOdkryte[0].kamienie.clear();
+        return true;
+    }
+    g.UstawRekeKorzystnie(r.kamienie);
+    return true;
+}
+
+}  // namespace
+
+// Over many random hands and every kind of change: the reading made over is the one read
+// again, its key stands for the hand, and a change of any kept tile afterwards breaks it.
+TEST(PamiecReki, AReadingMadeOverIsTheHandReadAgain) {
+    std::mt19937 los(31);
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        int zmienionych = 0, zPamieci = 0;
+        for (int n = 0; n < 3000; ++n) {
+            const std::string opis = LosowyOpis(los);
+            if (opis.empty()) continue;
+            SCOPED_TRACE(opis);
+            KRozgrywka r = NowyStol();
+            Przygotuj(r, 0, opis);
+            KPamiec pamiec;
+            ASSERT_TRUE(Zapamietaj(pamiec, r.gracze[0], r.kamienie));
+            if (!Zmien(r, p.zmiana, los)) continue;
+            ++zmienionych;
+            const KGracz& g = r.gracze[0];
+            // as a bid takes it: a hand that came back to the kept one needs no making over
+            const bool zmieniona = CzyTaSamaReka(pamiec, g, r.kamienie) || PoZamianie(pamiec, g, r.kamienie);
+            if (p.zawszeZPamieci) {
+                EXPECT_TRUE(zmieniona);
+            }
+            if (!zmieniona) continue;
+            ++zPamieci;
+            KPamiec odNowa;
+            ASSERT_TRUE(Zapamietaj(odNowa, g, r.kamienie));
+            OczekujTegoSamego(pamiec, odNowa);
+            EXPECT_TRUE(CzyTaSamaReka(pamiec, g, r.kamienie));
+            // any kept tile that changes afterwards breaks the key
+            const std::vector<int> sloty = Sloty(r, Stan::zakr);
+            if (sloty.empty()) continue;
+            r.kamienie[g.reka[sloty[los() % sloty.size()]]].gracz = 2;
+            EXPECT_FALSE(CzyTaSamaReka(pamiec, g, r.kamienie));
+        }
+        EXPECT_GT(zmienionych, 500);
+        if (p.zawszeZPamieci) {
+            EXPECT_EQ(zPamieci, zmienionych);
+        }
+    }
+}
+
+// A hand two tiles apart from the kept one, or with changed meld slots, is not made over.
+TEST(PamiecReki, AHandMoreThanOneTileApartIsReadAgain) {
+    KRozgrywka r = NowyStol();
+    Przygotuj(r, 0, "K1 K2 K3 L5 L6 B2 B2 Sc Wn | L7L8L9 |");
+    KPamiec pamiec;
+    ASSERT_TRUE(Zapamietaj(pamiec, r.gracze[0], r.kamienie));
+    KGracz& g = r.gracze[0];
+    const KPamiec przed = pamiec;
+
+    Daj(r, 0, "K4");
+    Daj(r, 0, "K5");
+    g.UstawRekeKorzystnie(r.kamienie);
+    EXPECT_FALSE(PoZamianie(pamiec, g, r.kamienie));
+
+    KRozgrywka r2 = NowyStol();
+    Przygotuj(r2, 0, "K1 K2 K3 L5 L6 B2 B2 Sc Wn | L7L8L9 |");
+    r2.gracze[0].ukladyOdkryte[0].kamienie = "L7L8L9L9";
+    pamiec = przed;
+    Daj(r2, 0, "K4");
+    r2.gracze[0].UstawRekeKorzystnie(r2.kamienie);
+    EXPECT_FALSE(PoZamianie(pamiec, r2.gracze[0], r2.kamienie));
+}
