@@ -539,6 +539,13 @@ void SprawdzPorownanie(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bl
             EXPECT_EQ(wprost, oczekiwane) << nazwa;
         }
     }
+    if (CzySaWektory512()) {
+        KRoznice szerokie;
+        EXPECT_EQ(PorownajRekordWektorami512(gra, kopia, bloki, szerokie), czyRoznice) << nazwa;
+        if (czyRoznice) {
+            EXPECT_EQ(szerokie, oczekiwane) << nazwa;
+        }
+    }
 }
 
 TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {

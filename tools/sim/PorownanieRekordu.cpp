@@ -160,6 +160,101 @@ template <int B>
     return true;
 }
 
+#define QUORVANE_AVX512 [[gnu::target("avx512f,avx512bw,avx512vl,avx2")]]
+#define QUORVANE_AVX512_INLINE [[gnu::target("avx512f,avx512bw,avx512vl,avx2"), gnu::always_inline]] inline
+
+QUORVANE_AVX512_INLINE __m512i Wczytaj64(const unsigned char* p) { return _mm512_loadu_si512(p); }
+
+QUORVANE_AVX512_INLINE __m512i RozneBajty64(const unsigned char* x, const unsigned char* y)
+{
+    return _mm512_xor_si512(Wczytaj64(x), Wczytaj64(y));
+}
+
+// A bit for each of the 16 words from x that differ from those from y.
+QUORVANE_AVX512_INLINE std::uint32_t Rozne16(const unsigned char* x, const unsigned char* y)
+{
+    return _mm512_cmpneq_epi32_mask(Wczytaj64(x), Wczytaj64(y));
+}
+
+template <std::size_t... I>
+QUORVANE_AVX512_INLINE __m512i Rozne64(const unsigned char* x, const unsigned char* y, std::index_sequence<I...>)
+{
+    constexpr std::size_t w = sizeof(__m512i);
+    return (RozneBajty64(x + I * w, y + I * w) | ...);
+}
+
+// The dead list 16 entries to a vector: those that hold any of the copy's B blocks of 8
+// are compared with it; after them the copy holds only -1, which the list's own vectors,
+// put together, must hold too.
+template <int B, std::size_t... I>
+QUORVANE_AVX512_INLINE __m512i RozneMartwe64(const unsigned char* x, const unsigned char* y, std::index_sequence<I...>)
+{
+    constexpr std::size_t w = sizeof(__m512i);
+    constexpr std::size_t zKopia = (B + 1) / 2;
+    __m512i rozne = _mm512_setzero_si512();
+    __m512i ogon = _mm512_set1_epi32(-1);
+    ((I < zKopia ? (rozne = _mm512_or_si512(rozne, RozneBajty64(x + I * w, y + I * w)))
+                 : (ogon = _mm512_and_si512(ogon, Wczytaj64(x + I * w)))),
+     ...);
+    return _mm512_or_si512(rozne, _mm512_xor_si512(ogon, _mm512_set1_epi32(-1)));
+}
+
+QUORVANE_AVX512_INLINE bool CzyZero64(__m512i x) { return _mm512_test_epi64_mask(x, x) == 0; }
+
+// The pass 64 bytes at a time, with the same answers as the one with 32.
+template <int B>
+QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopia, KRoznice& r)
+{
+    static_assert(LICZBA_KAMIENI * sizeof(KKamien) == 9 * sizeof(__m512i));
+    const auto* a = reinterpret_cast<const unsigned char*>(gra.kamienie.data());
+    const auto* b = reinterpret_cast<const unsigned char*>(kopia.kamienie.data());
+    const __m512i kamienie = Rozne64(a, b, std::make_index_sequence<9>());
+
+    // a seat's 104 bytes of slots: two vectors, the second from byte 40
+    static_assert(sizeof(KSlotyGracza) == 104);
+    constexpr std::size_t drugi = sizeof(KSlotyGracza) - sizeof(__m512i);
+    __m512i sloty[LICZBA_GRACZY];
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        const unsigned char* x = Sloty(gra, s);
+        const auto* y = reinterpret_cast<const unsigned char*>(&kopia.sloty[s]);
+        sloty[s] = _mm512_or_si512(RozneBajty64(x, y), RozneBajty64(x + drugi, y + drugi));
+    }
+
+    static_assert(LICZBA_KAMIENI == 9 * 16 && MARTWE_W_BLOKU == 8);
+    const __m512i martwe = RozneMartwe64<B>(reinterpret_cast<const unsigned char*>(gra.martwe.data()),
+                                            reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
+                                            std::make_index_sequence<9>());
+
+    const auto& g = gra.gracze;
+    const auto* d = reinterpret_cast<const unsigned char*>(kopia.dlugosci.data());
+    __m256i dlugosci = _mm256_setzero_si256();
+#pragma GCC unroll 5
+    for (int m = 0; m < SLOTY_UKLADOW; ++m)
+        dlugosci = Lub(dlugosci, _mm256_xor_si256(Dlugosci(g, m), Wczytaj(d + m * sizeof(__m256i))));
+
+    const __m512i wszystkie =
+        _mm512_or_si512(_mm512_or_si512(kamienie, martwe),
+                        _mm512_or_si512(_mm512_or_si512(sloty[0], sloty[1]), _mm512_or_si512(sloty[2], sloty[3])));
+    // most often nothing changed
+    if (CzyZero64(wszystkie) && CzyZero(dlugosci))
+        return false;
+
+    r = KRoznice{};
+    if (!CzyZero64(kamienie))
+        for (int i = 0; i < 9; ++i)
+            r.kamienie[i / 4] |= std::uint64_t{Rozne16(a + i * 64, b + i * 64)} << (16 * (i % 4));
+    for (int s = 0; s < LICZBA_GRACZY; ++s)
+        if (!CzyZero64(sloty[s])) {
+            const unsigned char* x = Sloty(gra, s);
+            const auto* y = reinterpret_cast<const unsigned char*>(&kopia.sloty[s]);
+            r.sloty[s] = Rozne16(x, y) | Rozne16(x + drugi, y + drugi) << (drugi / sizeof(int));
+            r.gracze |= 1u << s;
+        }
+    r.martwe = !CzyZero64(martwe);
+    r.dlugosci = !CzyZero(dlugosci);
+    return true;
+}
+
 using KPorownanie = bool (*)(const KRozgrywka&, const KKopiaRekordu&, KRoznice&);
 
 template <std::size_t... B>
@@ -168,9 +263,21 @@ constexpr std::array<KPorownanie, sizeof...(B)> Porownania(std::index_sequence<B
     return {&Wektorami<static_cast<int>(B)>...};
 }
 
+template <std::size_t... B>
+constexpr std::array<KPorownanie, sizeof...(B)> Porownania512(std::index_sequence<B...>)
+{
+    return {&Wektorami512<static_cast<int>(B)>...};
+}
+
 const bool czyWektory = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
+}();
+
+const bool czyWektory512 = [] {
+    __builtin_cpu_init();
+    return czyWektory && __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0 &&
+           __builtin_cpu_supports("avx512vl") != 0;
 }();
 
 #else
@@ -178,6 +285,7 @@ const bool czyWektory = [] {
 using KPorownanie = bool (*)(const KRozgrywka&, const KKopiaRekordu&, KRoznice&);
 
 constexpr bool czyWektory = false;
+constexpr bool czyWektory512 = false;
 
 #endif
 
@@ -190,7 +298,8 @@ constexpr std::array<KPorownanie, sizeof...(B)> BezWektorow(std::index_sequence<
 // one for each number of the dead list's blocks compared with the copy
 const std::array<KPorownanie, BLOKI_MARTWYCH + 1> porownania =
 #ifdef QUORVANE_AVX2
-    czyWektory ? Porownania(std::make_index_sequence<BLOKI_MARTWYCH + 1>()) :
+    czyWektory512 ? Porownania512(std::make_index_sequence<BLOKI_MARTWYCH + 1>()) :
+    czyWektory    ? Porownania(std::make_index_sequence<BLOKI_MARTWYCH + 1>()) :
 #endif
                BezWektorow(std::make_index_sequence<BLOKI_MARTWYCH + 1>());
 
@@ -249,6 +358,19 @@ bool PorownajRekordWektorami([[maybe_unused]] const KRozgrywka& gra, [[maybe_unu
     if (czyWektory)
         return Porownania(std::make_index_sequence<BLOKI_MARTWYCH + 1>())[static_cast<std::size_t>(bloki)](gra, kopia,
                                                                                                         roznice);
+#endif
+    return false;
+}
+
+bool CzySaWektory512() { return czyWektory512; }
+
+bool PorownajRekordWektorami512([[maybe_unused]] const KRozgrywka& gra, [[maybe_unused]] const KKopiaRekordu& kopia,
+                                [[maybe_unused]] int bloki, [[maybe_unused]] KRoznice& roznice)
+{
+#ifdef QUORVANE_AVX2
+    if (czyWektory512)
+        return Porownania512(std::make_index_sequence<BLOKI_MARTWYCH + 1>())[static_cast<std::size_t>(bloki)](
+            gra, kopia, roznice);
 #endif
     return false;
 }

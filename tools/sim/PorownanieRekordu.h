@@ -3,8 +3,8 @@
 // whether the tiles' records, the seats' slots, the dead list or the lengths of the meld
 // slots' texts differ from the copy, and if so which. Most steps of play are bids that
 // change none of it, and this pass is all such a step costs of them. On x86-64 processors
-// with 32-byte vectors the pass uses them; elsewhere it reads the record an entry at a time,
-// with the same answer.
+// with 64-byte or 32-byte vectors the pass uses the widest; elsewhere it reads the record an
+// entry at a time, with the same answer.
 #include <array>
 #include <cstdint>
 
@@ -66,3 +66,7 @@ bool PorownajRekord(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki
 bool PorownajRekordBezWektorow(const KRozgrywka& gra, const KKopiaRekordu& kopia, KRoznice& roznice);
 bool CzySaWektory();
 bool PorownajRekordWektorami(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, KRoznice& roznice);
+// The same with 64-byte vectors, where the processor has them (CzySaWektory512); the pass
+// takes it then.
+bool CzySaWektory512();
+bool PorownajRekordWektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, KRoznice& roznice);
