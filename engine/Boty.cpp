@@ -1,6 +1,7 @@
 #include "Boty.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -59,19 +60,9 @@ ZbiorRodzajow RodzajeMartweOdNowa(const KRozgrywka& gra)
 
 ZbiorRodzajow KMartweRodzaje::Rodzaje(const KRozgrywka& gra)
 {
-    // The entries read before: the same tile numbers (one wide compare), then the same
-    // bytes of each of those tiles.
     const KKamien* const kamienie = gra.kamienie.data();
-    const std::size_t znane = static_cast<std::size_t>(znane_);
-    bool aktualne = std::memcmp(gra.martwe.data(), numery_.data(), znane * sizeof(int)) == 0;
-    if (aktualne) {
-        std::uint32_t rozne = 0;
-        for (std::size_t i = 0; i < znane; ++i)
-            rozne |= Obraz(kamienie[numery_[i]]) ^ obrazy_[i];
-        aktualne = rozne == 0;
-    }
     int i = znane_;
-    if (!aktualne) {
+    if (!CzyTeSameMartwe(gra.martwe.data(), numery_.data(), obrazy_.data(), znane_, gra.kamienie, sposob_)) {
         i = 0;
         rodzaje_ = 0;
     }
@@ -94,7 +85,7 @@ KBoty::KBoty(KRozgrywka& gra, const KUstawienia& ustawienia, IRegulyGry& reguly,
 
 int KBoty::FazaGry() const
 {
-    const int mur = gra_.LiczKamienieMuru();
+    const int mur = LiczWMurze(gra_.kamienie, sposob_);
     const int rezerwa = progMuru[IndeksZasad(ustawienia_)];
     // floor, not truncation: a fresh chinski wall gives a negative value.
     const int p = static_cast<int>(std::floor((MUR_PO_ROZDANIU - mur - rezerwa) * 100.0 /
@@ -165,29 +156,16 @@ int KBoty::KamienPozaUkladami(const KGracz& g)
 
 int KBoty::KamienMistrza(const KGracz& g)
 {
-    // The concealed tiles in slot order with their kinds, and the set of those kinds. A tile
+    // The concealed tiles by slot with their kinds, and the set of those kinds. A tile
     // without a kind (-1) stands on bit 63, which no set of kinds holds.
-    const KKamien* const kamienie = gra_.kamienie.data();
-    std::array<int, SLOTY_REKI> sloty;  // the first ile of both are written, and read
-    std::array<int, SLOTY_REKI> kody;
-    int ile = 0;
-    ZbiorRodzajow wRece = 0;
-    for (int s = 0; s < SLOTY_REKI; ++s) {
-        const int t = g.reka[s];
-        if (t < 0 || kamienie[t].stan != Stan::zakr)
-            continue;
-        const int kod = kamienie[t].nazwa.kod();
-        sloty[ile] = s;
-        kody[ile++] = kod;
-        wRece |= ZbiorRodzajow{1} << (kod & 63);
-    }
-    if (ile == 0)
+    const KZakryteBota z = CzytajZakryte(g.reka, gra_.kamienie, sposob_);
+    if (z.zakryte == 0)
         return 0;
     // A kind weighs 4 outside every possible meld, 2 more when it is dead and 1 more for a
     // terminal or honour. Each part outweighs the ones after it together, so the heaviest
     // kinds are found one part at a time: keep those that have it, if any does. Once one kind
     // is left the later parts change nothing, so the dead list is read only while it can.
-    ZbiorRodzajow najciezsze = wRece;
+    ZbiorRodzajow najciezsze = z.wRece;
     const auto zostaw = [&najciezsze](ZbiorRodzajow czesc) {
         if ((najciezsze & czesc) != 0)
             najciezsze &= czesc;
@@ -196,16 +174,14 @@ int KBoty::KamienMistrza(const KGracz& g)
     if ((najciezsze & (najciezsze - 1)) != 0)
         zostaw(martwe_.Rodzaje(gra_));
     zostaw(zbiorTH13);
-    std::array<int, SLOTY_REKI> rodzaje;  // the first n are written, and read
-    int n = 0;
-    for (int i = 0; i < ile; ++i)
-        if ((najciezsze >> (kody[i] & 63) & 1U) != 0)
-            rodzaje[n++] = kody[i];
-    const int rodzaj = rodzaje[los_.Losuj(n) - 1];
-    for (int i = 0; i < ile; ++i)
-        if (kody[i] == rodzaj)
-            return sloty[i];
-    return 0;
+    // The heaviest tiles in slot order; the chosen one's kind, and its first slot.
+    std::uint32_t ciezkie = SlotyZbioru(z, najciezsze, sposob_);
+    for (int i = los_.Losuj(std::popcount(ciezkie)); i > 1; --i)
+        ciezkie &= ciezkie - 1;
+    if (ciezkie == 0)
+        return 0;  // only for a random answer past the range asked
+    const std::uint8_t rodzaj = z.rodzaje[static_cast<std::size_t>(std::countr_zero(ciezkie))];
+    return std::countr_zero(SlotyRodzaju(z, rodzaj, sposob_));
 }
 
 int KBoty::WybierzKamienBota(int gracz)

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Kamien.h"
+#include "OdczytBota.h"
 
 class IRegulyGry;
 class KZrodloLosowe;
@@ -32,6 +33,7 @@ public:
     std::uint64_t Rodzaje(const KRozgrywka& gra);
 
 private:
+    KSposobOdczytu sposob_ = SposobOdczytu();
     int znane_ = 0;                                       // entries read
     std::array<int, LICZBA_KAMIENI> numery_{};            // their tile numbers
     std::array<std::uint32_t, LICZBA_KAMIENI> obrazy_{};  // the bytes of each one's tile
@@ -70,5 +72,6 @@ private:
     IRegulyGry& reguly_;
     const KUstawienia& ustawienia_;
     KZrodloLosowe& los_;
+    KSposobOdczytu sposob_ = SposobOdczytu();
     KMartweRodzaje martwe_;
 };
