@@ -1,9 +1,10 @@
 #include "Gracz.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <stdexcept>
 
 int KGracz::DodajKamienReka(int nrKamienia) {
@@ -84,64 +85,85 @@ std::uint8_t KluczKamienia(const KKamien& k) {
     return static_cast<std::uint8_t>(grupa + kod + 1);
 }
 
-// Whether the two hands hold the same number in every slot, compared eight bytes at a time
-// without a branch: this runs at every sort.
-bool RowneSloty(const std::array<int, SLOTY_REKI>& a, const std::array<int, SLOTY_REKI>& b) {
-    static_assert(sizeof a % sizeof(std::uint64_t) == 0);
-    std::uint64_t rozne = 0;
-    for (std::size_t i = 0; i < sizeof a; i += sizeof(std::uint64_t)) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, reinterpret_cast<const unsigned char*>(a.data()) + i, sizeof x);
-        std::memcpy(&y, reinterpret_cast<const unsigned char*>(b.data()) + i, sizeof y);
-        rozne |= x ^ y;
-    }
-    return rozne == 0;
+using KWpis = KGracz::KUlozenie::KWpis;
+static_assert(offsetof(KKamien, stan) == 0 && offsetof(KKamien, nazwa) == 1);
+static_assert(offsetof(KWpis, stan) == 0 && offsetof(KWpis, nazwa) == 1);
+
+// A tile's state and kind, the two bytes its sort key is made of, as one number.
+template <typename T>
+std::uint16_t StanIRodzaj(const T& k) {
+    std::uint16_t s;
+    std::memcpy(&s, &k, sizeof s);
+    return s;
 }
 
-// Whether the two tiles are the same in every byte.
-bool RowneKamienie(const KKamien& a, const KKamien& b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+static_assert(LICZBA_KAMIENI <= 256, "a tile number is kept in one byte");
+
+// How the hand stands against the kept sort of N tiles: -1 when its slots 0..N-1 hold the
+// kept tiles with the state and kind they had, the one such slot whose tile's state or
+// kind has changed, or -2 for anything else (another tile in one of those slots, more
+// tiles changed, or a tile in a slot past N, which the first free slot N may hold). A
+// fixed run of compares, without a loop: this runs at every sort.
+template <std::size_t N, std::size_t... I, std::size_t... J>
+int PorownajZUlozeniem(const int* reka, const KKamien* kamienie, const KWpis* wpisy, std::index_sequence<I...>,
+                       std::index_sequence<J...>) {
+    if (!((reka[N + 1 + J] == -1) && ...)) return -2;
+    int zmieniony = -1;
+    [[maybe_unused]] const auto sprawdz = [&](std::size_t i) {
+        const unsigned nr = wpisy[i].nr;
+        if (static_cast<unsigned>(reka[i]) != nr) return false;
+        if (StanIRodzaj(kamienie[nr]) != StanIRodzaj(wpisy[i])) [[unlikely]] {
+            if (zmieniony >= 0) return false;
+            zmieniony = static_cast<int>(i);
+        }
+        return true;
+    };
+    return (sprawdz(I) && ...) ? zmieniony : -2;
 }
+
+// PorownajZUlozeniem for each number of sorted tiles 0..SLOTY_REKI.
+using FPorownania = int (*)(const int*, const KKamien*, const KWpis*);
+template <std::size_t... N>
+constexpr std::array<FPorownania, sizeof...(N)> TablicaPorownan(std::index_sequence<N...>) {
+    return {[](const int* reka, const KKamien* kamienie, const KWpis* wpisy) {
+        constexpr std::size_t zaNim = N + 1 < SLOTY_REKI ? SLOTY_REKI - N - 1 : 0;
+        return PorownajZUlozeniem<N>(reka, kamienie, wpisy, std::make_index_sequence<N>{},
+                                     std::make_index_sequence<zaNim>{});
+    }...};
+}
+constexpr auto porownajZUlozeniem = TablicaPorownan(std::make_index_sequence<SLOTY_REKI + 1>{});
 }  // namespace
 
 void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
     // Concealed tiles by kind, then exposed tiles by kind; within a kind the old slot order.
     // Nearly every sort in play follows one tile drawn or one tile discarded since the last
-    // one. The last sort's result is kept with each of its tiles as it was then; the hand
-    // and those tiles are compared with it in full, so a change made anywhere else (a
-    // claim, a kong, a loaded game, a new deal, another record's tiles) is seen, and only
-    // a hand that differs from it by that one tile is sorted by inserting or removing it.
+    // one. The last sort's result is kept with the state and kind each of its tiles had
+    // then, which is all the sort reads of a tile; the slots and those two bytes of each
+    // tile are compared with it in full, so a change made anywhere else (a claim, a kong, a
+    // loaded game, a new deal, another record's tiles) is seen, and only a hand that
+    // differs from it by that one tile is sorted by inserting or removing it.
     if (!UlozPoJednejZmianie(kamienie)) UlozOdNowa(kamienie);
 }
 
 bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
     KUlozenie& u = ulozenie;
     const int m = u.ile;  // slots 0..m-1 held the sorted tiles, the rest were empty
-    // The slots: all as they were, or a tile in slot m, the first one that was empty.
-    int nowy = -1;
-    std::array<int, SLOTY_REKI> wzor = u.reka;
-    if (m < SLOTY_REKI) wzor[m] = nowy = reka[m];
-    if (!RowneSloty(wzor, reka)) return false;
+    // The slots: all as they were, or a tile in slot m, the first one that was empty; the
+    // state and kind of the tiles of slots 0..m-1, from which their keys come: all as they
+    // were, or one that changed.
+    const int zmieniony = porownajZUlozeniem[static_cast<unsigned>(m)](reka.data(), kamienie.data(), u.wpisy.data());
+    if (zmieniony == -2) return false;
+    const int nowy = m < SLOTY_REKI ? reka[m] : -1;
     if (nowy < -1 || nowy >= LICZBA_KAMIENI) return false;  // the full sort drops or refuses it
-    // The tiles of slots 0..m-1: all as they were, or one that changed.
-    int zmieniony = -1;
-    for (int i = 0; i < m; ++i) {
-        if (RowneKamienie(kamienie[static_cast<unsigned>(u.reka[i])], u.kamienie[i])) continue;
-        if (zmieniony >= 0) return false;
-        zmieniony = i;
-    }
     if (zmieniony >= 0) {
         // One tile changed: only its leaving the hand is done here. The others keep their
         // keys, which are in order, so the sorted hand is the old one without it.
-        if (nowy >= 0 || KluczKamienia(kamienie[static_cast<unsigned>(u.reka[zmieniony])]) != 0) return false;
+        if (nowy >= 0 || KluczKamienia(kamienie[static_cast<unsigned>(reka[zmieniony])]) != 0) return false;
         for (int i = zmieniony; i + 1 < m; ++i) {
             reka[i] = reka[i + 1];
-            u.kamienie[i] = u.kamienie[i + 1];
-            u.klucze[i] = u.klucze[i + 1];
+            u.wpisy[i] = u.wpisy[i + 1];
         }
         reka[m - 1] = -1;
-        u.reka = reka;
         u.ile = m - 1;
         return true;
     }
@@ -154,15 +176,12 @@ bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
         return true;
     }
     int p = m;
-    for (; p > 0 && u.klucze[p - 1] > klucz; --p) {
+    for (; p > 0 && u.wpisy[p - 1].klucz > klucz; --p) {
         reka[p] = reka[p - 1];
-        u.kamienie[p] = u.kamienie[p - 1];
-        u.klucze[p] = u.klucze[p - 1];
+        u.wpisy[p] = u.wpisy[p - 1];
     }
     reka[p] = nowy;
-    u.reka = reka;
-    u.kamienie[p] = k;
-    u.klucze[p] = klucz;
+    u.wpisy[p] = {k.stan, k.nazwa, klucz, static_cast<std::uint8_t>(nowy)};
     u.ile = m + 1;
     return true;
 }
@@ -201,11 +220,10 @@ void KGracz::UlozOdNowa(const KKamienie& kamienie) {
     }
     reka = nowa;
     KUlozenie& u = ulozenie;
-    u.reka = nowa;
     u.ile = static_cast<int>(ile);
     for (std::size_t i = 0; i < ile; ++i) {
-        u.kamienie[i] = kamienie[static_cast<unsigned>(nowa[i])];
-        u.klucze[i] = klucze[i + 1];
+        const KKamien& k = kamienie[static_cast<unsigned>(nowa[i])];
+        u.wpisy[i] = {k.stan, k.nazwa, klucze[i + 1], static_cast<std::uint8_t>(nowa[i])};
     }
 }
 

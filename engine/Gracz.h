@@ -42,14 +42,18 @@ public:
     std::string mahjong;                      // the declared winning hand
     std::string riichi;                       // "jest" once riichi is declared
 
-    // The hand as the last sort left it: its slots, each tile as it was then and its sort
-    // key. Kept by UstawRekeKorzystnie for itself; nobody else reads it. See there.
+    // The hand as the last sort left it: for each sorted tile, in slot order, its number
+    // and the state and kind it had then, with its sort key in the same word; the slots
+    // past them were empty. Kept by UstawRekeKorzystnie for itself; nobody else reads it.
     struct KUlozenie {
-        std::array<int, SLOTY_REKI> reka;
-        std::array<KKamien, SLOTY_REKI> kamienie{};
-        std::array<std::uint8_t, SLOTY_REKI> klucze{};
+        struct KWpis {
+            KStan stan;
+            KRodzaj nazwa;
+            std::uint8_t klucz = 0;
+            std::uint8_t nr = 0;
+        };
+        std::array<KWpis, SLOTY_REKI> wpisy{};
         int ile = 0;
-        KUlozenie() { reka.fill(-1); }
     } ulozenie;
 
     // --- kept by the hand analysis (MozliweUklady.cpp) for itself; nobody else reads it
