@@ -1,4 +1,5 @@
 // The wall operations of KRozdanie: giving, setting aside and drawing tiles.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -25,31 +26,34 @@ std::uint64_t Slowo(const KKamien* k) {
     return slowo;
 }
 
-// Whether the tiles k[0..n) are all in the wall, n = 2 * (number of pairs I) + reszta: a
-// fixed run of compares, two tiles at a time, without a branch per tile.
-template <std::size_t reszta, std::size_t... I>
+// Whether the tiles k[0..n) are all in the wall: a fixed run of compares, two tiles at a
+// time, without a branch per tile. An odd run's last word takes the tile before it again.
+// Each word differs from two wall tiles only in their state bytes, so the words are merged
+// first and the other bytes masked off once.
+template <std::size_t n, std::size_t... I>
 bool WszystkieWMurze(const KKamien* k, std::index_sequence<I...>) {
-    const std::uint64_t rozne = (((Slowo(k + 2 * I) & maskaStanow) ^ dwaWMurze) | ... | 0);
-    if constexpr (reszta == 0) return rozne == 0;
-    else return rozne == 0 && k[2 * sizeof...(I)].stan == Stan::mur;
+    if constexpr (n == 0) return true;
+    else if constexpr (n == 1) return k->stan == Stan::mur;
+    else return (((Slowo(k + std::min(2 * I, n - 2)) ^ dwaWMurze) | ...) & maskaStanow) == 0;
 }
 
-// Whether the threshold + 1 tiles from k on are in the wall, for rule set R.
-template <int R>
-bool CzoloWMurze(const KKamien* k) {
-    constexpr std::size_t n = progMuru[R] + 1;
-    return WszystkieWMurze<n % 2>(k, std::make_index_sequence<n / 2>{});
+template <std::size_t n>
+bool WszystkieWMurze(const KKamien* k) {
+    return WszystkieWMurze<n>(k, std::make_index_sequence<(n + 1) / 2>{});
 }
 
-// The same for rule set r 0..3, each run inline: no call, so no registers saved around it.
-bool CzoloWMurze(int r, const KKamien* k) {
-    static_assert(progMuru.size() == 4);
-    switch (r) {
-    case 0: return CzoloWMurze<0>(k);
-    case 1: return CzoloWMurze<1>(k);
-    case 2: return CzoloWMurze<2>(k);
-    default: return CzoloWMurze<3>(k);
-    }
+// Whether the n tiles from the front are in the wall where they run past 143 to the
+// table's start: N1 at the table's end, the rest from its start.
+template <std::size_t n, std::size_t N1>
+bool CzoloPrzezKoniec(const KKamien* kamienie) {
+    constexpr std::size_t N2 = n - N1;
+    return WszystkieWMurze<N1>(kamienie + LICZBA_KAMIENI - N1) && WszystkieWMurze<N2>(kamienie);
+}
+
+// CzoloPrzezKoniec for each number of tiles 0..n-1 before the table's end.
+template <std::size_t n, std::size_t... N1>
+constexpr std::array<bool (*)(const KKamien*), n> TablicaPrzezKoniec(std::index_sequence<N1...>) {
+    return {&CzoloPrzezKoniec<n, N1>...};
 }
 
 // Whether at most prog tiles are in the wall, counted from start on: two plain runs (start
@@ -64,19 +68,48 @@ bool CzoloWMurze(int r, const KKamien* k) {
     return true;
 }
 
+// The wall's end for a threshold of n - 1 with the front at start, 144 - n < start < 144,
+// where the n tiles from the front run past 143. Out of line, so that the run that does not
+// wrap, which is nearly every one, saves no registers for it.
+template <std::size_t n>
+[[gnu::noinline]] bool CzyKoniecPrzezKoniec(const KKamienie& kamienie, int start) {
+    static constexpr auto przezKoniec = TablicaPrzezKoniec<n>(std::make_index_sequence<n>{});
+    if (przezKoniec[static_cast<std::size_t>(LICZBA_KAMIENI - start)](kamienie.data())) return false;
+    return CzyNajwyzejProg(kamienie, start, static_cast<int>(n) - 1);
+}
+
+// The wall's end for rule set R, the front at start 0..143. In play the threshold + 1 tiles
+// from the front are all in the wall, which settles it at once; a rule set's threshold is
+// known, so they are a fixed run, also where they wrap past 143 (a run for each place of
+// the front there). Only a wall near its end is counted.
+template <int R>
+bool CzyKoniec(const KKamienie& kamienie, int start) {
+    constexpr std::size_t n = progMuru[R] + 1;
+    const std::size_t od = static_cast<std::size_t>(start);
+    if constexpr (n == 1) {
+        if (kamienie[od].stan == Stan::mur) return false;
+    } else if (od + n <= LICZBA_KAMIENI) [[likely]] {
+        if (WszystkieWMurze<n>(&kamienie[od])) return false;
+    } else {
+        return CzyKoniecPrzezKoniec<n>(kamienie, start);
+    }
+    return CzyNajwyzejProg(kamienie, start, static_cast<int>(n) - 1);
+}
+
 }  // namespace
 
 bool KRozdanie::CzyKoniecMuru() const {
-    // The same as LiczKamienieMuru() <= prog, but it stops at the first tile past the
-    // threshold; the search starts at the front of the wall, where they lie.
-    const int r = IndeksZasad(ustawienia_);
-    const int prog = progMuru[r];
+    // The same as LiczKamienieMuru() <= prog; see CzyKoniec. Every step of play asks this.
     const KKamienie& kamienie = rozgrywka_.kamienie;
     const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
-    // Every step asks this. In play the prog + 1 tiles from the front are all in the wall,
-    // which settles it at once; a rule set's threshold is known, so they are a fixed run.
-    if (start + prog < LICZBA_KAMIENI && CzoloWMurze(r, &kamienie[start])) return false;
-    return CzyNajwyzejProg(kamienie, start, prog);
+    // each rule set's run inline: no call, so no registers saved around it
+    static_assert(progMuru.size() == 4);
+    switch (IndeksZasad(ustawienia_)) {
+    case 0: return CzyKoniec<0>(kamienie, start);
+    case 1: return CzyKoniec<1>(kamienie, start);
+    case 2: return CzyKoniec<2>(kamienie, start);
+    default: return CzyKoniec<3>(kamienie, start);
+    }
 }
 
 int KRozdanie::DajKamienGraczowi(int gracz, int nr) {
