@@ -174,6 +174,38 @@ TEST(Mur, TheWallEndIsTheCountAtTheThresholdWhereverTheFrontStands) {
     }
 }
 
+TEST(Mur, TheWallEndAtEveryPlaceOfTheFrontWithAHoleAnywhereNearIt) {
+    // The wall as play leaves it, one run from the front (which may run past 143 to the
+    // table's start), of every size near the threshold; then with one tile near the front
+    // out of the wall, once with the count kept by a wall tile set past the run, once
+    // without. The front at each of the 144 places; the answer is always the count.
+    for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
+        const int prog = progMuru[IndexTypuMahjonga(zasady)];
+        auto s = NowyStolRozdania();
+        s->u.setTypMahjonga = zasady;
+        for (int front = 0; front < LICZBA_KAMIENI; ++front) {
+            s->r.wyrwaLewa = front;
+            for (int wMurze : {0, 1, prog, prog + 1, prog + 2, prog + 3, 60}) {
+                const auto ustaw = [&] {
+                    for (auto& k : s->r.kamienie) k.stan = Stan::odrz;
+                    for (int i = 0; i < wMurze; ++i) s->r.kamienie[(front + i) % LICZBA_KAMIENI].stan = Stan::mur;
+                };
+                ustaw();
+                ASSERT_EQ(s->rozdanie.CzyKoniecMuru(), wMurze <= prog) << zasady << " front " << front << " wall " << wMurze;
+                for (int dziura = 0; dziura < std::min(wMurze, prog + 2); ++dziura) {
+                    for (bool zastepczy : {false, true}) {
+                        ustaw();
+                        s->r.kamienie[(front + dziura) % LICZBA_KAMIENI].stan = zastepczy ? Stan::zakr : Stan::prem;
+                        if (zastepczy) s->r.kamienie[(front + wMurze) % LICZBA_KAMIENI].stan = Stan::mur;
+                        ASSERT_EQ(s->rozdanie.CzyKoniecMuru(), s->r.LiczKamienieMuru() <= prog)
+                            << zasady << " front " << front << " wall " << wMurze << " hole " << dziura;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
     for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
         for (std::uint32_t ziarno = 1; ziarno <= 60; ++ziarno) {
