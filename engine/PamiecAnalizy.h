@@ -32,11 +32,13 @@ struct KPamiecAnalizy {
     bool czyWazna = false;
     std::array<std::uint64_t, UKLADY> uklady;         // each meld slot's text, its bytes
     std::array<std::uint8_t, UKLADY> dlugosciUkladow;  // and its length
+    std::uint8_t zajeteUklady = 0;                      // bit n: meld slot n holds a text
     std::array<int, SLOTY> reka;
     // Each slot's tile as its number and its four bytes; every empty slot names the same
     // held tile.
     std::array<std::uint8_t, SLOTY> indeksy;
     std::array<std::uint32_t, SLOTY> zapisy;
+    std::int8_t zajete = 0;  // the slots up to the last one that holds a tile
     std::int8_t ileUkladow = 0;                // meld slots that hold a text
     KRodzajeZadeklarowanych rodzajeUkladow;    // the kinds of those texts
     // what was read

@@ -40,22 +40,41 @@ std::uint64_t SlowoUkladu(const std::string& u) {
 }
 
 bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
-    for (int n = 0; n < SLOTY_UKLADOW; ++n) {
-        const std::string& u = g.ukladyOdkryte[n].kamienie;
-        if (u.size() != p.dlugosciUkladow[n]) return false;
-        if (!u.empty() && SlowoUkladu(u) != p.uklady[n]) return false;
+    std::size_t rozne = 0;
+    for (int n = 0; n < SLOTY_UKLADOW; ++n) rozne |= g.ukladyOdkryte[n].kamienie.size() ^ p.dlugosciUkladow[n];
+    if (rozne != 0) return false;
+    for (unsigned b = p.zajeteUklady; b != 0; b &= b - 1) {
+        const int n = std::countr_zero(b);
+        if (SlowoUkladu(g.ukladyOdkryte[n].kamienie) != p.uklady[n]) return false;
     }
     return true;
 }
 
-// Whether the kept tiles are still as they were read (their slots aside). Every slot names
-// a tile (an empty one repeats a held tile), so each is checked the same way, with no loop.
+// Whether the tiles of the first N kept slots are still as they were read (their slots
+// aside), each checked with no loop.
 template <std::size_t... I>
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
     return ((Zapis(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
 }
+template <std::size_t N>
+bool CzyTeSamePierwsze(const KPamiec& p, const KKamienie& kamienie) {
+    return CzyTeSameKamienie(p, kamienie, std::make_index_sequence<N>{});
+}
+using Sprawdzenie = bool (*)(const KPamiec&, const KKamienie&);
+constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<N...>) {
+    return std::array<Sprawdzenie, sizeof...(N)>{&CzyTeSamePierwsze<N>...};
+}(std::make_index_sequence<SLOTY_REKI + 1>{});
+
+// Whether the kept tiles are still as they were read: the slots up to the last one held
+// (every empty one among them names a held tile).
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
-    return CzyTeSameKamienie(p, kamienie, std::make_index_sequence<SLOTY_REKI>{});
+    return sprawdzeniaPierwszych[p.zajete](p, kamienie);
+}
+
+// The slots up to the last one that holds a tile, of those before slot od.
+int Zajete(const std::array<int, SLOTY_REKI>& reka, int od) {
+    while (od > 0 && reka[od - 1] < 0) --od;
+    return od;
 }
 
 // Every empty slot (bit i of puste: slot i) names the same tile, the first held (tile 0
@@ -93,10 +112,12 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     std::array<std::string_view, SLOTY_UKLADOW> teksty;
     int ileUkladow = 0;
     std::uint32_t bezTypu = 0;  // bit n: meld slot n holds no meld, so its tiles count as free
+    unsigned zajeteUklady = 0;
     for (int n = 0; n < SLOTY_UKLADOW; ++n) {
         const std::string& u = g.ukladyOdkryte[n].kamienie;
         if (u.size() > sizeof(std::uint64_t)) return false;
         p.dlugosciUkladow[n] = static_cast<std::uint8_t>(u.size());
+        if (!u.empty()) zajeteUklady |= 1u << n;
         p.uklady[n] = SlowoUkladu(u);
         if (!u.empty()) teksty[ileUkladow++] = u;
         if (TypUkladu(u) < 1) bezTypu |= std::uint32_t{1} << n;
@@ -141,6 +162,8 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         ++ile;
     }
     NazwijPuste(p, puste, kamienie);
+    p.zajete = static_cast<std::int8_t>(Zajete(g.reka, SLOTY_REKI));
+    p.zajeteUklady = static_cast<std::uint8_t>(zajeteUklady);
     w.ile = ile;
     w.obecne = obecne;
     w.co2 = co2;
@@ -218,6 +241,8 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         NazwijPuste(p, puste, kamienie);
     }
     p.reka = g.reka;
+    // the slots past both the change and the last kept tile are empty
+    p.zajete = static_cast<std::int8_t>(Zajete(g.reka, std::max<int>(z + 1, p.zajete)));
     if (!CzyTeSameKamienie(p, kamienie)) {
         p.czyWazna = false;
         return false;

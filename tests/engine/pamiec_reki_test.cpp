@@ -23,6 +23,8 @@ void OczekujTegoSamego(const KPamiec& a, const KPamiec& b) {
     EXPECT_EQ(a.reka, b.reka);
     EXPECT_EQ(a.uklady, b.uklady);
     EXPECT_EQ(a.dlugosciUkladow, b.dlugosciUkladow);
+    EXPECT_EQ(a.zajeteUklady, b.zajeteUklady);
+    EXPECT_EQ(a.zajete, b.zajete);
     EXPECT_EQ(a.ileUkladow, b.ileUkladow);
     EXPECT_EQ(a.rodzajeUkladow, b.rodzajeUkladow);
     for (int i = 0; i < SLOTY_REKI; ++i) {
