@@ -30,7 +30,7 @@ template <std::size_t SLOTY, std::size_t UKLADY>
 struct KPamiecAnalizy {
     // the key
     bool czyWazna = false;
-    std::array<std::uint64_t, UKLADY> uklady;         // each meld slot's text, its bytes
+    std::array<std::uint64_t, UKLADY> uklady;         // each meld slot's text: its first and last four bytes
     std::array<std::uint8_t, UKLADY> dlugosciUkladow;  // and its length
     std::uint8_t zajeteUklady = 0;                      // bit n: meld slot n holds a text
     std::array<int, SLOTY> reka;

@@ -22,21 +22,14 @@ std::uint32_t Zapis(const KKamien& k) {
     return z;
 }
 
-// A meld slot's text as eight bytes (its length kept beside): the texts of play have 4, 6
-// or 8 characters, and none has more than 8 that the key can hold.
+// A meld slot's text of 4 to 8 characters as its first four and its last four, which
+// together hold every character of it (its length is kept beside). The texts of play have
+// 4, 6 or 8; the key holds no other length but 0.
 std::uint64_t SlowoUkladu(const std::string& u) {
-    std::uint64_t s = 0;
-    switch (u.size()) {
-    case 0: break;
-    case 4: std::memcpy(&s, u.data(), 4); break;
-    case 6:
-        std::memcpy(&s, u.data(), 4);
-        std::memcpy(reinterpret_cast<char*>(&s) + 4, u.data() + 4, 2);
-        break;
-    case 8: std::memcpy(&s, u.data(), 8); break;
-    default: std::memcpy(&s, u.data(), std::min<std::size_t>(u.size(), sizeof s)); break;
-    }
-    return s;
+    std::uint32_t poczatek, koniec;
+    std::memcpy(&poczatek, u.data(), 4);
+    std::memcpy(&koniec, u.data() + u.size() - 4, 4);
+    return poczatek | std::uint64_t{koniec} << 32;
 }
 
 bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
@@ -115,10 +108,13 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     unsigned zajeteUklady = 0;
     for (int n = 0; n < SLOTY_UKLADOW; ++n) {
         const std::string& u = g.ukladyOdkryte[n].kamienie;
-        if (u.size() > sizeof(std::uint64_t)) return false;
+        if (u.size() > 8 || (!u.empty() && u.size() < 4)) return false;
         p.dlugosciUkladow[n] = static_cast<std::uint8_t>(u.size());
-        if (!u.empty()) zajeteUklady |= 1u << n;
-        p.uklady[n] = SlowoUkladu(u);
+        p.uklady[n] = 0;
+        if (!u.empty()) {
+            zajeteUklady |= 1u << n;
+            p.uklady[n] = SlowoUkladu(u);
+        }
         if (!u.empty()) teksty[ileUkladow++] = u;
         if (TypUkladu(u) < 1) bezTypu |= std::uint32_t{1} << n;
     }

@@ -42,7 +42,7 @@ bool CzyTaSamaReka(const KPamiec& p, const KGracz& g, const KKamienie& kamienie)
 
 // Reads the seat's free tiles as the analysis does, with no tile joining, and keeps them
 // with their key. False, with nothing kept, for a hand only the full reading handles: a
-// meld slot text longer than eight characters, a tile number outside the set, or a tile
+// meld slot text of 1 to 3 or more than 8 characters, a tile number outside the set, or a tile
 // exposed in a meld slot that does not exist.
 bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie);
 

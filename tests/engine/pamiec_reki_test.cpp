@@ -254,3 +254,30 @@ TEST(PamiecReki, AHandMoreThanOneTileApartIsReadAgain) {
     r2.gracze[0].UstawRekeKorzystnie(r2.kamienie);
     EXPECT_FALSE(PoZamianie(pamiec, r2.gracze[0], r2.kamienie));
 }
+
+// The key holds every character of a meld slot's text: any one changed breaks it; a text
+// the key cannot hold leaves the hand to the full reading.
+TEST(PamiecReki, EveryCharacterOfAMeldSlotIsInTheKey) {
+    for (const char* uklad : {"B1B1", "K1K2K3", "ScScScSc"}) {
+        KRozgrywka r = NowyStol();
+        Przygotuj(r, 0, std::string("K1 K2 L5 L6 B2 | ") + uklad + " |");
+        KGracz& g = r.gracze[0];
+        KPamiec pamiec;
+        ASSERT_TRUE(Zapamietaj(pamiec, g, r.kamienie));
+        const std::string tekst = g.ukladyOdkryte[0].kamienie;
+        for (std::size_t i = 0; i < tekst.size(); ++i) {
+            SCOPED_TRACE(tekst + " character " + std::to_string(i));
+            g.ukladyOdkryte[0].kamienie[i] ^= 0x20;
+            EXPECT_FALSE(CzyTaSamaReka(pamiec, g, r.kamienie));
+            g.ukladyOdkryte[0].kamienie = tekst;
+            EXPECT_TRUE(CzyTaSamaReka(pamiec, g, r.kamienie));
+        }
+    }
+    KRozgrywka r = NowyStol();
+    Przygotuj(r, 0, "K1 K2 L5 L6 B2 | B1B1B1 |");
+    KPamiec pamiec;
+    for (const char* tekst : {"B1", "B1B1B1B1B", "B1B1B1B1B1B1B1B1B1B1"}) {
+        r.gracze[0].ukladyOdkryte[1].kamienie = tekst;
+        EXPECT_FALSE(Zapamietaj(pamiec, r.gracze[0], r.kamienie)) << tekst;
+    }
+}
