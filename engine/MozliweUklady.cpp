@@ -771,6 +771,21 @@ WykrywaniePremiiReki WykrywanieZasad(int typ) {
                  std::uint64_t ktore) { return ZnajdzPremieSurowejReki(typ, zadeklarowane, wolne, ktore); };
 }
 
+// The analysis past the kept hand with the bonus detection of the rule set in play. Out of
+// line, so that the analyses the kept hand ends take no part of its cost.
+[[gnu::noinline]] void AnalizujWedlugZasad(KGracz& gracz, const KKamienie& kamienie, const KUstawienia& ustawienia,
+                                           int odrzucony, bool czyChow, KKonsola* konsola, ListyAnalizy listy,
+                                           const Dolaczany* zPamieci) {
+    // The detection of each known rule set is made once: an analysis runs at every step.
+    static const std::array<WykrywaniePremiiReki, 4> znane = {WykrywanieZasad(0), WykrywanieZasad(1),
+                                                              WykrywanieZasad(2), WykrywanieZasad(3)};
+    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
+    if (typ >= 0 && typ < static_cast<int>(znane.size()))
+        Analizuj(gracz, kamienie, odrzucony, czyChow, znane[typ], konsola, listy, zPamieci);
+    else
+        Analizuj(gracz, kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy, zPamieci);
+}
+
 }  // namespace
 
 void ZnajdzMozliweUklady(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
@@ -788,13 +803,6 @@ void ZnajdzMozliweUklady(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, i
     Dolaczany d;
     const ZPamieci z = SprobujZPamieci(gracz, rozgrywka.kamienie, odrzucony, czyChow, konsola, listy, d);
     if (z == ZPamieci::gotowe) return;
-    const Dolaczany* zPamieci = z == ZPamieci::czytaj ? &d : nullptr;
-    // The detection of each known rule set is made once: an analysis runs at every step.
-    static const std::array<WykrywaniePremiiReki, 4> znane = {WykrywanieZasad(0), WykrywanieZasad(1),
-                                                              WykrywanieZasad(2), WykrywanieZasad(3)};
-    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    if (typ >= 0 && typ < static_cast<int>(znane.size()))
-        Analizuj(gracz, rozgrywka.kamienie, odrzucony, czyChow, znane[typ], konsola, listy, zPamieci);
-    else
-        Analizuj(gracz, rozgrywka.kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy, zPamieci);
+    AnalizujWedlugZasad(gracz, rozgrywka.kamienie, ustawienia, odrzucony, czyChow, konsola, listy,
+                        z == ZPamieci::czytaj ? &d : nullptr);
 }

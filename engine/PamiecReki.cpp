@@ -262,10 +262,14 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     } else if (nowy >= 0) {
         DolaczWolny(w, kod, miejsceNowego);
     }
-    // slots before the change are as kept: the first empty one is there, or not before it
-    int pusty = pustyPrzed >= 0 && pustyPrzed < a ? pustyPrzed : a;
-    while (pusty < SLOTY_REKI && g.reka[pusty] >= 0) ++pusty;
-    p.pierwszyPusty = pusty < SLOTY_REKI ? pusty : -1;
+    // The slots before the change and after it are as kept, and with a tile come in the
+    // slots of the change are all held when the kept ones were: the first empty slot stays
+    // unless it lay among them, and lies no earlier than the change.
+    if (!((pustyPrzed >= 0 && pustyPrzed < a) || (nowy >= 0 && (pustyPrzed < 0 || pustyPrzed > z)))) {
+        int pusty = a;
+        while (pusty < SLOTY_REKI && g.reka[pusty] >= 0) ++pusty;
+        p.pierwszyPusty = pusty < SLOTY_REKI ? pusty : -1;
+    }
     PoliczOtwarte(p);
     return true;
 }
