@@ -183,26 +183,11 @@ QUORVANE_AVX512_INLINE __m512i Rozne64(const unsigned char* x, const unsigned ch
     return (RozneBajty64(x + I * w, y + I * w) | ...);
 }
 
-// The dead list 16 entries to a vector: those that hold any of the copy's B blocks of 8
-// are compared with it; after them the copy holds only -1, which the list's own vectors,
-// put together, must hold too.
-template <int B, std::size_t... I>
-QUORVANE_AVX512_INLINE __m512i RozneMartwe64(const unsigned char* x, const unsigned char* y, std::index_sequence<I...>)
-{
-    constexpr std::size_t w = sizeof(__m512i);
-    constexpr std::size_t zKopia = (B + 1) / 2;
-    __m512i rozne = _mm512_setzero_si512();
-    __m512i ogon = _mm512_set1_epi32(-1);
-    ((I < zKopia ? (rozne = _mm512_or_si512(rozne, RozneBajty64(x + I * w, y + I * w)))
-                 : (ogon = _mm512_and_si512(ogon, Wczytaj64(x + I * w)))),
-     ...);
-    return _mm512_or_si512(rozne, _mm512_xor_si512(ogon, _mm512_set1_epi32(-1)));
-}
-
 QUORVANE_AVX512_INLINE bool CzyZero64(__m512i x) { return _mm512_test_epi64_mask(x, x) == 0; }
 
-// The pass 64 bytes at a time, with the same answers as the one with 32.
-template <int B>
+// The pass 64 bytes at a time, with the same answers as the one with 32. The dead list is
+// compared with the copy to its end, where the copy holds -1 after its tiles: one body for
+// every number of blocks keeps the code small.
 QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopia, KRoznice& r)
 {
     static_assert(LICZBA_KAMIENI * sizeof(KKamien) == 9 * sizeof(__m512i));
@@ -221,9 +206,9 @@ QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& ko
     }
 
     static_assert(LICZBA_KAMIENI == 9 * 16 && MARTWE_W_BLOKU == 8);
-    const __m512i martwe = RozneMartwe64<B>(reinterpret_cast<const unsigned char*>(gra.martwe.data()),
-                                            reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
-                                            std::make_index_sequence<9>());
+    const __m512i martwe = Rozne64(reinterpret_cast<const unsigned char*>(gra.martwe.data()),
+                                   reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
+                                   std::make_index_sequence<9>());
 
     const auto& g = gra.gracze;
     const auto* d = reinterpret_cast<const unsigned char*>(kopia.dlugosci.data());
@@ -266,7 +251,7 @@ constexpr std::array<KPorownanie, sizeof...(B)> Porownania(std::index_sequence<B
 template <std::size_t... B>
 constexpr std::array<KPorownanie, sizeof...(B)> Porownania512(std::index_sequence<B...>)
 {
-    return {&Wektorami512<static_cast<int>(B)>...};
+    return {((void)B, &Wektorami512)...};
 }
 
 const bool czyWektory = [] {
