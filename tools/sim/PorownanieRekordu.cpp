@@ -353,9 +353,9 @@ bool PorownajRekordWektorami512([[maybe_unused]] const KRozgrywka& gra, [[maybe_
                                 [[maybe_unused]] int bloki, [[maybe_unused]] KRoznice& roznice)
 {
 #ifdef QUORVANE_AVX2
+    // one body for every bloki: the copy holds -1 after its tiles
     if (czyWektory512)
-        return Porownania512(std::make_index_sequence<BLOKI_MARTWYCH + 1>())[static_cast<std::size_t>(bloki)](
-            gra, kopia, roznice);
+        return Wektorami512(gra, kopia, roznice);
 #endif
     return false;
 }
