@@ -62,7 +62,7 @@ ZbiorRodzajow KMartweRodzaje::Rodzaje(const KRozgrywka& gra)
 {
     const KKamien* const kamienie = gra.kamienie.data();
     int i = znane_;
-    if (!CzyTeSameMartwe(gra.martwe.data(), numery_.data(), obrazy_.data(), znane_, gra.kamienie, sposob_)) {
+    if (!odczyt_->CzyTeSameMartwe(gra.martwe.data(), numery_.data(), obrazy_.data(), znane_, gra.kamienie)) {
         i = 0;
         rodzaje_ = 0;
     }
@@ -85,7 +85,7 @@ KBoty::KBoty(KRozgrywka& gra, const KUstawienia& ustawienia, IRegulyGry& reguly,
 
 int KBoty::FazaGry() const
 {
-    const int mur = LiczWMurze(gra_.kamienie, sposob_);
+    const int mur = odczyt_->LiczWMurze(gra_.kamienie);
     const int rezerwa = progMuru[IndeksZasad(ustawienia_)];
     // floor, not truncation: a fresh chinski wall gives a negative value.
     const int p = static_cast<int>(std::floor((MUR_PO_ROZDANIU - mur - rezerwa) * 100.0 /
@@ -110,7 +110,8 @@ std::string KBoty::NajlepszyMahjong(int gracz)
         // The bonus search refills only the seat's mozliwePremie and fu: the list it is
         // read from stays as it is.
         const std::string& kandydat = g.mozliweMahjongi[i];
-        reguly_.ZnajdzMozliwePremie(gra_, gracz, kandydat, SlowaWygranejReki(kandydat, g.ukladyOdkryte), premiowe);
+        SlowaWygranejReki(kandydat, g.ukladyOdkryte, slowa_);
+        reguly_.ZnajdzMozliwePremie(gra_, gracz, kandydat, slowa_, premiowe);
         int suma = 0;
         for (const std::string& nr : g.mozliwePremie) {
             int n = -1;
@@ -158,7 +159,7 @@ int KBoty::KamienMistrza(const KGracz& g)
 {
     // The concealed tiles by slot with their kinds, and the set of those kinds. A tile
     // without a kind (-1) stands on bit 63, which no set of kinds holds.
-    const KZakryteBota z = CzytajZakryte(g.reka, gra_.kamienie, sposob_);
+    const KZakryteBota z = odczyt_->CzytajZakryte(g.reka, gra_.kamienie);
     if (z.zakryte == 0)
         return 0;
     // A kind weighs 4 outside every possible meld, 2 more when it is dead and 1 more for a
@@ -175,13 +176,13 @@ int KBoty::KamienMistrza(const KGracz& g)
         zostaw(martwe_.Rodzaje(gra_));
     zostaw(zbiorTH13);
     // The heaviest tiles in slot order; the chosen one's kind, and its first slot.
-    std::uint32_t ciezkie = SlotyZbioru(z, najciezsze, sposob_);
+    std::uint32_t ciezkie = odczyt_->SlotyZbioru(z, najciezsze);
     for (int i = los_.Losuj(std::popcount(ciezkie)); i > 1; --i)
         ciezkie &= ciezkie - 1;
     if (ciezkie == 0)
         return 0;  // only for a random answer past the range asked
     const std::uint8_t rodzaj = z.rodzaje[static_cast<std::size_t>(std::countr_zero(ciezkie))];
-    return std::countr_zero(SlotyRodzaju(z, rodzaj, sposob_));
+    return std::countr_zero(odczyt_->SlotyRodzaju(z, rodzaj));
 }
 
 int KBoty::WybierzKamienBota(int gracz)
@@ -225,17 +226,6 @@ std::string KBoty::UkladZachlanny(int gracz)
     return "pas";
 }
 
-std::string KBoty::WybierzLicytacjeBota(int gracz)
-{
-    const KGracz& g = gra_.gracze[gracz];
-    // With nothing to claim, greedy and random claims alike pass without a draw: most
-    // discards end here, before the level is read or the phase (a count of the wall) is
-    // worked out, in a call that needs no registers saved.
-    if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() && g.mozliweChowy.empty())
-        return "pas";
-    return LicytacjaPoziomu(gracz);
-}
-
 std::string KBoty::LicytacjaPoziomu(int gracz)
 {
     switch (IndexPoziomu(gra_.gracze[gracz].poziom)) {
@@ -259,5 +249,3 @@ std::string KBoty::UkladWlasny(int gracz)
         return g.mozliweKongi[los_.Losuj(static_cast<int>(g.mozliweKongi.size())) - 1];
     return {};
 }
-
-std::string KBoty::WybierzDeklaracjeBota(int gracz) { return UkladWlasny(gracz); }

@@ -11,12 +11,11 @@
 
 #include "Kamien.h"
 #include "OdczytBota.h"
+#include "Rozgrywka.h"
 
 class IRegulyGry;
 class KZrodloLosowe;
 struct KUstawienia;
-class KRozgrywka;
-class KGracz;
 
 // The kinds with at least one copy among the dead tiles (gra.martwe), bit k for kind k,
 // worked out from the whole list: the reference KMartweRodzaje is tested against.
@@ -33,7 +32,7 @@ public:
     std::uint64_t Rodzaje(const KRozgrywka& gra);
 
 private:
-    KSposobOdczytu sposob_ = SposobOdczytu();
+    const KOdczytBota* odczyt_ = &OdczytBota(SposobOdczytu());
     int znane_ = 0;                                       // entries read
     std::array<int, LICZBA_KAMIENI> numery_{};            // their tile numbers
     std::array<std::uint32_t, LICZBA_KAMIENI> obrazy_{};  // the bytes of each one's tile
@@ -53,10 +52,25 @@ public:
     std::string NajlepszyMahjong(int gracz);
     // A hand slot 0..17 to discard.
     int WybierzKamienBota(int gracz);
-    // A claim from the seat's lists, or "pas".
-    std::string WybierzLicytacjeBota(int gracz);
-    // A winning hand or a concealed kong to declare, or "".
-    std::string WybierzDeklaracjeBota(int gracz);
+    // A claim from the seat's lists, or "pas". With nothing to claim, greedy and random
+    // claims alike pass without a draw: most discards end here, at the caller, before the
+    // level is read or the phase (a count of the wall) is worked out.
+    std::string WybierzLicytacjeBota(int gracz)
+    {
+        const KGracz& g = gra_.gracze[gracz];
+        if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() && g.mozliweChowy.empty())
+            return "pas";
+        return LicytacjaPoziomu(gracz);
+    }
+    // A winning hand or a concealed kong to declare, or "". Most own turns have neither to
+    // choose from: they end here, at the caller.
+    std::string WybierzDeklaracjeBota(int gracz)
+    {
+        const KGracz& g = gra_.gracze[gracz];
+        if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty())
+            return {};
+        return UkladWlasny(gracz);
+    }
 
 private:
     int KamienLosowy(const KGracz& g);
@@ -64,7 +78,7 @@ private:
     int KamienMistrza(const KGracz& g);
     std::string UkladLosowy(int gracz);
     std::string UkladZachlanny(int gracz);
-    std::string UkladWlasny(int gracz);
+    [[gnu::noinline]] std::string UkladWlasny(int gracz);
     // WybierzLicytacjeBota for a seat with something to claim: by its level and the phase.
     [[gnu::noinline]] std::string LicytacjaPoziomu(int gracz);
 
@@ -72,6 +86,7 @@ private:
     IRegulyGry& reguly_;
     const KUstawienia& ustawienia_;
     KZrodloLosowe& los_;
-    KSposobOdczytu sposob_ = SposobOdczytu();
+    const KOdczytBota* odczyt_ = &OdczytBota(SposobOdczytu());
     KMartweRodzaje martwe_;
+    std::string slowa_;  // the words of the candidate being weighed: its storage is kept
 };

@@ -216,42 +216,15 @@ KSposobOdczytu SposobOdczytu()
     return KSposobOdczytu::poKolei;
 }
 
-// Without AVX2 in the build every way reads tile by tile.
+const KOdczytBota& OdczytBota([[maybe_unused]] KSposobOdczytu sposob)
+{
+    static constexpr KOdczytBota poKolei{ZakryteKolejno, SlotyZbioruKolejno, SlotyRodzajuKolejno, TeSameMartweKolejno,
+                                         WMurzeKolejno};
 #ifdef QUORVANE_ODCZYT_AVX2
-#define QUORVANE_WEKTORAMI(sposob, wywolanie) \
-    if ((sposob) == KSposobOdczytu::wektorami) \
-        return wywolanie;
-#else
-#define QUORVANE_WEKTORAMI(sposob, wywolanie)
+    static constexpr KOdczytBota wektorami{ZakryteWektorami, SlotyZbioruWektorami, SlotyRodzajuWektorami,
+                                           TeSameMartweWektorami, WMurzeWektorami};
+    if (sposob == KSposobOdczytu::wektorami)
+        return wektorami;
 #endif
-
-KZakryteBota CzytajZakryte(const std::array<int, 18>& reka, const KKamienie& kamienie, KSposobOdczytu sposob)
-{
-    QUORVANE_WEKTORAMI(sposob, ZakryteWektorami(reka, kamienie))
-    return ZakryteKolejno(reka, kamienie);
-}
-
-std::uint32_t SlotyZbioru(const KZakryteBota& z, std::uint64_t zbior, KSposobOdczytu sposob)
-{
-    QUORVANE_WEKTORAMI(sposob, SlotyZbioruWektorami(z, zbior))
-    return SlotyZbioruKolejno(z, zbior);
-}
-
-std::uint32_t SlotyRodzaju(const KZakryteBota& z, std::uint8_t rodzaj, KSposobOdczytu sposob)
-{
-    QUORVANE_WEKTORAMI(sposob, SlotyRodzajuWektorami(z, rodzaj))
-    return SlotyRodzajuKolejno(z, rodzaj);
-}
-
-bool CzyTeSameMartwe(const int* martwe, const int* numery, const std::uint32_t* obrazy, int ile,
-                     const KKamienie& kamienie, KSposobOdczytu sposob)
-{
-    QUORVANE_WEKTORAMI(sposob, TeSameMartweWektorami(martwe, numery, obrazy, ile, kamienie))
-    return TeSameMartweKolejno(martwe, numery, obrazy, ile, kamienie);
-}
-
-int LiczWMurze(const KKamienie& kamienie, KSposobOdczytu sposob)
-{
-    QUORVANE_WEKTORAMI(sposob, WMurzeWektorami(kamienie))
-    return WMurzeKolejno(kamienie);
+    return poKolei;
 }

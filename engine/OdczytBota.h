@@ -24,20 +24,23 @@ struct KZakryteBota {
     std::uint64_t wRece = 0;
 };
 
-// Every slot holds -1 or a number of a tile of kamienie.
-KZakryteBota CzytajZakryte(const std::array<int, 18>& reka, const KKamienie& kamienie, KSposobOdczytu sposob);
+// The readings, each a plain function of one way. A caller keeps the table of its way and
+// calls through it, with no choice made at each call.
+struct KOdczytBota {
+    // Every slot holds -1 or a number of a tile of kamienie.
+    KZakryteBota (*CzytajZakryte)(const std::array<int, 18>& reka, const KKamienie& kamienie);
+    // The concealed slots whose kind's bit (its byte & 63) is in zbior.
+    std::uint32_t (*SlotyZbioru)(const KZakryteBota& z, std::uint64_t zbior);
+    // The concealed slots whose kind byte is rodzaj.
+    std::uint32_t (*SlotyRodzaju)(const KZakryteBota& z, std::uint8_t rodzaj);
+    // Whether martwe[i] == numery[i] and the four bytes of tile numery[i] are obrazy[i], for
+    // every i below ile (at most 144). The three arrays hold 144 entries each; each of the
+    // first ile numery names a tile of kamienie.
+    bool (*CzyTeSameMartwe)(const int* martwe, const int* numery, const std::uint32_t* obrazy, int ile,
+                            const KKamienie& kamienie);
+    // The tiles in state "mur".
+    int (*LiczWMurze)(const KKamienie& kamienie);
+};
 
-// The concealed slots whose kind's bit (its byte & 63) is in zbior.
-std::uint32_t SlotyZbioru(const KZakryteBota& z, std::uint64_t zbior, KSposobOdczytu sposob);
-
-// The concealed slots whose kind byte is rodzaj.
-std::uint32_t SlotyRodzaju(const KZakryteBota& z, std::uint8_t rodzaj, KSposobOdczytu sposob);
-
-// Whether martwe[i] == numery[i] and the four bytes of tile numery[i] are obrazy[i], for
-// every i below ile (at most 144). The three arrays hold 144 entries each; each of the
-// first ile numery names a tile of kamienie.
-bool CzyTeSameMartwe(const int* martwe, const int* numery, const std::uint32_t* obrazy, int ile,
-                     const KKamienie& kamienie, KSposobOdczytu sposob);
-
-// The tiles in state "mur".
-int LiczWMurze(const KKamienie& kamienie, KSposobOdczytu sposob);
+// The table of a way; wektorami where the build has no AVX2 code gives the tile-by-tile one.
+const KOdczytBota& OdczytBota(KSposobOdczytu sposob);

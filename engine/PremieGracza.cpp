@@ -3,6 +3,9 @@
 #include "Nazwy.h"
 #include "WykrywaniePremii.h"
 
+#include <algorithm>
+#include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -16,49 +19,58 @@ std::string_view BezBialychZnakow(std::string_view t) {
 }  // namespace
 
 std::string SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_UKLADOW>& ukladyOdkryte) {
-    // The melds are the trimmed text's fields cut at every blank, empty ones kept. Bots weigh
-    // many hands: the fields and their words stay in buffers of the thread, not made anew.
-    thread_local std::vector<std::string_view> uklady;
-    thread_local std::vector<char> odkryte;  // per field: 0 not matched, 'z' or 'o' its slot's word
-    uklady.clear();
+    std::string slowa;
+    SlowaWygranejReki(zestaw, ukladyOdkryte, slowa);
+    return slowa;
+}
+
+void SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_UKLADOW>& ukladyOdkryte,
+                       std::string& slowa) {
+    // The melds are the trimmed text's fields cut at every blank, empty ones kept, each with
+    // its word: 0 not matched, 'z' or 'o' its slot's. Bots weigh many hands: a usual hand's
+    // fields stay on the stack.
+    struct KPole {
+        std::string_view uklad;
+        char slowo = 0;
+    };
     const std::string_view tekst = BezBialychZnakow(zestaw);
-    for (std::size_t od = 0;;) {
-        const std::size_t spacja = tekst.find(' ', od);
-        if (spacja == std::string_view::npos) {
-            uklady.push_back(tekst.substr(od));
-            break;
-        }
-        uklady.push_back(tekst.substr(od, spacja - od));
+    const std::size_t ile = 1 + static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), ' '));
+    std::array<KPole, 16> naStosie;
+    std::vector<KPole> wiele;
+    if (ile > naStosie.size()) wiele.resize(ile);
+    const std::span<KPole> pola = ile > naStosie.size() ? std::span<KPole>(wiele) : std::span<KPole>(naStosie).first(ile);
+    for (std::size_t i = 0, od = 0; i < ile; ++i) {
+        const std::size_t spacja = i + 1 < ile ? tekst.find(' ', od) : tekst.size();
+        pola[i].uklad = tekst.substr(od, spacja - od);
         od = spacja + 1;
     }
     bool odkryty = false;
     for (const KUklad& slot : ukladyOdkryte)
-        odkryty = odkryty || (!slot.kamienie.empty() && slot.typ != "zakr");
+        odkryty = odkryty || (!slot.kamienie.empty() && slot.typ != Stan::zakr);
 
-    std::string slowa;
-    if (uklady.size() != 5 && !odkryty) {
+    // Five characters a word, blanks already in place.
+    const auto pisz = [&slowa](std::size_t n, auto slowo) {
+        slowa.assign(5 * n, ' ');
+        for (std::size_t i = 0; i < n; ++i) std::memcpy(&slowa[5 * i], slowo(i) ? "odkr" : "zakr", 4);
+    };
+    if (ile != 5 && !odkryty) {
         int kamienie = 0;
-        for (const auto u : uklady) kamienie += LiczKamienieUkladu(u);
-        const int ile = kamienie / 3 + (kamienie > 0 ? 1 : 0);
-        slowa.reserve(5 * static_cast<std::size_t>(ile));
-        for (int i = 0; i < ile; ++i) slowa += "zakr ";
-        return slowa;
+        for (const KPole& p : pola) kamienie += LiczKamienieUkladu(p.uklad);
+        const int n = kamienie / 3 + (kamienie > 0 ? 1 : 0);
+        pisz(static_cast<std::size_t>(n), [](std::size_t) { return false; });
+        return;
     }
-
-    odkryte.assign(uklady.size(), 0);
     for (const KUklad& slot : ukladyOdkryte) {
         if (slot.kamienie.empty()) continue;
         // Declared melds close a standard hand's text, so look from its end.
-        for (std::size_t i = uklady.size(); i-- > 0;) {
-            if (odkryte[i] == 0 && uklady[i] == slot.kamienie) {
-                odkryte[i] = slot.typ == "zakr" ? 'z' : 'o';
+        for (std::size_t i = ile; i-- > 0;) {
+            if (pola[i].slowo == 0 && pola[i].uklad == slot.kamienie) {
+                pola[i].slowo = slot.typ == Stan::zakr ? 'z' : 'o';
                 break;
             }
         }
     }
-    slowa.reserve(5 * uklady.size());
-    for (const char o : odkryte) slowa += o == 'o' ? "odkr " : "zakr ";
-    return slowa;
+    pisz(ile, [&pola](std::size_t i) { return pola[i].slowo == 'o'; });
 }
 
 void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUstawienia& ustawienia,

@@ -15,6 +15,9 @@
 // melds and has no exposed meld is concealed: it gets "zakr" per three tiles plus one, the
 // words the hand analysis gives, so that its special patterns count as concealed.
 std::string SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_UKLADOW>& ukladyOdkryte);
+// The same words written over slowa, whose storage a caller weighing many hands keeps.
+void SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_UKLADOW>& ukladyOdkryte,
+                       std::string& slowa);
 
 // KGracz.ZnajdzMozliwePremie: refills the seat's mozliwePremie (element numbers as decimal
 // text, highest first) and, under riichi and japonski, its punktyBazowe. The rule set comes

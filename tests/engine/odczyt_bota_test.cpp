@@ -12,8 +12,10 @@ namespace {
 // Both ways of reading, when this processor has AVX2; tile by tile alone otherwise.
 std::vector<KSposobOdczytu> Sposoby()
 {
-    if (SposobOdczytu() == KSposobOdczytu::wektorami)
+    if (SposobOdczytu() == KSposobOdczytu::wektorami) {
+        EXPECT_NE(&OdczytBota(KSposobOdczytu::wektorami), &OdczytBota(KSposobOdczytu::poKolei));
         return {KSposobOdczytu::poKolei, KSposobOdczytu::wektorami};
+    }
     return {KSposobOdczytu::poKolei};
 }
 
@@ -56,7 +58,7 @@ TEST(OdczytBota, ConcealedTilesOfRandomHandsEitherWay)
             oczekiwane.wRece |= std::uint64_t{1} << (kod < 0 ? 63 : kod);
         }
         for (const KSposobOdczytu sposob : Sposoby()) {
-            const KZakryteBota z = CzytajZakryte(reka, kamienie, sposob);
+            const KZakryteBota z = OdczytBota(sposob).CzytajZakryte(reka, kamienie);
             ASSERT_EQ(z.zakryte, oczekiwane.zakryte) << krok;
             ASSERT_EQ(z.rodzaje, oczekiwane.rodzaje) << krok;
             ASSERT_EQ(z.wRece, oczekiwane.wRece) << krok;
@@ -72,8 +74,8 @@ TEST(OdczytBota, ConcealedTilesOfRandomHandsEitherWay)
                 if (z.rodzaje[s] == rodzaj)
                     tegoRodzaju |= 1U << s;
             }
-            ASSERT_EQ(SlotyZbioru(z, zbior, sposob), zeZbioru) << krok;
-            ASSERT_EQ(SlotyRodzaju(z, rodzaj, sposob), tegoRodzaju) << krok;
+            ASSERT_EQ(OdczytBota(sposob).SlotyZbioru(z, zbior), zeZbioru) << krok;
+            ASSERT_EQ(OdczytBota(sposob).SlotyRodzaju(z, rodzaj), tegoRodzaju) << krok;
         }
     }
 }
@@ -115,7 +117,7 @@ TEST(OdczytBota, KeptDeadEntriesCheckedEitherWay)
             break;
         }
         for (const KSposobOdczytu sposob : Sposoby())
-            ASSERT_EQ(CzyTeSameMartwe(martwe.data(), numery.data(), obrazy.data(), ile, kamienie, sposob), rowne)
+            ASSERT_EQ(OdczytBota(sposob).CzyTeSameMartwe(martwe.data(), numery.data(), obrazy.data(), ile, kamienie), rowne)
                 << krok << " ile " << ile;
     }
 }
@@ -130,6 +132,6 @@ TEST(OdczytBota, TilesInTheWallEitherWay)
             for (KKamien& k : r.kamienie)
                 k.stan = krok % 100 == 0 ? Stan::mur : Stan::zakr;
         for (const KSposobOdczytu sposob : Sposoby())
-            ASSERT_EQ(LiczWMurze(r.kamienie, sposob), r.LiczKamienieMuru()) << krok;
+            ASSERT_EQ(OdczytBota(sposob).LiczWMurze(r.kamienie), r.LiczKamienieMuru()) << krok;
     }
 }

@@ -46,7 +46,23 @@ TEST(SlowaWygranejReki, JedenNaUklad) {
         {"  K1K1  K2K3K4 L5L6L7 B1B1B1 ScScSc ", Sloty({}), "zakr zakr zakr zakr zakr "},
         {"  K1K1  K2K3K4 L5L6L7 B1B1B1 ScScSc ", Sloty({{"B1B1B1", Stan::odkr}}), "zakr zakr zakr zakr odkr zakr "},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(SlowaWygranejReki(p.zestaw, p.sloty), p.slowa) << p.zestaw;
+    std::string bufor = "words of an earlier hand, longer than any here";
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(SlowaWygranejReki(p.zestaw, p.sloty), p.slowa) << p.zestaw;
+        SlowaWygranejReki(p.zestaw, p.sloty, bufor);
+        EXPECT_EQ(bufor, p.slowa) << p.zestaw;
+    }
+}
+
+// Texts of more melds than a hand has, as a damaged file might give: every field counts.
+TEST(SlowaWygranejReki, ManyFields) {
+    std::string zestaw;
+    for (int i = 0; i < 20; ++i) zestaw += "K1 ";
+    EXPECT_EQ(SlowaWygranejReki(zestaw, Sloty({})), "zakr zakr zakr zakr zakr zakr zakr ");
+    zestaw += "B1B1B1";
+    std::string slowa;
+    for (int i = 0; i < 20; ++i) slowa += "zakr ";
+    EXPECT_EQ(SlowaWygranejReki(zestaw, Sloty({{"B1B1B1", Stan::odkr}})), slowa + "odkr ");
 }
 
 struct Stol {
