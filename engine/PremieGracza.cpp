@@ -4,6 +4,7 @@
 #include "WykrywaniePremii.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -85,7 +86,13 @@ void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUsta
                              IndexTypuMahjonga(ustawienia.setTypMahjonga), rozgrywka.nrPartii, wiatrGracza};
     const KWynikPremii wynik = ZnajdzPremie(reka, rozgrywka);
 
-    gracz.mozliwePremie.clear();
-    for (const int numer : wynik.premie) gracz.mozliwePremie.push_back(std::to_string(numer));
+    // Refilled in place: the texts of the last list keep their storage, as bots refill it for
+    // every candidate they weigh.
+    std::vector<std::string>& lista = gracz.mozliwePremie;
+    lista.resize(static_cast<std::size_t>(wynik.premie.size()));
+    for (int i = 0; i < wynik.premie.size(); ++i) {
+        char cyfry[4];  // an element number is below 256
+        lista[static_cast<std::size_t>(i)].assign(cyfry, std::to_chars(cyfry, cyfry + sizeof cyfry, wynik.premie[i]).ptr);
+    }
     if (wynik.punktyBazowe) gracz.punktyBazowe = *wynik.punktyBazowe;
 }

@@ -121,4 +121,12 @@ TEST(ZnajdzMozliwePremie, AktywnyGraczPozaStolem) {
     EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{"73", "60", "39"}));
 }
 
+TEST(ZnajdzMozliwePremie, ALongerListBeforeLeavesNothingBehind) {
+    Stol s("chinski", 9, "E");
+    KGracz& g = s.rozgrywka.gracze[0];
+    g.mozliwePremie = {"1", "22", "103", "4", "5", "6", "7"};
+    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr", "");
+    EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{"73", "60", "39"}));
+}
+
 }  // namespace
