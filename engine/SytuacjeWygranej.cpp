@@ -1,5 +1,6 @@
 #include "SytuacjeWygranej.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,15 +34,25 @@ bool CzyUkladyPrzedWygrana(const KRozgrywka& r, int zwyciezca) {
     return false;
 }
 
-// The last of its kind: dead tiles of the kind and melds holding it (each meld once).
-int IleWidocznych(const KRozgrywka& r, std::string_view rodzaj) {
-    if (rodzaj.empty()) return 0;
-    int n = 0;
-    for (int t : r.martwe)
-        if (t >= 0 && r.kamienie.at(t).gracz >= 0 && r.kamienie[t].nazwa == rodzaj) ++n;
+// The last of its kind, for the kinds a and b at once: dead tiles of the kind and melds
+// holding it (each meld once). One pass over the dead list, comparing kind codes; an empty
+// meld slot holds no kind.
+std::array<int, 2> IleWidocznych(const KRozgrywka& r, KRodzaj a, KRodzaj b) {
+    std::array<int, 2> n{};
+    if (a.empty() && b.empty()) return n;
+    for (int t : r.martwe) {
+        if (t < 0) continue;
+        const KKamien& k = r.kamienie.at(static_cast<std::size_t>(t));
+        if (k.gracz < 0) continue;
+        n[0] += !a.empty() && k.nazwa == a;
+        n[1] += !b.empty() && k.nazwa == b;
+    }
     for (const auto& g : r.gracze)
-        for (const auto& u : g.ukladyOdkryte)
-            if (CzyZawiera(rodzaj, u.kamienie)) ++n;
+        for (const auto& u : g.ukladyOdkryte) {
+            if (u.kamienie.empty()) continue;
+            n[0] += CzyZawiera(a, u.kamienie);
+            n[1] += CzyZawiera(b, u.kamienie);
+        }
     return n;
 }
 
@@ -70,8 +81,7 @@ void UstawCzekania(KRozgrywka& r, const KGracz& w) {
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
     r.czyOstatniZMuru = typ < 4 && r.LiczKamienieMuru() <= progMuru[typ];
 
-    const int i = IleWidocznych(r, r.NazwaKamienia(r.odrzucony));
-    const int j = IleWidocznych(r, r.NazwaKamienia(r.otrzymany));
+    const auto [i, j] = IleWidocznych(r, r.NazwaKamienia(r.odrzucony), r.NazwaKamienia(r.otrzymany));
     r.czyOstatniZTypu = i == 4 || j == 4;
     UstawCzekania(r, w);
 

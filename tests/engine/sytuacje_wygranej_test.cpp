@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,42 @@ TEST(SytuacjeWygranej, LastTileOfItsKind) {
     s.gracze[3].ukladyOdkryte[0].kamienie = "K5K5K5";
     UstawSytuacjeWygranej(s, chinski);
     EXPECT_FALSE(s.czyOstatniZTypu);
+}
+
+TEST(SytuacjeWygranej, LastTileOfItsKindCountsTheDiscardAndTheDrawnTileApart) {
+    // Dead tiles by kind (each discarded by seat 2) and the winner's melds; the discard's
+    // kind and the drawn tile's kind are counted each on its own.
+    const struct {
+        const char* odrzucony;
+        const char* otrzymany;
+        std::vector<std::string> martwe;
+        bool ostatni;
+    } przypadki[] = {
+        {"K5", "", {"K5", "K5", "K5"}, true},
+        {"K5", "K7", {"K7", "K7", "K7"}, true},
+        {"K5", "K7", {"K5", "K5", "K7"}, false},  // three K5 and two K7 seen: neither is the last
+        {"K5", "K7", {"K5", "K7", "K5", "K7"}, false},
+        {"K6", "K6", {"K6", "K6", "K6"}, true},
+        {"Sc", "K5", {"Sc", "Sc", "Sc", "K5"}, false},  // no meld holds a Sc
+    };
+    for (const auto& p : przypadki) {
+        KRozgrywka r = Wygrana({"K5K6K7", "ScSc"}, p.odrzucony, p.otrzymany);
+        r.gracze[1].ukladyOdkryte[1].kamienie.clear();
+        std::vector<int> uzyte(LICZBA_RODZAJOW, 0);
+        for (std::size_t i = 0; i < p.martwe.size(); ++i) {
+            const int kod = KodKamienia(p.martwe[i]);
+            r.martwe[i] = 4 * kod + 1 + uzyte[kod]++;
+            r.kamienie[r.martwe[i]].gracz = 2;
+        }
+        UstawSytuacjeWygranej(r, chinski);
+        EXPECT_EQ(r.czyOstatniZTypu, p.ostatni) << p.odrzucony << " " << p.otrzymany;
+    }
+}
+
+TEST(SytuacjeWygranej, ADeadEntryPastTheTilesIsRefused) {
+    KRozgrywka r = Wygrana({"K5K6K7"}, "", "K5");
+    r.martwe[0] = LICZBA_KAMIENI;
+    EXPECT_THROW(UstawSytuacjeWygranej(r, chinski), std::out_of_range);
 }
 
 TEST(SytuacjeWygranej, LastOfTheWallSelfDrawnRiichiAndKong) {
