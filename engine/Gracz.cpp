@@ -187,17 +187,14 @@ bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
 }
 
 void KGracz::UlozOdNowa(const KKamienie& kamienie) {
-    // A tile that stays gets a key, its group and kind, from 1 up; the tiles are sorted by
-    // insertion as the hand is read, and a tile moves only past tiles of a greater key, so
-    // the old slot order holds within a key. A hand is mostly in order already (after a
-    // claim or a kong only the exposed tiles move), so most tiles only compare with the
-    // last one. The zero in front of the keys stops a tile moving down without a count. The
-    // hand is written only once all of it has been read, so a bad tile number changes
-    // nothing.
-    std::array<std::uint8_t, SLOTY_REKI + 1> klucze;
-    std::array<int, SLOTY_REKI> nowa;
-    nowa.fill(-1);
-    klucze[0] = 0;
+    // A tile that stays gets a key, its group and kind, from 1 up, and an entry of the kept
+    // sort; the entries are sorted by insertion as the hand is read, and an entry moves
+    // only past entries of a greater key, so the old slot order holds within a key. A hand
+    // is mostly in order already (after a claim or a kong only the exposed tiles move), so
+    // most entries only compare with the last one. The entry of key 0 in front stops an
+    // entry moving down without a count. The hand is written only once all of it has been
+    // read, so a bad tile number changes nothing.
+    std::array<KWpis, SLOTY_REKI + 1> wpisy{};
     std::size_t ile = 0;
     for (const int nr : reka) {
         const auto n = static_cast<unsigned>(nr);
@@ -205,26 +202,23 @@ void KGracz::UlozOdNowa(const KKamienie& kamienie) {
             if (nr < 0) continue;
             throw std::out_of_range("numer kamienia poza zestawem: " + std::to_string(nr));
         }
-        const std::uint8_t klucz = KluczKamienia(kamienie[n]);
+        const KKamien& k = kamienie[n];
+        const std::uint8_t klucz = KluczKamienia(k);
         if (klucz == 0) continue;
-        std::size_t j = ile++;  // the tile's place in the new hand; its key goes one further
-        if (klucze[j] > klucz) [[unlikely]] {
+        std::size_t j = ++ile;
+        if (wpisy[j - 1].klucz > klucz) [[unlikely]] {
             do {
-                klucze[j + 1] = klucze[j];
-                nowa[j] = nowa[j - 1];
+                wpisy[j] = wpisy[j - 1];
                 --j;
-            } while (klucze[j] > klucz);
+            } while (wpisy[j - 1].klucz > klucz);
         }
-        klucze[j + 1] = klucz;
-        nowa[j] = nr;
+        wpisy[j] = {k.stan, k.nazwa, klucz, static_cast<std::uint8_t>(n)};
     }
-    reka = nowa;
     KUlozenie& u = ulozenie;
+    std::copy(wpisy.begin() + 1, wpisy.end(), u.wpisy.begin());
     u.ile = static_cast<int>(ile);
-    for (std::size_t i = 0; i < ile; ++i) {
-        const KKamien& k = kamienie[static_cast<unsigned>(nowa[i])];
-        u.wpisy[i] = {k.stan, k.nazwa, klucze[i + 1], static_cast<std::uint8_t>(nowa[i])};
-    }
+    reka.fill(-1);
+    for (std::size_t i = 0; i < ile; ++i) reka[i] = u.wpisy[i].nr;
 }
 
 int KGracz::PierwszyWolnyUklad() const {
