@@ -31,14 +31,16 @@ void KZapisRuchu::DopiszLinie(std::string& tekst) const
 {
     const KLiczba nr(gracz);
     const std::string_view n = nr;
+    const KLiczba liczbaArgumentu(liczba);
+    const std::string_view a = czyLiczba ? std::string_view(liczbaArgumentu) : argument;
     const std::size_t od = tekst.size();
-    tekst.resize(od + polecenie.size() + n.size() + argument.size() + 2);
+    tekst.resize(od + polecenie.size() + n.size() + a.size() + 2);
     char* p = tekst.data() + od;
     p = std::copy(polecenie.begin(), polecenie.end(), p);
     *p++ = ';';
     p = std::copy(n.begin(), n.end(), p);
     *p++ = ';';
-    std::copy(argument.begin(), argument.end(), p);
+    std::copy(a.begin(), a.end(), p);
 }
 
 std::string KZapisRuchu::Linia() const
@@ -74,7 +76,7 @@ void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_
 void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, int liczba)
 {
     if (przyRuchu)
-        Zapisz(polecenie, gracz, KLiczba(liczba));
+        przyRuchu(KZapisRuchu{polecenie, gracz, {}, liczba, true});
 }
 
 bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::string_view argument)

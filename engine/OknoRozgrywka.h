@@ -15,11 +15,15 @@
 #include "Zegar.h"
 
 // One move as the controller tells of it, in the three parts of its line
-// "POLECENIE;gracz;argument". The parts are views valid during the call only.
+// "POLECENIE;gracz;argument". The parts are views valid during the call only. A number
+// argument (a tile, a slot, a bid's index, a wall count) is kept as the number and becomes
+// text only in the line, so a listener that wants no line pays nothing for it.
 struct KZapisRuchu {
     std::string_view polecenie;
     int gracz = -1;
-    std::string_view argument;
+    std::string_view argument;  // empty where czyLiczba
+    int liczba = 0;
+    bool czyLiczba = false;
 
     // Appends the move's line to tekst; Linia gives it alone.
     void DopiszLinie(std::string& tekst) const;

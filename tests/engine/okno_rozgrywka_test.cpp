@@ -42,6 +42,27 @@ struct Licytacja : StolKontrolera {
     }
 };
 
+TEST(ZapisRuchu, TheLineOfAMoveWithATextOrANumberArgument)
+{
+    const struct {
+        KZapisRuchu ruch;
+        const char* linia;
+    } przypadki[] = {
+        {{"ZGLOS_UKLAD", 3, "pas"}, "ZGLOS_UKLAD;3;pas"},
+        {{"RIICHI", 1, ""}, "RIICHI;1;"},
+        {{"DOBIERZ", 2, {}, 137, true}, "DOBIERZ;2;137"},
+        {{"ARBITRAZ", 0, {}, -1, true}, "ARBITRAZ;0;-1"},
+        {{"GULASZ", 3, {}, 0, true}, "GULASZ;3;0"},
+        {{"ODRZUC_KAMIEN", -1, "x", 5, true}, "ODRZUC_KAMIEN;-1;5"},  // the number stands for the argument
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(p.ruch.Linia(), p.linia);
+        std::string tekst = "przed\n";
+        p.ruch.DopiszLinie(tekst);
+        EXPECT_EQ(tekst, std::string("przed\n") + p.linia);
+    }
+}
+
 TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
 {
     struct Przypadek {
