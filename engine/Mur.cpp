@@ -26,20 +26,48 @@ std::uint64_t Slowo(const KKamien* k) {
     return slowo;
 }
 
-// Whether the tiles k[0..n) are all in the wall: a fixed run of compares, two tiles at a
-// time, without a branch per tile. An odd run's last word takes the tile before it again.
-// Each word differs from two wall tiles only in their state bytes, so the words are merged
-// first and the other bytes masked off once.
+// Four tiles side by side, read as one 16-byte vector; the same mask and wall pattern for
+// four tiles, from the two-tile words.
+using KCzworka = std::uint8_t __attribute__((vector_size(16)));
+KCzworka Czworka(const KKamien* k) {
+    KCzworka c;
+    std::memcpy(&c, k, sizeof c);
+    return c;
+}
+KCzworka CzworkaZeSlow(std::uint64_t slowo) {
+    const std::array<std::uint64_t, 2> dwa{slowo, slowo};
+    KCzworka c;
+    std::memcpy(&c, dwa.data(), sizeof c);
+    return c;
+}
+bool CzyZera(KCzworka c) {
+    std::array<std::uint64_t, 2> dwa;
+    std::memcpy(dwa.data(), &c, sizeof c);
+    return (dwa[0] | dwa[1]) == 0;
+}
+
+// Whether the tiles k[0..n) are all in the wall: a fixed run of compares, four tiles at a
+// time (two for a run of two or three), without a branch per tile. A run's last read takes
+// tiles before it again where n is not a multiple of it. Each read differs from wall tiles
+// only in their state bytes, so the reads are merged first and the other bytes masked off
+// once.
 template <std::size_t n, std::size_t... I>
 bool WszystkieWMurze(const KKamien* k, std::index_sequence<I...>) {
-    if constexpr (n == 0) return true;
-    else if constexpr (n == 1) return k->stan == Stan::mur;
-    else return (((Slowo(k + std::min(2 * I, n - 2)) ^ dwaWMurze) | ...) & maskaStanow) == 0;
+    if constexpr (n == 0) {
+        return true;
+    } else if constexpr (n == 1) {
+        return k->stan == Stan::mur;
+    } else if constexpr (n < 4) {
+        return (((Slowo(k + std::min(2 * I, n - 2)) ^ dwaWMurze) | ...) & maskaStanow) == 0;
+    } else {
+        const KCzworka wzor = CzworkaZeSlow(dwaWMurze);
+        return CzyZera(((Czworka(k + std::min(4 * I, n - 4)) ^ wzor) | ...) & CzworkaZeSlow(maskaStanow));
+    }
 }
 
 template <std::size_t n>
 bool WszystkieWMurze(const KKamien* k) {
-    return WszystkieWMurze<n>(k, std::make_index_sequence<(n + 1) / 2>{});
+    return WszystkieWMurze<n>(k, std::make_index_sequence<n < 4 ? (n + 1) / 2 : (n + 3) / 4>{});
 }
 
 // Whether the n tiles from the front are in the wall where they run past 143 to the
