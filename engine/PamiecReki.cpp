@@ -8,6 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "RekiNietypowe.h"
 #include "RodzajeWolnych.h"
 #include "Uklad.h"
@@ -62,6 +66,25 @@ constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<
 // (every empty one among them names a held tile).
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
     return sprawdzeniaPierwszych[p.zajete](p, kamienie);
+}
+
+constexpr std::uint32_t wszystkieSloty = (std::uint32_t{1} << SLOTY_REKI) - 1;
+
+// Bit i (i < N): a[i] == b[i]. Four slots at a time where the processor has SSE2, which
+// every x86-64 one has.
+template <int N>
+std::uint32_t RowneSloty(const int* a, const int* b) {
+    std::uint32_t m = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= N; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        m |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)))) << i;
+    }
+#endif
+    for (; i < N; ++i) m |= static_cast<std::uint32_t>(a[i] == b[i]) << i;
+    return m;
 }
 
 // The slots up to the last one that holds a tile, of those before slot od.
@@ -178,20 +201,15 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
 bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     if (!p.czyWazna) return false;
     // the slots from the first to the last that differ from the kept ones
-    int a = 0;
-    while (a < SLOTY_REKI && g.reka[a] == p.reka[a]) ++a;
-    if (a == SLOTY_REKI) return false;
-    int z = SLOTY_REKI - 1;
-    while (g.reka[z] == p.reka[z]) --z;
+    const std::uint32_t rozne = ~RowneSloty<SLOTY_REKI>(g.reka.data(), p.reka.data()) & wszystkieSloty;
+    if (rozne == 0) return false;
+    const int a = std::countr_zero(rozne), z = std::bit_width(rozne) - 1;
     // Either the kept slot a went and slot z came in, the slots between a place down, or
     // slot a came in and the kept slot z went, the slots between a place up.
+    const std::uint32_t miedzy = ((std::uint32_t{1} << z) - 1) & ~((std::uint32_t{1} << a) - 1);
     int wyjety = a, wlozony = z;
-    int k = a;
-    while (k < z && g.reka[k] == p.reka[k + 1]) ++k;
-    if (k < z) {
-        k = a + 1;
-        while (k <= z && g.reka[k] == p.reka[k - 1]) ++k;
-        if (k <= z) return false;
+    if ((RowneSloty<SLOTY_REKI - 1>(g.reka.data(), p.reka.data() + 1) & miedzy) != miedzy) {
+        if ((RowneSloty<SLOTY_REKI - 1>(g.reka.data() + 1, p.reka.data()) & miedzy) != miedzy) return false;
         wyjety = z;
         wlozony = a;
     }
@@ -253,7 +271,7 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     sloty = (sloty & przedWlozonym) | (sloty & ~przedWlozonym) << 1;
     const int miejsceNowego = LiczBity(sloty & przedWlozonym);
     if (nowy >= 0) sloty |= std::uint32_t{1} << wlozony;
-    p.wolneSloty = sloty & ((std::uint32_t{1} << SLOTY_REKI) - 1);
+    p.wolneSloty = sloty & wszystkieSloty;
     KWolne& w = p.wolne;
     if (stary >= 0 && nowy >= 0) {
         PrzestawWolny(w, miejsceWyjetego, kod, miejsceNowego);
@@ -277,13 +295,13 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
 
 bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d) {
     if (!p.czyWazna || p.reka[SLOTY_REKI - 1] >= 0) return false;
-    int i = 0;
-    while (i < SLOTY_REKI && g.reka[i] == p.reka[i]) ++i;
+    const int i = std::countr_one(RowneSloty<SLOTY_REKI>(g.reka.data(), p.reka.data()));
     if (i == SLOTY_REKI) return false;
     const int nowy = g.reka[i];
     if (nowy < 0 || nowy >= LICZBA_KAMIENI) return false;
-    for (int j = i + 1; j < SLOTY_REKI; ++j)
-        if (g.reka[j] != p.reka[j - 1]) return false;
+    // every later slot holds the tile the kept slot before it held
+    const std::uint32_t dalej = (wszystkieSloty >> 1) & ~((std::uint32_t{1} << i) - 1);
+    if ((RowneSloty<SLOTY_REKI - 1>(g.reka.data() + 1, p.reka.data()) & dalej) != dalej) return false;
     if (!CzyTeSameUklady(p, g) || !CzyTeSameKamienie(p, kamienie)) return false;
     const KKamien& k = kamienie[nowy];
     if (k.nazwa.kod() < 0 || !CzyZawszeWolny(k)) return false;
