@@ -76,18 +76,27 @@ inline void UsunWolny(KWolne& w, int miejsce) {
 inline void PrzestawWolny(KWolne& w, int z, int kod, int na) {
     const int stary = w.kody[z];
     w.miejsca[stary] &= ~(std::uint32_t{1} << z);
+    // only the kinds of the tiles that move have places to shift
     if (z < na) {
-        for (int j = z; j < na; ++j) w.kody[j] = w.kody[j + 1];
+        std::uint64_t rodzaje = 0;
+        for (int j = z; j < na; ++j) {
+            w.kody[j] = w.kody[j + 1];
+            rodzaje |= Bit(w.kody[j]);
+        }
         const std::uint32_t zakres = ((std::uint32_t{2} << na) - 1) & ~((std::uint32_t{2} << z) - 1);
-        for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
-            std::uint32_t& m = w.miejsca[std::countr_zero(b)];
+        for (; rodzaje != 0; rodzaje &= rodzaje - 1) {
+            std::uint32_t& m = w.miejsca[std::countr_zero(rodzaje)];
             m = (m & ~zakres) | (m & zakres) >> 1;
         }
     } else if (z > na) {
-        for (int j = z; j > na; --j) w.kody[j] = w.kody[j - 1];
+        std::uint64_t rodzaje = 0;
+        for (int j = z; j > na; --j) {
+            w.kody[j] = w.kody[j - 1];
+            rodzaje |= Bit(w.kody[j]);
+        }
         const std::uint32_t zakres = ((std::uint32_t{1} << z) - 1) & ~((std::uint32_t{1} << na) - 1);
-        for (std::uint64_t b = w.obecne; b != 0; b &= b - 1) {
-            std::uint32_t& m = w.miejsca[std::countr_zero(b)];
+        for (; rodzaje != 0; rodzaje &= rodzaje - 1) {
+            std::uint32_t& m = w.miejsca[std::countr_zero(rodzaje)];
             m = (m & ~zakres) | (m & zakres) << 1;
         }
     }
