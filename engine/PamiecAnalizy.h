@@ -36,7 +36,7 @@ struct KPamiecAnalizy {
     std::array<int, SLOTY> reka;
     // Each slot's tile as its number and its four bytes; every empty slot names the same
     // held tile.
-    std::array<std::uint8_t, SLOTY> indeksy;
+    std::array<std::uint8_t, SLOTY> indeksy{};
     std::array<std::uint32_t, SLOTY> zapisy;
     std::int8_t zajete = 0;  // the slots up to the last one that holds a tile
     std::int8_t ileUkladow = 0;                // meld slots that hold a text

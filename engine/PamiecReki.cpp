@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVANE_PAMIEC_AVX2
+#include <immintrin.h>
+#endif
 
 #include "RekiNietypowe.h"
 #include "RodzajeWolnych.h"
@@ -62,10 +66,48 @@ constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<
     return std::array<Sprawdzenie, sizeof...(N)>{&CzyTeSamePierwsze<N>...};
 }(std::make_index_sequence<SLOTY_REKI + 1>{});
 
-// Whether the kept tiles are still as they were read: the slots up to the last one held
-// (every empty one among them names a held tile).
-bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
+#ifdef QUORVANE_PAMIEC_AVX2
+// The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.
+[[gnu::target("avx2")]] bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
+    const int* slowa = reinterpret_cast<const int*>(kamienie.data());
+    const std::uint8_t* nr = p.indeksy.data();
+    const __m256i n0 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nr)));
+    const __m256i n1 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nr + 8)));
+    const __m256i z0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.zapisy.data()));
+    const __m256i z1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.zapisy.data() + 8));
+    const __m256i rozne = _mm256_or_si256(_mm256_xor_si256(_mm256_i32gather_epi32(slowa, n0, 4), z0),
+                                          _mm256_xor_si256(_mm256_i32gather_epi32(slowa, n1, 4), z1));
+    if (!_mm256_testz_si256(rozne, rozne)) return false;
+    for (int i = 16; i < p.zajete; ++i)
+        if (Zapis(kamienie[nr[i]]) != p.zapisy[i]) return false;
+    return true;
+}
+#endif
+
+}  // namespace
+
+bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, SposobSprawdzania sposob) {
+#ifdef QUORVANE_PAMIEC_AVX2
+    if (sposob == SposobSprawdzania::wektorami) return CzyTeSameWektorami(p, kamienie);
+#endif
+    (void)sposob;
     return sprawdzeniaPierwszych[p.zajete](p, kamienie);
+}
+
+SposobSprawdzania NajlepszySposobSprawdzania() {
+#ifdef QUORVANE_PAMIEC_AVX2
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return SposobSprawdzania::wektorami;
+#endif
+    return SposobSprawdzania::poKolei;
+}
+
+namespace {
+
+// Whether the kept tiles are still as they were read, the fastest way the processor has.
+bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
+    static const SposobSprawdzania sposob = NajlepszySposobSprawdzania();
+    return CzyKamienieJakWKluczu(p, kamienie, sposob);
 }
 
 constexpr std::uint32_t wszystkieSloty = (std::uint32_t{1} << SLOTY_REKI) - 1;
