@@ -30,6 +30,29 @@ inline void PoliczPowtorzone(KWolne& w) {
     }
 }
 
+// Writes a free tile of kind kod at a place already made free in the order, and counts
+// it with its kind.
+inline void PolozWolny(KWolne& w, int kod, int miejsce) {
+    w.kody[miejsce] = static_cast<std::int8_t>(kod);
+    ++w.wolne[kod];
+    w.miejsca[kod] |= std::uint32_t{1} << miejsce;
+    const std::uint64_t b = Bit(kod);
+    w.co4 |= w.co3 & b;
+    w.co3 |= w.co2 & b;
+    w.co2 |= w.obecne & b;
+    w.obecne |= b;
+}
+
+// Counts one free tile of kind kod less; its place is the caller's to clear.
+inline void OdliczRodzaj(KWolne& w, int kod) {
+    const int zostalo = --w.wolne[kod];
+    const std::uint64_t bez = ~Bit(kod);
+    if (zostalo < 4) w.co4 &= bez;
+    if (zostalo < 3) w.co3 &= bez;
+    if (zostalo < 2) w.co2 &= bez;
+    if (zostalo < 1) w.obecne &= bez;
+}
+
 // Puts a free tile of kind kod at the given place: the later free tiles move a place up.
 inline void DolaczWolny(KWolne& w, int kod, int miejsce) {
     if (miejsce < w.ile) {
@@ -40,15 +63,8 @@ inline void DolaczWolny(KWolne& w, int kod, int miejsce) {
             m = (m & nizej) | (m & ~nizej) << 1;
         }
     }
-    w.kody[miejsce] = static_cast<std::int8_t>(kod);
     ++w.ile;
-    ++w.wolne[kod];
-    w.miejsca[kod] |= std::uint32_t{1} << miejsce;
-    const std::uint64_t b = Bit(kod);
-    w.co4 |= w.co3 & b;
-    w.co3 |= w.co2 & b;
-    w.co2 |= w.obecne & b;
-    w.obecne |= b;
+    PolozWolny(w, kod, miejsce);
 }
 
 // Takes out the free tile at the given place: the later free tiles move a place down.
@@ -62,12 +78,7 @@ inline void UsunWolny(KWolne& w, int miejsce) {
         std::uint32_t& m = w.miejsca[std::countr_zero(b)];
         m = (m & nizej) | (m >> 1 & ~nizej);
     }
-    const int zostalo = --w.wolne[kod];
-    const std::uint64_t bez = ~Bit(kod);
-    if (zostalo < 4) w.co4 &= bez;
-    if (zostalo < 3) w.co3 &= bez;
-    if (zostalo < 2) w.co2 &= bez;
-    if (zostalo < 1) w.obecne &= bez;
+    OdliczRodzaj(w, kod);
 }
 
 // Takes out the free tile at place z and puts a free tile of kind kod at place na of the
@@ -100,20 +111,8 @@ inline void PrzestawWolny(KWolne& w, int z, int kod, int na) {
             m = (m & ~zakres) | (m & zakres) << 1;
         }
     }
-    const int zostalo = --w.wolne[stary];
-    const std::uint64_t bez = ~Bit(stary);
-    if (zostalo < 4) w.co4 &= bez;
-    if (zostalo < 3) w.co3 &= bez;
-    if (zostalo < 2) w.co2 &= bez;
-    if (zostalo < 1) w.obecne &= bez;
-    w.kody[na] = static_cast<std::int8_t>(kod);
-    ++w.wolne[kod];
-    w.miejsca[kod] |= std::uint32_t{1} << na;
-    const std::uint64_t b = Bit(kod);
-    w.co4 |= w.co3 & b;
-    w.co3 |= w.co2 & b;
-    w.co2 |= w.obecne & b;
-    w.obecne |= b;
+    OdliczRodzaj(w, stary);
+    PolozWolny(w, kod, na);
 }
 
 // Whether free tiles with these kinds can split into one pair and the given number of sets

@@ -99,6 +99,18 @@ QUORVANE_AVX2_INLINE __m256i Dlugosci(const std::array<KGracz, LICZBA_GRACZY>& g
     return _mm256_inserti128_si256(_mm256_castsi128_si256(pierwsze), drugie, 1);
 }
 
+// The meld slots' lengths that differ from the copy's: all zero where none does.
+QUORVANE_AVX2_INLINE __m256i RozneDlugosci(const KRozgrywka& gra, const KKopiaRekordu& kopia)
+{
+    const auto& g = gra.gracze;
+    const auto* d = reinterpret_cast<const unsigned char*>(kopia.dlugosci.data());
+    __m256i dlugosci = _mm256_setzero_si256();
+#pragma GCC unroll 5
+    for (int m = 0; m < SLOTY_UKLADOW; ++m)
+        dlugosci = Lub(dlugosci, _mm256_xor_si256(Dlugosci(g, m), Wczytaj(d + m * sizeof(__m256i))));
+    return dlugosci;
+}
+
 template <int B>
 [[gnu::target("avx2")]] bool Wektorami(const KRozgrywka& gra, const KKopiaRekordu& kopia, KRoznice& r)
 {
@@ -124,12 +136,7 @@ template <int B>
                                           reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
                                           std::make_index_sequence<BLOKI_MARTWYCH>());
 
-    const auto& g = gra.gracze;
-    const auto* d = reinterpret_cast<const unsigned char*>(kopia.dlugosci.data());
-    __m256i dlugosci = _mm256_setzero_si256();
-#pragma GCC unroll 5
-    for (int m = 0; m < SLOTY_UKLADOW; ++m)
-        dlugosci = Lub(dlugosci, _mm256_xor_si256(Dlugosci(g, m), Wczytaj(d + m * sizeof(__m256i))));
+    const __m256i dlugosci = RozneDlugosci(gra, kopia);
 
     const __m256i wszystkie = Lub(Lub(Lub(kamienie0, kamienie1), Lub(kamienie2, dlugosci)),
                                   Lub(Lub(sloty[0], sloty[1]), Lub(sloty[2], sloty[3])));
@@ -210,12 +217,7 @@ QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& ko
                                    reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
                                    std::make_index_sequence<9>());
 
-    const auto& g = gra.gracze;
-    const auto* d = reinterpret_cast<const unsigned char*>(kopia.dlugosci.data());
-    __m256i dlugosci = _mm256_setzero_si256();
-#pragma GCC unroll 5
-    for (int m = 0; m < SLOTY_UKLADOW; ++m)
-        dlugosci = Lub(dlugosci, _mm256_xor_si256(Dlugosci(g, m), Wczytaj(d + m * sizeof(__m256i))));
+    const __m256i dlugosci = RozneDlugosci(gra, kopia);
 
     const __m512i wszystkie =
         _mm512_or_si512(_mm512_or_si512(kamienie, martwe),
