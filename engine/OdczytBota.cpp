@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#ifdef QUORVANE_WEKTORY_AVX2
 #include <immintrin.h>
-#define QUORVANE_ODCZYT_AVX2 1
 #endif
 
 namespace {
@@ -78,7 +77,7 @@ int WMurzeKolejno(const KKamienie& kamienie)
     return n;
 }
 
-#ifdef QUORVANE_ODCZYT_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
 
 #define QUORVANE_AVX2 [[gnu::target("avx2")]]
 
@@ -206,24 +205,14 @@ QUORVANE_AVX2 int WMurzeWektorami(const KKamienie& kamienie)
 
 } // namespace
 
-KSposobOdczytu SposobOdczytu()
-{
-#ifdef QUORVANE_ODCZYT_AVX2
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
-        return KSposobOdczytu::wektorami;
-#endif
-    return KSposobOdczytu::poKolei;
-}
-
-const KOdczytBota& OdczytBota([[maybe_unused]] KSposobOdczytu sposob)
+const KOdczytBota& OdczytBota([[maybe_unused]] KSposobLiczenia sposob)
 {
     static constexpr KOdczytBota poKolei{ZakryteKolejno, SlotyZbioruKolejno, SlotyRodzajuKolejno, TeSameMartweKolejno,
                                          WMurzeKolejno};
-#ifdef QUORVANE_ODCZYT_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
     static constexpr KOdczytBota wektorami{ZakryteWektorami, SlotyZbioruWektorami, SlotyRodzajuWektorami,
                                            TeSameMartweWektorami, WMurzeWektorami};
-    if (sposob == KSposobOdczytu::wektorami)
+    if (sposob == KSposobLiczenia::wektorami)
         return wektorami;
 #endif
     return poKolei;

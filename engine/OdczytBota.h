@@ -8,12 +8,7 @@
 #include <cstdint>
 
 #include "Kamien.h"
-
-// Tile by tile, or with AVX2 vectors.
-enum class KSposobOdczytu { poKolei, wektorami };
-
-// AVX2 where this processor has it, else tile by tile.
-KSposobOdczytu SposobOdczytu();
+#include "SposobLiczenia.h"
 
 // The concealed tiles of a hand of 18 slots: bit s of zakryte for slot s holding a tile in
 // state "zakr", rodzaje[s] the byte of its kind (0 for every other slot), and bit k & 63 of
@@ -43,4 +38,4 @@ struct KOdczytBota {
 };
 
 // The table of a way; wektorami where the build has no AVX2 code gives the tile-by-tile one.
-const KOdczytBota& OdczytBota(KSposobOdczytu sposob);
+const KOdczytBota& OdczytBota(KSposobLiczenia sposob);

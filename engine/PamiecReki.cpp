@@ -11,14 +11,15 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define QUORVANE_PAMIEC_AVX2
-#include <immintrin.h>
-#endif
 
 #include "RekiNietypowe.h"
 #include "RodzajeWolnych.h"
+#include "SposobLiczenia.h"
 #include "Uklad.h"
+
+#ifdef QUORVANE_WEKTORY_AVX2
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -66,7 +67,7 @@ constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<
     return std::array<Sprawdzenie, sizeof...(N)>{&CzyTeSamePierwsze<N>...};
 }(std::make_index_sequence<SLOTY_REKI + 1>{});
 
-#ifdef QUORVANE_PAMIEC_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
 // The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.
 [[gnu::target("avx2")]] bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
     const int* slowa = reinterpret_cast<const int*>(kamienie.data());
@@ -86,27 +87,19 @@ constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<
 
 }  // namespace
 
-bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, SposobSprawdzania sposob) {
-#ifdef QUORVANE_PAMIEC_AVX2
-    if (sposob == SposobSprawdzania::wektorami) return CzyTeSameWektorami(p, kamienie);
+bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobLiczenia sposob) {
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (sposob == KSposobLiczenia::wektorami) return CzyTeSameWektorami(p, kamienie);
 #endif
     (void)sposob;
     return sprawdzeniaPierwszych[p.zajete](p, kamienie);
-}
-
-SposobSprawdzania NajlepszySposobSprawdzania() {
-#ifdef QUORVANE_PAMIEC_AVX2
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) return SposobSprawdzania::wektorami;
-#endif
-    return SposobSprawdzania::poKolei;
 }
 
 namespace {
 
 // Whether the kept tiles are still as they were read, the fastest way the processor has.
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
-    static const SposobSprawdzania sposob = NajlepszySposobSprawdzania();
+    static const KSposobLiczenia sposob = NajlepszySposobLiczenia();
     return CzyKamienieJakWKluczu(p, kamienie, sposob);
 }
 

@@ -8,6 +8,7 @@
 #include "Kamien.h"
 #include "KodyKamieni.h"
 #include "PamiecAnalizy.h"
+#include "SposobLiczenia.h"
 
 using KPamiec = KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW>;
 
@@ -36,14 +37,9 @@ inline bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riic
     return (otwarte & Bit(kod)) == 0;
 }
 
-// How the kept tiles are checked against their key: one by one, or eight at a time where
-// the processor has AVX2. Both give the same answer.
-enum class SposobSprawdzania { poKolei, wektorami };
-// The way this processor has that is fastest.
-SposobSprawdzania NajlepszySposobSprawdzania();
 // Whether every tile the key names (each held slot's, up to the last held slot, and the one
-// the empty slots name) still has the four bytes kept for it.
-bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, SposobSprawdzania sposob);
+// the empty slots name) still has the four bytes kept for it. Every way gives the same answer.
+bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobLiczenia sposob);
 
 // Whether the key of the kept reading stands: the same meld slots, the same tile in every
 // hand slot, each tile as it was.

@@ -10,13 +10,13 @@
 namespace {
 
 // Both ways of reading, when this processor has AVX2; tile by tile alone otherwise.
-std::vector<KSposobOdczytu> Sposoby()
+std::vector<KSposobLiczenia> Sposoby()
 {
-    if (SposobOdczytu() == KSposobOdczytu::wektorami) {
-        EXPECT_NE(&OdczytBota(KSposobOdczytu::wektorami), &OdczytBota(KSposobOdczytu::poKolei));
-        return {KSposobOdczytu::poKolei, KSposobOdczytu::wektorami};
+    if (NajlepszySposobLiczenia() == KSposobLiczenia::wektorami) {
+        EXPECT_NE(&OdczytBota(KSposobLiczenia::wektorami), &OdczytBota(KSposobLiczenia::poKolei));
+        return {KSposobLiczenia::poKolei, KSposobLiczenia::wektorami};
     }
-    return {KSposobOdczytu::poKolei};
+    return {KSposobLiczenia::poKolei};
 }
 
 struct Losowe {
@@ -57,7 +57,7 @@ TEST(OdczytBota, ConcealedTilesOfRandomHandsEitherWay)
             oczekiwane.rodzaje[s] = static_cast<std::uint8_t>(kod);
             oczekiwane.wRece |= std::uint64_t{1} << (kod < 0 ? 63 : kod);
         }
-        for (const KSposobOdczytu sposob : Sposoby()) {
+        for (const KSposobLiczenia sposob : Sposoby()) {
             const KZakryteBota z = OdczytBota(sposob).CzytajZakryte(reka, kamienie);
             ASSERT_EQ(z.zakryte, oczekiwane.zakryte) << krok;
             ASSERT_EQ(z.rodzaje, oczekiwane.rodzaje) << krok;
@@ -116,7 +116,7 @@ TEST(OdczytBota, KeptDeadEntriesCheckedEitherWay)
         default:
             break;
         }
-        for (const KSposobOdczytu sposob : Sposoby())
+        for (const KSposobLiczenia sposob : Sposoby())
             ASSERT_EQ(OdczytBota(sposob).CzyTeSameMartwe(martwe.data(), numery.data(), obrazy.data(), ile, kamienie), rowne)
                 << krok << " ile " << ile;
     }
@@ -131,7 +131,7 @@ TEST(OdczytBota, TilesInTheWallEitherWay)
         if (krok % 50 == 0)
             for (KKamien& k : r.kamienie)
                 k.stan = krok % 100 == 0 ? Stan::mur : Stan::zakr;
-        for (const KSposobOdczytu sposob : Sposoby())
+        for (const KSposobLiczenia sposob : Sposoby())
             ASSERT_EQ(OdczytBota(sposob).LiczWMurze(r.kamienie), r.LiczKamienieMuru()) << krok;
     }
 }

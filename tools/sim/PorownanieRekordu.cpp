@@ -5,9 +5,10 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(__GNUC__) && defined(__x86_64__)
+#include "SposobLiczenia.h"
+
+#ifdef QUORVANE_WEKTORY_AVX2
 #include <immintrin.h>
-#define QUORVANE_AVX2 1
 #endif
 
 namespace {
@@ -22,7 +23,7 @@ const unsigned char* Sloty(const KRozgrywka& gra, int s)
     return reinterpret_cast<const unsigned char*>(gra.gracze[s].reka.data());
 }
 
-#ifdef QUORVANE_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
 
 #define QUORVANE_AVX2_INLINE [[gnu::target("avx2"), gnu::always_inline]] inline
 
@@ -256,10 +257,7 @@ constexpr std::array<KPorownanie, sizeof...(B)> Porownania512(std::index_sequenc
     return {((void)B, &Wektorami512)...};
 }
 
-const bool czyWektory = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
+const bool czyWektory = NajlepszySposobLiczenia() == KSposobLiczenia::wektorami;
 
 const bool czyWektory512 = [] {
     __builtin_cpu_init();
@@ -284,7 +282,7 @@ constexpr std::array<KPorownanie, sizeof...(B)> BezWektorow(std::index_sequence<
 
 // one for each number of the dead list's blocks compared with the copy
 const std::array<KPorownanie, BLOKI_MARTWYCH + 1> porownania =
-#ifdef QUORVANE_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
     czyWektory512 ? Porownania512(std::make_index_sequence<BLOKI_MARTWYCH + 1>()) :
     czyWektory    ? Porownania(std::make_index_sequence<BLOKI_MARTWYCH + 1>()) :
 #endif
@@ -341,7 +339,7 @@ bool CzySaWektory() { return czyWektory; }
 bool PorownajRekordWektorami([[maybe_unused]] const KRozgrywka& gra, [[maybe_unused]] const KKopiaRekordu& kopia,
                              [[maybe_unused]] int bloki, [[maybe_unused]] KRoznice& roznice)
 {
-#ifdef QUORVANE_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
     if (czyWektory)
         return Porownania(std::make_index_sequence<BLOKI_MARTWYCH + 1>())[static_cast<std::size_t>(bloki)](gra, kopia,
                                                                                                         roznice);
@@ -354,7 +352,7 @@ bool CzySaWektory512() { return czyWektory512; }
 bool PorownajRekordWektorami512([[maybe_unused]] const KRozgrywka& gra, [[maybe_unused]] const KKopiaRekordu& kopia,
                                 [[maybe_unused]] int bloki, [[maybe_unused]] KRoznice& roznice)
 {
-#ifdef QUORVANE_AVX2
+#ifdef QUORVANE_WEKTORY_AVX2
     // one body for every bloki: the copy holds -1 after its tiles
     if (czyWektory512)
         return Wektorami512(gra, kopia, roznice);
