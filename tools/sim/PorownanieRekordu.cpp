@@ -336,28 +336,28 @@ bool PorownajRekordBezWektorow(const KRozgrywka& gra, const KKopiaRekordu& kopia
 
 bool CzySaWektory() { return czyWektory; }
 
-bool PorownajRekordWektorami([[maybe_unused]] const KRozgrywka& gra, [[maybe_unused]] const KKopiaRekordu& kopia,
-                             [[maybe_unused]] int bloki, [[maybe_unused]] KRoznice& roznice)
+bool PorownajRekordWektorami(const KRozgrywka& gra, const KKopiaRekordu& kopia, [[maybe_unused]] int bloki,
+                             KRoznice& roznice)
 {
 #ifdef QUORVANE_WEKTORY_AVX2
     if (czyWektory)
         return Porownania(std::make_index_sequence<BLOKI_MARTWYCH + 1>())[static_cast<std::size_t>(bloki)](gra, kopia,
                                                                                                         roznice);
 #endif
-    return false;
+    return PorownajRekordBezWektorow(gra, kopia, roznice);
 }
 
 bool CzySaWektory512() { return czyWektory512; }
 
-bool PorownajRekordWektorami512([[maybe_unused]] const KRozgrywka& gra, [[maybe_unused]] const KKopiaRekordu& kopia,
-                                [[maybe_unused]] int bloki, [[maybe_unused]] KRoznice& roznice)
+bool PorownajRekordWektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopia, [[maybe_unused]] int bloki,
+                                KRoznice& roznice)
 {
 #ifdef QUORVANE_WEKTORY_AVX2
     // one body for every bloki: the copy holds -1 after its tiles
     if (czyWektory512)
         return Wektorami512(gra, kopia, roznice);
 #endif
-    return false;
+    return PorownajRekordBezWektorow(gra, kopia, roznice);
 }
 
 bool PorownajRekord(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, KRoznice& roznice)

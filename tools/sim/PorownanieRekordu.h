@@ -61,8 +61,9 @@ void KopiujRekord(const KRozgrywka& gra, KKopiaRekordu& kopia);
 // otherwise bloki is BLOKI_MARTWYCH.
 bool PorownajRekord(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, KRoznice& roznice);
 
-// The same pass an entry at a time, and with vectors (only where CzySaWektory): for the
-// tests, which hold them to the same answers.
+// The same pass an entry at a time, and with vectors: for the tests and the bench, which
+// hold them to the same answers. Where the processor lacks the vectors (CzySaWektory,
+// CzySaWektory512), the vector passes take the one an entry at a time.
 bool PorownajRekordBezWektorow(const KRozgrywka& gra, const KKopiaRekordu& kopia, KRoznice& roznice);
 bool CzySaWektory();
 bool PorownajRekordWektorami(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, KRoznice& roznice);
