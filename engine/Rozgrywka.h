@@ -95,7 +95,7 @@ public:
     std::array<KWynikPartii, LICZBA_PARTII> wynikiPartii;
     KStanRozgrywki stan;             // the turn state, one of stanyRozgrywki
     std::array<KGracz, LICZBA_GRACZY> gracze;
-    KKamienie kamienie;
+    alignas(64) KKamienie kamienie;
     std::array<int, LICZBA_KAMIENI> martwe;  // dead tiles in the order they died, -1 after
     std::vector<std::string> licytacja;      // bids on the current discard, at most three
     int aktywnyGracz = 0;

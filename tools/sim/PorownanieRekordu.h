@@ -25,7 +25,7 @@ struct KSlotyGracza {
 using KDlugosciUkladow = std::array<std::array<std::uint64_t, LICZBA_GRACZY>, SLOTY_UKLADOW>;
 
 // The guard's copy of a record that passed its checks.
-struct KKopiaRekordu {
+struct alignas(64) KKopiaRekordu {
     KKamienie kamienie;
     std::array<KSlotyGracza, LICZBA_GRACZY> sloty;
     std::array<int, LICZBA_KAMIENI> martwe;
