@@ -2,7 +2,6 @@
 // A turn controller with everything it is built on and nothing shown, sent or logged: the
 // host's table of a game played by bots alone, for the simulator and the benchmarks.
 #include <array>
-#include <memory>
 #include <string>
 
 #include "KatalogPremii.h"
@@ -31,7 +30,11 @@ struct KStolBezEkranu {
         }
     }
 
-    std::unique_ptr<KRozgrywka> gra = std::make_unique<KRozgrywka>();
+    // The record is held in the table itself: a simulator plays thousands of games, each on
+    // a table of its own, and a record allocated for each came from pages the allocator had
+    // just given back to the system, so every game began with their page faults.
+    KRozgrywka rekord;
+    KRozgrywka* const gra = &rekord;
     KUstawienia ustawienia;
     KKonsolaPusta konsola;
     KLosowanieWspolne los;
