@@ -50,7 +50,20 @@ std::uint8_t BitLitery(char c) { return bityLiter[static_cast<unsigned char>(c)]
 
 char Wielka(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u) {
+using KDrugieZnaki = std::array<std::uint64_t, 4>;  // bit c: some tile outside H7 has second character c
+
+void DodajKamien(KodRodzaju k, char pierwszy, char drugi, KAnalizaReki& a, KDrugieZnaki& drugie) {
+    a.kamienie.Dodaj(k);
+    a.litery |= BitLitery(pierwszy);
+    if (!(zbiorH7 & Bit(k))) {
+        const unsigned z = static_cast<unsigned char>(drugi);
+        drugie[z / 64] |= std::uint64_t{1} << (z % 64);
+    }
+}
+
+// Describes the meld and counts its tiles (its character pairs) into a and drugie.
+void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u, KAnalizaReki& a,
+                KDrugieZnaki& drugie) {
     u.tekst = tekst;
     u.klucz = KluczTekstu(tekst);
     u.typ = TypUkladu(tekst);
@@ -63,10 +76,12 @@ void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u)
     u.cyfry = 0;
     u.zPiatka = 0;
     for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) {
-        const char a = tekst[i], b = tekst[i + 1];
-        if (a == tekst[0] && b == tekst[1]) ++u.ileJakPierwszy;
-        u.rodzaje |= Bit(KodKamieniaZ(a, b));
-        if (b >= '1' && b <= '9') u.cyfry |= static_cast<std::uint16_t>(1u << (b - '0'));
+        const char p = tekst[i], d = tekst[i + 1];
+        if (p == tekst[0] && d == tekst[1]) ++u.ileJakPierwszy;
+        const KodRodzaju k = KodKamieniaZ(p, d);
+        u.rodzaje |= Bit(k);
+        if (d >= '1' && d <= '9') u.cyfry |= static_cast<std::uint16_t>(1u << (d - '0'));
+        DodajKamien(k, p, d, a, drugie);
     }
     for (std::size_t i = 0; i + 1 < tekst.size(); ++i) {
         if (tekst[i + 1] != '5') continue;
@@ -106,17 +121,6 @@ std::uint32_t BitPunga(std::string_view t) {
 
 void Dopisz(std::array<std::uint8_t, 4>& lista, int& ile, int indeks) {
     if (ile < 4) lista[ile++] = static_cast<std::uint8_t>(indeks);
-}
-
-using KDrugieZnaki = std::array<std::uint64_t, 4>;  // bit c: some tile outside H7 has second character c
-
-void DodajKamien(KodRodzaju k, char pierwszy, char drugi, KAnalizaReki& a, KDrugieZnaki& drugie) {
-    a.kamienie.Dodaj(k);
-    a.litery |= BitLitery(pierwszy);
-    if (!(zbiorH7 & Bit(k))) {
-        const unsigned z = static_cast<unsigned char>(drugi);
-        drugie[z / 64] |= std::uint64_t{1} << (z % 64);
-    }
 }
 
 // Tiles are character pairs, blanks skipped; an odd last character is ignored.
@@ -244,20 +248,40 @@ void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span
 KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
                               std::string_view premiowe, char wiatrRundy, char wiatrGracza,
                               const KSytuacjaWygranej& sytuacja) {
-    KAnalizaReki a = PoliczKamienieReki(zestaw, zakryteOdkryte);
+    // The melds are described and their tiles counted in one pass over the fields; the
+    // words are read with them, and those past the last meld only for their count.
+    KAnalizaReki a;
     a.sytuacja = &sytuacja;
     a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
     a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
     PoliczPremiowe(premiowe, a);
 
-    KPola uklady(Przytnij(zestaw)), slowa(Przytnij(zakryteOdkryte));
-    std::string_view tekst, slowo;
+    const std::string_view tekst = Przytnij(zestaw);
+    KPola uklady(tekst), slowa(Przytnij(zakryteOdkryte));
+    std::string_view pole, slowo;
+    KDrugieZnaki drugie{};
+    bool parzyste = true;
     KUkladPremii dalszy;  // melds beyond the fifth only add to the fu
-    for (int i = 0; uklady.Nastepne(tekst); ++i) {
+    for (int i = 0; uklady.Nastepne(pole); ++i) {
         if (!slowa.Nastepne(slowo)) slowo = {};
         KUkladPremii& u = i < 5 ? a.uklady[i] : dalszy;
-        OpiszUklad(tekst, slowo, u);
+        OpiszUklad(pole, slowo, u, a, drugie);
+        parzyste = parzyste && pole.size() % 2 == 0;
         a.fu += FuUkladu(u, a.wiatrRundy, a.wiatrGracza);
+        ++a.liczbaUkladow;
+        a.liczbaZakr += u.zakryty ? 1 : 0;
+    }
+    while (slowa.Nastepne(slowo))
+        if (slowo == "zakr") ++a.liczbaZakr;
+    if (parzyste) {
+        a.drugieZnakiPozaH7 = IleZnakow(drugie);
+    } else {
+        // A field of odd length pairs its last character with the next field's first, as
+        // the tiles of the whole text are counted: rare, so counted again that way.
+        const KAnalizaReki policzone = PoliczKamienieReki(tekst, zakryteOdkryte);
+        a.kamienie = policzone.kamienie;
+        a.litery = policzone.litery;
+        a.drugieZnakiPozaH7 = policzone.drugieZnakiPozaH7;
     }
     a.fu += 20;
     if (sytuacja.czyWygranaZMuru) a.fu += 2;

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -87,12 +86,13 @@ int KBoty::FazaGry() const
 {
     const int mur = odczyt_->LiczWMurze(gra_.kamienie);
     const int rezerwa = progMuru[IndeksZasad(ustawienia_)];
-    // floor, not truncation: a fresh chinski wall gives a negative value.
-    const int p = static_cast<int>(std::floor((MUR_PO_ROZDANIU - mur - rezerwa) * 100.0 /
-                                              (MUR_PO_ROZDANIU - rezerwa)));
-    if (p <= 20)
+    // The share of the wall drawn, p = floor(100 n / d), is at most k exactly when
+    // 100 n < (k + 1) d, d being positive: compared so in whole numbers, which also floors
+    // (not truncates) the negative shares of a fresh chinski wall.
+    const int n = MUR_PO_ROZDANIU - mur - rezerwa, d = MUR_PO_ROZDANIU - rezerwa;
+    if (100 * n < 21 * d)
         return 1;
-    return p <= 60 ? 2 : 3;
+    return 100 * n < 61 * d ? 2 : 3;
 }
 
 std::string KBoty::NajlepszyMahjong(int gracz)

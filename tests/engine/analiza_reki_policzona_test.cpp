@@ -40,7 +40,8 @@ TEST(PoliczonaReka, CountedPartAsInTheWholeAnalysis) {
         PorownajPoliczone(PoliczKamienieReki(r.zestaw, r.slowa), cala);
         if (HasFailure()) break;
     }
-    for (const char* zestaw : {"", " ", "K", "K1K1K B2B3", "K1K2K3  L1L1L1 ", "X9X9 \xC5\x81\xC5\x81 K1K1K1"}) {
+    for (const char* zestaw : {"", " ", "K", "K1K1K B2B3", "K1K2K3  L1L1L1 ", "X9X9 \xC5\x81\xC5\x81 K1K1K1",
+                               "K1K2K3 L4L5L6 B7B8B9 K5K5K5 W", "K K1K1K1 S", "ScScSc\tWe WeWe"}) {
         SCOPED_TRACE(zestaw);
         PorownajPoliczone(PoliczKamienieReki(zestaw, " odkr zakr  zakr x"),
                           PrzeanalizujReke(zestaw, " odkr zakr  zakr x", "", 'E', 'S', sytuacja));

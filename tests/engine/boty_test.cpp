@@ -1,6 +1,7 @@
 #include "StolKontrolera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -68,6 +69,22 @@ TEST(FazaGry, ByTheTilesLeftInTheWall)
         t.u.setTypMahjonga = p.reguly;
         t.Mur(p.mur);
         EXPECT_EQ(t.boty.FazaGry(), p.faza) << p.reguly << " " << p.mur;
+    }
+}
+
+// The phase read in whole numbers is the one the floored share of the wall gives, for every
+// count of wall tiles under every rule set.
+TEST(FazaGry, AsTheFlooredShareOfTheWall)
+{
+    for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
+        for (int mur = 0; mur <= LICZBA_KAMIENI; ++mur) {
+            StolBota t;
+            t.u.setTypMahjonga = reguly;
+            t.Mur(mur);
+            const int rezerwa = std::string_view(reguly) == "chinski" ? 14 : 0;
+            const double p = std::floor((91 - mur - rezerwa) * 100.0 / (91 - rezerwa));
+            EXPECT_EQ(t.boty.FazaGry(), p <= 20 ? 1 : p <= 60 ? 2 : 3) << reguly << " " << mur;
+        }
     }
 }
 
