@@ -12,14 +12,16 @@ std::string_view Przytnij(std::string_view t) {
     return t;
 }
 
-// Fields of a trimmed text cut at every blank; an empty text is one empty field.
+// Fields of a trimmed text cut at every blank; an empty text is one empty field. A field is
+// a few characters long: it is scanned here, as a library search costs more to set up.
 class KPola {
 public:
     explicit KPola(std::string_view t) : tekst_(t) {}
     bool Nastepne(std::string_view& pole) {
         if (koniec_) return false;
-        const std::size_t spacja = tekst_.find(' ', poz_);
-        if (spacja == std::string_view::npos) {
+        std::size_t spacja = poz_;
+        while (spacja < tekst_.size() && tekst_[spacja] != ' ') ++spacja;
+        if (spacja == tekst_.size()) {
             pole = tekst_.substr(poz_);
             koniec_ = true;
         } else {

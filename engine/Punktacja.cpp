@@ -18,14 +18,12 @@ std::array<int, 4> MiejscaWiatrow(const KRozgrywka& r) {
     return miejsca;
 }
 
-void WpiszNazwy(const KRozgrywka& r, KWynikPartii& wynik) {
-    const auto miejsca = MiejscaWiatrow(r);
+void WpiszNazwy(const KRozgrywka& r, const std::array<int, 4>& miejsca, KWynikPartii& wynik) {
     for (int w = 0; w < 4; ++w)
         if (miejsca[w] >= 0) wynik.gracze[w] = r.gracze[miejsca[w]].nazwa;
 }
 
-std::array<bool, 4> RiichiWiatrow(const KRozgrywka& r) {
-    const auto miejsca = MiejscaWiatrow(r);
+std::array<bool, 4> RiichiWiatrow(const KRozgrywka& r, const std::array<int, 4>& miejsca) {
     std::array<bool, 4> riichi{};
     for (int w = 0; w < 4; ++w) riichi[w] = miejsca[w] >= 0 && !r.gracze[miejsca[w]].riichi.empty();
     return riichi;
@@ -35,9 +33,10 @@ std::array<bool, 4> RiichiWiatrow(const KRozgrywka& r) {
 
 void PoliczGulasz(KRozgrywka& r) {
     KWynikPartii& wynik = r.wynikiPartii.at(r.nrPartii);
-    WpiszNazwy(r, wynik);
+    const auto miejsca = MiejscaWiatrow(r);
+    WpiszNazwy(r, miejsca, wynik);
     wynik.premie.clear();
-    const auto riichi = RiichiWiatrow(r);
+    const auto riichi = RiichiWiatrow(r, miejsca);
     for (int w = 0; w < 4; ++w) {
         for (int c = 0; c < 4; ++c) wynik.wyniki[w * 5 + c] = c == w ? ZNACZNIK_PRZEKATNEJ : 0;
         wynik.wyniki[w * 5 + 4] = riichi[w] ? -POTRACENIE_RIICHI : 0;
@@ -50,7 +49,9 @@ void PoliczGulasz(KRozgrywka& r) {
 void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* konsola) {
     KWynikPartii& wynik = r.wynikiPartii.at(r.nrPartii);
     KGracz& zwyciezca = r.gracze.at(r.aktywnyGracz);
-    WpiszNazwy(r, wynik);
+    // Nothing below changes a seat's wind, so the seat of each wind is looked up once.
+    const auto miejsca = MiejscaWiatrow(r);
+    WpiszNazwy(r, miejsca, wynik);
 
     std::string premiowe;
     int ilePremiowych = 0;
@@ -59,8 +60,11 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
         premiowe += r.kamienie.at(nr).nazwa.tekst();
         ++ilePremiowych;
     }
-    ZnajdzMozliwePremie(zwyciezca, r, ustawienia, zwyciezca.mahjong,
-                        SlowaWygranejReki(zwyciezca.mahjong, zwyciezca.ukladyOdkryte), premiowe);
+    // The words outgrow a short string; their storage is kept from hand to hand, per thread
+    // as the simulator plays games side by side.
+    thread_local std::string slowa;
+    SlowaWygranejReki(zwyciezca.mahjong, zwyciezca.ukladyOdkryte, slowa);
+    ZnajdzMozliwePremie(zwyciezca, r, ustawienia, zwyciezca.mahjong, slowa, premiowe);
     wynik.premie = zwyciezca.mozliwePremie;
 
     const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
@@ -75,10 +79,9 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
     const bool znaneWiatry = wiatrZwyciezcy < 4 && (reka.wiatrOdrzucajacego < 0 ||
                                                     (reka.wiatrOdrzucajacego < 4 && reka.wiatrOdrzucajacego != wiatrZwyciezcy));
     if (typ != NIEZNANA_NAZWA && znaneWiatry) {
-        const KPlatnosci platnosci = PoliczPlatnosci(typ, reka, RiichiWiatrow(r));
+        const KPlatnosci platnosci = PoliczPlatnosci(typ, reka, RiichiWiatrow(r, miejsca));
         wynik.punkty = platnosci.punkty;
         wynik.wyniki = platnosci.wyniki;
-        const auto miejsca = MiejscaWiatrow(r);
         for (int w = 0; w < 4; ++w)
             if (miejsca[w] >= 0) r.gracze[miejsca[w]].punkty += SumaWiersza(wynik.wyniki, w);
     }
