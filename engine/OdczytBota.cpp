@@ -20,18 +20,22 @@ std::uint32_t Obraz(const KKamien& k)
     return obraz;
 }
 
+// Slot s of the hand, holding tile number t or -1, read into z.
+void CzytajSlot(KZakryteBota& z, int s, int t, const KKamienie& kamienie)
+{
+    if (t < 0 || kamienie[t].stan != Stan::zakr)
+        return;
+    const int kod = kamienie[t].nazwa.kod();
+    z.rodzaje[s] = static_cast<std::uint8_t>(kod);
+    z.zakryte |= 1U << s;
+    z.wRece |= std::uint64_t{1} << (kod & 63);
+}
+
 KZakryteBota ZakryteKolejno(const std::array<int, 18>& reka, const KKamienie& kamienie)
 {
     KZakryteBota z;
-    for (int s = 0; s < 18; ++s) {
-        const int t = reka[s];
-        if (t < 0 || kamienie[t].stan != Stan::zakr)
-            continue;
-        const int kod = kamienie[t].nazwa.kod();
-        z.rodzaje[s] = static_cast<std::uint8_t>(kod);
-        z.zakryte |= 1U << s;
-        z.wRece |= std::uint64_t{1} << (kod & 63);
-    }
+    for (int s = 0; s < 18; ++s)
+        CzytajSlot(z, s, reka[s], kamienie);
     return z;
 }
 
@@ -108,39 +112,35 @@ QUORVANE_AVX2 __m256i Przesuniecia(__m256i obrazy, __m256i zakryte)
 
 QUORVANE_AVX2 KZakryteBota ZakryteWektorami(const std::array<int, 18>& reka, const KKamienie& kamienie)
 {
-    // Slots 0-7, 8-15 and 10-17, of which only 16 and 17 are kept.
+    // Slots 0-7 and 8-15 eight at a time; 16 and 17, empty in most hands, one by one: a
+    // third gather costs as much whether its lanes are used or not.
     const __m256i brak = _mm256_set1_epi32(-1);
-    const __m256i t0 = Wczytaj(reka.data()), t1 = Wczytaj(reka.data() + 8), t2 = Wczytaj(reka.data() + 10);
+    const __m256i t0 = Wczytaj(reka.data()), t1 = Wczytaj(reka.data() + 8);
     const __m256i m0 = _mm256_cmpgt_epi32(t0, brak), m1 = _mm256_cmpgt_epi32(t1, brak);
-    const __m256i m2 = _mm256_and_si256(_mm256_cmpgt_epi32(t2, brak), _mm256_setr_epi32(0, 0, 0, 0, 0, 0, -1, -1));
     const __m256i zero = _mm256_setzero_si256();
     const int* baza = Slowa(kamienie);
     const __m256i o0 = _mm256_mask_i32gather_epi32(zero, baza, t0, m0, 4);
     const __m256i o1 = _mm256_mask_i32gather_epi32(zero, baza, t1, m1, 4);
-    const __m256i o2 = _mm256_mask_i32gather_epi32(zero, baza, t2, m2, 4);
-    // An empty or left-out slot reads as zero: state brak, never "zakr".
+    // An empty slot reads as zero: state brak, never "zakr".
     const __m256i bajt = _mm256_set1_epi32(0xFF), zakr = _mm256_set1_epi32(static_cast<int>(Stan::zakr));
     const __m256i z0 = _mm256_cmpeq_epi32(_mm256_and_si256(o0, bajt), zakr);
     const __m256i z1 = _mm256_cmpeq_epi32(_mm256_and_si256(o1, bajt), zakr);
-    const __m256i z2 = _mm256_cmpeq_epi32(_mm256_and_si256(o2, bajt), zakr);
-    const __m256i k0 = _mm256_and_si256(o0, z0), k1 = _mm256_and_si256(o1, z1), k2 = _mm256_and_si256(o2, z2);
+    const __m256i k0 = _mm256_and_si256(o0, z0), k1 = _mm256_and_si256(o1, z1);
 
     KZakryteBota z;
-    // 10-17 first: 8-15 then write over its 10-15, which were left out.
-    ZapiszRodzaje(k2, z.rodzaje.data() + 10);
-    ZapiszRodzaje(k1, z.rodzaje.data() + 8);
     ZapiszRodzaje(k0, z.rodzaje.data());
+    ZapiszRodzaje(k1, z.rodzaje.data() + 8);
     z.zakryte = static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(z0))) |
-                static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(z1))) << 8 |
-                static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(z2))) >> 6 << 16;
+                static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(z1))) << 8;
 
-    const __m256i i0 = Przesuniecia(k0, z0), i1 = Przesuniecia(k1, z1), i2 = Przesuniecia(k2, z2);
-    const __m256i bity = _mm256_or_si256(
-        _mm256_or_si256(Bity(_mm256_castsi256_si128(i0)), Bity(_mm256_extracti128_si256(i0, 1))),
-        _mm256_or_si256(_mm256_or_si256(Bity(_mm256_castsi256_si128(i1)), Bity(_mm256_extracti128_si256(i1, 1))),
-                        Bity(_mm256_extracti128_si256(i2, 1))));
+    const __m256i i0 = Przesuniecia(k0, z0), i1 = Przesuniecia(k1, z1);
+    const __m256i bity =
+        _mm256_or_si256(_mm256_or_si256(Bity(_mm256_castsi256_si128(i0)), Bity(_mm256_extracti128_si256(i0, 1))),
+                        _mm256_or_si256(Bity(_mm256_castsi256_si128(i1)), Bity(_mm256_extracti128_si256(i1, 1))));
     const __m128i pol = _mm_or_si128(_mm256_castsi256_si128(bity), _mm256_extracti128_si256(bity, 1));
     z.wRece = static_cast<std::uint64_t>(_mm_cvtsi128_si64(pol)) | static_cast<std::uint64_t>(_mm_extract_epi64(pol, 1));
+    CzytajSlot(z, 16, reka[16], kamienie);
+    CzytajSlot(z, 17, reka[17], kamienie);
     return z;
 }
 
