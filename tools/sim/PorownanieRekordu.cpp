@@ -1,5 +1,6 @@
 #include "PorownanieRekordu.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -193,19 +194,61 @@ QUORVANE_AVX512_INLINE __m512i Rozne64(const unsigned char* x, const unsigned ch
 
 QUORVANE_AVX512_INLINE bool CzyZero64(__m512i x) { return _mm512_test_epi64_mask(x, x) == 0; }
 
-// The pass 64 bytes at a time, with the same answers as the one with 32. The dead list is
-// compared with the copy to its end, where the copy holds -1 after its tiles: one body for
-// every number of blocks keeps the code small.
+// A vector of the dead list where it differs from the copy's; past the copy's tiles, where
+// the copy holds only -1, where it differs from -1, without reading the copy.
+template <bool zKopia>
+QUORVANE_AVX512_INLINE __m512i RozneMartwe64(const unsigned char* x, const unsigned char* y)
+{
+    if constexpr (zKopia)
+        return RozneBajty64(x, y);
+    else
+        return _mm512_xor_si512(Wczytaj64(x), _mm512_set1_epi32(-1));
+}
+
+template <int V, std::size_t... I>
+QUORVANE_AVX512_INLINE __m512i RozneMartwe64(const unsigned char* x, const unsigned char* y, std::index_sequence<I...>)
+{
+    constexpr std::size_t w = sizeof(__m512i);
+    return (RozneMartwe64<(static_cast<int>(I) < V)>(x + I * w, y + I * w) | ...);
+}
+
+// a seat's 104 bytes of slots: two vectors, the second from byte 40
+static_assert(sizeof(KSlotyGracza) == 104);
+constexpr std::size_t DRUGI_WEKTOR_SLOTOW = sizeof(KSlotyGracza) - 64;
+
+// What differs, once the pass found something: the tiles and the slots that differ are
+// read again here, apart from the pass, which keeps no vectors for it.
+[[gnu::noinline]] QUORVANE_AVX512 void Roznice512(const KRozgrywka& gra, const KKopiaRekordu& kopia, bool kamienie,
+                                                  unsigned gracze, KRoznice& r)
+{
+    constexpr std::size_t drugi = DRUGI_WEKTOR_SLOTOW;
+    if (kamienie) {
+        const auto* a = reinterpret_cast<const unsigned char*>(gra.kamienie.data());
+        const auto* b = reinterpret_cast<const unsigned char*>(kopia.kamienie.data());
+        std::uint64_t slowa[3] = {};
+        for (int i = 0; i < 9; ++i)
+            slowa[i / 4] |= std::uint64_t{Rozne16(a + i * 64, b + i * 64)} << (16 * (i % 4));
+        r.kamienie = {slowa[0], slowa[1], slowa[2]};
+    }
+    for (; gracze != 0; gracze &= gracze - 1) {
+        const int s = std::countr_zero(gracze);
+        const unsigned char* x = Sloty(gra, s);
+        const auto* y = reinterpret_cast<const unsigned char*>(&kopia.sloty[s]);
+        r.sloty[s] = Rozne16(x, y) | Rozne16(x + drugi, y + drugi) << (drugi / sizeof(int));
+    }
+}
+
+// The pass 64 bytes at a time, with the same answers as the one with 32. The first V
+// vectors of the dead list are compared with the copy, the rest with -1.
+template <int V>
 QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopia, KRoznice& r)
 {
     static_assert(LICZBA_KAMIENI * sizeof(KKamien) == 9 * sizeof(__m512i));
-    const auto* a = reinterpret_cast<const unsigned char*>(gra.kamienie.data());
-    const auto* b = reinterpret_cast<const unsigned char*>(kopia.kamienie.data());
-    const __m512i kamienie = Rozne64(a, b, std::make_index_sequence<9>());
+    const __m512i kamienie = Rozne64(reinterpret_cast<const unsigned char*>(gra.kamienie.data()),
+                                     reinterpret_cast<const unsigned char*>(kopia.kamienie.data()),
+                                     std::make_index_sequence<9>());
 
-    // a seat's 104 bytes of slots: two vectors, the second from byte 40
-    static_assert(sizeof(KSlotyGracza) == 104);
-    constexpr std::size_t drugi = sizeof(KSlotyGracza) - sizeof(__m512i);
+    constexpr std::size_t drugi = DRUGI_WEKTOR_SLOTOW;
     __m512i sloty[LICZBA_GRACZY];
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const unsigned char* x = Sloty(gra, s);
@@ -214,9 +257,9 @@ QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& ko
     }
 
     static_assert(LICZBA_KAMIENI == 9 * 16 && MARTWE_W_BLOKU == 8);
-    const __m512i martwe = Rozne64(reinterpret_cast<const unsigned char*>(gra.martwe.data()),
-                                   reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
-                                   std::make_index_sequence<9>());
+    const __m512i martwe = RozneMartwe64<V>(reinterpret_cast<const unsigned char*>(gra.martwe.data()),
+                                            reinterpret_cast<const unsigned char*>(kopia.martwe.data()),
+                                            std::make_index_sequence<9>());
 
     const __m256i dlugosci = RozneDlugosci(gra, kopia);
 
@@ -228,18 +271,11 @@ QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& ko
         return false;
 
     r = KRoznice{};
-    if (!CzyZero64(kamienie))
-        for (int i = 0; i < 9; ++i)
-            r.kamienie[i / 4] |= std::uint64_t{Rozne16(a + i * 64, b + i * 64)} << (16 * (i % 4));
     for (int s = 0; s < LICZBA_GRACZY; ++s)
-        if (!CzyZero64(sloty[s])) {
-            const unsigned char* x = Sloty(gra, s);
-            const auto* y = reinterpret_cast<const unsigned char*>(&kopia.sloty[s]);
-            r.sloty[s] = Rozne16(x, y) | Rozne16(x + drugi, y + drugi) << (drugi / sizeof(int));
-            r.gracze |= 1u << s;
-        }
+        r.gracze |= static_cast<unsigned>(!CzyZero64(sloty[s])) << s;
     r.martwe = !CzyZero64(martwe);
     r.dlugosci = !CzyZero(dlugosci);
+    Roznice512(gra, kopia, !CzyZero64(kamienie), r.gracze, r);
     return true;
 }
 
@@ -251,10 +287,11 @@ constexpr std::array<KPorownanie, sizeof...(B)> Porownania(std::index_sequence<B
     return {&Wektorami<static_cast<int>(B)>...};
 }
 
+// bloki blocks of 8 entries are in ceil(bloki / 2) vectors of 16
 template <std::size_t... B>
 constexpr std::array<KPorownanie, sizeof...(B)> Porownania512(std::index_sequence<B...>)
 {
-    return {((void)B, &Wektorami512)...};
+    return {&Wektorami512<static_cast<int>((B + 1) / 2)>...};
 }
 
 const bool czyWektory = NajlepszySposobLiczenia() == KSposobLiczenia::wektorami;
@@ -353,9 +390,9 @@ bool PorownajRekordWektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopi
                                 KRoznice& roznice)
 {
 #ifdef QUORVANE_WEKTORY_AVX2
-    // one body for every bloki: the copy holds -1 after its tiles
     if (czyWektory512)
-        return Wektorami512(gra, kopia, roznice);
+        return Porownania512(std::make_index_sequence<BLOKI_MARTWYCH + 1>())[static_cast<std::size_t>(bloki)](
+            gra, kopia, roznice);
 #endif
     return PorownajRekordBezWektorow(gra, kopia, roznice);
 }
