@@ -277,6 +277,61 @@ TEST(Niezmienniki, StraznikPoNaprawieIDalszychRuchach) {
     EXPECT_NE(SprawdzNiezmienniki(*s.gra), "");
 }
 
+// Every state byte a tile may hold, in every kind of place, is judged as the full check
+// judges it: the wall, a hand, bonus slots, the dead list and the discard.
+TEST(Niezmienniki, StraznikKazdyStanWKazdymMiejscu) {
+    const std::pair<const char*, std::function<int(Stol&)>> miejsca[] = {
+        {"mur", [](Stol& s) { return s.ZMuru(3); }},
+        {"reka", [](Stol& s) { return s.gra->gracze[s.Inny()].reka[4]; }},
+        {"premiowe",
+         [](Stol& s) {
+             for (const KGracz& g : s.gra->gracze)
+                 for (int t : g.premiowe)
+                     if (t >= 0) return t;
+             return -1;
+         }},
+        {"martwe", [](Stol& s) { return s.gra->martwe[0]; }},
+        {"odrzucony", [](Stol& s) { return s.gra->odrzucony; }},
+    };
+    for (const auto& [nazwa, kamien] : miejsca)
+        for (int stan = 0; stan < static_cast<int>(nazwyStanow.size()); ++stan) {
+            Stol s;
+            KRozgrywka& r = *s.gra;
+            const int martwy = s.ZMuru();
+            r.kamienie[martwy].stan = Stan::mar;
+            r.martwe[0] = martwy;
+            s.Odrzuc();
+            KStraznikNiezmiennikow straznik;
+            ASSERT_EQ(straznik.Sprawdz(r), "") << nazwa;
+            const int t = kamien(s);
+            ASSERT_GE(t, 0) << nazwa;
+            r.kamienie[t].stan = static_cast<Stan>(stan);
+            EXPECT_EQ(straznik.Sprawdz(r), SprawdzNiezmienniki(r)) << nazwa << ", state byte " << stan;
+        }
+}
+
+// The tiles a step looks at lie in all three words of the guard's set; a broken one is
+// found in whichever word it lies, among good ones in the others.
+TEST(Niezmienniki, StraznikKamienieWeWszystkichSlowachZbioru) {
+    for (int zly = 0; zly < 3; ++zly) {
+        Stol s;
+        KRozgrywka& r = *s.gra;
+        KStraznikNiezmiennikow straznik;
+        ASSERT_EQ(straznik.Sprawdz(r), "");
+        // a tile's meld slot is no concern of the checks outside a meld; its state is
+        for (int slowo = 0; slowo < 3; ++slowo) {
+            const int t = slowo * 64 + 5;
+            if (slowo == zly)
+                r.kamienie[t].stan = Stan::brak;
+            else
+                r.kamienie[t].nrUkladu = 2;
+        }
+        const std::string blad = SprawdzNiezmienniki(r);
+        EXPECT_NE(blad, "") << "word " << zly;
+        EXPECT_EQ(straznik.Sprawdz(r), blad) << "word " << zly;
+    }
+}
+
 // A gap at the far end of a dead list that already holds tiles is found step by step too.
 TEST(Niezmienniki, StraznikZnajdujeDziureZaMartwymi) {
     Stol s;
