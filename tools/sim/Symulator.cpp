@@ -16,7 +16,7 @@ constexpr int LIMIT_SEKUND = 10000;
 class KSymulacja {
 public:
     KSymulacja(const KOpcjeSymulacji& opcje, int nrGry)
-        : opcje_(opcje), nrGry_(nrGry), ziarno_(ZiarnoGry(opcje.ziarno, nrGry))
+        : opcje_(opcje), nrGry_(nrGry), ziarno_(ZiarnoGry(opcje.ziarno, nrGry)), transkrypt_(opcje.transkrypt)
     {
         stol_.ustawienia.setTypMahjonga = opcje.reguly;
         stol_.ustawienia.setIlePartii = opcje.partieNaGre;
@@ -105,7 +105,7 @@ private:
     {
         ++krok_;
         gulasz_ = ruch.polecenie == "GULASZ";
-        if (opcje_.transkrypt) {
+        if (transkrypt_) {
             ruch.DopiszLinie(wynik_.transkrypt);
             wynik_.transkrypt += '\n';
         }
@@ -143,10 +143,13 @@ private:
     const int nrGry_;
     const std::uint32_t ziarno_;
     KStolBezEkranu stol_;
-    KWynikGry wynik_;
     KStraznikNiezmiennikow straznik_;
+    // What every step reads, kept together on a few cache lines: the options lie far away,
+    // and a line missed at every step costs as much as a check.
+    KWynikGry wynik_;
     long krok_ = 0;
     bool gulasz_ = false;  // the last move ended the hand drawn
+    const bool transkrypt_;
 };
 
 } // namespace
