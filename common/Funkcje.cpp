@@ -15,10 +15,16 @@ void PotasujTablice(std::span<int> tablica, int n)
     n = std::min<int>(n, static_cast<int>(tablica.size()) - 1);
     for (int i = 0; i <= n; ++i)
         tablica[i] = i;
+    // The draws of LosujZakres, one a place, with the generator's state held in a local for
+    // the run: the swaps write ints, which the compiler must take as possibly the state, so
+    // the shared state would be stored and read back at every draw.
+    std::uint32_t stan = StanLosowania();
     for (int i = 0; i <= n; ++i) {
-        const int j = i + static_cast<int>(LosujZakres(static_cast<std::uint32_t>(n - i + 1)));
+        stan = KrokLosowania(stan);
+        const int j = i + static_cast<int>(ZakresZeStanu(stan, static_cast<std::uint32_t>(n - i + 1)));
         std::swap(tablica[i], tablica[j]);
     }
+    UstawZiarnoLosowania(stan);
 }
 
 void GenerujKombinacje(int n, int k, int p, int s, std::array<int, 30> praca,

@@ -310,6 +310,26 @@ bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool
 }
 
 void KGracz::OdkryjUklad(KKamienie& kamienie, std::string_view meld, int nrUkladu) const {
-    const int ile = LiczKamienieUkladu(meld);
-    for (int n = 1; n <= ile; ++n) OdkryjRodzaj(kamienie, KRodzaj(KamienUkladu(meld, n)), nrUkladu);
+    // The meld's tiles taken one at a time would each expose the first concealed tile of
+    // their kind in slot order. So the tiles each kind takes are counted first, and one
+    // pass over the hand exposes the first that many concealed tiles of each kind; it ends
+    // where the last of them is found, as the searches one at a time would.
+    std::array<std::uint8_t, LICZBA_RODZAJOW> ile{};
+    int reszta = 0;
+    for (int n = 1; n <= LiczKamienieUkladu(meld); ++n) {
+        const KRodzaj rodzaj(KamienUkladu(meld, n));
+        if (rodzaj.empty()) continue;
+        ++ile[static_cast<std::size_t>(rodzaj.kod())];
+        ++reszta;
+    }
+    for (std::size_t i = 0; i < SLOTY_REKI && reszta > 0; ++i) {
+        const int nr = reka[i];
+        if (nr < 0) continue;
+        KKamien& k = kamienie.at(static_cast<std::size_t>(nr));
+        if (k.stan != Stan::zakr || k.nazwa.empty() || ile[static_cast<std::size_t>(k.nazwa.kod())] == 0) continue;
+        --ile[static_cast<std::size_t>(k.nazwa.kod())];
+        --reszta;
+        k.stan = Stan::odkr;
+        k.nrUkladu = static_cast<std::int8_t>(nrUkladu);
+    }
 }

@@ -25,6 +25,20 @@ private:
     std::size_t dlugosc_;
 };
 
+// A bid into the record: the discard's list of bids and the seat's own. A pass, most bids,
+// is written from the literal, whose length is known here: no library copy is called.
+void DodajLicytacje(KRozgrywka& r, int gracz, std::string_view uklad)
+{
+    std::string& licytuje = r.gracze[gracz].licytuje;
+    if (uklad == "pas") {
+        r.licytacja.emplace_back("pas");
+        licytuje = "pas";
+    } else {
+        r.licytacja.emplace_back(uklad);
+        licytuje = uklad;
+    }
+}
+
 } // namespace
 
 void KZapisRuchu::DopiszLinie(std::string& tekst) const
@@ -392,8 +406,7 @@ void TFOknoRozgrywka::LicytujDalej()
 {
     KRozgrywka& r = rozgrywka_;
     Zapisz("DALEJ", r.aktywnyGracz, "pas");
-    r.licytacja.emplace_back("pas");
-    r.gracze[r.aktywnyGracz].licytuje = "pas";
+    DodajLicytacje(r, r.aktywnyGracz, "pas");
     NastepnyGracz();
     OpoznijGdyBot();
     Graj();
@@ -403,8 +416,7 @@ void TFOknoRozgrywka::LicytujUklad(int gracz, const std::string& uklad)
 {
     KRozgrywka& r = rozgrywka_;
     Zapisz("LICYTUJ", gracz, uklad);
-    r.licytacja.push_back(uklad);
-    r.gracze[gracz].licytuje = uklad;
+    DodajLicytacje(r, gracz, uklad);
     NastepnyGracz();
     OpoznijGdyBot();
     Graj();

@@ -95,3 +95,24 @@ TEST(PotasujTablice, EveryValueReachesEveryPositionUniformly)
         for (int i = 0; i <= n; ++i)
             ASSERT_TRUE(licznik[v][i] > 60 && licznik[v][i] < 240) << v << " at " << i;
 }
+
+TEST(PotasujTablice, SwapsWithOneDrawAPlaceAndLeavesTheGeneratorAsThoseDrawsWould)
+{
+    // The shuffle is Fisher-Yates from the front with LosujZakres's draws: the same
+    // permutation, and the draws after it, as that loop written out, for every length.
+    for (int n = 0; n < 144; ++n) {
+        UstawZiarnoLosowania(500u + static_cast<std::uint32_t>(n));
+        std::vector<int> oczekiwana(static_cast<std::size_t>(n) + 1);
+        std::iota(oczekiwana.begin(), oczekiwana.end(), 0);
+        for (int i = 0; i <= n; ++i)
+            std::swap(oczekiwana[static_cast<std::size_t>(i)],
+                      oczekiwana[static_cast<std::size_t>(i) + LosujZakres(static_cast<std::uint32_t>(n - i + 1))]);
+        const std::uint32_t stanPo = StanLosowania();
+
+        UstawZiarnoLosowania(500u + static_cast<std::uint32_t>(n));
+        std::vector<int> tab(static_cast<std::size_t>(n) + 1, -7);
+        PotasujTablice(tab, n);
+        ASSERT_EQ(tab, oczekiwana) << n;
+        ASSERT_EQ(StanLosowania(), stanPo) << n;
+    }
+}

@@ -280,6 +280,47 @@ TEST(Gracz, ClaimedPungExposesTheFirstThreeConcealedTiles) {
     EXPECT_EQ(r.kamienie[reka[4]].nrUkladu, -1);
 }
 
+TEST(Gracz, AMeldExposesForEachOfItsTilesTheFirstConcealedTileOfThatKind) {
+    // The rule, a tile of the meld at a time: the first concealed tile of its kind in slot
+    // order, not yet taken, is exposed into the meld's slot. Hands with several tiles of a
+    // kind in any state, holes, melds asking more of a kind than the hand holds, kinds the
+    // hand lacks, texts that name no kind and an odd last character.
+    std::mt19937 los(909);
+    const std::string_view kawalki[] = {"K1", "K2", "K3", "B5", "Wn", "Sc", "X9", "K0", "k1"};
+    for (int proba = 0; proba < 3000; ++proba) {
+        KRozgrywka r = NowyStol();
+        KGracz& g = r.gracze[3];
+        UstawSloty(g);
+        for (int i = 0; i < 14; ++i) {
+            static constexpr std::string_view rodzaje[] = {"K1", "K2", "K3", "B5", "Wn", "Sc"};
+            static constexpr std::string_view stany[] = {"zakr", "zakr", "zakr", "odkr", "odrz"};
+            Reka(r, 3, std::string(rodzaje[los() % 6]) + ":" + std::string(stany[los() % 5]));
+        }
+        if (los() % 3 == 0) g.reka[los() % SLOTY_REKI] = -1;
+        std::string meld;
+        for (int i = 0, n = 1 + static_cast<int>(los() % 5); i < n; ++i) meld += kawalki[los() % 9];
+        if (los() % 5 == 0) meld += 'K';
+
+        KKamienie oczekiwane = r.kamienie;
+        for (std::size_t i = 0; i + 1 < meld.size(); i += 2) {
+            const KRodzaj rodzaj(std::string_view(meld).substr(i, 2));
+            for (const int nr : g.reka) {
+                if (rodzaj.empty() || nr < 0) continue;
+                KKamien& k = oczekiwane[static_cast<std::size_t>(nr)];
+                if (k.stan != Stan::zakr || k.nazwa != rodzaj) continue;
+                k.stan = Stan::odkr;
+                k.nrUkladu = 0;
+                break;
+            }
+        }
+        ASSERT_TRUE(g.PokazZakrytyUklad(r.kamienie, meld, false, false));
+        for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) {
+            ASSERT_EQ(r.kamienie[nr].stan, oczekiwane[nr].stan) << proba << " " << meld << " tile " << nr;
+            ASSERT_EQ(r.kamienie[nr].nrUkladu, oczekiwane[nr].nrUkladu) << proba << " " << meld << " tile " << nr;
+        }
+    }
+}
+
 TEST(Gracz, SelfKongStaysConcealedInItsSlot) {
     KRozgrywka r = NowyStol();
     KGracz& g = r.gracze[0];
