@@ -282,19 +282,7 @@ public:
     // Whether the free tiles split into one pair and the given number of sets (chows, pungs
     // or kongs): every winning hand the searches below can find is such a split, so a hand
     // that has none skips them.
-    bool CzyMoznaRozlozyc(int zestawy) const {
-        if (!CzyRozkladMozliwy(WolneRodzaje(), zestawy)) return false;
-        const std::uint64_t paryHonorow = w_.co2 & ~w_.co3 & bezChowow;
-        LicznikRodzajow reszta = w_.wolne;
-        for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : w_.co2; b != 0; b &= b - 1) {
-            const int p = std::countr_zero(b);
-            reszta[p] -= 2;
-            const bool jest = CzySameZestawy(reszta, 0, zestawy);
-            reszta[p] += 2;
-            if (jest) return true;
-        }
-        return false;
-    }
+    bool CzyMoznaRozlozyc(int zestawy) const { return CzyRozkladSie(WolneRodzaje(), w_.wolne, -1, zestawy); }
 
     void ZnajdzMahjongi(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
         std::array<int, MAKS_UKLADOW> pary{}, zestawy{};
@@ -431,27 +419,6 @@ private:
                 if (--reszta[m.Kod(j)] < 0) return false;
         }
         return true;
-    }
-
-    // Whether the tiles left, from kind od on, are exactly ile sets; the lowest kind held
-    // starts a pung, a kong or a chow.
-    static bool CzySameZestawy(LicznikRodzajow& reszta, int od, int ile) {
-        int i = od;
-        while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
-        if (i == LICZBA_RODZAJOW) return ile == 0;
-        if (ile == 0) return false;
-        for (int razy : {3, 4}) {
-            if (reszta[i] < razy) break;
-            reszta[i] -= razy;
-            const bool jest = CzySameZestawy(reszta, i, ile - 1);
-            reszta[i] += razy;
-            if (jest) return true;
-        }
-        if (!CzyKodNumerowany(i) || i % 9 > 6 || reszta[i + 1] == 0 || reszta[i + 2] == 0) return false;
-        --reszta[i], --reszta[i + 1], --reszta[i + 2];
-        const bool jest = CzySameZestawy(reszta, i, ile - 1);
-        ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
-        return jest;
     }
 
     static void Rozloz(LicznikRodzajow& reszta, std::vector<Meld>& rozklad,
@@ -682,7 +649,7 @@ ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony
             return ZPamieci::gotowe;
         }
         d = {kod, Przed(p, p.pierwszyPusty), odrzucony};
-        if ((p.doMahjonga & Bit(kod)) != 0) return ZPamieci::czytaj;
+        if ((p.doMahjonga & Bit(kod)) != 0 && CzyWygranaMozliwa(p, kod)) return ZPamieci::czytaj;
         MeldyDoLicytacji(gracz, kamienie, p, d, czyChow);
         return ZPamieci::gotowe;
     }
@@ -693,7 +660,7 @@ ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         d = {};
         return ZPamieci::czytaj;
     }
-    if ((p.doMahjonga & Bit(d.kod)) != 0) return ZPamieci::czytaj;
+    if ((p.doMahjonga & Bit(d.kod)) != 0 && CzyWygranaMozliwa(p, d.kod)) return ZPamieci::czytaj;
     WlasnyBezMahjonga(gracz, p, d);
     return ZPamieci::gotowe;
 }

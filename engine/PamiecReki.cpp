@@ -327,6 +327,11 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     return true;
 }
 
+bool CzyWygranaMozliwa(const KPamiec& p, int kod) {
+    const KWolneRodzaje zJednym = ZJednym(p.wolne, kod);
+    if ((p.doSpecjalnych & Bit(kod)) != 0 && OsiagalneElementySpecjalne(zJednym, p.rodzajeUkladow) != 0) return true;
+    return CzyRozkladSie(zJednym, p.wolne.wolne, kod, GRUPY_REKI - 1 - p.ileUkladow);
+}
 
 bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, Dolaczany& d) {
     if (!p.czyWazna || p.reka[SLOTY_REKI - 1] >= 0) return false;

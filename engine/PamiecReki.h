@@ -37,6 +37,13 @@ inline bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riic
     return (otwarte & Bit(kod)) == 0;
 }
 
+// Whether a tile of kind kod joining the kept hand lets the full analysis list a winning
+// hand: its free tiles then split into a pair and the sets the declared melds leave, or
+// its kinds leave a special element open, so that the detection is asked. doMahjonga, read
+// from the kinds alone, holds every such kind and more; this is the one kind's exact
+// answer, asked only for those. A tile of any other kind gives no winning hand.
+bool CzyWygranaMozliwa(const KPamiec& p, int kod);
+
 // Whether every tile the key names (each held slot's, up to the last held slot, and the one
 // the empty slots name) still has the four bytes kept for it. Every way gives the same answer.
 bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobLiczenia sposob);

@@ -127,6 +127,45 @@ inline bool CzyRozkladMozliwy(const KWolneRodzaje& w, int zestawy) {
     return (paryHonorow & (paryHonorow - 1)) == 0;
 }
 
+// Whether the tiles left, from kind od on, are exactly ile sets; the lowest kind held
+// starts a pung, a kong or a chow.
+inline bool CzySameZestawy(LicznikRodzajow& reszta, int od, int ile) {
+    int i = od;
+    while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
+    if (i == LICZBA_RODZAJOW) return ile == 0;
+    if (ile == 0) return false;
+    for (int razy : {3, 4}) {
+        if (reszta[i] < razy) break;
+        reszta[i] -= razy;
+        const bool jest = CzySameZestawy(reszta, i, ile - 1);
+        reszta[i] += razy;
+        if (jest) return true;
+    }
+    if (!CzyKodNumerowany(i) || i % 9 > 6 || reszta[i + 1] == 0 || reszta[i + 2] == 0) return false;
+    --reszta[i], --reszta[i + 1], --reszta[i + 2];
+    const bool jest = CzySameZestawy(reszta, i, ile - 1);
+    ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
+    return jest;
+}
+
+// Whether the free tiles (their kinds w, their counts wolne) with one more of kind
+// dolaczany (-1 for none; w counts it already) split into one pair and the given number of
+// sets: the split every standard winning hand the analysis lists is.
+inline bool CzyRozkladSie(const KWolneRodzaje& w, const LicznikRodzajow& wolne, int dolaczany, int zestawy) {
+    if (!CzyRozkladMozliwy(w, zestawy)) return false;
+    const std::uint64_t paryHonorow = w.co2 & ~w.co3 & bezChowow;
+    LicznikRodzajow reszta = wolne;
+    if (dolaczany >= 0) ++reszta[dolaczany];
+    for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : w.co2; b != 0; b &= b - 1) {
+        const int p = std::countr_zero(b);
+        reszta[p] -= 2;
+        const bool jest = CzySameZestawy(reszta, 0, zestawy);
+        reszta[p] += 2;
+        if (jest) return true;
+    }
+    return false;
+}
+
 // The free tiles' kinds with one more tile of kind kod.
 inline KWolneRodzaje ZJednym(const KWolne& w, int kod) {
     const std::uint64_t b = Bit(kod);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LosoweRece.h"
+#include "MozliweUklady.h"
 #include "PamiecReki.h"
 #include "StolAnalizy.h"
 
@@ -188,7 +189,75 @@ bool Zmien(KRozgrywka& r, Zmiana zmiana, std::mt19937& los) {
     return true;
 }
 
+// A random seat line whose free tiles are a winning hand with one tile taken out, beside
+// zero to two declared melds: hands that wait for a few kinds.
+std::string LosowyOpisCzekajacy(std::mt19937& los) {
+    std::array<int, LICZBA_RODZAJOW> ile{};
+    std::string zadeklarowane;
+    const int melds = static_cast<int>(los() % 3);
+    for (int i = 0; i < melds; ++i) {
+        const std::string u = LosowyUklad(los);
+        for (std::size_t j = 0; j < u.size(); j += 2) ++ile[KodKamienia(std::string_view(u).substr(j, 2))];
+        zadeklarowane += u + ' ';
+    }
+    // sets from a narrow run of kinds, so that they overlap and wait for several kinds
+    const int od = static_cast<int>(los() % 34);
+    const auto rodzaj = [&] { return (od + static_cast<int>(los() % 6)) % 34; };
+    std::vector<int> wolne;
+    for (int i = melds; i < 4; ++i) {
+        const int k = rodzaj();
+        if (los() % 2 == 0 && k < 27 && k % 9 <= 6) {
+            for (int j = 0; j < 3; ++j) wolne.push_back(k + j);
+        } else {
+            wolne.insert(wolne.end(), 3, k);
+        }
+    }
+    wolne.insert(wolne.end(), 2, rodzaj());
+    wolne.erase(wolne.begin() + static_cast<long>(los() % wolne.size()));
+    std::string opis;
+    for (const int k : wolne) {
+        if (++ile[k] > 4) return {};
+        opis += std::string(nazwyKamieni[k]) + ' ';
+    }
+    for (const int n : ile)
+        if (n > 4) return {};
+    return opis + "| " + zadeklarowane + "|";
+}
+
 }  // namespace
+
+// For every kind a tile joining a kept hand may be of, the exact answer: the full analysis
+// with a discard of that kind lists a winning hand only where it says one may come, and
+// it says so only for kinds the kept reading's kinds name. Most hands are waiting ones, so
+// that both answers come up, and a kind named by the kinds alone often gives none.
+TEST(PamiecReki, AKindGivesAWinningHandOnlyWhereTheExactAnswerSaysSo) {
+    std::mt19937 los(53);
+    const KUstawienia u;
+    int wygranych = 0, odrzuconych = 0;
+    for (int n = 0; n < 600; ++n) {
+        const std::string opis = n % 3 == 0 ? LosowyOpis(los) : LosowyOpisCzekajacy(los);
+        if (opis.empty()) continue;
+        SCOPED_TRACE(opis);
+        for (int kod = 0; kod < 34; ++kod) {
+            KRozgrywka r = NowyStol();
+            const int odrzucony = Przygotuj(r, 0, opis + " " + std::string(nazwyKamieni[kod]));
+            if (odrzucony < 0) continue;  // all four of the kind are in the hand
+            KPamiec pamiec;
+            ASSERT_TRUE(Zapamietaj(pamiec, r.gracze[0], r.kamienie));
+            const bool mozliwa = CzyWygranaMozliwa(pamiec, kod);
+            ZnajdzMozliweUklady(r, u, 0, odrzucony, false, nullptr);
+            const bool jest = !r.gracze[0].mozliweMahjongi.empty();
+            EXPECT_TRUE(mozliwa || !jest) << nazwyKamieni[kod];
+            if (mozliwa) {
+                EXPECT_NE(pamiec.doMahjonga & Bit(kod), 0u) << nazwyKamieni[kod];
+            }
+            wygranych += jest;
+            odrzuconych += (pamiec.doMahjonga & Bit(kod)) != 0 && !mozliwa;
+        }
+    }
+    EXPECT_GT(wygranych, 300);
+    EXPECT_GT(odrzuconych, 300);
+}
 
 // Over many random hands and every kind of change: the reading made over is the one read
 // again, its key stands for the hand, and a change of any kept tile afterwards breaks it.
