@@ -611,6 +611,22 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
 // the full analysis finds them.
 [[gnu::noinline]] void MeldyDoLicytacji(KGracz& gracz, const KKamienie& kamienie, const KPamiec& p, const Dolaczany& d,
                                         bool czyChow) {
+    const KWolne& w = p.wolne;
+    const std::uint64_t b = Bit(d.kod);
+    // Without a chow the discard is in at most its pung and its kong, which the full
+    // analysis finds when the free tiles hold two or three of its kind; under riichi it
+    // lists no meld.
+    if (!czyChow || (chowyRodzaju[d.kod] & StartyChowow(w.obecne | b)) == 0) {
+        const bool wolno = gracz.riichi.empty();
+        gracz.mozliweMahjongi.clear();
+        gracz.mozliweChowy.clear();
+        Wypis pungi(gracz.mozliwePungi), kongi(gracz.mozliweKongi);
+        if (wolno && (w.co2 & b) != 0) pungi.Dodaj(Tekst(Powtorzony(d.kod, 3)));
+        if (wolno && (w.co3 & b) != 0) kongi.Dodaj(Tekst(Powtorzony(d.kod, 4)));
+        pungi.Zakoncz();
+        kongi.Zakoncz();
+        return;
+    }
     Analiza analiza(gracz, kamienie, p.wolne, d);
     analiza.ZnajdzUkladyOdrzuconego(czyChow);
     gracz.mozliweMahjongi.clear();

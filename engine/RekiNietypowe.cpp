@@ -310,6 +310,8 @@ std::uint64_t RodzajeOtwierajaceSpecjalne(const KWolneRodzaje& wolne, const KRod
                      c = w.wszystkie >> 6 & poczatkiWiazanych;
     const ZbiorKodow bezPierwszej = ~a & b & c & poczatkiWiazanych, bezDrugiej = a & ~b & c, bezTrzeciej = a & b & ~c;
     const ZbiorKodow biegi = a & b & c;
+    // a knitted set is three whole runs: with fewer than two held, one more makes none
+    if (LiczBity(biegi) < 2) return wynik;
     for (ZbiorKodow s = bezPierwszej | bezDrugiej | bezTrzeciej; s != 0; s &= s - 1) {
         const ZbiorKodow start = s & (~s + 1);
         if (!CzyZbiorWiazany(biegi | start)) continue;
