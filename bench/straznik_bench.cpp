@@ -74,23 +74,28 @@ bool BezWektorow(const KRozgrywka& gra, const KKopiaRekordu& kopia, int, KRoznic
     return PorownajRekordBezWektorow(gra, kopia, roznice);
 }
 
-// The pass over a record the copy holds, its dead list empty as at the deal.
+// The pass over a record the copy holds, its dead list holding as many entries as the
+// argument (the pass reads only their numbers): empty as at the deal, or 40 as late in a hand.
 void Przebieg(benchmark::State& state, KPrzebieg przebieg, bool czyJest) {
     if (!czyJest) {
         state.SkipWithError("the processor lacks these vectors");
         return;
     }
     StolStraznika s;
+    const int martwe = static_cast<int>(state.range(0));
+    for (int i = 0; i < martwe; ++i)
+        s.r.martwe[i] = i;
+    const int bloki = (martwe + MARTWE_W_BLOKU - 1) / MARTWE_W_BLOKU;
     KKopiaRekordu kopia;
     KopiujRekord(s.r, kopia);
     KRoznice roznice;
     for (auto _ : state)
-        benchmark::DoNotOptimize(przebieg(s.r, kopia, 0, roznice));
+        benchmark::DoNotOptimize(przebieg(s.r, kopia, bloki, roznice));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(Przebieg, wybrany, &PorownajRekord, true);
-BENCHMARK_CAPTURE(Przebieg, bez_wektorow, &BezWektorow, true);
-BENCHMARK_CAPTURE(Przebieg, wektory32, &PorownajRekordWektorami, CzySaWektory());
-BENCHMARK_CAPTURE(Przebieg, wektory64, &PorownajRekordWektorami512, CzySaWektory512());
+BENCHMARK_CAPTURE(Przebieg, wybrany, &PorownajRekord, true)->Arg(0)->Arg(40);
+BENCHMARK_CAPTURE(Przebieg, bez_wektorow, &BezWektorow, true)->Arg(0)->Arg(40);
+BENCHMARK_CAPTURE(Przebieg, wektory32, &PorownajRekordWektorami, CzySaWektory())->Arg(0)->Arg(40);
+BENCHMARK_CAPTURE(Przebieg, wektory64, &PorownajRekordWektorami512, CzySaWektory512())->Arg(0)->Arg(40);
 
 }  // namespace
