@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -641,6 +642,45 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
         const int bloki = BlokiMartwych(r);
         z.zrob(r);
         SprawdzPorownanie(r, kopia, bloki, z.oczekiwane, z.nazwa);
+    }
+}
+
+// A hand's slots against another's one further on: a sorted hand of 14 or of 18 tiles with
+// one taken out at each place, compared both ways, and hands that differ only at the first
+// or the last pair. The answer with vectors is the one slot by slot, and both give, for a
+// tile taken out at p, no difference from p on where the rest only moved.
+TEST(PorownanieRekordu, RozneOJeden) {
+    using KReka = std::array<int, SLOTY_REKI>;
+    std::vector<std::pair<KReka, KReka>> pary;
+    for (int ile : {14, SLOTY_REKI}) {
+        KReka reka;
+        reka.fill(-1);
+        for (int i = 0; i < ile; ++i)
+            reka[i] = 10 + 3 * i;
+        pary.emplace_back(reka, reka);
+        for (int p = 0; p < ile; ++p) {
+            KReka bez = reka;
+            std::copy(bez.begin() + p + 1, bez.end(), bez.begin() + p);
+            bez.back() = -1;
+            pary.emplace_back(bez, reka);
+            pary.emplace_back(reka, bez);
+            const std::uint32_t przesuniete = ((1u << (ile - 1 - p)) - 1) << p;
+            EXPECT_EQ(RozneOJeden(bez.data(), reka.data()) & przesuniete, 0u) << ile << " tiles, out at " << p;
+        }
+        KReka pierwszy = reka;
+        pierwszy[1] = 7;
+        pary.emplace_back(reka, pierwszy);
+        KReka ostatni = reka;
+        ostatni[SLOTY_REKI - 1] = 7;
+        pary.emplace_back(reka, ostatni);
+    }
+    for (const auto& [x, y] : pary) {
+        std::uint32_t oczekiwane = 0;
+        for (int i = 0; i + 1 < SLOTY_REKI; ++i)
+            if (x[i] != y[i + 1])
+                oczekiwane |= 1u << i;
+        EXPECT_EQ(RozneOJedenBezWektorow(x.data(), y.data()), oczekiwane);
+        EXPECT_EQ(RozneOJeden(x.data(), y.data()), oczekiwane);
     }
 }
 

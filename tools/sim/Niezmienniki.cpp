@@ -213,20 +213,6 @@ bool OgonPusty(const std::array<int, LICZBA_KAMIENI>& martwe, int ile)
     return std::all_of(martwe.begin() + ile, martwe.end(), [](int t) { return t == -1; });
 }
 
-// Whether the n slots from x hold what those from y hold, two slots at a time.
-bool Przesuniete(const int* x, const int* y, int n)
-{
-    int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        std::uint64_t a, b;
-        std::memcpy(&a, x + i, sizeof a);
-        std::memcpy(&b, y + i, sizeof b);
-        if (a != b)
-            return false;
-    }
-    return i == n || x[i] == y[i];
-}
-
 } // namespace
 
 std::string SprawdzNiezmienniki(const KRozgrywka& gra)
@@ -483,9 +469,10 @@ inline bool KStraznikNiezmiennikow::ZmianyReki(const int* nowe, const int* stare
     const std::uint32_t ciag = zmienione >> p;
     if ((ciag & (ciag + 1)) == 0) {
         // one run of changed slots: a tile taken out at p or put in at p moved the rest by one
-        if (Przesuniete(nowe + p, stare + p + 1, q - p))
+        const std::uint32_t przesuniete = ((1u << (q - p)) - 1) << p;
+        if ((RozneOJeden(nowe, stare) & przesuniete) == 0)
             return Wymiana(stare[p], nowe[q], gracz, przybyle);
-        if (Przesuniete(nowe + p + 1, stare + p, q - p))
+        if ((RozneOJeden(stare, nowe) & przesuniete) == 0)
             return Wymiana(stare[q], nowe[p], gracz, przybyle);
     }
     for (; zmienione != 0; zmienione &= zmienione - 1) {

@@ -279,6 +279,13 @@ QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& ko
     return true;
 }
 
+QUORVANE_AVX512 std::uint32_t RozneOJeden512(const int* x, const int* y)
+{
+    static_assert(SLOTY_REKI == 18);
+    const std::uint32_t szesnascie = _mm512_cmpneq_epi32_mask(_mm512_loadu_si512(x), _mm512_loadu_si512(y + 1));
+    return szesnascie | static_cast<std::uint32_t>(x[16] != y[17]) << 16;
+}
+
 using KPorownanie = bool (*)(const KRozgrywka&, const KKopiaRekordu&, KRoznice&);
 
 template <std::size_t... B>
@@ -400,4 +407,21 @@ bool PorownajRekordWektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopi
 bool PorownajRekord(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, KRoznice& roznice)
 {
     return porownania[static_cast<std::size_t>(bloki)](gra, kopia, roznice);
+}
+
+std::uint32_t RozneOJedenBezWektorow(const int* x, const int* y)
+{
+    std::uint32_t rozne = 0;
+    for (int i = 0; i + 1 < SLOTY_REKI; ++i)
+        rozne |= static_cast<std::uint32_t>(x[i] != y[i + 1]) << i;
+    return rozne;
+}
+
+std::uint32_t RozneOJeden(const int* x, const int* y)
+{
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (czyWektory512)
+        return RozneOJeden512(x, y);
+#endif
+    return RozneOJedenBezWektorow(x, y);
 }
