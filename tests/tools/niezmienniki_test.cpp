@@ -647,7 +647,7 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
 
 // A hand's slots against another's one further on: a sorted hand of 14 or of 18 tiles with
 // one taken out at each place, compared both ways, and hands that differ only at the first
-// or the last pair. The answer with vectors is the one slot by slot, and both give, for a
+// or the last pair. The answers with vectors are the one slot by slot, and all give, for a
 // tile taken out at p, no difference from p on where the rest only moved.
 TEST(PorownanieRekordu, RozneOJeden) {
     using KReka = std::array<int, SLOTY_REKI>;
@@ -680,6 +680,8 @@ TEST(PorownanieRekordu, RozneOJeden) {
             if (x[i] != y[i + 1])
                 oczekiwane |= 1u << i;
         EXPECT_EQ(RozneOJedenBezWektorow(x.data(), y.data()), oczekiwane);
+        EXPECT_EQ(RozneOJedenWektorami(x.data(), y.data()), oczekiwane);
+        EXPECT_EQ(RozneOJedenWektorami512(x.data(), y.data()), oczekiwane);
         EXPECT_EQ(RozneOJeden(x.data(), y.data()), oczekiwane);
     }
 }

@@ -279,6 +279,15 @@ QUORVANE_AVX512 bool Wektorami512(const KRozgrywka& gra, const KKopiaRekordu& ko
     return true;
 }
 
+[[gnu::target("avx2")]] std::uint32_t RozneOJeden256(const int* x, const int* y)
+{
+    static_assert(SLOTY_REKI == 18);
+    const auto* a = reinterpret_cast<const unsigned char*>(x);
+    const auto* b = reinterpret_cast<const unsigned char*>(y + 1);
+    const std::uint32_t rowne = Rowne8(a, b) | Rowne8(a + 32, b + 32) << 8;
+    return (~rowne & 0xffffu) | static_cast<std::uint32_t>(x[16] != y[17]) << 16;
+}
+
 QUORVANE_AVX512 std::uint32_t RozneOJeden512(const int* x, const int* y)
 {
     static_assert(SLOTY_REKI == 18);
@@ -417,11 +426,25 @@ std::uint32_t RozneOJedenBezWektorow(const int* x, const int* y)
     return rozne;
 }
 
-std::uint32_t RozneOJeden(const int* x, const int* y)
+std::uint32_t RozneOJedenWektorami(const int* x, const int* y)
+{
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (czyWektory)
+        return RozneOJeden256(x, y);
+#endif
+    return RozneOJedenBezWektorow(x, y);
+}
+
+std::uint32_t RozneOJedenWektorami512(const int* x, const int* y)
 {
 #ifdef QUORVANE_WEKTORY_AVX2
     if (czyWektory512)
         return RozneOJeden512(x, y);
 #endif
     return RozneOJedenBezWektorow(x, y);
+}
+
+std::uint32_t RozneOJeden(const int* x, const int* y)
+{
+    return czyWektory512 ? RozneOJedenWektorami512(x, y) : RozneOJedenWektorami(x, y);
 }

@@ -74,8 +74,11 @@ bool PorownajRekordWektorami512(const KRozgrywka& gra, const KKopiaRekordu& kopi
 
 // Bit i, for each slot i of a hand but the last: slot i of hand x differs from slot i + 1 of
 // hand y. A tile taken out of a sorted hand, or put in, moves the slots after it by one,
-// and this finds whether the others only moved, in one go where the processor has 64-byte
-// vectors, without a loop whose end a step's changes decide; slot by slot elsewhere, with
-// the same answer (RozneOJedenBezWektorow, for the tests).
+// and this finds whether the others only moved, in one go with the widest vectors the
+// processor has, without a loop whose end a step's changes decide; slot by slot elsewhere.
 std::uint32_t RozneOJeden(const int* x, const int* y);
+// The same slot by slot, and with 32-byte and 64-byte vectors, for the tests: where the
+// processor lacks the vectors, slot by slot.
 std::uint32_t RozneOJedenBezWektorow(const int* x, const int* y);
+std::uint32_t RozneOJedenWektorami(const int* x, const int* y);
+std::uint32_t RozneOJedenWektorami512(const int* x, const int* y);
