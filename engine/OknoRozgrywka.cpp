@@ -271,9 +271,9 @@ void TFOknoRozgrywka::Arbitraz()
         r.kamienie[r.odrzucony].stan = Stan::mar;
         // A full dead list (only a damaged record has one) keeps what it holds: the discard
         // is not written past its end.
-        const auto wolne = std::find(r.martwe.begin(), r.martwe.end(), -1);
-        if (wolne != r.martwe.end())
-            *wolne = r.odrzucony;
+        const int wolne = r.PierwszeWolneMartwe();
+        if (wolne < LICZBA_KAMIENI)
+            r.martwe[wolne] = r.odrzucony;
         r.odrzucony = -1;
         OpoznijGdyBot();
         Graj();

@@ -115,6 +115,9 @@ public:
     KStan StanKamienia(int nr) const;
     // Tiles still in the wall.
     int LiczKamienieMuru() const;
+    // The place of the first -1 in martwe, where the next dead tile goes; LICZBA_KAMIENI
+    // when there is none.
+    int PierwszeWolneMartwe() const;
     // -3 when tile nr is in no meld, -2 when it is not exposed, otherwise the type code of
     // meld slot nrUkladu of seat gracz. Out-of-range numbers throw std::out_of_range.
     int TypUkladuKamienia(int nr, int gracz) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -93,4 +95,22 @@ TEST(Rozgrywka, FreshRecordAndItsFlags) {
     EXPECT_FALSE(CzyRiichi(r));
     r.czyRiichi = true;
     EXPECT_TRUE(CzyRiichi(r));  // the record passes as its own flags
+}
+
+TEST(Rozgrywka, TheFirstFreePlaceOfTheDeadListIsItsFirstMinusOne) {
+    // Lists as play fills them (entries, then -1 from any place), lists with holes left by
+    // a damaged record, and a full list: always the place std::find gives.
+    std::mt19937 los(61);
+    KRozgrywka r;
+    for (int proba = 0; proba < 3000; ++proba) {
+        const int pelne = static_cast<int>(los() % (LICZBA_KAMIENI + 1));
+        r.martwe.fill(-1);
+        for (int i = 0; i < pelne; ++i) r.martwe[i] = static_cast<int>(los() % LICZBA_KAMIENI);
+        if (proba % 4 == 0)
+            for (int i = 0; i < 3; ++i) r.martwe[los() % LICZBA_KAMIENI] = -1;
+        if (proba % 5 == 0)
+            for (int i = 0; i < 3; ++i) r.martwe[los() % LICZBA_KAMIENI] = static_cast<int>(los() % LICZBA_KAMIENI);
+        const auto wprost = std::find(r.martwe.begin(), r.martwe.end(), -1) - r.martwe.begin();
+        ASSERT_EQ(r.PierwszeWolneMartwe(), wprost) << "proba " << proba;
+    }
 }
