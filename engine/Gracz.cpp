@@ -7,6 +7,8 @@
 #include <utility>
 #include <stdexcept>
 
+#include "KodyKamieni.h"
+
 int KGracz::DodajKamienReka(int nrKamienia) {
     // std::find walks four slots per step: the first gap is usually far in
     const auto wolny = std::find(reka.begin(), reka.end(), -1);
@@ -313,23 +315,27 @@ void KGracz::OdkryjUklad(KKamienie& kamienie, std::string_view meld, int nrUklad
     // The meld's tiles taken one at a time would each expose the first concealed tile of
     // their kind in slot order. So the tiles each kind takes are counted first, and one
     // pass over the hand exposes the first that many concealed tiles of each kind; it ends
-    // where the last of them is found, as the searches one at a time would.
-    std::array<std::uint8_t, LICZBA_RODZAJOW> ile{};
+    // where the last of them is found, as the searches one at a time would. Whether a tile
+    // is taken is worked out and written without a branch: it is a new pattern each claim.
+    constexpr std::size_t ZADEN = 63;  // the count of "no kind", always 0
+    static_assert(LICZBA_RODZAJOW <= ZADEN && kodObcy <= ZADEN);
+    std::array<std::uint8_t, ZADEN + 1> ile{};
     int reszta = 0;
-    for (int n = 1; n <= LiczKamienieUkladu(meld); ++n) {
-        const KRodzaj rodzaj(KamienUkladu(meld, n));
-        if (rodzaj.empty()) continue;
-        ++ile[static_cast<std::size_t>(rodzaj.kod())];
+    for (std::size_t i = 0; i + 1 < meld.size(); i += 2) {
+        const KodRodzaju kod = KodKamieniaZ(meld[i], meld[i + 1]);
+        if (kod == kodObcy) continue;
+        ++ile[static_cast<std::size_t>(kod)];
         ++reszta;
     }
     for (std::size_t i = 0; i < SLOTY_REKI && reszta > 0; ++i) {
         const int nr = reka[i];
         if (nr < 0) continue;
         KKamien& k = kamienie.at(static_cast<std::size_t>(nr));
-        if (k.stan != Stan::zakr || k.nazwa.empty() || ile[static_cast<std::size_t>(k.nazwa.kod())] == 0) continue;
-        --ile[static_cast<std::size_t>(k.nazwa.kod())];
-        --reszta;
-        k.stan = Stan::odkr;
-        k.nrUkladu = static_cast<std::int8_t>(nrUkladu);
+        std::uint8_t& zostalo = ile[static_cast<std::size_t>(k.nazwa.kod()) & ZADEN];
+        const bool bierze = (k.stan == Stan::zakr) & (zostalo != 0);
+        zostalo = static_cast<std::uint8_t>(zostalo - bierze);
+        reszta -= bierze;
+        k.stan = bierze ? KStan(Stan::odkr) : k.stan;
+        k.nrUkladu = bierze ? static_cast<std::int8_t>(nrUkladu) : k.nrUkladu;
     }
 }
