@@ -28,25 +28,27 @@ struct KWolneKamienie {
 
 template <std::size_t SLOTY, std::size_t UKLADY>
 struct KPamiecAnalizy {
-    // the key
+    // What a bid reads comes first, so that it lies in as few cache lines as may be: the
+    // key's small fields, and the kinds the discard is looked up in.
     bool czyWazna = false;
-    std::array<std::uint64_t, UKLADY> uklady;         // each meld slot's text: its first and last four bytes
-    std::array<std::uint8_t, UKLADY> dlugosciUkladow;  // and its length
-    std::uint8_t zajeteUklady = 0;                      // bit n: meld slot n holds a text
-    std::array<int, SLOTY> reka;
+    std::int8_t zajete = 0;            // the slots up to the last one that holds a tile
+    std::uint8_t zajeteUklady = 0;     // bit n: meld slot n holds a text
+    std::int8_t ileUkladow = 0;        // meld slots that hold a text
+    int pierwszyPusty = -1;            // the slot a discard joins at; -1 for none
+    // The kinds (bit k: kind code k) a joining tile of which may give the hand a winning
+    // hand (doMahjonga), a special one among them (doSpecjalnych), a pung (doPungow: the
+    // kinds held twice), a chow (doChowow). A tile of any other kind gives none of these.
+    std::uint64_t doMahjonga = 0, doPungow = 0, doChowow = 0, doSpecjalnych = 0;
+    // the rest of the key
+    std::array<std::uint8_t, UKLADY> dlugosciUkladow;  // each meld slot's text: its length
     // Each slot's tile as its number and its four bytes; every empty slot names the same
     // held tile.
     std::array<std::uint8_t, SLOTY> indeksy{};
+    std::array<std::uint64_t, UKLADY> uklady;  // and its first and last four bytes
+    std::array<int, SLOTY> reka;
     std::array<std::uint32_t, SLOTY> zapisy;
-    std::int8_t zajete = 0;  // the slots up to the last one that holds a tile
-    std::int8_t ileUkladow = 0;                // meld slots that hold a text
-    KRodzajeZadeklarowanych rodzajeUkladow;    // the kinds of those texts
+    KRodzajeZadeklarowanych rodzajeUkladow;  // the kinds of the meld slots' texts
     // what was read
     KWolneKamienie<SLOTY> wolne;
     std::uint32_t wolneSloty = 0;  // bit i: slot i holds a free tile
-    int pierwszyPusty = -1;        // the slot a discard joins at; -1 for none
-    // The kinds (bit k: kind code k) a joining tile of which may give the hand a winning
-    // hand (doMahjonga), a special one among them (doSpecjalnych), a chow (doChowow). A
-    // tile of any other kind gives none of these.
-    std::uint64_t doMahjonga = 0, doSpecjalnych = 0, doChowow = 0;
 };

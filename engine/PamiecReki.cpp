@@ -142,12 +142,13 @@ void NazwijPuste(KPamiec& p, std::uint32_t puste, const KKamienie& kamienie) {
     }
 }
 
-// The kinds a joining tile of which may complete a hand, a special one, a chow.
+// The kinds a joining tile of which may complete a hand, a special one, a pung, a chow.
 void PoliczOtwarte(KPamiec& p) {
     const KWolne& w = p.wolne;
     p.doSpecjalnych = RodzajeOtwierajaceSpecjalne({w.obecne, w.co2, w.co3, w.ile}, p.rodzajeUkladow);
     p.doMahjonga = p.doSpecjalnych | RodzajeDoRozkladu(w, GRUPY_REKI - 1 - p.ileUkladow);
     p.doChowow = RodzajeDoChowow(w.obecne);
+    p.doPungow = w.co2;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ inline int Przed(const KPamiec& p, int slot) { return LiczBity(p.wolneSloty & ((
 // empty. Under riichi only a winning hand is listed.
 inline bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riichi) {
     std::uint64_t otwarte = p.doMahjonga;
-    if (!riichi) otwarte |= p.wolne.co2 | (czyChow ? p.doChowow : 0);
+    if (!riichi) otwarte |= p.doPungow | (czyChow ? p.doChowow : 0);
     return (otwarte & Bit(kod)) == 0;
 }
 

@@ -47,6 +47,7 @@ void OczekujTegoSamego(const KPamiec& a, const KPamiec& b) {
     EXPECT_EQ(a.doMahjonga, b.doMahjonga);
     EXPECT_EQ(a.doSpecjalnych, b.doSpecjalnych);
     EXPECT_EQ(a.doChowow, b.doChowow);
+    EXPECT_EQ(a.doPungow, b.doPungow);
 }
 
 // A random seat line "free | declared |" whose tiles fit the starting set and leave a slot
