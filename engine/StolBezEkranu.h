@@ -18,6 +18,10 @@ struct KStolBezEkranu {
         ustawienia.trybGracza = "host";
         WypelnijPremieSpecjalne(gra->premieSpecjalne);
     }
+    // Its parts point at one another (gra at the record, the controller at them all): a
+    // copy would act on the original's.
+    KStolBezEkranu(const KStolBezEkranu&) = delete;
+    KStolBezEkranu& operator=(const KStolBezEkranu&) = delete;
 
     // Four bots of the given levels, named as the game names its bots.
     void UsadzBoty(const std::array<std::string, 4>& poziomy)

@@ -34,7 +34,7 @@ inline std::string_view Czesc(std::string_view opis, int n) {
 // Gives seat gracz its tiles: the free tiles concealed, each declared meld (":zakr" marks a
 // concealed kong) exposed in the next meld slot, the hand sorted as the game sorts it. The
 // discard, if any, is taken from the wall as seat (gracz + 1) % 4's discard; its number is
-// returned, -1 when there is none.
+// returned, -1 when there is none or no tile of its kind is left in the wall.
 inline int Przygotuj(KRozgrywka& r, int gracz, std::string_view opis) {
     KGracz& g = r.gracze[gracz];
     g.numer = gracz;
@@ -59,6 +59,7 @@ inline int Przygotuj(KRozgrywka& r, int gracz, std::string_view opis) {
     if (odrzucony.empty()) return -1;
     const int inny = (gracz + 1) % 4;
     const int nr = Daj(r, inny, odrzucony[0], Stan::odrz);
+    if (nr < 0) return -1;  // no tile of the kind is left in the wall
     r.gracze[inny].reka[r.gracze[inny].NumerKamieniaNaRece(nr)] = -1;
     return nr;
 }
