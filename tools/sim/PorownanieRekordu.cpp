@@ -446,5 +446,12 @@ std::uint32_t RozneOJedenWektorami512(const int* x, const int* y)
 
 std::uint32_t RozneOJeden(const int* x, const int* y)
 {
-    return czyWektory512 ? RozneOJedenWektorami512(x, y) : RozneOJedenWektorami(x, y);
+    // every changed hand asks this: the processor's widest way, chosen once, asked once
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (czyWektory512)
+        return RozneOJeden512(x, y);
+    if (czyWektory)
+        return RozneOJeden256(x, y);
+#endif
+    return RozneOJedenBezWektorow(x, y);
 }
