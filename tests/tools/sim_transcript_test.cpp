@@ -39,41 +39,70 @@ constexpr Przypadek przypadki[] = {
 
 void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.reguly << " " << p.poziomy << " " << p.ziarno; }
 
-// The report without its speed line, which differs from run to run.
+// The report without its speed line, which differs from run to run, nor the line that says
+// the record was checked only at deals and hands' ends.
 std::string RaportBezSzybkosci(const std::string& wyjscie) {
     std::stringstream s(wyjscie);
     std::string linia, raport;
     while (std::getline(s, linia))
-        if (linia.find("per second") == std::string::npos) raport += linia + "\n";
+        if (linia.find("per second") == std::string::npos && !linia.starts_with("checks:")) raport += linia + "\n";
     return raport;
+}
+
+struct Przebieg {
+    std::string wyjscie;
+    std::string transkrypt;
+};
+
+// Eight games of four hands of the case, with the extra options given.
+Przebieg Symuluj(const Przypadek& p, const std::string& opcje) {
+    const std::filesystem::path plik =
+        std::filesystem::temp_directory_path() / ("quorvane_sim_" + std::string(p.reguly) + "_" +
+                                                  std::to_string(::getpid()) + ".txt");
+    const std::string polecenie = std::string("'") + QUORVANE_SIM + "' --rules " + p.reguly + " --levels " +
+                                  p.poziomy + " --games 8 --hands-per-game 4 --seed " + std::to_string(p.ziarno) +
+                                  " --threads 1 --transcript '" + plik.string() + "' " + opcje;
+    Przebieg wynik;
+    FILE* potok = popen(polecenie.c_str(), "r");
+    if (potok == nullptr) {
+        ADD_FAILURE() << "cannot run " << polecenie;
+        return wynik;
+    }
+    char bufor[4096];
+    std::size_t n;
+    while ((n = fread(bufor, 1, sizeof bufor, potok)) > 0) wynik.wyjscie.append(bufor, n);
+    const int status = pclose(potok);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << wynik.wyjscie;
+
+    std::ifstream wejscie(plik, std::ios::binary);
+    std::stringstream transkrypt;
+    transkrypt << wejscie.rdbuf();
+    std::filesystem::remove(plik);
+    wynik.transkrypt = transkrypt.str();
+    return wynik;
 }
 
 class SymulatorPrzypieteGry : public testing::TestWithParam<Przypadek> {};
 
 TEST_P(SymulatorPrzypieteGry, TranskryptIRaportJakPrzypiete) {
     const Przypadek& p = GetParam();
-    const std::filesystem::path plik =
-        std::filesystem::temp_directory_path() / ("quorvane_sim_" + std::string(p.reguly) + "_" +
-                                                  std::to_string(::getpid()) + ".txt");
-    const std::string polecenie = std::string("'") + QUORVANE_SIM + "' --rules " + p.reguly + " --levels " +
-                                  p.poziomy + " --games 8 --hands-per-game 4 --seed " + std::to_string(p.ziarno) +
-                                  " --threads 1 --transcript '" + plik.string() + "'";
-    FILE* potok = popen(polecenie.c_str(), "r");
-    ASSERT_NE(potok, nullptr);
-    std::string wyjscie;
-    char bufor[4096];
-    std::size_t n;
-    while ((n = fread(bufor, 1, sizeof bufor, potok)) > 0) wyjscie.append(bufor, n);
-    const int status = pclose(potok);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << wyjscie;
+    const Przebieg przebieg = Symuluj(p, "");
+    ASSERT_FALSE(przebieg.transkrypt.empty());
+    EXPECT_EQ(SkrotMD5(przebieg.transkrypt), p.skrotTranskryptu);
+    EXPECT_EQ(SkrotMD5(RaportBezSzybkosci(przebieg.wyjscie)), p.skrotRaportu) << przebieg.wyjscie;
+    EXPECT_EQ(przebieg.wyjscie.find("checks:"), std::string::npos) << przebieg.wyjscie;
+}
 
-    std::ifstream wejscie(plik, std::ios::binary);
-    std::stringstream transkrypt;
-    transkrypt << wejscie.rdbuf();
-    std::filesystem::remove(plik);
-    ASSERT_FALSE(transkrypt.str().empty());
-    EXPECT_EQ(SkrotMD5(transkrypt.str()), p.skrotTranskryptu);
-    EXPECT_EQ(SkrotMD5(RaportBezSzybkosci(wyjscie)), p.skrotRaportu) << wyjscie;
+// Checking the record only at deals and hands' ends times the engine alone: the games must
+// be the very same ones, and the report must say the moves went unchecked.
+TEST_P(SymulatorPrzypieteGry, BezSprawdzaniaKrokowTeSameGry) {
+    const Przypadek& p = GetParam();
+    const Przebieg przebieg = Symuluj(p, "--checks hands");
+    ASSERT_FALSE(przebieg.transkrypt.empty());
+    EXPECT_EQ(SkrotMD5(przebieg.transkrypt), p.skrotTranskryptu);
+    EXPECT_EQ(SkrotMD5(RaportBezSzybkosci(przebieg.wyjscie)), p.skrotRaportu) << przebieg.wyjscie;
+    EXPECT_NE(przebieg.wyjscie.find("checks: at each deal and each hand's end only\n"), std::string::npos)
+        << przebieg.wyjscie;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reguly, SymulatorPrzypieteGry, testing::ValuesIn(przypadki),

@@ -16,7 +16,8 @@ constexpr int LIMIT_SEKUND = 10000;
 class KSymulacja {
 public:
     KSymulacja(const KOpcjeSymulacji& opcje, int nrGry)
-        : opcje_(opcje), nrGry_(nrGry), ziarno_(ZiarnoGry(opcje.ziarno, nrGry)), transkrypt_(opcje.transkrypt)
+        : opcje_(opcje), nrGry_(nrGry), ziarno_(ZiarnoGry(opcje.ziarno, nrGry)), transkrypt_(opcje.transkrypt),
+          sprawdzajKroki_(opcje.sprawdzajKroki)
     {
         stol_.ustawienia.setTypMahjonga = opcje.reguly;
         stol_.ustawienia.setIlePartii = opcje.partieNaGre;
@@ -111,6 +112,8 @@ private:
         }
         if (ruch.polecenie == "ARBITRAZ" && stol_.gra->licytacja.size() != 3)
             Naruszenie(ruch.Linia(), std::to_string(stol_.gra->licytacja.size()) + " bids at the arbitration");
+        if (!sprawdzajKroki_)
+            return;
         if (const std::string* blad = Blad())
             Naruszenie(ruch.Linia(), *blad);
     }
@@ -150,6 +153,7 @@ private:
     long krok_ = 0;
     bool gulasz_ = false;  // the last move ended the hand drawn
     const bool transkrypt_;
+    const bool sprawdzajKroki_;
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Whole games of four bots, headless and deterministic: every game gets its own seed from
 // the run's seed and its number, a virtual clock fires the controller's timers at once, and
-// the record is checked after every move and every tick.
+// the record is checked after every move and every tick (or, to time the engine alone,
+// only at each deal and each hand's end).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -14,6 +15,9 @@ struct KOpcjeSymulacji {
     int partieNaGre = 4;
     std::uint32_t ziarno = 1;
     bool transkrypt = false;
+    // false: the record is checked only at each deal and each hand's end, not after every
+    // move; the games are the same either way
+    bool sprawdzajKroki = true;
 };
 
 struct KStatystyki {

@@ -1,6 +1,8 @@
 // quorvane-sim: plays whole games of four bots headless and reports what happened.
 //   quorvane-sim --rules R --levels L1,L2,L3,L4 --games N --hands-per-game 1..4 --seed S
-//                [--transcript FILE] [--threads T]
+//                [--transcript FILE] [--threads T] [--checks every-step|hands]
+//   --checks hands checks the record only at each deal and each hand's end, which times the
+//   engine without the checks after every move; the games played are the same.
 //   quorvane-sim ... --save-at STEP FILE | --load FILE: one game saved or resumed (Wznowienie.cpp)
 // Exit code 0 when every rule held, 1 on the first violation (its seed and step are
 // printed), 2 on bad arguments.
@@ -65,6 +67,10 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumenty& a)
         } else if (nazwa == "--transcript") {
             a.plikTranskryptu = wartosc;
             a.opcje.transkrypt = true;
+        } else if (nazwa == "--checks") {
+            if (wartosc != "every-step" && wartosc != "hands")
+                return "--checks needs every-step or hands";
+            a.opcje.sprawdzajKroki = wartosc == "every-step";
         } else if (nazwa == "--threads") {
             if (!Liczba(wartosc, a.watki) || a.watki < 1 || a.watki > 256)
                 return "--threads needs 1 to 256";
@@ -86,7 +92,7 @@ int main(int argc, char** argv)
     if (!blad.empty()) {
         std::cerr << "quorvane-sim: " << blad << "\n"
                   << "usage: quorvane-sim --rules R --levels L1,L2,L3,L4 --games N --hands-per-game 1..4 "
-                     "--seed S [--transcript FILE] [--threads T]\n";
+                     "--seed S [--transcript FILE] [--threads T] [--checks every-step|hands]\n";
         return 2;
     }
     const KOpcjeSymulacji& o = a.opcje;
@@ -134,6 +140,8 @@ int main(int argc, char** argv)
 
     std::cout << "rules: " << o.reguly << "  levels: " << o.poziomy[0] << "," << o.poziomy[1] << ","
               << o.poziomy[2] << "," << o.poziomy[3] << "  seed: " << o.ziarno << "  threads: " << a.watki << "\n";
+    if (!o.sprawdzajKroki)
+        std::cout << "checks: at each deal and each hand's end only\n";
     std::cout << "games: " << suma.gry << "\nhands: " << suma.partie << "\ndrawn hands: " << suma.gulasze << "\n";
     for (int s = 0; s < 4; ++s)
         std::cout << "wins seat " << s << " (" << o.poziomy[s] << "): " << suma.wygrane[s] << "\n";
