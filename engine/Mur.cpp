@@ -176,11 +176,19 @@ int KRozdanie::DobierzZTylu(int gracz, int slot) {
 }
 
 int KRozdanie::DobierzZMuru(int gracz) {
+    if (CzyKoniecMuru()) {
+        rozgrywka_.stan = "gulasz";  // nothing left to draw: a drawn hand
+        return -1;
+    }
+    return DobierzPoKoncuMuru(gracz);
+}
+
+int KRozdanie::DobierzPoKoncuMuru(int gracz) {
     KRozgrywka& r = rozgrywka_;
     KGracz& g = r.gracze.at(gracz);
     const int f = r.wyrwaLewa;
-    if (r.kamienie[f].stan != Stan::mur || CzyKoniecMuru()) {
-        r.stan = "gulasz";  // nothing left to draw: a drawn hand
+    if (r.kamienie[f].stan != Stan::mur) {
+        r.stan = "gulasz";  // the front tile is gone: a drawn hand
         return -1;
     }
     const int slot = DajKamienGraczowi(gracz, f);

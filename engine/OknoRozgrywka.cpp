@@ -139,7 +139,9 @@ void TFOknoRozgrywka::Graj()
     switch (krok) {
     case StanRozgrywki::dobieranie:
         RysujPlansze();
-        if (DobierzZMuru(w) >= 0) {
+        // The wall's end was asked above and the answer was no; setting the win flags and
+        // drawing the table move no tile, so the draw does not ask again.
+        if (DobierzPoKoncuMuru(w) >= 0) {
             r.odrzucony = -1;
             r.stan = "odrzucanie";
             Zapisz("DOBIERZ", w, r.otrzymany);

@@ -72,6 +72,10 @@ public:
     bool czyOpoznicBota = false;
 
 protected:
+    // DobierzZMuru for a caller that has just asked CzyKoniecMuru and heard no, with
+    // nothing since that could move a tile: the wall's end is not asked again.
+    int DobierzPoKoncuMuru(int gracz);
+
     KRozgrywka& rozgrywka_;
     const KUstawienia& ustawienia_;
     KKonsola& konsola_;

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "Nazwy.h"
 #include "StolKontrolera.h"
 
 namespace {
@@ -283,6 +286,63 @@ TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
     EXPECT_EQ(t.widok.komunikaty.front(), "Żaden z graczy nie złożył MAHJONGA");
     EXPECT_EQ(t.konsola.Linie(Kanal::lbGry), (std::vector<std::string>{"1. gulasz - mur: 14"}));
     EXPECT_FALSE(t.okno.tmRozgrywka.CzyWlaczony());
+}
+
+// A draw step of each rule set with the wall at its threshold + 1, at its threshold, and
+// with the front tile taken while the wall holds plenty: only the first draws, the front
+// tile; the others end the hand as drawn without touching the wall.
+TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
+{
+    const struct {
+        const char* zasady;
+        int wMurze;
+        bool czyPrzodZajety;
+        bool czyDobiera;
+    } przypadki[] = {
+        {"chinski", 15, false, true}, {"chinski", 14, false, false}, {"chinski", 40, true, false},
+        {"riichi", 1, false, true},   {"riichi", 0, false, false},   {"riichi", 40, true, false},
+        {"chinski", 40, false, true}, {"hongkong", 1, false, true}, {"japonski", 0, false, false},
+    };
+    for (const auto& p : przypadki) {
+        StolKontrolera t;
+        t.u.setTypMahjonga = p.zasady;
+        t.Gracze("cccc");
+        t.Rozdaj(0);
+        int zostaw = p.wMurze;
+        int martwy = 0;
+        for (int i = 0; i < LICZBA_KAMIENI; ++i) {
+            const int nr = (t.r.wyrwaLewa + i) % LICZBA_KAMIENI;
+            if (t.r.kamienie[nr].stan != Stan::mur)
+                continue;
+            const bool zostaje = zostaw > 0 && !(p.czyPrzodZajety && i == 0);
+            zostaw -= zostaje;
+            if (!zostaje) {
+                t.r.kamienie[nr].stan = Stan::mar;
+                t.r.martwe[martwy++] = nr;
+            }
+        }
+        const int przod = t.r.wyrwaLewa;
+        const int wMurze = t.r.LiczKamienieMuru();
+        t.r.stan = "dobieranie";
+        t.r.aktywnyGracz = 1;
+        t.okno.Graj();
+        const std::string opis = std::string(p.zasady) + " " + std::to_string(p.wMurze);
+        const bool dobral = std::find(t.ruchy.begin(), t.ruchy.end(), "DOBIERZ;1;" + std::to_string(przod)) != t.ruchy.end();
+        EXPECT_EQ(dobral, p.czyDobiera) << opis;
+        if (p.czyDobiera) {
+            EXPECT_EQ(t.r.otrzymany, przod) << opis;
+            EXPECT_EQ(t.r.LiczKamienieMuru(), wMurze - 1) << opis;
+            // the next step ends a wall now at its threshold
+            const bool koniec = wMurze - 1 <= progMuru[IndexTypuMahjonga(p.zasady)];
+            EXPECT_EQ(t.r.stan, koniec ? "koniec" : "odrzucanie") << opis;
+        } else {
+            EXPECT_EQ(t.r.stan, "koniec") << opis;
+            EXPECT_EQ(t.reguly.ileGulaszy, 1) << opis;
+            EXPECT_EQ(t.r.LiczKamienieMuru(), wMurze) << opis;
+            EXPECT_EQ(t.r.wyrwaLewa, przod) << opis;
+            EXPECT_EQ(std::count(t.r.gracze[1].reka.begin(), t.r.gracze[1].reka.end(), -1), SLOTY_REKI - 13) << opis;
+        }
+    }
 }
 
 // A whole game of bots whose analysis finds nothing: every hand ends drawn.
