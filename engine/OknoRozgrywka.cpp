@@ -116,17 +116,23 @@ void TFOknoRozgrywka::OpoznijGdyBot()
 
 void TFOknoRozgrywka::Graj()
 {
-    KRozgrywka& r = rozgrywka_;
+    const KRozgrywka& r = rozgrywka_;
     // A finished hand is scored once: nothing that runs while its end is shown (a timer,
     // a network event in a dialog's event loop) may step it again.
     const StanRozgrywki stan = StanZTekstu(r.stan);
     if (czyKonczyPartie_ || stan == StanRozgrywki::koniec)
         return;
-    const int w = r.aktywnyGracz;
-    if (czyOpoznicBota && CzyBot(r.gracze[w]) && stan != StanRozgrywki::dobieranie && CzyHost()) {
+    if (czyOpoznicBota && CzyBot(r.gracze[r.aktywnyGracz]) && stan != StanRozgrywki::dobieranie && CzyHost()) {
         OpoznijBota();
         return;
     }
+    Krok(stan);
+}
+
+void TFOknoRozgrywka::Krok(StanRozgrywki stan)
+{
+    KRozgrywka& r = rozgrywka_;
+    const int w = r.aktywnyGracz;
     r.czyGraZapisana = false;
     // the state as it is after the wall check; the win flags below leave it as it is
     StanRozgrywki krok = stan;

@@ -78,8 +78,11 @@ public:
     KBoty boty;
 
 private:
+    // The step Graj takes when the hand goes on and no bot delay comes first. Out of line:
+    // the step that only starts a bot's delay, half of all, saves no registers for it.
+    [[gnu::noinline]] void Krok(StanRozgrywki stan);
     void ZakonczPartie();
-    void OpoznijBota();
+    [[gnu::noinline]] void OpoznijBota();
     int PokazWynikJednejPartii(bool czyPartiaTrwa, int n);
     void Licytacja();
     void Odrzucanie();
