@@ -10,11 +10,47 @@
 
 enum class KZakresTestu { PiecUkladow, UkrytaReka, DowolnaReka };
 
+// What a hand has that some tests cannot do without (CechyReki): a test whose wymaga names
+// a bit the hand lacks reaches nothing there, so it is not called. Bits 0..15 are the flags
+// of the winning situation in their order; the meld bits are set for five-meld hands only,
+// as only tests that run for those are gated by them.
+namespace cecha {
+inline constexpr std::uint64_t ostatniZMuru = std::uint64_t{1} << 0, poWymianie = std::uint64_t{1} << 1,
+                               ostatniZTypu = std::uint64_t{1} << 2, czekanieBrzegowe = std::uint64_t{1} << 3,
+                               czekanieZamkniete = std::uint64_t{1} << 4, czekaniePojedyncze = std::uint64_t{1} << 5,
+                               wygranaZMuru = std::uint64_t{1} << 6, wygranaPoKongu = std::uint64_t{1} << 7,
+                               niebios = std::uint64_t{1} << 8, ziemi = std::uint64_t{1} << 9,
+                               ludzi = std::uint64_t{1} << 10, riichi = std::uint64_t{1} << 11,
+                               ostatniOdrzucony = std::uint64_t{1} << 12, kradziezKonga = std::uint64_t{1} << 13,
+                               nagashi = std::uint64_t{1} << 14, dwudrozne = std::uint64_t{1} << 15;
+// At least one, two, three, four chows on the list; four chows and one pair.
+inline constexpr std::uint64_t chow1 = std::uint64_t{1} << 16, chow2 = std::uint64_t{1} << 17,
+                               chow3 = std::uint64_t{1} << 18, chow4 = std::uint64_t{1} << 19,
+                               czteryChowIPara = std::uint64_t{1} << 20;
+// At least one, two, three, four pungs; a pung or kong; a kong.
+inline constexpr std::uint64_t pung1 = std::uint64_t{1} << 21, pung2 = std::uint64_t{1} << 22,
+                               pung3 = std::uint64_t{1} << 23, pung4 = std::uint64_t{1} << 24,
+                               pungLubKong = std::uint64_t{1} << 25, kong = std::uint64_t{1} << 26;
+// A meld opened by three or more tiles alike of a wind letter ('W') or a dragon letter ('S');
+// a pung or kong whose first tile is a wind.
+inline constexpr std::uint64_t trzyWiatry = std::uint64_t{1} << 27, trzySmoki = std::uint64_t{1} << 28,
+                               pungWiatru = std::uint64_t{1} << 29;
+// Some meld holds: a suit five (its zPiatka), a terminal or honour, a terminal.
+inline constexpr std::uint64_t piatka = std::uint64_t{1} << 30, brzegowyLubHonor = std::uint64_t{1} << 31,
+                               brzegowy = std::uint64_t{1} << 32;
+// Five or more of the seven honour kinds among the counted tiles (any hand).
+inline constexpr std::uint64_t piecHonorow = std::uint64_t{1} << 33;
+}  // namespace cecha
+
 struct KTestPremii {
     int numer;
     KZakresTestu zakres;
     int (*test)(const KAnalizaReki&);
+    std::uint64_t wymaga = 0;  // bits of cecha the test returns 0 without
 };
+
+// The bits of cecha a hand described by PrzeanalizujReke has.
+std::uint64_t CechyReki(const KAnalizaReki& a);
 
 std::span<const KTestPremii> TestyPremiiOd1Do52();
 std::span<const KTestPremii> TestyPremiiOd53Do106();

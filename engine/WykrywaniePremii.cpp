@@ -124,9 +124,12 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
         PrzeanalizujReke(reka.zestaw, reka.zakryteOdkryte, reka.premiowe, wiatrRundy, reka.wiatrGracza, sytuacja);
 
     // Only the tests of elements the rule set counts run: that is the mask, applied early.
+    // A test the hand lacks a feature for would return 0: it is not called.
     KPremieReki osiagniete;
     KObecne obecne;
+    const std::uint64_t cechy = CechyReki(a);
     for (const KTestPremii& t : rejestr.testy[r][Odmiana(a)]) {
+        if ((t.wymaga & ~cechy) != 0) continue;
         const int razy = t.test(a);
         for (int i = 0; i < razy; ++i) osiagniete.Dodaj(t.numer);
         if (razy > 0) obecne.set(t.numer);
