@@ -67,12 +67,9 @@ inline constexpr std::uint64_t premieZKamieni = std::uint64_t{1} << 4 | std::uin
 // Helpers the tests share.
 namespace testy {
 
-// Suit permutations (K=0, L=1, B=2), suit pairs and chow triples in the order tried.
+// Suit permutations (K=0, L=1, B=2) and chow triples in the order tried.
 inline constexpr std::array<std::array<int, 3>, 6> permutacjeKolorow{
     {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-// The sixth pair repeats the fourth; the tests match without regard to order.
-inline constexpr std::array<std::array<int, 2>, 6> paryKolorow{
-    {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 0}}};
 inline constexpr std::array<std::array<int, 3>, 4> trojkiChowow{
     {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
 // The kinds X1 X4 X7 Y2 Y5 Y8 Z3 Z6 Z9 of the suit permutation X, Y, Z.
@@ -99,15 +96,11 @@ inline int LiczUklady(const KAnalizaReki& a, bool (*warunek)(const KUkladPremii&
 inline int Wiatry(const KUkladPremii& u) { return !u.tekst.empty() && u.tekst[0] == 'W' ? u.ileJakPierwszy : 0; }
 inline int Smoki(const KUkladPremii& u) { return !u.tekst.empty() && u.tekst[0] == 'S' ? u.ileJakPierwszy : 0; }
 
-// Whether the chow of suit p from number s, or the pung of number n, is on its list.
-// The tests match melds against patterns of distinct melds, so being on the list is
-// being matched; a number out of range names a meld that cannot exist.
-inline bool JestChow(const KAnalizaReki& a, int p, int s) {
-    return s >= 1 && s <= 7 && (a.chowyNaLiscie >> (p * 9 + s - 1) & 1u);
-}
-inline bool JestPung(const KAnalizaReki& a, int p, int n) {
-    return n >= 1 && n <= 9 && (a.pungiNaLiscie >> (p * 9 + n - 1) & 1u);
-}
+// The chows (pungs) of suit p on the list, bit s-1 for the one from number s, so that a
+// pattern over numbers is read for all its starts at once. The tests match melds against
+// patterns of distinct melds, so being on the list is being matched.
+inline std::uint32_t ChowyKoloru(const KAnalizaReki& a, int p) { return a.chowyNaLiscie >> (p * 9) & 0x7Fu; }
+inline std::uint32_t PungiKoloru(const KAnalizaReki& a, int p) { return a.pungiNaLiscie >> (p * 9) & 0x1FFu; }
 
 // How many tiles of each suit kind (codes 0..26) the pung list holds, run together; the
 // pung tests compare them with patterns of suit tiles only.

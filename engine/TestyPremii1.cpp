@@ -147,8 +147,9 @@ int SrodkoweKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow
 int DolneKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 3)); }
 int CzystyStrit(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
+    constexpr std::uint32_t strit = 1u << 0 | 1u << 3 | 1u << 6;  // from 1, 4 and 7
     for (int p = 0; p < 3; ++p)
-        if (JestChow(a, p, 1) && JestChow(a, p, 4) && JestChow(a, p, 7)) return 1;
+        if ((ChowyKoloru(a, p) & strit) == strit) return 1;
     return 0;
 }
 int BrzegoweChowWTrzechKolorach(const KAnalizaReki& a) {
@@ -156,17 +157,19 @@ int BrzegoweChowWTrzechKolorach(const KAnalizaReki& a) {
     const KUkladPremii* para = nullptr;
     for (const auto& u : a.uklady)
         if (u.typ == UKLAD_PARA) para = &u;
+    constexpr std::uint32_t brzegowe = 1u << 0 | 1u << 6;  // chows from 1 and from 7
     for (const auto& [x, y, z] : permutacjeKolorow)
-        if (JestChow(a, x, 1) && JestChow(a, x, 7) && JestChow(a, y, 1) && JestChow(a, y, 7) &&
+        if ((ChowyKoloru(a, x) & brzegowe) == brzegowe && (ChowyKoloru(a, y) & brzegowe) == brzegowe &&
             para->kodPierwszego == KodKoloru(z, 5) && para->ileJakPierwszy == 2)
             return 1;
     return 0;
 }
 int CzysteWiazaneChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
-    for (int p = 0; p < 3; ++p)
-        for (int s = 1; s <= 7; ++s)
-            if (JestChow(a, p, s) && JestChow(a, p, s + 1) && JestChow(a, p, s + 2)) return 1;
+    for (int p = 0; p < 3; ++p) {
+        const std::uint32_t c = ChowyKoloru(a, p);
+        if ((c & c >> 1 & c >> 2) != 0) return 1;
+    }
     return 0;
 }
 int WszystkoZPiatka(const KAnalizaReki& a) {
@@ -176,10 +179,7 @@ int WszystkoZPiatka(const KAnalizaReki& a) {
 }
 int PotrojnyPung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 3) return 0;
-    int razy = 0;
-    for (int n = 1; n <= 9; ++n)
-        if (JestPung(a, 0, n) && JestPung(a, 1, n) && JestPung(a, 2, n)) ++razy;
-    return razy;
+    return LiczBity(PungiKoloru(a, 0) & PungiKoloru(a, 1) & PungiKoloru(a, 2));
 }
 int TrzyUkrytePung(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) >= 3;
@@ -206,36 +206,22 @@ int WielkieTrzyWiatry(const KAnalizaReki& a) {
 int MieszanyStrit(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
     for (const auto& [x, y, z] : permutacjeKolorow)
-        if (JestChow(a, x, 1) && JestChow(a, y, 4) && JestChow(a, z, 7)) return 1;
+        if ((ChowyKoloru(a, x) & ChowyKoloru(a, y) >> 3 & ChowyKoloru(a, z) >> 6 & 1u) != 0) return 1;
     return 0;
 }
 int OdwracaneKamienie(const KAnalizaReki& a) { return WszystkieW(a, zbiorOdwracanych); }
-// Once for each start that succeeds; a success ends the permutations of that start only.
+// Once for each start held as a chow in all three suits.
 int MieszanePotrojneChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
-    int razy = 0;
-    for (int s = 1; s <= 7; ++s) {
-        for (const auto& [x, y, z] : permutacjeKolorow) {
-            if (JestChow(a, x, s) && JestChow(a, y, s) && JestChow(a, z, s)) {
-                ++razy;
-                break;
-            }
-        }
-    }
-    return razy;
+    return LiczBity(ChowyKoloru(a, 0) & ChowyKoloru(a, 1) & ChowyKoloru(a, 2));
 }
+// Once for each start s that some order of the suits reaches: bit s-1 of starty.
 int MieszanePostepujacePung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 3) return 0;
-    int razy = 0;
-    for (int s = 1; s <= 7; ++s) {
-        for (const auto& [x, y, z] : permutacjeKolorow) {
-            if (JestPung(a, x, s) && JestPung(a, y, s + 1) && JestPung(a, z, s + 2)) {
-                ++razy;
-                break;
-            }
-        }
-    }
-    return razy;
+    std::uint32_t starty = 0;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        starty |= PungiKoloru(a, x) & PungiKoloru(a, y) >> 1 & PungiKoloru(a, z) >> 2;
+    return LiczBity(starty);
 }
 int OstatniKamienMuru(const KAnalizaReki& a) { return a.sytuacja->czyOstatniZMuru; }
 int OstatniOdrzuconyKamien(const KAnalizaReki& a) { return a.sytuacja->czyOstatniOdrzucony; }
@@ -253,9 +239,8 @@ int PolKolor(const KAnalizaReki& a) {
 // Reported once even when several starts succeed.
 int MieszanePostepujaceChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 3) return 0;
-    for (int s = 1; s <= 7; ++s)
-        for (const auto& [x, y, z] : permutacjeKolorow)
-            if (JestChow(a, x, s) && JestChow(a, y, s + 1) && JestChow(a, z, s + 2)) return 1;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        if ((ChowyKoloru(a, x) & ChowyKoloru(a, y) >> 1 & ChowyKoloru(a, z) >> 2) != 0) return 1;
     return 0;
 }
 int WszystkieTypy(const KAnalizaReki& a) {

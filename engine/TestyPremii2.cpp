@@ -107,18 +107,11 @@ int ZajecieTypu(const KAnalizaReki& a) {
     }
     return razy;
 }
+// Once for each number held as a pung in two suits or more.
 int PodwojnyPung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 2) return 0;
-    int razy = 0;
-    for (int n = 1; n <= 9; ++n) {
-        for (const auto& [x, y] : paryKolorow) {
-            if (JestPung(a, x, n) && JestPung(a, y, n)) {
-                ++razy;
-                break;
-            }
-        }
-    }
-    return razy;
+    const std::uint32_t k = PungiKoloru(a, 0), l = PungiKoloru(a, 1), b = PungiKoloru(a, 2);
+    return LiczBity((k & l) | (k & b) | (l & b));
 }
 int DwaUkrytePung(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) >= 2;
@@ -137,37 +130,28 @@ int CzystePodwojneChow(const KAnalizaReki& a) {
     }
     return 0;
 }
+// Once for each start held as a chow in two suits or more.
 int MieszanePodwojneChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 2) return 0;
-    int razy = 0;
-    for (int s = 1; s <= 7; ++s) {
-        for (const auto& [x, y] : paryKolorow) {
-            if (JestChow(a, x, s) && JestChow(a, y, s)) {
-                ++razy;
-                break;
-            }
-        }
-    }
-    return razy;
+    const std::uint32_t k = ChowyKoloru(a, 0), l = ChowyKoloru(a, 1), b = ChowyKoloru(a, 2);
+    return LiczBity((k & l) | (k & b) | (l & b));
 }
+// Once for each suit with chows from s and s+3, s being 1 to 4.
 int KrotkiStrit(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 2) return 0;
     int razy = 0;
     for (int p = 0; p < 3; ++p) {
-        for (int s = 1; s <= 4; ++s) {
-            if (JestChow(a, p, s) && JestChow(a, p, s + 3)) {
-                ++razy;
-                break;
-            }
-        }
+        const std::uint32_t c = ChowyKoloru(a, p);
+        if ((c & c >> 3 & 0xFu) != 0) ++razy;
     }
     return razy;
 }
 int DwaBrzegoweChow(const KAnalizaReki& a) {
     if (a.naLiscieChowow < 2) return 0;
+    constexpr std::uint32_t brzegowe = 1u << 0 | 1u << 6;  // from 1 and from 7
     int razy = 0;
     for (int p = 0; p < 3; ++p)
-        if (JestChow(a, p, 1) && JestChow(a, p, 7)) ++razy;
+        if ((ChowyKoloru(a, p) & brzegowe) == brzegowe) ++razy;
     return razy;
 }
 int PungBrzegowychLubHonorow(const KAnalizaReki& a) {
