@@ -175,9 +175,10 @@ int KBoty::KamienMistrza(const KGracz& g)
     if ((najciezsze & (najciezsze - 1)) != 0)
         zostaw(martwe_.Rodzaje(gra_));
     zostaw(zbiorTH13);
-    // The heaviest tiles in slot order; the chosen one's kind, and its first slot.
+    // The heaviest tiles in slot order; the chosen one's kind, and its first slot. Counted
+    // inline: std::popcount is a library call in a build for every x86-64 processor.
     std::uint32_t ciezkie = odczyt_->SlotyZbioru(z, najciezsze);
-    for (int i = los_.Losuj(std::popcount(ciezkie)); i > 1; --i)
+    for (int i = los_.Losuj(LiczBity(ciezkie)); i > 1; --i)
         ciezkie &= ciezkie - 1;
     if (ciezkie == 0)
         return 0;  // only for a random answer past the range asked
