@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "KodyKamieni.h"
-#include "Kombinacje.h"
 #include "Konsola.h"
 #include "Nazwy.h"
 #include "PamiecReki.h"
@@ -284,6 +283,9 @@ public:
     // that has none skips them.
     bool CzyMoznaRozlozyc(int zestawy) const { return CzyRozkladSie(WolneRodzaje(), w_.wolne, -1, zestawy); }
 
+    // Each winning hand is a pair and g - 1 sets of the listed melds, g the groups the
+    // declared melds leave, that take every free tile: listed pair by pair, the sets in the
+    // order of their places in the list (the first differing place the lower first).
     void ZnajdzMahjongi(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
         std::array<int, MAKS_UKLADOW> pary{}, zestawy{};
         int ilePar = 0, ileZestawow = 0;
@@ -295,44 +297,23 @@ public:
         const int g = GRUPY_REKI - zadeklarowane.size();
         const int n = ile_;
         std::array<int, GRUPY_REKI> kandydat{};
-        auto sprawdz = [&](int ile) {
-            const std::span<const int> k(kandydat.data(), static_cast<std::size_t>(ile));
-            if (CzyPokrywaZakryte(k)) wynik.push_back(TekstMahjonga(k, zadeklarowane));
-        };
-
         if (g == n && ilePar == 1) {
+            // every listed meld, in the list's order
             for (int i = 0; i < n; ++i) kandydat[i] = i;
-            sprawdz(n);
+            const std::span<const int> k(kandydat.data(), static_cast<std::size_t>(n));
+            if (CzyPokrywaZakryte(k)) wynik.push_back(TekstMahjonga(k, zadeklarowane));
             return;
         }
         if (n <= g || ilePar == 0) return;
-        if (g == 1) {
-            for (int p = 0; p < ilePar; ++p) {
-                kandydat[0] = pary[p];
-                sprawdz(1);
-            }
-        } else if (g == 2) {
-            // Every pair with every single set, so that a pair and a chow are found too.
-            for (int p = 0; p < ilePar; ++p)
-                for (int m = 0; m < ileZestawow; ++m) {
-                    kandydat[0] = pary[p];
-                    kandydat[1] = zestawy[m];
-                    sprawdz(2);
-                }
-        } else if (g >= 3) {
-            std::array<int, GRUPY_REKI> bufor{};
-            const std::span<int> indeksy(bufor.data(), static_cast<std::size_t>(g - 1));
-            for (int p = 0; p < ilePar; ++p) {
-                PierwszaKombinacja(indeksy);
-                do {
-                    bool zPara = false;
-                    for (int i : indeksy) zPara = zPara || uklady_[i].typ == UKLAD_PARA;
-                    if (zPara) continue;
-                    kandydat[0] = pary[p];
-                    for (int i = 0; i < g - 1; ++i) kandydat[i + 1] = indeksy[i];
-                    sprawdz(g);
-                } while (NastepnaKombinacja(indeksy, n));
-            }
+        Szukanie s{zadeklarowane, wynik, {zestawy.data(), static_cast<std::size_t>(ileZestawow)}, kandydat, w_.wolne, 0};
+        for (int p = 0; p < ilePar; ++p) {
+            const Meld& para = uklady_[pary[p]];
+            if (s.reszta[para.kod] < 2) continue;
+            s.reszta[para.kod] -= 2;
+            s.pozostalo = w_.ile - 2;
+            kandydat[0] = pary[p];
+            DobierzZestawy(s, 1, 0, g);
+            s.reszta[para.kod] += 2;
         }
     }
 
@@ -405,6 +386,55 @@ private:
     }
 
     int Ostatni(int kod) const { return std::bit_width(w_.miejsca[kod]) - 1; }
+
+    // A winning hand's search: the free tiles the chosen melds leave, by kind and in all.
+    struct Szukanie {
+        const Zadeklarowane& zadeklarowane;
+        std::vector<std::string>& wynik;
+        std::span<const int> zestawy;  // the listed sets, by place in the list
+        std::array<int, GRUPY_REKI>& kandydat;
+        LicznikRodzajow reszta;
+        int pozostalo;
+    };
+
+    // Chooses the candidate's melds from place nr on, the sets from the od-th listed one on,
+    // g melds in all: every set that still fits the tiles left, the lowest place first, so
+    // that the hands come in the order of their places. A set that takes a tile the others
+    // left none of, or more tiles than are left, ends that choice.
+    void DobierzZestawy(Szukanie& s, int nr, int od, int g) const {
+        const int zostalo = g - nr;
+        if (zostalo == 0) {
+            if (s.pozostalo == 0)
+                s.wynik.push_back(TekstMahjonga({s.kandydat.data(), static_cast<std::size_t>(g)}, s.zadeklarowane));
+            return;
+        }
+        // every set takes three tiles or four
+        if (s.pozostalo < 3 * zostalo || s.pozostalo > 4 * zostalo) return;
+        for (int j = od; j < static_cast<int>(s.zestawy.size()); ++j) {
+            const Meld& m = uklady_[s.zestawy[j]];
+            if (!Odejmij(s.reszta, m)) continue;
+            s.pozostalo -= m.Ile();
+            s.kandydat[nr] = s.zestawy[j];
+            DobierzZestawy(s, nr + 1, j + 1, g);
+            s.pozostalo += m.Ile();
+            Oddaj(s.reszta, m);
+        }
+    }
+
+    // Takes a meld's tiles from the counts, when every one is there; else leaves them.
+    static bool Odejmij(LicznikRodzajow& reszta, const Meld& m) {
+        for (int j = 0; j < m.Ile(); ++j) {
+            if (reszta[m.Kod(j)] == 0) {
+                for (int i = 0; i < j; ++i) ++reszta[m.Kod(i)];
+                return false;
+            }
+            --reszta[m.Kod(j)];
+        }
+        return true;
+    }
+    static void Oddaj(LicznikRodzajow& reszta, const Meld& m) {
+        for (int j = 0; j < m.Ile(); ++j) ++reszta[m.Kod(j)];
+    }
 
     // The candidate's melds are exactly the free tiles: every kind of it takes a free tile
     // and no free tile is left over.

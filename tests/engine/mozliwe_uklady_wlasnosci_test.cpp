@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -78,7 +79,85 @@ std::string LosowaReka(std::mt19937& los) {
     return opis;
 }
 
+// The winning hands the listed melds (mozliweUklady) make, in the order the analysis lists
+// them: each listed pair in the list's order with every choice of grupy - 1 listed sets
+// that takes the free tiles exactly, the choices by the sets' places, the lower first; but
+// when exactly grupy melds are listed, one of them a pair, all of them in the list's order.
+// Each text ends with koniec, the declared melds.
+std::vector<std::string> WygraneZListy(const std::vector<std::string>& uklady, int grupy, const LicznikRodzajow& wolne,
+                                       const std::string& koniec) {
+    std::vector<int> pary, zestawy;
+    for (int i = 0; i < static_cast<int>(uklady.size()); ++i)
+        (TypUkladu(uklady[i]) == UKLAD_PARA ? pary : zestawy).push_back(i);
+    std::vector<std::string> wynik;
+    std::vector<int> kandydat;
+    const auto sprawdz = [&] {
+        LicznikRodzajow pokryte{};
+        std::string tekst;
+        for (const int i : kandydat) {
+            for (int n = 1; n <= LiczKamienieUkladu(uklady[i]); ++n) ++pokryte[KodKamienia(KamienUkladu(uklady[i], n))];
+            tekst += (tekst.empty() ? "" : " ") + uklady[i];
+        }
+        if (pokryte == wolne) wynik.push_back(tekst + koniec);
+    };
+    if (static_cast<int>(uklady.size()) == grupy && pary.size() == 1) {
+        for (int i = 0; i < grupy; ++i) kandydat.push_back(i);
+        sprawdz();
+        return wynik;
+    }
+    std::function<void(std::size_t)> dobierz = [&](std::size_t od) {
+        if (static_cast<int>(kandydat.size()) == grupy) return sprawdz();
+        for (std::size_t j = od; j < zestawy.size(); ++j) {
+            kandydat.push_back(zestawy[j]);
+            dobierz(j + 1);
+            kandydat.pop_back();
+        }
+    };
+    for (const int p : pary) {
+        kandydat = {p};
+        dobierz(0);
+    }
+    return wynik;
+}
+
 }  // namespace
+
+TEST(MozliweUkladyWlasnosci, WinningTextsComeInTheOrderOfTheListedMelds) {
+    std::mt19937 los(777);
+    int porownanych = 0, kilku = 0, zZadeklarowanym = 0;
+    for (int proba = 0; proba < 6000; ++proba) {
+        std::string opis = LosowaReka(los);
+        // a hand built from sets starts with its pair and a set: that set is at times declared
+        const auto kamienie = Slowa(opis);
+        std::string koniec;
+        const std::string zestaw = kamienie[2] + kamienie[3] + kamienie[4];
+        if (TypUkladu(zestaw) == UKLAD_PUNG || TypUkladu(zestaw) == UKLAD_CHOW) {
+            if (los() % 2 == 0) {
+                opis = kamienie[0] + " " + kamienie[1] + " ";
+                for (std::size_t i = 5; i < kamienie.size(); ++i) opis += kamienie[i] + " ";
+                opis += "| " + zestaw;
+                koniec = " " + zestaw;
+            }
+        }
+        SCOPED_TRACE(opis);
+        KRozgrywka r = NowyStol();
+        Przygotuj(r, 0, opis);
+        ZnajdzMozliweUklady(r.gracze[0], r.kamienie, -1, false, BezPremii, nullptr);
+        LicznikRodzajow wolne{};
+        for (const auto& t : Slowa(Czesc(opis, 0))) ++wolne[KodKamienia(t)];
+        const int grupy = koniec.empty() ? 5 : 4;
+        const auto oczekiwane = WygraneZListy(r.gracze[0].mozliweUklady, grupy, wolne, koniec);
+        // with none of these the tiles are split directly, which other tests hold
+        if (oczekiwane.empty()) continue;
+        EXPECT_EQ(r.gracze[0].mozliweMahjongi, oczekiwane);
+        ++porownanych;
+        kilku += oczekiwane.size() > 1;
+        zZadeklarowanym += !koniec.empty();
+    }
+    EXPECT_GT(porownanych, 2000) << porownanych;
+    EXPECT_GT(kilku, 50) << kilku;
+    EXPECT_GT(zZadeklarowanym, 100) << zZadeklarowanym;
+}
 
 TEST(MozliweUkladyWlasnosci, WinningTextsAreExactlyTheWinningHands) {
     std::mt19937 los(12345);
