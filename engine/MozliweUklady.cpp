@@ -579,14 +579,15 @@ struct Tryb {
     bool wlasny;
 };
 
-// The seat's declared melds as the analysis reads them.
-Zadeklarowane CzytajZadeklarowane(const KGracz& gracz) {
+// The seat's declared melds as the analysis reads them: their kinds counted, or given (the
+// kept reading's, whose key holds the meld slots' texts).
+Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowanych* rodzaje = nullptr) {
     Zadeklarowane z;
     for (int n = 0; n < SLOTY_UKLADOW; ++n) {
         const std::string& u = gracz.ukladyOdkryte[n].kamienie;
         if (!u.empty()) z.uklady[z.ile++] = u;
     }
-    z.rodzaje = PoliczRodzajeZadeklarowanych({z.begin(), z.end()});
+    z.rodzaje = rodzaje != nullptr ? *rodzaje : PoliczRodzajeZadeklarowanych({z.begin(), z.end()});
     return z;
 }
 
@@ -767,14 +768,15 @@ void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyC
                      (listy == ListyAnalizy::doLicytacji && odrzucony < 0);
     tryb.doLicytacji = !tryb.wszystkie && listy == ListyAnalizy::doLicytacji;
     tryb.wlasny = !tryb.wszystkie && listy == ListyAnalizy::wlasnyRuch;
-    const Zadeklarowane zadeklarowane = CzytajZadeklarowane(gracz);
     if (zPamieci != nullptr) {
         const KPamiec& pamiec = gracz.pamiecAnalizy;
+        const Zadeklarowane zadeklarowane = CzytajZadeklarowane(gracz, &pamiec.rodzajeUkladow);
         const bool czySpecjalne = zPamieci->kod < 0 || (pamiec.doSpecjalnych & Bit(zPamieci->kod)) != 0;
         Analiza analiza(gracz, kamienie, pamiec.wolne, *zPamieci);
         Wypelnij(gracz, analiza, zadeklarowane, kamienie, odrzucony, czyChow, wykryj, konsola, tryb, czySpecjalne);
         return;
     }
+    const Zadeklarowane zadeklarowane = CzytajZadeklarowane(gracz);
     Analiza analiza(gracz, kamienie, odrzucony);
     Wypelnij(gracz, analiza, zadeklarowane, kamienie, odrzucony, czyChow, wykryj, konsola, tryb, true);
 }
