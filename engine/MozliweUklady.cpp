@@ -627,9 +627,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
     for (std::uint64_t s = StartyChowow(obecne); s != 0; s &= s - 1) {
         const int a = std::countr_zero(s);
         const std::uint32_t m0 = miejsca(a), m1 = miejsca(a + 1), m2 = miejsca(a + 2);
-        const int koniec = std::bit_width(std::min({m0, m1, m2}, [](std::uint32_t x, std::uint32_t y) {
-                               return std::bit_width(x) < std::bit_width(y);
-                           })) - 1;
+        const int koniec = std::min({std::bit_width(m0), std::bit_width(m1), std::bit_width(m2)}) - 1;
         std::uint32_t od = m0;
         if (a % 9 <= 5) od |= m1;
         if (a % 9 <= 4) od |= m2;
