@@ -127,23 +127,25 @@ inline bool CzyRozkladMozliwy(const KWolneRodzaje& w, int zestawy) {
     return (paryHonorow & (paryHonorow - 1)) == 0;
 }
 
-// Whether the tiles left, from kind od on, are exactly ile sets; the lowest kind held
-// starts a pung, a kong or a chow.
-inline bool CzySameZestawy(LicznikRodzajow& reszta, int od, int ile) {
-    int i = od;
-    while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
-    if (i == LICZBA_RODZAJOW) return ile == 0;
+// Whether the tiles left (reszta; obecne: the kinds of which one is left) are exactly ile
+// sets; the lowest kind left starts a pung, a kong or a chow.
+inline bool CzySameZestawy(LicznikRodzajow& reszta, std::uint64_t obecne, int ile) {
+    if (obecne == 0) return ile == 0;
     if (ile == 0) return false;
+    const int i = std::countr_zero(obecne);
     for (int razy : {3, 4}) {
         if (reszta[i] < razy) break;
         reszta[i] -= razy;
-        const bool jest = CzySameZestawy(reszta, i, ile - 1);
+        const bool jest = CzySameZestawy(reszta, reszta[i] == 0 ? obecne & ~Bit(i) : obecne, ile - 1);
         reszta[i] += razy;
         if (jest) return true;
     }
     if (!CzyKodNumerowany(i) || i % 9 > 6 || reszta[i + 1] == 0 || reszta[i + 2] == 0) return false;
     --reszta[i], --reszta[i + 1], --reszta[i + 2];
-    const bool jest = CzySameZestawy(reszta, i, ile - 1);
+    std::uint64_t zostale = obecne;
+    for (int k = i; k < i + 3; ++k)
+        if (reszta[k] == 0) zostale &= ~Bit(k);
+    const bool jest = CzySameZestawy(reszta, zostale, ile - 1);
     ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
     return jest;
 }
@@ -159,7 +161,7 @@ inline bool CzyRozkladSie(const KWolneRodzaje& w, const LicznikRodzajow& wolne, 
     for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : w.co2; b != 0; b &= b - 1) {
         const int p = std::countr_zero(b);
         reszta[p] -= 2;
-        const bool jest = CzySameZestawy(reszta, 0, zestawy);
+        const bool jest = CzySameZestawy(reszta, reszta[p] == 0 ? w.obecne & ~Bit(p) : w.obecne, zestawy);
         reszta[p] += 2;
         if (jest) return true;
     }
