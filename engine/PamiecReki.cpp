@@ -97,11 +97,19 @@ bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobL
 
 namespace {
 
-// Whether the kept tiles are still as they were read, the fastest way the processor has.
-bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) {
-    static const KSposobLiczenia sposob = NajlepszySposobLiczenia();
-    return CzyKamienieJakWKluczu(p, kamienie, sposob);
+// The check of the kept tiles the processor does fastest, chosen once as the program
+// starts: every bid and own turn runs it, and a choice made in the call would be asked
+// each time.
+Sprawdzenie NajlepszeSprawdzenie() {
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (NajlepszySposobLiczenia() == KSposobLiczenia::wektorami) return &CzyTeSameWektorami;
+#endif
+    return [](const KPamiec& p, const KKamienie& kamienie) { return sprawdzeniaPierwszych[p.zajete](p, kamienie); };
 }
+const Sprawdzenie najlepszeSprawdzenie = NajlepszeSprawdzenie();
+
+// Whether the kept tiles are still as they were read, the fastest way the processor has.
+bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) { return najlepszeSprawdzenie(p, kamienie); }
 
 constexpr std::uint32_t wszystkieSloty = (std::uint32_t{1} << SLOTY_REKI) - 1;
 
