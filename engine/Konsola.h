@@ -23,8 +23,15 @@ public:
     virtual void Wyczysc(Kanal kanal) = 0;
     // Lines of the channel so far (needed for numbering the finished hands).
     virtual int LiczLinie(Kanal kanal) const = 0;
-    // False when lines are dropped, so a caller can skip building them.
-    virtual bool CzyZapisuje() const { return true; }
+    // False when lines are dropped, so a caller can skip building them. Fixed for the
+    // console's life and read on every analysis, so a plain field rather than a call.
+    bool CzyZapisuje() const { return zapisuje_; }
+
+protected:
+    explicit KKonsola(bool zapisuje = true) : zapisuje_(zapisuje) {}
+
+private:
+    const bool zapisuje_;
 };
 
 // Keeps every line; for tests and for a developer window that shows them later.
@@ -42,10 +49,14 @@ private:
 // Drops every line but still counts them, for headless play.
 class KKonsolaPusta : public KKonsola {
 public:
+    KKonsolaPusta() : KKonsola(false) {}
     void Dodaj(Kanal kanal, std::string_view linia) override;
     void Wyczysc(Kanal kanal) override;
     int LiczLinie(Kanal kanal) const override;
-    bool CzyZapisuje() const override { return false; }
+
+protected:
+    // One that says it records, as a developer window does, though it drops the lines.
+    explicit KKonsolaPusta(bool zapisuje) : KKonsola(zapisuje) {}
 
 private:
     std::array<int, LICZBA_KANALOW> ile_{};

@@ -95,7 +95,7 @@ private:
 // The console of the game: keeps nothing, but says it records, as a developer window does.
 class KKonsolaZapisujaca : public KKonsolaPusta {
 public:
-    bool CzyZapisuje() const override { return true; }
+    KKonsolaZapisujaca() : KKonsolaPusta(true) {}
 };
 
 enum class Konsola { brak, cicha, zapisujaca };

@@ -2,6 +2,7 @@
 
 TEST(Konsola, MemorySinkKeepsChannelsApart) {
     KKonsolaWPamieci k;
+    EXPECT_TRUE(k.CzyZapisuje());
     k.Dodaj(Kanal::lbGry, "1. gulasz - mur: 14");
     k.Dodaj(Kanal::Memo1, "Gracz: E");
     k.Dodaj(Kanal::lbGry, "2. x");
