@@ -82,27 +82,28 @@ Przebieg Symuluj(const Przypadek& p, const std::string& opcje) {
     return wynik;
 }
 
+// Runs the case with the options and holds its games and report to the pinned digests;
+// gives the program's output.
+std::string JakPrzypiete(const Przypadek& p, const std::string& opcje) {
+    const Przebieg przebieg = Symuluj(p, opcje);
+    EXPECT_FALSE(przebieg.transkrypt.empty());
+    EXPECT_EQ(SkrotMD5(przebieg.transkrypt), p.skrotTranskryptu);
+    EXPECT_EQ(SkrotMD5(RaportBezSzybkosci(przebieg.wyjscie)), p.skrotRaportu) << przebieg.wyjscie;
+    return przebieg.wyjscie;
+}
+
 class SymulatorPrzypieteGry : public testing::TestWithParam<Przypadek> {};
 
 TEST_P(SymulatorPrzypieteGry, TranskryptIRaportJakPrzypiete) {
-    const Przypadek& p = GetParam();
-    const Przebieg przebieg = Symuluj(p, "");
-    ASSERT_FALSE(przebieg.transkrypt.empty());
-    EXPECT_EQ(SkrotMD5(przebieg.transkrypt), p.skrotTranskryptu);
-    EXPECT_EQ(SkrotMD5(RaportBezSzybkosci(przebieg.wyjscie)), p.skrotRaportu) << przebieg.wyjscie;
-    EXPECT_EQ(przebieg.wyjscie.find("checks:"), std::string::npos) << przebieg.wyjscie;
+    const std::string wyjscie = JakPrzypiete(GetParam(), "");
+    EXPECT_EQ(wyjscie.find("checks:"), std::string::npos) << wyjscie;
 }
 
 // Checking the record only at deals and hands' ends times the engine alone: the games must
 // be the very same ones, and the report must say the moves went unchecked.
 TEST_P(SymulatorPrzypieteGry, BezSprawdzaniaKrokowTeSameGry) {
-    const Przypadek& p = GetParam();
-    const Przebieg przebieg = Symuluj(p, "--checks hands");
-    ASSERT_FALSE(przebieg.transkrypt.empty());
-    EXPECT_EQ(SkrotMD5(przebieg.transkrypt), p.skrotTranskryptu);
-    EXPECT_EQ(SkrotMD5(RaportBezSzybkosci(przebieg.wyjscie)), p.skrotRaportu) << przebieg.wyjscie;
-    EXPECT_NE(przebieg.wyjscie.find("checks: at each deal and each hand's end only\n"), std::string::npos)
-        << przebieg.wyjscie;
+    const std::string wyjscie = JakPrzypiete(GetParam(), "--checks hands");
+    EXPECT_NE(wyjscie.find("checks: at each deal and each hand's end only\n"), std::string::npos) << wyjscie;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reguly, SymulatorPrzypieteGry, testing::ValuesIn(przypadki),
