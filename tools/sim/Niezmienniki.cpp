@@ -370,7 +370,7 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
     return blad_;
 }
 
-inline void KStraznikNiezmiennikow::Oznacz(int t) { DodajDoZbioru(doSprawdzenia_, t); }
+inline void KStraznikNiezmiennikow::Oznacz(int t) { DodajDoZbioru(roznice_.kamienie, t); }
 
 inline void KStraznikNiezmiennikow::Zwolnij(int t)
 {
@@ -400,8 +400,10 @@ inline bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 // tile looked at is something the full check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra, int znane, int dodaneDo)
 {
+    // The tiles whose record changed are looked at, and those marked on the way beside them:
+    // the set is read a word at a time as the comparison has just written it; a copy of the
+    // whole set would read across those writes and wait for them to reach the cache.
     const KRoznice& roznice = roznice_;
-    doSprawdzenia_ = roznice.kamienie;
     // more than added: the copy goes back to what it was and the list is looked at entry by entry
     if (roznice.martwe) {
         std::copy(zastapione_.begin() + znane, zastapione_.begin() + dodaneDo, kopia_.martwe.begin() + znane);
@@ -449,7 +451,7 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra, int znane, int dodane
         odrzucony_ = gra.odrzucony;
     }
     bool dobrze = true;
-    KazdyKamien(doSprawdzenia_, [&](int t) {
+    KazdyKamien(roznice_.kamienie, [&](int t) {
         std::memcpy(&kopia_.kamienie[t], &gra.kamienie[t], sizeof(KKamien));
         dobrze &= CzyKamienDobry(gra, t);
     });

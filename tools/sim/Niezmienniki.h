@@ -68,8 +68,8 @@ private:
     // bit s: the hands fit phase faza_ of the turn with seat s active
     unsigned dobreAktywne_ = 0;
     int faza_ = -1;
-    KRoznice roznice_;             // what the last comparison found
-    KZbiorKamieni doSprawdzenia_;  // the tiles to look at again in this check
+    // what the last comparison found; within a check, its tiles gain those to look at again
+    KRoznice roznice_;
     // what the copy held where tiles were added to the dead list
     std::array<int, LICZBA_KAMIENI> zastapione_;
 };
