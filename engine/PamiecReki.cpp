@@ -66,6 +66,7 @@ using Sprawdzenie = bool (*)(const KPamiec&, const KKamienie&);
 constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<N...>) {
     return std::array<Sprawdzenie, sizeof...(N)>{&CzyTeSamePierwsze<N>...};
 }(std::make_index_sequence<SLOTY_REKI + 1>{});
+bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) { return sprawdzeniaPierwszych[p.zajete](p, kamienie); }
 
 #ifdef QUORVANE_WEKTORY_AVX2
 // The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.
@@ -92,7 +93,7 @@ bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobL
     if (sposob == KSposobLiczenia::wektorami) return CzyTeSameWektorami(p, kamienie);
 #endif
     (void)sposob;
-    return sprawdzeniaPierwszych[p.zajete](p, kamienie);
+    return CzyTeSamePoKolei(p, kamienie);
 }
 
 namespace {
@@ -104,7 +105,7 @@ Sprawdzenie NajlepszeSprawdzenie() {
 #ifdef QUORVANE_WEKTORY_AVX2
     if (NajlepszySposobLiczenia() == KSposobLiczenia::wektorami) return &CzyTeSameWektorami;
 #endif
-    return [](const KPamiec& p, const KKamienie& kamienie) { return sprawdzeniaPierwszych[p.zajete](p, kamienie); };
+    return &CzyTeSamePoKolei;
 }
 const Sprawdzenie najlepszeSprawdzenie = NajlepszeSprawdzenie();
 

@@ -225,6 +225,7 @@ namespace {
 struct KWarunkiSpecjalne {
     ZbiorKodow wszystkie;  // the kinds held, free or declared
     int honory;            // honour kinds among them
+    ZbiorKodow biegi;      // the knitted runs held whole
     bool wiazany;          // every kind of a knitted set
     bool pary;             // twice as many tiles as kinds
     bool kolor;            // twelve to fourteen free tiles, seven kinds of a suit or more
@@ -247,7 +248,8 @@ KWarunkiSpecjalne Warunki(const KWolneRodzaje& wolne, const KRodzajeZadeklarowan
     // seven honour kinds (20), or five or six (34).
     w.honory = IleHonorow(w.wszystkie);
     // The knitted straight: every kind of a knitted set.
-    w.wiazany = CzyZbiorWiazany(BiegiWiazane(w.wszystkie));
+    w.biegi = BiegiWiazane(w.wszystkie);
+    w.wiazany = CzyZbiorWiazany(w.biegi);
     // Seven pairs: every kind held exactly twice, twice as many tiles as kinds.
     w.pary = wolne.ile + zadeklarowane.ile == 2 * LiczBity(w.wszystkie);
     // Nine gates and seven shifted pairs are tested on concealed hands only, twelve to
@@ -291,32 +293,26 @@ std::uint64_t RodzajeOtwierajaceSpecjalne(const KWolneRodzaje& wolne, const KRod
     if (!zadeklarowane.czytelne) return wszystkieRodzaje;
     // The hand with the tile joined meets a condition when it meets it already, or when the
     // tile is of a kind not yet held that completes it. Anything else is one more tile of
-    // a kind held, which adds no kind. The conditions are those of Warunki, each count
-    // read once.
-    const int ile = wolne.ile + 1;
-    const ZbiorKodow wszystkie = wolne.obecne | zadeklarowane.rodzaje;
-    const int honory = IleHonorow(wszystkie);
-    if (honory >= 5) return wszystkieRodzaje;
-    const ZbiorKodow a = wszystkie & poczatkiWiazanych, b = wszystkie >> 3 & poczatkiWiazanych,
-                     c = wszystkie >> 6 & poczatkiWiazanych;
-    const ZbiorKodow biegi = a & b & c;
-    if (CzyZbiorWiazany(biegi)) return wszystkieRodzaje;
-    const ZbiorKodow brak = wszystkieRodzaje & ~wszystkie;
+    // a kind held, which adds no kind.
+    KWolneRodzaje zJednym = wolne;
+    ++zJednym.ile;
+    const KWarunkiSpecjalne w = Warunki(zJednym, zadeklarowane);
+    if (w.honory >= 5 || w.wiazany || w.kolor) return wszystkieRodzaje;
+    const ZbiorKodow brak = wszystkieRodzaje & ~w.wszystkie;
     ZbiorKodow wynik = 0;
-    if (CzyKolorMozliwy(ile))
-        for (int p = 0; p < 3; ++p) {
-            const int wKolorze = IleKoloru(wszystkie, p);
-            if (wKolorze >= 7) return wszystkieRodzaje;
-            if (wKolorze == 6) wynik |= brak & kolory[p];
-        }
     // the same number of kinds: one more of a kind held; one kind more: a new one
-    const int rodzajow = LiczBity(wszystkie);
-    if (ile + zadeklarowane.ile == 2 * rodzajow) wynik |= wszystkie;
-    if (ile + zadeklarowane.ile == 2 * (rodzajow + 1)) wynik |= brak;
-    if (honory == 4) wynik |= brak & zbiorH7;
+    if (w.pary) wynik |= w.wszystkie;
+    if (zJednym.ile + zadeklarowane.ile == 2 * (LiczBity(w.wszystkie) + 1)) wynik |= brak;
+    if (w.honory == 4) wynik |= brak & zbiorH7;
+    if (CzyKolorMozliwy(zJednym.ile))
+        for (int p = 0; p < 3; ++p)
+            if (IleKoloru(w.wszystkie, p) == 6) wynik |= brak & kolory[p];
     // A knitted run held but for one kind, whose tile completes a knitted set. A knitted set
     // is three whole runs: with fewer than two held, one more makes none.
+    const ZbiorKodow biegi = w.biegi;
     if ((biegi & (biegi - 1)) == 0) return wynik;
+    const ZbiorKodow a = w.wszystkie & poczatkiWiazanych, b = w.wszystkie >> 3 & poczatkiWiazanych,
+                     c = w.wszystkie >> 6 & poczatkiWiazanych;
     const ZbiorKodow bezPierwszej = ~a & b & c & poczatkiWiazanych, bezDrugiej = a & ~b & c, bezTrzeciej = a & b & ~c;
     for (ZbiorKodow s = bezPierwszej | bezDrugiej | bezTrzeciej; s != 0; s &= s - 1) {
         const ZbiorKodow start = s & (~s + 1);

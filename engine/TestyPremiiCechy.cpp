@@ -34,8 +34,8 @@ std::uint64_t CechyUkladow(const KAnalizaReki& a) {
     std::uint8_t piatki = 0;
     ZbiorKodow rodzaje = 0;
     for (const KUkladPremii& u : a.uklady) {
-        if (u.ileJakPierwszy >= 3 && u.tekst[0] == 'W') c |= trzyWiatry;
-        if (u.ileJakPierwszy >= 3 && u.tekst[0] == 'S') c |= trzySmoki;
+        if (testy::Wiatry(u) >= 3) c |= trzyWiatry;
+        if (testy::Smoki(u) >= 3) c |= trzySmoki;
         if ((u.typ == UKLAD_PUNG || u.typ == UKLAD_KONG) && u.kodPierwszego >= kodWn && u.kodPierwszego <= kodWe)
             c |= pungWiatru;
         piatki |= u.zPiatka;
