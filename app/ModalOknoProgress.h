@@ -3,7 +3,7 @@
 // steps (saving and loading a game) move it through IOknoProgress.
 #include <QProgressBar>
 
-#include "OknoProgress.h"
+#include "play/OknoProgress.h"
 #include "OknoSkorki.h"
 #include "PictureButton.h"
 

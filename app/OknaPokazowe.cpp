@@ -6,8 +6,8 @@
 #include "ModalOknoWybierzUklad.h"
 #include "ModalOknoWynikPartii.h"
 #include "OknoGlowne.h"
-#include "Platnosci.h"
-#include "WykrywaniePremii.h"
+#include "scoring/Platnosci.h"
+#include "scoring/WykrywaniePremii.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "Globalne.h"
 #include "Info.h"
-#include "KatalogPremii.h"
+#include "scoring/KatalogPremii.h"
 #include "KlawiszeGlowne.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoWybierzUklad.h"

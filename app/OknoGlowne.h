@@ -12,16 +12,16 @@
 #include "DziennikProtokolu.h"
 #include "Funkcje.h"
 #include "GLGrafika.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "PanelRozgrywkiGL.h"
-#include "RegulyGry.h"
+#include "play/RegulyGry.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
 #include "WejscieStolu.h"
 #include "WidokGry.h"
 #include "Wyglad.h"
-#include "Zaznaczenie.h"
-#include "ZrodloLosowe.h"
+#include "play/Zaznaczenie.h"
+#include "play/ZrodloLosowe.h"
 
 class KRuchyKontrolera;
 class KZegarQt;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "Konsola.h"
+#include "play/Konsola.h"
 
 class QListWidget;
 class QPlainTextEdit;

@@ -14,7 +14,7 @@
 #include "OknoGlowne.h"
 #include "OknoHelp.h"
 #include "OknoNowyGracz.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "OknoWczytajGre.h"
 #include "PictureButton.h"

@@ -4,11 +4,11 @@
 #include <QLabel>
 
 #include "Globalne.h"
-#include "Miejsca.h"
+#include "play/Miejsca.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoGlowne.h"
 #include "OknoGraSieciowa.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "Pictures.h"

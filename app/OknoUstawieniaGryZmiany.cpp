@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Globalne.h"
-#include "Miejsca.h"
+#include "play/Miejsca.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoGlowne.h"
 #include "OknoUstawieniaGry.h"

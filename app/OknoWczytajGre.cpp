@@ -15,14 +15,14 @@
 #include "ModalOknoProgress.h"
 #include "OknoGlowne.h"
 #include "OknoGraSieciowa.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "Pictures.h"
 #include "Sciezki.h"
 #include "Siatki.h"
 #include "UstawieniaProfilu.h"
-#include "WznowienieGry.h"
+#include "save/WznowienieGry.h"
 #include "Zasoby.h"
 
 TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel)

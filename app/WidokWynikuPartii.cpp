@@ -4,7 +4,7 @@
 #include <array>
 
 #include "Funkcje.h"
-#include "KatalogPremii.h"
+#include "scoring/KatalogPremii.h"
 #include "TekstStolu.h"
 #include "Uklad.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "WidokRozgrywki.h"
+#include "play/WidokRozgrywki.h"
 
 // A glyph text drawn onto the dialog's background: set "c" (red) when czerwony, else "z".
 struct KNapisWyniku {

@@ -11,12 +11,12 @@
 #include "ModalOknoProgress.h"
 #include "ModalOknoWprowadzWartosc.h"
 #include "OknoGlowne.h"
-#include "OknoProgress.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoProgress.h"
+#include "play/OknoRozgrywka.h"
 #include "Pictures.h"
-#include "PlikZapisu.h"
+#include "save/PlikZapisu.h"
 #include "Sciezki.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 namespace {
 

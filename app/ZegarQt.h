@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "Zegar.h"
+#include "play/Zegar.h"
 
 class KZegarQt : public QObject {
     Q_OBJECT

@@ -14,7 +14,7 @@
 #include "PanelRozgrywkiGL.h"
 #include "Sciezki.h"
 #include "StolPokazowy.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A table that deals headless (null console), for the benchmarks that need a dealt hand.
 #include "Losowanie.h"
-#include "Rozdanie.h"
+#include "play/Rozdanie.h"
 
 struct StolRozdania {
     KRozgrywka r;

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "KatalogPremii.h"
-#include "MozliweUklady.h"
-#include "Punktacja.h"
+#include "scoring/KatalogPremii.h"
+#include "analysis/MozliweUklady.h"
+#include "scoring/Punktacja.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "IniFile.h"
 #include "StolRozdania.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 namespace {
 

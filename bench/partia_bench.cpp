@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Losowanie.h"
-#include "OknoRozgrywka.h"
-#include "StolBezEkranu.h"
+#include "play/OknoRozgrywka.h"
+#include "play/StolBezEkranu.h"
 
 namespace {
 

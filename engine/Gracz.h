@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Kamien.h"
-#include "PamiecAnalizy.h"
+#include "analysis/PamiecAnalizy.h"
 #include "Uklad.h"
 
 inline constexpr int LICZBA_GRACZY = 4;

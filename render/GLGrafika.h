@@ -17,7 +17,7 @@
 #include "UkladStolu.h"
 #include "Ustawienia.h"
 #include "Wyglad.h"
-#include "Zaznaczenie.h"
+#include "play/Zaznaczenie.h"
 
 class KPanelRozgrywkiGL;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cmath>
 
-#include "Miejsca.h"
+#include "play/Miejsca.h"
 #include "Nazwy.h"
 #include "TekstStolu.h"
 #include "Uklad.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The table input's moves carried out by the game's turn controller.
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "WejscieStolu.h"
 
 class KRuchyKontrolera : public IRuchyStolu {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Konsola.h"
+#include "play/Konsola.h"
 #include "Losowanie.h"
 #include "Nazwy.h"
-#include "Rozdanie.h"
+#include "play/Rozdanie.h"
 #include "Uklad.h"
-#include "Zegar.h"
-#include "ZrodloLosowe.h"
+#include "play/Zegar.h"
+#include "play/ZrodloLosowe.h"
 
 namespace {
 

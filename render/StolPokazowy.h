@@ -6,7 +6,7 @@
 
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
-#include "Zaznaczenie.h"
+#include "play/Zaznaczenie.h"
 
 struct KStolPokazowy {
     KRozgrywka rozgrywka;

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "Miejsca.h"
+#include "play/Miejsca.h"
 #include "Uklad.h"
 #include "Wyglad.h"
 

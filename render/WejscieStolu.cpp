@@ -1,6 +1,6 @@
 #include "WejscieStolu.h"
 
-#include "Miejsca.h"
+#include "play/Miejsca.h"
 #include "Pikowanie.h"
 #include "Uklad.h"
 

@@ -15,9 +15,9 @@
 #include "Rozgrywka.h"
 #include "UkladStolu.h"
 #include "Ustawienia.h"
-#include "WalidatorRuchow.h"
-#include "WidokRozgrywki.h"
-#include "Zaznaczenie.h"
+#include "play/WalidatorRuchow.h"
+#include "play/WidokRozgrywki.h"
+#include "play/Zaznaczenie.h"
 
 // The turn controller's operations the input calls.
 class IRuchyStolu {

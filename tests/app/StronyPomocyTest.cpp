@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "KatalogPremii.h"
+#include "scoring/KatalogPremii.h"
 #include "Nazwy.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // a plain width of 10 per character so that every place can be stated by hand.
 #include <gtest/gtest.h>
 
-#include "KatalogPremii.h"
+#include "scoring/KatalogPremii.h"
 #include "WidokWynikuPartii.h"
 
 namespace {

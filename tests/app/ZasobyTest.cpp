@@ -85,7 +85,7 @@ TEST(Zasoby, KazdaNazwaObrazuUzytaWKodzieJestWManifescie) {
   for (const ObrazZManifestu& o : ObrazyZManifestu()) wManifescie << o.nazwa;
   const QRegularExpression uzycie(R"re((?:UstawObraz|Obraz)\("([^"]+)"\))re");
   int znalezione = 0;
-  for (const char* folder : {"app", "render", "net", "engine/ui"}) {
+  for (const char* folder : {"app", "render", "net"}) {
     QDirIterator it(QString(QUORVANE_SOURCE_DIR) + "/" + folder, {"*.cpp", "*.h"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {

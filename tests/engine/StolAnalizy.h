@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Konsola.h"
+#include "play/Konsola.h"
 #include "Stol.h"
 
 namespace analiza_test {

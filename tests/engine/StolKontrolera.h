@@ -12,8 +12,8 @@
 
 #include "Funkcje.h"
 #include "Losowanie.h"
-#include "Miejsca.h"
-#include "OknoRozgrywka.h"
+#include "play/Miejsca.h"
+#include "play/OknoRozgrywka.h"
 
 // The shared generator, except for answers a test queues; every range asked is noted.
 class KLosowanieNotowane : public KZrodloLosowe {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Funkcje.h"
-#include "Rozdanie.h"
+#include "play/Rozdanie.h"
 
 // Dice from a script and a given permutation (the identity when none is given), or the
 // program's shared generator when zWspolnego is set.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "StolRozdania.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 // Notes every call as a word: "P40" for a position, "T:..." for a text, "E" for a repaint.
 class KOknoProgressNotowane : public IOknoProgress {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Miejsca.h"
+#include "play/Miejsca.h"
 #include "Nazwy.h"
 
 TEST(Nazwy, NameToIndexGives255ForUnknown) {

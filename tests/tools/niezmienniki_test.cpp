@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "Konsola.h"
+#include "play/Konsola.h"
 #include "Losowanie.h"
 #include "Niezmienniki.h"
 #include "PorownanieRekordu.h"
-#include "Rozdanie.h"
-#include "ZrodloLosowe.h"
+#include "play/Rozdanie.h"
+#include "play/ZrodloLosowe.h"
 
 namespace {
 

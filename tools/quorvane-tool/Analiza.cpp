@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Argumenty.h"
-#include "MozliweUklady.h"
+#include "analysis/MozliweUklady.h"
 #include "Nazwy.h"
 #include "Polecenia.h"
 #include "Stol.h"

@@ -1,5 +1,5 @@
 // quorvane-tool catalogue: every catalogue row as numer|nazwa|odmiany|p0|p1|p2|p3|opis.
-#include "KatalogPremii.h"
+#include "scoring/KatalogPremii.h"
 #include "Polecenia.h"
 
 int PolecenieCatalogue(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err) {

@@ -11,12 +11,12 @@
 
 #include "Argumenty.h"
 #include "Flagi.h"
-#include "MozliweUklady.h"
+#include "analysis/MozliweUklady.h"
 #include "Nazwy.h"
 #include "Polecenia.h"
-#include "Punktacja.h"
+#include "scoring/Punktacja.h"
 #include "Stol.h"
-#include "SytuacjeWygranej.h"
+#include "play/SytuacjeWygranej.h"
 
 namespace {
 

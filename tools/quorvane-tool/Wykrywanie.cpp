@@ -3,7 +3,7 @@
 #include "Flagi.h"
 #include "Nazwy.h"
 #include "Polecenia.h"
-#include "WykrywaniePremii.h"
+#include "scoring/WykrywaniePremii.h"
 
 #include <charconv>
 #include <optional>

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "SposobLiczenia.h"
+#include "analysis/SposobLiczenia.h"
 
 #ifdef QUORVANE_WEKTORY_AVX2
 #include <immintrin.h>

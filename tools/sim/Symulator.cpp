@@ -5,8 +5,8 @@
 
 #include "Losowanie.h"
 #include "Niezmienniki.h"
-#include "OknoRozgrywka.h"
-#include "StolBezEkranu.h"
+#include "play/OknoRozgrywka.h"
+#include "play/StolBezEkranu.h"
 
 namespace {
 

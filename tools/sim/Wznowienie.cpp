@@ -27,10 +27,10 @@
 #include "IniFile.h"
 #include "Losowanie.h"
 #include "Niezmienniki.h"
-#include "OknoRozgrywka.h"
-#include "StolBezEkranu.h"
+#include "play/OknoRozgrywka.h"
+#include "play/StolBezEkranu.h"
 #include "Symulator.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Funkcje.h"
-#include "KatalogPremii.h"
+#include "scoring/KatalogPremii.h"
 #include "Nazwy.h"
 #include "Symulator.h"
 #include "Wznowienie.h"

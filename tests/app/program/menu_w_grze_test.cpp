@@ -14,7 +14,7 @@
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoHelp.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"

@@ -7,7 +7,7 @@
 #include "Globalne.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "Sciezki.h"

@@ -11,7 +11,7 @@
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoGraSieciowa.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "Pictures.h"
@@ -19,7 +19,7 @@
 #include "Sciezki.h"
 #include "Srodowisko.h"
 #include "StolPokazowy.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 namespace fs = std::filesystem;
 

@@ -11,12 +11,12 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
-#include "OknoRozgrywka.h"
+#include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoWczytajGre.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
-#include "ZapisGry.h"
+#include "save/ZapisGry.h"
 
 namespace {
 

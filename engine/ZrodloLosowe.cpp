@@ -1,7 +1,0 @@
-#include "ZrodloLosowe.h"
-
-#include "Funkcje.h"
-
-int KLosowanieWspolne::Losuj(int n) { return ::Losuj(n); }
-
-void KLosowanieWspolne::PotasujTablice(std::span<int> tablica, int n) { ::PotasujTablice(tablica, n); }

@@ -1,0 +1,7 @@
+#include "play/ZrodloLosowe.h"
+
+#include "Funkcje.h"
+
+int KLosowanieWspolne::Losuj(int n) { return ::Losuj(n); }
+
+void KLosowanieWspolne::PotasujTablice(std::span<int> tablica, int n) { ::PotasujTablice(tablica, n); }

@@ -1,0 +1,308 @@
+// Element tests 1 to 52.
+#include "scoring/TestyPremii.h"
+
+using namespace testy;
+
+namespace {
+
+constexpr ZbiorKodow zbiorParzystych = NumeryKolorow(2, 2) | NumeryKolorow(4, 4) |
+                                       NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
+constexpr ZbiorKodow zbiorOdwracanych = Bit(KodKoloru(2, 2)) | Bit(KodKoloru(2, 4)) |
+    Bit(KodKoloru(2, 5)) | Bit(KodKoloru(2, 6)) | Bit(KodKoloru(2, 8)) | Bit(KodKoloru(2, 9)) |
+    NumeryKoloru(0, 1, 5) | Bit(KodKoloru(0, 8)) | Bit(kodSb);
+
+int Ile(const KAnalizaReki& a, int p, int n) { return a.kamienie.ile[KodKoloru(p, n)]; }
+int DoLimitu(int ile, int limit) { return ile < limit ? ile : limit; }
+
+bool ChowyOdNumerow(const KAnalizaReki& a, int p, const std::array<int, 9>& wzor) {
+    // Every number the pattern asks for must be held at least once: most hands lack one,
+    // which the set of held kinds tells without counting.
+    ZbiorKodow potrzebne = 0;
+    for (int n = 1; n <= 9; ++n)
+        if (wzor[n - 1] > 0) potrzebne |= Bit(KodKoloru(p, n));
+    if ((a.kamienie.obecne & potrzebne) != potrzebne) return false;
+    int wspolne = 0, wszystkie = 0;
+    for (int n = 1; n <= 9; ++n) {
+        wspolne += DoLimitu(Ile(a, p, n), wzor[n - 1]);
+        wszystkie += wzor[n - 1];
+    }
+    return wspolne == wszystkie;
+}
+
+// How many chows of the list, from position i on, equal chow i.
+int RowneOd(const KAnalizaReki& a, int i) {
+    int n = 0;
+    for (int j = i; j < a.naLiscieChowow; ++j)
+        if (a.kluczeChowow[j] == a.kluczeChowow[i]) ++n;
+    return n;
+}
+
+int WielkieCzteryWiatry(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3 || Wiatry(u) == 4; }) == 4;
+}
+int WielkieTrzySmoki(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Smoki(u) == 3 || Smoki(u) == 4; }) == 3;
+}
+int WszystkoWZieleni(const KAnalizaReki& a) { return WszystkieW(a, zbiorZielony); }
+int DziewiecBram(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p) {
+        const ZbiorKodow proste = NumeryKoloru(p, 2, 8);
+        if (DoLimitu(Ile(a, p, 1), 3) + DoLimitu(Ile(a, p, 9), 3) == 6 &&
+            RozneZeZbioru(a.kamienie, proste) == 7 && PowtorzoneZeZbioru(a.kamienie, proste) == 1)
+            return 1;
+    }
+    return 0;
+}
+int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
+int SiedemPostepujacychPar(const KAnalizaReki& a) {
+    // Seven pairs in all are needed whatever the suit; most hands fail here at once.
+    if (Pary(a.kamienie) != 7) return 0;
+    for (int p = 0; p < 3; ++p)
+        if (SiedemPar(a.kamienie, p) == 14) return 1;
+    return 0;
+}
+int TrzynascieSierot(const KAnalizaReki& a) {
+    return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
+}
+int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
+int MaleCzteryWiatry(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
+           LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 2; }) == 1;
+}
+int MaleTrzySmoki(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Smoki(u) == 3; }) == 2 &&
+           LiczUklady(a, [](const KUkladPremii& u) { return Smoki(u) == 2; }) == 1;
+}
+int SameKamienieHonorow(const KAnalizaReki& a) { return WszystkieW(a, zbiorH7); }
+int CzteryUkrytePung(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) == 4;
+}
+int CzysteBrzegoweChow(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (ChowyOdNumerow(a, p, {2, 2, 2, 0, 2, 0, 2, 2, 2})) return 1;
+    return 0;
+}
+int PoczworneChow(const KAnalizaReki& a) {
+    int rowne = 0;
+    for (int i = 0; i < a.naLiscieChowow && a.kluczeChowow[i] == a.kluczeChowow[0]; ++i) ++rowne;
+    return rowne == 4;
+}
+int CzteryCzystePostepujace(const KAnalizaReki& a) {
+    if (a.ilePungow != 4) return 0;
+    const std::array<int, 27> pungi = KamieniePungow(a);
+    for (int p = 0; p < 3; ++p) {
+        for (int s = 1; s <= 6; ++s) {
+            int wspolne = 0;
+            for (int n = s; n < s + 4; ++n) wspolne += DoLimitu(pungi[KodKoloru(p, n)], 4);
+            if (wspolne == 12) return 1;
+        }
+    }
+    return 0;
+}
+int CzteryPostepujaceChow(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (ChowyOdNumerow(a, p, {1, 2, 3, 3, 2, 1, 0, 0, 0}) ||
+            ChowyOdNumerow(a, p, {1, 1, 2, 1, 2, 1, 2, 1, 1}))
+            return 1;
+    return 0;
+}
+int TrzyKong(const KAnalizaReki& a) { return a.ileKongow == 3; }
+int SameBrzegoweIHonory(const KAnalizaReki& a) { return WszystkieW(a, zbiorTH13); }
+int SiedemParDowolnych(const KAnalizaReki& a) {
+    // All in pairs means every kind held exactly twice: most hands fail the count at once.
+    if (a.kamienie.len != 2 * LiczBity(a.kamienie.obecne)) return 0;
+    return 2 * Pary(a.kamienie) == a.kamienie.len;
+}
+int WiekszeHonory(const KAnalizaReki& a) {
+    if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
+    for (const ZbiorKodow z : zbioryWiazane)
+        if (KamienieZeZbioru(a.kamienie, z) == 7) return 1;
+    return 0;
+}
+int SameParzystePung(const KAnalizaReki& a) {
+    return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
+}
+int PelenCzystyKolor(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (WszystkieW(a, NumeryKoloru(p, 1, 9))) return 1;
+    return 0;
+}
+int CzystePotrojneChow(const KAnalizaReki& a) {
+    return a.naLiscieChowow >= 3 && (RowneOd(a, 0) >= 3 || RowneOd(a, 1) >= 3);
+}
+int CzysteWiazanePung(const KAnalizaReki& a) {
+    if (a.naLisciePungow < 3) return 0;
+    const std::array<int, 27> pungi = KamieniePungow(a);
+    for (int p = 0; p < 3; ++p) {
+        for (int s = 1; s <= 7; ++s) {
+            int wspolne = 0;
+            for (int n = s; n < s + 3; ++n) wspolne += DoLimitu(pungi[KodKoloru(p, n)], 4);
+            if (wspolne == 9 || wspolne == 12) return 1;
+        }
+    }
+    return 0;
+}
+int GorneKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(7, 9)); }
+int SrodkoweKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(4, 6)); }
+int DolneKamienie(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 3)); }
+int CzystyStrit(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    constexpr std::uint32_t strit = 1u << 0 | 1u << 3 | 1u << 6;  // from 1, 4 and 7
+    for (int p = 0; p < 3; ++p)
+        if ((ChowyKoloru(a, p) & strit) == strit) return 1;
+    return 0;
+}
+int BrzegoweChowWTrzechKolorach(const KAnalizaReki& a) {
+    if (a.ileChowow != 4 || a.ilePar != 1) return 0;
+    const KUkladPremii* para = nullptr;
+    for (const auto& u : a.uklady)
+        if (u.typ == UKLAD_PARA) para = &u;
+    constexpr std::uint32_t brzegowe = 1u << 0 | 1u << 6;  // chows from 1 and from 7
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        if ((ChowyKoloru(a, x) & brzegowe) == brzegowe && (ChowyKoloru(a, y) & brzegowe) == brzegowe &&
+            para->kodPierwszego == KodKoloru(z, 5) && para->ileJakPierwszy == 2)
+            return 1;
+    return 0;
+}
+int CzysteWiazaneChow(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (int p = 0; p < 3; ++p) {
+        const std::uint32_t c = ChowyKoloru(a, p);
+        if ((c & c >> 1 & c >> 2) != 0) return 1;
+    }
+    return 0;
+}
+int WszystkoZPiatka(const KAnalizaReki& a) {
+    int n = 0;
+    for (const auto& u : a.uklady) n += LiczBity(u.zPiatka);
+    return n == 5;
+}
+int PotrojnyPung(const KAnalizaReki& a) {
+    if (a.naLisciePungow < 3) return 0;
+    return LiczBity(PungiKoloru(a, 0) & PungiKoloru(a, 1) & PungiKoloru(a, 2));
+}
+int TrzyUkrytePung(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PUNG && u.zakryty; }) >= 3;
+}
+int MniejszeHonory(const KAnalizaReki& a) {
+    const int h = RozneZeZbioru(a.kamienie, zbiorH7);
+    if (h != 5 && h != 6) return 0;  // most hands: no knitted set to count
+    for (const ZbiorKodow z : zbioryWiazane) {
+        const int k = KamienieZeZbioru(a.kamienie, z);
+        if ((h == 5 && k == 9) || (h == 6 && k == 8)) return 1;
+    }
+    return 0;
+}
+int WiazanyStrit(const KAnalizaReki& a) {
+    for (const ZbiorKodow z : zbioryWiazane)
+        if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
+    return 0;
+}
+int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
+int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
+int WielkieTrzyWiatry(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) > 2; }) >= 3;
+}
+int MieszanyStrit(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        if ((ChowyKoloru(a, x) & ChowyKoloru(a, y) >> 3 & ChowyKoloru(a, z) >> 6 & 1u) != 0) return 1;
+    return 0;
+}
+int OdwracaneKamienie(const KAnalizaReki& a) { return WszystkieW(a, zbiorOdwracanych); }
+// Once for each start held as a chow in all three suits.
+int MieszanePotrojneChow(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    return LiczBity(ChowyKoloru(a, 0) & ChowyKoloru(a, 1) & ChowyKoloru(a, 2));
+}
+// Once for each start s that some order of the suits reaches: bit s-1 of starty.
+int MieszanePostepujacePung(const KAnalizaReki& a) {
+    if (a.naLisciePungow < 3) return 0;
+    std::uint32_t starty = 0;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        starty |= PungiKoloru(a, x) & PungiKoloru(a, y) >> 1 & PungiKoloru(a, z) >> 2;
+    return LiczBity(starty);
+}
+int OstatniKamienMuru(const KAnalizaReki& a) { return a.sytuacja->czyOstatniZMuru; }
+int OstatniOdrzuconyKamien(const KAnalizaReki& a) { return a.sytuacja->czyOstatniOdrzucony; }
+int WygranaPoWymianie(const KAnalizaReki& a) { return a.sytuacja->czyPoWymianie; }
+int KradziezKonga(const KAnalizaReki& a) { return a.sytuacja->czyKradziezKonga; }
+int DwaUkryteKong(const KAnalizaReki& a) {
+    return LiczUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_KONG && u.zakryty; }) >= 2;
+}
+int SamePung(const KAnalizaReki& a) { return a.ilePungow + a.ileKongow == 4; }
+int PolKolor(const KAnalizaReki& a) {
+    for (int p = 0; p < 3; ++p)
+        if (WszystkieW(a, NumeryKoloru(p, 1, 9) | zbiorH7)) return 1;
+    return 0;
+}
+// Reported once even when several starts succeed.
+int MieszanePostepujaceChow(const KAnalizaReki& a) {
+    if (a.naLiscieChowow < 3) return 0;
+    for (const auto& [x, y, z] : permutacjeKolorow)
+        if ((ChowyKoloru(a, x) & ChowyKoloru(a, y) >> 1 & ChowyKoloru(a, z) >> 2) != 0) return 1;
+    return 0;
+}
+int WszystkieTypy(const KAnalizaReki& a) {
+    constexpr std::uint8_t wszystkie = literaK | literaL | literaB | literaS | literaW;
+    return (a.litery & wszystkie) == wszystkie;
+}
+
+using enum KZakresTestu;
+constexpr KTestPremii testy1[] = {
+    {1, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
+    {2, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
+    {3, DowolnaReka, WszystkoWZieleni},
+    {4, UkrytaReka, DziewiecBram},
+    {5, PiecUkladow, CzteryKongi, cecha::kong},
+    {6, UkrytaReka, SiedemPostepujacychPar},
+    {7, DowolnaReka, TrzynascieSierot, cecha::piecHonorow},
+    {8, PiecUkladow, SameKamienieBrzegowe},
+    {9, PiecUkladow, MaleCzteryWiatry, cecha::trzyWiatry},
+    {10, PiecUkladow, MaleTrzySmoki, cecha::trzySmoki},
+    {11, PiecUkladow, SameKamienieHonorow},
+    {12, PiecUkladow, CzteryUkrytePung, cecha::pung4},
+    {13, PiecUkladow, CzysteBrzegoweChow},
+    {14, PiecUkladow, PoczworneChow, cecha::chow4},
+    {15, PiecUkladow, CzteryCzystePostepujace, cecha::pung4},
+    {16, PiecUkladow, CzteryPostepujaceChow},
+    {17, PiecUkladow, TrzyKong, cecha::kong},
+    {18, PiecUkladow, SameBrzegoweIHonory},
+    {19, DowolnaReka, SiedemParDowolnych},
+    {20, DowolnaReka, WiekszeHonory, cecha::piecHonorow},
+    {21, PiecUkladow, SameParzystePung, cecha::pung4},
+    {22, PiecUkladow, PelenCzystyKolor},
+    {23, PiecUkladow, CzystePotrojneChow, cecha::chow3},
+    {24, PiecUkladow, CzysteWiazanePung, cecha::pung3},
+    {25, PiecUkladow, GorneKamienie},
+    {26, PiecUkladow, SrodkoweKamienie},
+    {27, PiecUkladow, DolneKamienie},
+    {28, PiecUkladow, CzystyStrit, cecha::chow3},
+    {29, PiecUkladow, BrzegoweChowWTrzechKolorach, cecha::czteryChowIPara},
+    {30, PiecUkladow, CzysteWiazaneChow, cecha::chow3},
+    {31, PiecUkladow, WszystkoZPiatka, cecha::piatka},
+    {32, PiecUkladow, PotrojnyPung, cecha::pung3},
+    {33, PiecUkladow, TrzyUkrytePung, cecha::pung3},
+    {34, DowolnaReka, MniejszeHonory, cecha::piecHonorow},
+    {35, DowolnaReka, WiazanyStrit},
+    {36, PiecUkladow, GornaCzworka},
+    {37, PiecUkladow, DolnaCzworka},
+    {38, PiecUkladow, WielkieTrzyWiatry, cecha::trzyWiatry},
+    {39, PiecUkladow, MieszanyStrit, cecha::chow3},
+    {40, PiecUkladow, OdwracaneKamienie},
+    {41, PiecUkladow, MieszanePotrojneChow, cecha::chow3},
+    {42, PiecUkladow, MieszanePostepujacePung, cecha::pung3},
+    {44, DowolnaReka, OstatniKamienMuru, cecha::ostatniZMuru},
+    {45, DowolnaReka, OstatniOdrzuconyKamien, cecha::ostatniOdrzucony},
+    {46, DowolnaReka, WygranaPoWymianie, cecha::poWymianie},
+    {47, DowolnaReka, KradziezKonga, cecha::kradziezKonga},
+    {48, PiecUkladow, DwaUkryteKong, cecha::kong},
+    {49, PiecUkladow, SamePung},
+    {50, PiecUkladow, PolKolor},
+    {51, PiecUkladow, MieszanePostepujaceChow, cecha::chow3},
+    {52, PiecUkladow, WszystkieTypy},
+};
+
+}  // namespace
+
+std::span<const KTestPremii> TestyPremiiOd1Do52() { return testy1; }

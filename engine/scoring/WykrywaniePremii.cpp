@@ -1,0 +1,184 @@
+#include "scoring/WykrywaniePremii.h"
+
+#include "scoring/AnalizaReki.h"
+#include "scoring/KatalogPremii.h"
+#include "scoring/TestyPremii.h"
+
+#include <bit>
+#include <bitset>
+#include <cassert>
+
+namespace {
+
+constexpr int kurzaReka = 43;
+
+// Element left out when any single excluder, or both of a pair, is among the elements
+// the rule set counts; 0 closes a pair that is a single element.
+struct KWykluczenie {
+    int numer;
+    std::array<std::array<int, 2>, 8> gdy;
+};
+constexpr KWykluczenie wykluczenia[] = {
+    {19, {{{13, 0}}}},
+    {22, {{{4, 0}, {6, 0}, {13, 0}}}},
+    {23, {{{14, 0}, {15, 0}}}},
+    {24, {{{14, 0}, {23, 0}}}},
+    {33, {{{12, 0}}}},
+    {37, {{{27, 0}}}},
+    {38, {{{1, 0}, {9, 0}}}},
+    {49, {{{1, 0}, {8, 0}, {11, 0}, {12, 0}, {15, 0}, {18, 0}, {21, 0}}}},
+    {50, {{{22, 0}}}},
+    {52, {{{7, 0}, {20, 0}, {34, 0}}}},
+    {54, {{{2, 0}, {10, 0}}}},
+    {55, {{{8, 0}, {11, 0}, {18, 0}}}},
+    {58, {{{47, 0}}}},
+    {59, {{{2, 0}, {10, 0}}}},
+    {60, {{{1, 0}}}},
+    {61, {{{1, 0}}}},
+    {62, {{{4, 0}, {6, 0}, {7, 0}, {12, 0}, {19, 0}, {20, 0}, {34, 0}, {56, 0}}}},
+    {63, {{{13, 0}, {29, 0}}}},
+    {64, {{{3, 19}, {8, 19}, {14, 0}}}},
+    {66, {{{12, 0}, {33, 0}}}},
+    {68, {{{6, 0}, {21, 0}, {26, 0}, {31, 0}}}},
+    {69, {{{13, 0}, {14, 0}, {23, 0}}}},
+    {70, {{{13, 0}, {29, 0}}}},
+    {71, {{{16, 0}, {28, 0}}}},
+    {72, {{{13, 0}, {29, 0}}}},
+    {73, {{{1, 0}, {4, 0}, {9, 0}, {11, 0}, {18, 0}}}},
+    {75, {{{22, 0}, {50, 0}}}},
+    {76, {{{8, 0}, {22, 0}, {25, 0}, {26, 0}, {27, 0}, {63, 0}}}},
+    {77, {{{4, 0}, {35, 0}}}},
+    {78, {{{4, 0}, {35, 0}}}},
+    {79, {{{4, 0}, {5, 0}, {6, 0}, {7, 0}, {19, 0}, {53, 0}, {56, 0}}}},
+    {80, {{{44, 0}, {46, 0}}}},
+};
+
+using KObecne = std::bitset<LICZBA_PREMII>;
+
+bool CzyWykluczona(const KWykluczenie& w, const KObecne& obecne) {
+    for (const auto& [a, b] : w.gdy) {
+        if (a == 0) break;
+        if (obecne[a] && (b == 0 || obecne[b])) return true;
+    }
+    return false;
+}
+
+bool CzyBiegnie(KZakresTestu zakres, bool piecUkladow, bool ukrytaReka) {
+    switch (zakres) {
+    case KZakresTestu::PiecUkladow: return piecUkladow;
+    case KZakresTestu::UkrytaReka: return ukrytaReka;
+    case KZakresTestu::DowolnaReka: return true;
+    }
+    return false;
+}
+
+// Which of the lists below a hand takes: whether it is five melds, whether it is concealed.
+int Odmiana(const KAnalizaReki& a) { return (a.PiecUkladow() ? 2 : 0) + (a.UkrytaReka() ? 1 : 0); }
+
+// The tests each rule set counts, in ascending element number, for each kind of hand only
+// those that run for it; and the exclusion of each element. Prepared once from the
+// catalogue's masks.
+struct KRejestr {
+    std::array<std::array<std::vector<KTestPremii>, 4>, 4> testy;  // [rule set][Odmiana]
+    std::array<std::array<std::vector<KTestPremii>, 4>, 4> testyZKamieni;  // those of premieZKamieni
+    std::array<const KWykluczenie*, LICZBA_PREMII> wykluczenie{};
+    // For each element below 64: it and the elements that can exclude it, bit n for n.
+    std::array<std::uint64_t, 64> zWykluczajacymi{};
+
+    KRejestr() {
+        for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})
+            for (const KTestPremii& t : czesc)
+                for (int r = 0; r < 4; ++r)
+                    for (int o = 0; o < 4; ++o)
+                        if (CzyPremiaWOdmianie(t.numer, r) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1)) {
+                            testy[r][o].push_back(t);
+                            if (t.numer < 64 && (premieZKamieni >> t.numer & 1u) != 0) testyZKamieni[r][o].push_back(t);
+                        }
+        for (const KWykluczenie& w : wykluczenia) wykluczenie[w.numer] = &w;
+        for (int n = 0; n < 64; ++n) {
+            zWykluczajacymi[n] = std::uint64_t{1} << n;
+            if (wykluczenie[n] == nullptr) continue;
+            for (const auto& para : wykluczenie[n]->gdy)
+                for (const int e : para)
+                    if (e > 0) zWykluczajacymi[n] |= e < 64 ? std::uint64_t{1} << e : ~std::uint64_t{0};
+        }
+    }
+};
+
+const KRejestr& Rejestr() {
+    static const KRejestr rejestr;
+    return rejestr;
+}
+
+}  // namespace
+
+KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja) {
+    KWynikPremii wynik;
+    const int r = reka.typMahjonga;
+    if (r < 0 || r > 3) return wynik;
+    const KRejestr& rejestr = Rejestr();
+
+    constexpr std::string_view wiatry = "ESWN";
+    const char wiatrRundy = reka.nrPartii >= 0 && reka.nrPartii < 4 ? wiatry[reka.nrPartii] : '\0';
+    const KAnalizaReki a =
+        PrzeanalizujReke(reka.zestaw, reka.zakryteOdkryte, reka.premiowe, wiatrRundy, reka.wiatrGracza, sytuacja);
+
+    // Only the tests of elements the rule set counts run: that is the mask, applied early.
+    // A test the hand lacks a feature for would return 0: it is not called.
+    KPremieReki osiagniete;
+    KObecne obecne;
+    const std::uint64_t cechy = CechyReki(a);
+    for (const KTestPremii& t : rejestr.testy[r][Odmiana(a)]) {
+        if ((t.wymaga & ~cechy) != 0) continue;
+        const int razy = t.test(a);
+        for (int i = 0; i < razy; ++i) osiagniete.Dodaj(t.numer);
+        if (razy > 0) obecne.set(t.numer);
+    }
+    if (r == 2 || r == 3) wynik.punktyBazowe = a.fu;
+
+    if (osiagniete.empty()) {
+        if (CzyPremiaWOdmianie(kurzaReka, r)) wynik.premie.Dodaj(kurzaReka);
+        return wynik;
+    }
+    for (int i = osiagniete.size() - 1; i >= 0; --i) {
+        const int numer = osiagniete[i];
+        const KWykluczenie* w = rejestr.wykluczenie[numer];
+        if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik.premie.Dodaj(numer);
+    }
+    return wynik;
+}
+
+std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::uint64_t ktore) {
+    const int r = typMahjonga;
+    if (r < 0 || r > 3) return 0;
+    assert((ktore & ~premieZKamieni) == 0);
+    const KRejestr& rejestr = Rejestr();
+    const std::vector<KTestPremii>& testy = rejestr.testyZKamieni[r][Odmiana(a)];
+    const auto uruchom = [&](std::uint64_t numery) {
+        std::uint64_t osiagniete = 0;
+        for (const KTestPremii& t : testy)
+            if ((numery >> t.numer & 1u) != 0 && t.test(a) > 0) osiagniete |= std::uint64_t{1} << t.numer;
+        return osiagniete;
+    };
+    // Most hands reach none of the elements asked about: their excluders are not needed then.
+    const std::uint64_t osiagniete = uruchom(ktore);
+    if (osiagniete == 0) return 0;
+    std::uint64_t wykluczajace = 0;
+    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) wykluczajace |= rejestr.zWykluczajacymi[std::countr_zero(b)];
+    assert((wykluczajace & ~premieZKamieni) == 0);
+    const KObecne obecne(osiagniete | uruchom(wykluczajace & ~ktore));
+    std::uint64_t wynik = 0;
+    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) {
+        const int numer = std::countr_zero(b);
+        const KWykluczenie* w = rejestr.wykluczenie[numer];
+        if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik |= std::uint64_t{1} << numer;
+    }
+    return wynik;
+}
+
+std::uint64_t ZnajdzPremieSurowejReki(int typMahjonga, std::span<const std::string_view> zadeklarowane,
+                                      std::span<const std::int8_t> wolne, std::uint64_t ktore) {
+    thread_local KAnalizaReki policzone;
+    PoliczSurowaReke(zadeklarowane, wolne, policzone);
+    return ZnajdzPremieZKamieni(typMahjonga, policzone, ktore);
+}
