@@ -1,0 +1,200 @@
+// The game data: reading a value, every section there and back, and refusals that leave
+// the live game as it was.
+#include <gtest/gtest.h>
+
+#include "protokol/DaneGry.h"
+#include "protokol/Komunikaty.h"
+#include "save/Walidacja.h"
+#include "StolTestowy.h"
+
+namespace {
+
+// Every field the nine sections carry, compared one by one.
+void PorownajPrzeslane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b, const KUstawienia& ub)
+{
+    EXPECT_EQ(a.czasGry, b.czasGry);
+    EXPECT_EQ(ua.setCzasRuchu, ub.setCzasRuchu);
+    EXPECT_EQ(ua.setIlePartii, ub.setIlePartii);
+    EXPECT_EQ(ua.setTypMahjonga, ub.setTypMahjonga);
+    ASSERT_EQ(a.nrPartii, b.nrPartii);
+    for (int i = 0; i <= a.nrPartii; ++i) {
+        const KWynikPartii &x = a.wynikiPartii[i], &y = b.wynikiPartii[i];
+        EXPECT_EQ(x.gracz, y.gracz) << i;
+        EXPECT_EQ(x.gracze, y.gracze) << i;
+        EXPECT_EQ(x.punkty, y.punkty) << i;
+        EXPECT_EQ(x.mahjong, y.mahjong) << i;
+        EXPECT_EQ(x.wyniki, y.wyniki) << i;
+        EXPECT_EQ(x.premie, y.premie) << i;
+        EXPECT_EQ(x.punktyBazowe, y.punktyBazowe) << i;
+    }
+    EXPECT_EQ(a.stan, b.stan);
+    EXPECT_EQ(a.odrzucony, b.odrzucony);
+    EXPECT_EQ(a.licytacja, b.licytacja);
+    EXPECT_EQ(a.aktywnyGracz, b.aktywnyGracz);
+    EXPECT_EQ(a.wyrwaLewa, b.wyrwaLewa);
+    EXPECT_EQ(a.wyrwaPrawa, b.wyrwaPrawa);
+    EXPECT_EQ(a.graczOdrzucajacy, b.graczOdrzucajacy);
+    for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        const KGracz &x = a.gracze[s], &y = b.gracze[s];
+        EXPECT_EQ(x.nazwa, y.nazwa) << s;
+        EXPECT_EQ(x.punkty, y.punkty) << s;
+        EXPECT_EQ(x.typ, y.typ) << s;
+        EXPECT_EQ(x.poziom, y.poziom) << s;
+        EXPECT_EQ(x.strona, y.strona) << s;
+        EXPECT_EQ(x.licytuje, y.licytuje) << s;
+        EXPECT_EQ(x.reka, y.reka) << s;
+        EXPECT_EQ(x.premiowe, y.premiowe) << s;
+        for (int m = 0; m < SLOTY_UKLADOW; ++m) {
+            EXPECT_EQ(x.ukladyOdkryte[m].kamienie, y.ukladyOdkryte[m].kamienie) << s << " " << m;
+            EXPECT_EQ(x.ukladyOdkryte[m].typ, y.ukladyOdkryte[m].typ) << s << " " << m;
+        }
+    }
+    for (int t = 0; t < LICZBA_KAMIENI; ++t) {
+        EXPECT_EQ(a.kamienie[t].nazwa, b.kamienie[t].nazwa) << t;
+        EXPECT_EQ(a.kamienie[t].stan, b.kamienie[t].stan) << t;
+        EXPECT_EQ(a.kamienie[t].gracz, b.kamienie[t].gracz) << t;
+        EXPECT_EQ(a.kamienie[t].nrUkladu, b.kamienie[t].nrUkladu) << t;
+    }
+}
+
+// The nine sections of the host's table received by a fresh client table.
+void Przeslij(const KRozgrywka& r, const KUstawienia& u, KKlientTestowy& k)
+{
+    KOdbiorDanychGry odbior;
+    for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s)
+        EXPECT_EQ(odbior.Przyjmij(k.rekord, k.ustawienia, s, PolaKawalka(TekstDanychGry(r, u, s))), s == 8) << s;
+}
+
+}  // namespace
+
+TEST(DaneGry, PobierzWartoscDanych)
+{
+    const std::vector<std::string> pola = PolaKawalka("GAME_DATA;0;g0n:Jan;wP0g:-1;g1n:-1;x:a:b;cG:abc;n:7;n:8;p:-3;");
+    struct Wiersz {
+        std::string klucz, tekst;
+        int liczba;
+    };
+    for (const Wiersz& w : std::vector<Wiersz>{{"g0n", "Jan", -2}, {"wP0g", "", -1}, {"g1n", "", -1},
+                                               {"x", "", -1}, {"brak", "", -1}, {"n", "7", 7}, {"p", "-3", -3}}) {
+        EXPECT_EQ(PobierzWartoscDanych(w.klucz, pola), w.tekst) << w.klucz;
+        EXPECT_EQ(KPolaDanych(pola).Wartosc(w.klucz), w.tekst) << w.klucz;
+        if (w.liczba != -2) {
+            EXPECT_EQ(PobierzLiczbeDanych(w.klucz, pola), w.liczba) << w.klucz;
+            EXPECT_EQ(KPolaDanych(pola).Liczba(w.klucz), w.liczba) << w.klucz;
+        }
+    }
+    EXPECT_THROW(PobierzLiczbeDanych("cG", pola), KBladDanych);
+    EXPECT_THROW(KPolaDanych(pola).Liczba("g0n"), KBladDanych);
+}
+
+TEST(DaneGry, EverySectionOfADealtHandRoundTrips)
+{
+    KHostTestowy h;
+    UstawZiarnoLosowania(4);
+    h.okno.InicjujGre();
+    for (auto& g : h.rekord.gracze) {
+        g.typ = "bot";
+        g.poziom = "mistrz";
+        g.nazwa = "B";
+    }
+    h.okno.InicjujRozgrywke();
+    h.okno.NowaRozgrywka();
+    h.ustawienia.setTypMahjonga = "riichi";
+    h.ustawienia.setCzasRuchu = 15;
+    KKlientTestowy k;
+    k.okno.InicjujRozgrywke();
+    Przeslij(h.rekord, h.ustawienia, k);
+    PorownajPrzeslane(h.rekord, h.ustawienia, k.rekord, k.ustawienia);
+    EXPECT_EQ(k.rekord.otrzymany, -1);
+}
+
+TEST(DaneGry, AHandInPlayWithBidsResultsAndExposedMeldsRoundTrips)
+{
+    for (std::uint32_t ziarno : {3u, 8u, 21u}) {
+        KHostTestowy h;
+        h.RozdajDoCzlowieka(ziarno, true);
+        // an earlier hand's result with scoring elements and an empty winner
+        h.rekord.nrPartii = 1;
+        KWynikPartii& w = h.rekord.wynikiPartii[0];
+        w.gracz = "";
+        w.gracze = {"A", "", "C", "D"};
+        w.punkty = 12;
+        w.mahjong = "";
+        w.wyniki[7] = -40;
+        w.premie = {"1", "45", "106"};
+        w.punktyBazowe = 30;
+        h.rekord.wynikiPartii[1].gracz = "A";
+        h.rekord.wynikiPartii[1].mahjong = "K1K2K3 K4K5K6 K7K8K9 L1L1L1 WnWn";
+        // bids before the person's, as the first two bidders would have left them
+        h.rekord.licytacja = {"pas", "L2L2L2"};
+        KKlientTestowy k;
+        k.okno.InicjujRozgrywke();
+        Przeslij(h.rekord, h.ustawienia, k);
+        PorownajPrzeslane(h.rekord, h.ustawienia, k.rekord, k.ustawienia);
+        EXPECT_EQ(k.rekord.wynikiPartii[0].gracz, "");
+    }
+}
+
+TEST(DaneGry, ASectionPast8ChangesNothing)
+{
+    KRozgrywka r;
+    KUstawienia u;
+    EXPECT_EQ(TekstDanychGry(r, u, 9), "GAME_DATA;9;");
+    KKlientTestowy k;
+    const KRozgrywka przed = k.rekord;
+    KOdbiorDanychGry odbior;
+    EXPECT_FALSE(odbior.Przyjmij(k.rekord, k.ustawienia, 9, PolaKawalka("GAME_DATA;9;stan:x;cG:zz;")));
+    EXPECT_EQ(k.rekord.stan, przed.stan);
+    EXPECT_EQ(k.rekord.czasGry, przed.czasGry);
+}
+
+TEST(DaneGry, AnyBadValueRefusesTheTransferAndTheLiveGameStays)
+{
+    KHostTestowy h;
+    h.RozdajDoCzlowieka(5);
+    struct Psucie {
+        int sekcja;
+        std::string z, na, blad;
+    };
+    const std::vector<Psucie> tabela = {
+        {0, ";nP:0;", ";nP:4;", "nP = 4"},
+        {0, ";cG:", ";cG:x", "cG"},
+        {0, ";aG:", ";aG:9;aG:", "aG = 9"},
+        {1, ";g0z0:", ";g0z0:144;g0z0:", "g0z0 = 144"},
+        {2, ";g1t:bot;", ";g1t:robot;", "gracze[1].typ"},
+        {5, ";k3n:", ";k3n:X9;k3n:", "k3n"},
+        {6, ";k3s:", ";k3s:nic;k3s:", "k3s"},
+        {7, ";k0g:", ";k0g:4;k0g:", "k0g = 4"},
+        {8, ";k0nU:", ";k0nU:-2;k0nU:", "k0nU = -2"},
+    };
+    for (const Psucie& p : tabela) {
+        KKlientTestowy k;
+        k.okno.InicjujRozgrywke();
+        const KRozgrywka przed = k.rekord;
+        KOdbiorDanychGry odbior;
+        std::string blad;
+        try {
+            for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) {
+                std::string tekst = TekstDanychGry(h.rekord, h.ustawienia, s);
+                if (s == p.sekcja) {
+                    const auto i = tekst.find(p.z);
+                    ASSERT_NE(i, std::string::npos) << p.z;
+                    tekst.replace(i, p.z.size(), p.na);
+                }
+                odbior.Przyjmij(k.rekord, k.ustawienia, s, PolaKawalka(tekst));
+            }
+        } catch (const KBladDanych& e) {
+            blad = e.what();
+        }
+        EXPECT_NE(blad.find(p.blad), std::string::npos) << p.na << ": " << blad;
+        EXPECT_FALSE(odbior.CzyKompletne());
+        EXPECT_EQ(k.rekord.kamienie[0].stan, przed.kamienie[0].stan);
+        EXPECT_EQ(k.rekord.gracze[0].reka, przed.gracze[0].reka);
+        EXPECT_EQ(k.rekord.stan, przed.stan);
+    }
+    // the last section without the ones before it
+    KKlientTestowy k;
+    KOdbiorDanychGry odbior;
+    EXPECT_THROW(odbior.Przyjmij(k.rekord, k.ustawienia, 8, PolaKawalka(TekstDanychGry(h.rekord, h.ustawienia, 8))),
+                 KBladDanych);
+}
