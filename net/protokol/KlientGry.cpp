@@ -10,6 +10,26 @@
 #include "protokol/RuchySieci.h"
 #include "save/Walidacja.h"
 
+namespace {
+
+std::size_t IleZnakow(std::string_view tekst)
+{
+    std::size_t n = 0;
+    for (unsigned char c : tekst) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// The first n characters of a UTF-8 text.
+std::string PoczatekTekstu(std::string_view tekst, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t znaki = 0; i < tekst.size(); ++i)
+        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) != 0x80 && znaki++ == n) break;
+    return std::string(tekst.substr(0, i));
+}
+
+}  // namespace
+
 KKlientGry::KKlientGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaKlienta& zdarzenia)
     : r_(rozgrywka), u_(ustawienia), zdarzenia_(zdarzenia)
 {
@@ -29,7 +49,8 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
                                std::string_view odczyt)
 {
     const std::string& nazwa = pola.front();
-    const auto krotko = [&] { return Adres() + ": " + std::string(odczyt.substr(0, std::min<std::size_t>(kawalek.size(), 20))); };
+    // the first characters of the read, as many as the piece has, at most 20
+    const auto krotko = [&] { return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20)); };
     if (nazwa == komunikat::IN_GAME) {
         u_.menuEtap = "rozgrywka";
         // The host starts play with a step of its turn controller; this table takes the
