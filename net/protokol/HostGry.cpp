@@ -43,9 +43,12 @@ bool KHostGry::UsunPolaczenie(IPolaczenie* polaczenie)
     if (i < 0)
         return false;
     polaczenia_.erase(polaczenia_.begin() + i);
-    // the transfer serves the connection that moved into the gone one's place
+    // the transfer serves the connection that moved into the gone one's place; one whose
+    // section was in flight gets no acknowledgement, so the next is served now
     if (i < aktualnyKlient_)
         --aktualnyKlient_;
+    else if (i == aktualnyKlient_ && polaczenie->sekcjaWToku >= 0)
+        zdarzenia_.WlaczTransfer();
     return u_.menuEtap == "rozgrywka" && r_.stan != "koniec";
 }
 

@@ -17,6 +17,7 @@
 #include "play/WalidatorRuchow.h"
 #include "play/Zaznaczenie.h"
 #include "play/ZrodloLosowe.h"
+#include "protokol/CzesciStolu.h"
 #include "protokol/DaneGry.h"
 #include "protokol/HostGry.h"
 #include "protokol/KlientGry.h"
@@ -42,15 +43,8 @@ namespace {
 
 using Zegar = std::chrono::steady_clock;
 
-// What every computer of the table has: its record, settings and turn controller.
-struct KStol {
-    KStol() { WypelnijPremieSpecjalne(rekord.premieSpecjalne); }
-    KRozgrywka rekord;
-    KUstawienia ustawienia;
-    KKonsolaPusta konsola;
-    KLosowanieWspolne los;
-    KZaznaczenie zaznaczenie;
-    KRegulyGry reguly{ustawienia};
+// What every computer of the table has besides its side of the protocol.
+struct KStol : KCzesciStolu {
     IWidokRozgrywki widok;
 };
 

@@ -15,6 +15,7 @@
 #include "play/WalidatorRuchow.h"
 #include "play/Zaznaczenie.h"
 #include "play/ZrodloLosowe.h"
+#include "protokol/CzesciStolu.h"
 #include "protokol/HostGry.h"
 #include "protokol/KlientGry.h"
 #include "protokol/Polaczenie.h"
@@ -63,14 +64,7 @@ struct KZdarzeniaKlientaTestowe : IZdarzeniaKlienta {
     bool opuscil = false;
 };
 
-struct KStolTestowy {
-    KStolTestowy() { WypelnijPremieSpecjalne(rekord.premieSpecjalne); }
-    KRozgrywka rekord;
-    KUstawienia ustawienia;
-    KKonsolaPusta konsola;
-    KLosowanieWspolne los;
-    KZaznaczenie zaznaczenie;
-    KRegulyGry reguly{ustawienia};
+struct KStolTestowy : KCzesciStolu {
     KWidokTestowy widok;
     std::vector<std::string> dziennik;
 };

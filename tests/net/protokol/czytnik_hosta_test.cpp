@@ -275,3 +275,17 @@ TEST(CzytnikHosta, SendsGoToEveryConnectionWithTheCounterRaisedForEach)
     KPolaczenieZapisane nadmiar;
     EXPECT_FALSE(pelny.host.DodajPolaczenie(&nadmiar));
 }
+
+TEST(CzytnikHosta, AConnectionThatGoesDuringTheTransferHandsItToTheNext)
+{
+    KHostTestowy h(2);
+    h.RozdajDoCzlowieka(2);
+    h.ustawienia.menuEtap = "ustawienia";  // the setup screen sends the data
+    h.host.RozpocznijTransfer();
+    EXPECT_FALSE(h.host.KrokTransferu());
+    EXPECT_EQ(h.P(0).sekcjaWToku, 0);
+    EXPECT_FALSE(h.host.UsunPolaczenie(h.polaczenia[0].get()));
+    EXPECT_EQ(h.zdarzenia.wlaczenia, 1);
+    EXPECT_FALSE(h.host.KrokTransferu());
+    EXPECT_TRUE(h.P(1).wyslane.back().starts_with("GAME_DATA;0;"));
+}

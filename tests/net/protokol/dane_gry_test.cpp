@@ -6,55 +6,14 @@
 #include "protokol/Komunikaty.h"
 #include "save/Walidacja.h"
 #include "StolTestowy.h"
+#include "StolZapisu.h"
 
 namespace {
 
-// Every field the nine sections carry, compared one by one.
+// Every field the nine sections carry: a saved game's but the seats' riichi.
 void PorownajPrzeslane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b, const KUstawienia& ub)
 {
-    EXPECT_EQ(a.czasGry, b.czasGry);
-    EXPECT_EQ(ua.setCzasRuchu, ub.setCzasRuchu);
-    EXPECT_EQ(ua.setIlePartii, ub.setIlePartii);
-    EXPECT_EQ(ua.setTypMahjonga, ub.setTypMahjonga);
-    ASSERT_EQ(a.nrPartii, b.nrPartii);
-    for (int i = 0; i <= a.nrPartii; ++i) {
-        const KWynikPartii &x = a.wynikiPartii[i], &y = b.wynikiPartii[i];
-        EXPECT_EQ(x.gracz, y.gracz) << i;
-        EXPECT_EQ(x.gracze, y.gracze) << i;
-        EXPECT_EQ(x.punkty, y.punkty) << i;
-        EXPECT_EQ(x.mahjong, y.mahjong) << i;
-        EXPECT_EQ(x.wyniki, y.wyniki) << i;
-        EXPECT_EQ(x.premie, y.premie) << i;
-        EXPECT_EQ(x.punktyBazowe, y.punktyBazowe) << i;
-    }
-    EXPECT_EQ(a.stan, b.stan);
-    EXPECT_EQ(a.odrzucony, b.odrzucony);
-    EXPECT_EQ(a.licytacja, b.licytacja);
-    EXPECT_EQ(a.aktywnyGracz, b.aktywnyGracz);
-    EXPECT_EQ(a.wyrwaLewa, b.wyrwaLewa);
-    EXPECT_EQ(a.wyrwaPrawa, b.wyrwaPrawa);
-    EXPECT_EQ(a.graczOdrzucajacy, b.graczOdrzucajacy);
-    for (int s = 0; s < LICZBA_GRACZY; ++s) {
-        const KGracz &x = a.gracze[s], &y = b.gracze[s];
-        EXPECT_EQ(x.nazwa, y.nazwa) << s;
-        EXPECT_EQ(x.punkty, y.punkty) << s;
-        EXPECT_EQ(x.typ, y.typ) << s;
-        EXPECT_EQ(x.poziom, y.poziom) << s;
-        EXPECT_EQ(x.strona, y.strona) << s;
-        EXPECT_EQ(x.licytuje, y.licytuje) << s;
-        EXPECT_EQ(x.reka, y.reka) << s;
-        EXPECT_EQ(x.premiowe, y.premiowe) << s;
-        for (int m = 0; m < SLOTY_UKLADOW; ++m) {
-            EXPECT_EQ(x.ukladyOdkryte[m].kamienie, y.ukladyOdkryte[m].kamienie) << s << " " << m;
-            EXPECT_EQ(x.ukladyOdkryte[m].typ, y.ukladyOdkryte[m].typ) << s << " " << m;
-        }
-    }
-    for (int t = 0; t < LICZBA_KAMIENI; ++t) {
-        EXPECT_EQ(a.kamienie[t].nazwa, b.kamienie[t].nazwa) << t;
-        EXPECT_EQ(a.kamienie[t].stan, b.kamienie[t].stan) << t;
-        EXPECT_EQ(a.kamienie[t].gracz, b.kamienie[t].gracz) << t;
-        EXPECT_EQ(a.kamienie[t].nrUkladu, b.kamienie[t].nrUkladu) << t;
-    }
+    PorownajZapisane(a, ua, b, ub, false);
 }
 
 // The nine sections of the host's table received by a fresh client table.
