@@ -1,5 +1,6 @@
 #include "GniazdaGry.h"
 
+#include "IniFile.h"
 #include "PolaczenieTcp.h"
 #include "protokol/HostGry.h"
 #include "protokol/KlientGry.h"
@@ -80,4 +81,10 @@ void KGniazdaGry::Zamknij()
         if (p->state() == QAbstractSocket::ConnectedState) p->disconnectFromHost();
     if (siecSerwer->isListening()) siecSerwer->close();
     if (siecKlient->state() == QAbstractSocket::ConnectedState) siecKlient->disconnectFromHost();
+}
+
+quint16 PortGry(const std::filesystem::path& plikUstawien)
+{
+    const int port = IniFile(plikUstawien).ReadInteger("siec", "port", DOMYSLNY_PORT_GRY);
+    return port >= 1 && port <= 65535 ? static_cast<quint16>(port) : DOMYSLNY_PORT_GRY;
 }

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -16,6 +17,10 @@ class KPolaczenieTcp;
 
 // The game's TCP port, unless the settings name another.
 inline constexpr quint16 DOMYSLNY_PORT_GRY = 3500;
+
+// The port from the program settings file (section "siec", key "port"); the default when
+// the file, the key or a valid port (1..65535) is missing.
+quint16 PortGry(const std::filesystem::path& plikUstawien);
 
 class KGniazdaGry : public QObject {
 public:

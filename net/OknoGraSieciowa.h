@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "GniazdaGry.h"
+#include "Sciezki.h"
 
 class TFOknoGraSieciowa : public QWidget {
 public:
@@ -19,6 +20,6 @@ public:
     KGniazdaGry* gniazda;
     QTcpServer* siecSerwer;
     QTcpSocket* siecKlient;
-    quint16 siecPort = DOMYSLNY_PORT_GRY;  // the game's port, from the settings
+    quint16 siecPort = PortGry(sciezki.plikUstawien);  // the game's port, from the settings
     bool czyObserwator = false; // joined a table without pressing START: watches only
 };

@@ -118,7 +118,9 @@ bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola)
 {
     for (int i = 0; i < 3 && i + 1 < static_cast<int>(pola.size()); ++i) {
         const std::vector<std::string> czesci = PodzielTekst(pola[static_cast<std::size_t>(i + 1)], ':');
-        if (czesci.size() != 2 || (czesci[0] != "bot" && czesci[0] != "czlowiek"))
+        // a kind or a bot's level the game does not know leaves the seat as it is
+        if (czesci.size() != 2 || (czesci[0] != "bot" && czesci[0] != "czlowiek") ||
+            (czesci[0] == "bot" && IndexPoziomu(czesci[1]) == NIEZNANA_NAZWA))
             continue;
         KGracz& g = r_.gracze[NrKlientaNaNrGracza(i)];
         g.typ = czesci[0];

@@ -139,8 +139,9 @@ TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead)
     EXPECT_EQ(k.rekord.gracze[0].nazwa, "Jan");
     EXPECT_EQ(k.rekord.gracze[1].poziom, "mistrz");
     EXPECT_EQ(k.rekord.gracze[3].poziom, "amator") << "an entry without a colon leaves its seat";
-    EXPECT_TRUE(k.klient.CzytajLinie("PLAYERS_LIST;a:b:c;;x:y;"));
+    EXPECT_TRUE(k.klient.CzytajLinie("PLAYERS_LIST;a:b:c;bot:geniusz;x:y;"));
     EXPECT_EQ(k.rekord.gracze[0].nazwa, "Jan") << "two colons leave it too";
+    EXPECT_EQ(k.rekord.gracze[1].poziom, "mistrz") << "a level that is no level leaves it";
     EXPECT_EQ(k.rekord.gracze[3].typ, "bot") << "a kind that is no kind leaves it";
 }
 

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "GniazdaGry.h"
 #include "PolaczenieTcp.h"
@@ -148,4 +150,18 @@ TEST(Gniazda, TheListenerGreetsEveryConnectionAndClosesThoseOverTheLimit)
     EXPECT_FALSE(klienci[0]->canReadLine());
     gniazda.Zamknij();
     EXPECT_TRUE(Czekaj([&] { return host.Polaczenia().empty(); }));
+}
+
+TEST(Gniazda, ThePortComesFromTheSettingsFile)
+{
+    const auto plik = std::filesystem::temp_directory_path() /
+                      ("quorvane-port-" + std::to_string(QCoreApplication::applicationPid()) + ".ini");
+    EXPECT_EQ(PortGry(plik), 3500);
+    for (const auto& [tekst, port] : std::vector<std::pair<std::string, int>>{
+             {"[siec]\nport=4123\n", 4123}, {"[siec]\nport=abc\n", 3500}, {"[siec]\nport=70000\n", 3500},
+             {"[siec]\nport=0\n", 3500}, {"[inna]\nport=4000\n", 3500}}) {
+        std::ofstream(plik) << tekst;
+        EXPECT_EQ(PortGry(plik), port) << tekst;
+    }
+    std::filesystem::remove(plik);
 }
