@@ -172,6 +172,7 @@ void KHostGry::RozpocznijTransfer()
         p->czyWGrze = false;
     }
     aktualnyKlient_ = 0;
+    sekcje_.clear();
     siecKlienciWGrze_.clear();
     czyGraUruchomiona_ = false;
 }
@@ -185,7 +186,9 @@ bool KHostGry::KrokTransferu()
     if (p.stanDanych.size() == czeka.size() + 1 && p.stanDanych.starts_with(czeka)) {
         const int n = p.stanDanych.back() - '0';
         p.sekcjaWToku = n;
-        p.WyslijLinie(TekstDanychGry(r_, u_, n));
+        if (sekcje_.empty())
+            for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) sekcje_.push_back(TekstDanychGry(r_, u_, s));
+        p.WyslijLinie(sekcje_[static_cast<std::size_t>(n)]);
         return false;
     }
     p.nrKlienta = aktualnyKlient_ + 1;

@@ -102,5 +102,8 @@ private:
     std::vector<std::string> siecKlienciWGrze_;
     std::vector<std::string> siecDostepniGracze_;
     int aktualnyKlient_ = 0;
+    // The sections' texts of this START, made once for every connection: the record does
+    // not change until play starts.
+    std::vector<std::string> sekcje_;
     bool czyGraUruchomiona_ = false;  // Graj ran for the IN_GAME of every connection
 };

@@ -296,8 +296,10 @@ private:
                 if (!host_.host.KrokPytaniaONumery()) host_.gniazda.tmKlientWyszedl.stop();
                 continue;
             }
+            // a bot's delay passes at once: the host plays on until a person or the end
             if (host_.okno.tmOpoznijBota.CzyWlaczony()) {
-                host_.okno.tmOpoznijBotaTimer();
+                for (int krok = 0; krok < 1000 && host_.okno.tmOpoznijBota.CzyWlaczony(); ++krok)
+                    host_.okno.tmOpoznijBotaTimer();
                 continue;
             }
             if (o_.ludzie && RuchyLudzi()) continue;
@@ -312,8 +314,8 @@ private:
         }
         if (!wynik_.blad.empty()) return;
         // the hand's last run is compared here, once every table has scored the hand
-        const std::string obrazHosta = ObrazStolu(hr, hu);
-        for (KKlientStolu* k : Aktywni()) {
+        const std::string obrazHosta = o_.porownuj ? ObrazStolu(hr, hu) : std::string();
+        for (KKlientStolu* k : o_.porownuj ? Aktywni() : std::vector<KKlientStolu*>()) {
             ++wynik_.porownania;
             if (ObrazStolu(k->rekord, k->ustawienia) != obrazHosta)
                 Blad("partia " + std::to_string(p) + ": stół klienta " + std::to_string(k->nr) + " po końcu partii inny niż hosta");
@@ -347,7 +349,7 @@ private:
     // The host sends a run: its table now is what every client's must be after it.
     void PrzedWykonaniem()
     {
-        obrazy_.push_back({ObrazStolu(host_.rekord, host_.ustawienia), Zegar::now(), 0, {},
+        obrazy_.push_back({o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(), Zegar::now(), 0, {},
                            host_.rekord.stan == "mahjong" || host_.rekord.stan == "gulasz"});
     }
 
@@ -363,7 +365,7 @@ private:
         obraz.ostatni = Zegar::now();
         if (++obraz.klientow == static_cast<int>(Aktywni().size()))
             wynik_.opoznienia.push_back(std::chrono::duration<double, std::micro>(obraz.ostatni - obraz.wyslany).count());
-        if (!obraz.koncowy) {
+        if (!obraz.koncowy && o_.porownuj) {
             ++wynik_.porownania;
             if (ObrazStolu(k.rekord, k.ustawienia) != obraz.tekst)
                 Blad("stół klienta " + std::to_string(k.nr) + " po wykonaniu " + std::to_string(n + 1) + " inny niż hosta");

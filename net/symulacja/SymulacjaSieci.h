@@ -28,6 +28,8 @@ struct KOpcjeSieci {
     // the first hand; -1 for none.
     int wypadaKlient = -1;
     int wypadaPoWykonaniach = 3;
+    // Compare the tables (off: time the protocol alone).
+    bool porownuj = true;
 };
 
 struct KWynikSieci {

@@ -22,7 +22,8 @@ namespace {
 {
     std::fprintf(stderr,
                  "usage: quorvane-net-sim [--hands N] [--seed N] [--clients 0..3] [--rules chinski|hongkong|riichi|japonski]\n"
-                 "                        [--level amator|adept|mistrz] [--people] [--move-time S] [--port P] [--drop K]\n");
+                 "                        [--level amator|adept|mistrz] [--people] [--move-time S] [--port P] [--drop K]\n"
+                 "                        [--no-compare]\n");
     std::exit(2);
 }
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         else if (a == "--move-time") o.czasRuchu = std::atoi(wartosc().c_str());
         else if (a == "--port") o.port = static_cast<quint16>(std::atoi(wartosc().c_str()));
         else if (a == "--drop") o.wypadaKlient = std::atoi(wartosc().c_str());
+        else if (a == "--no-compare") o.porownuj = false;
         else Uzycie();
     }
     if (o.partie < 1 || o.klienci < 0 || o.klienci > 3 || IndexTypuMahjonga(o.reguly) == NIEZNANA_NAZWA ||
@@ -82,13 +84,15 @@ int main(int argc, char** argv)
         Uzycie();
 
     const KWynikSieci w = GrajSiec(o);
-    const double silnik = SekundySilnika(o);
+    // with people the hands are the script's, which no table of bots plays
+    const double silnik = o.ludzie ? 0 : SekundySilnika(o);
     std::printf("hands: %d of %d, compared tables: %d, people's moves: %d, time-outs: %d, replaced: %d\n", w.partie,
                 o.partie, w.porownania, w.ruchyLudzi, w.czasyMinely, w.wypadli);
     std::printf("network: %.3f s, %.1f hands/s (transfers %.3f s)\n", w.sekundy, w.partie / std::max(w.sekundy, 1e-9),
                 w.sekundyTransferu);
-    std::printf("one table without the network: %.3f s, %.1f hands/s; network/engine %.2fx\n", silnik,
-                o.partie / std::max(silnik, 1e-9), w.sekundy / std::max(silnik, 1e-9));
+    if (!o.ludzie)
+        std::printf("one table without the network: %.3f s, %.1f hands/s; network/engine %.2fx\n", silnik,
+                    o.partie / std::max(silnik, 1e-9), w.sekundy / std::max(silnik, 1e-9));
     std::printf("EXECUTE_PLAY_BUFFER to the last client: %zu runs, median %.1f us, p99 %.1f us\n", w.opoznienia.size(),
                 Percentyl(w.opoznienia, 0.5), Percentyl(w.opoznienia, 0.99));
     if (!w.blad.empty()) {
