@@ -87,8 +87,13 @@ bool KPolaczenieTcp::WyslijLinie(std::string_view tekst)
         return false;
     QByteArray dane(tekst.data(), static_cast<qsizetype>(tekst.size()));
     dane += "\r\n";
-    if (gniazdo_->write(dane) != dane.size())
+    // the previous sends go first, then this one at once
+    gniazdo_->flush();
+    if (gniazdo_->write(dane) != dane.size()) {
+        // a connection that cannot take a line is lost: its owner's road for that runs
+        Przerwij();
         return false;
+    }
     gniazdo_->flush();
     return true;
 }

@@ -138,7 +138,9 @@ void CzytajSekcjeDanych(KRozgrywka& r, KUstawienia& u, int sekcja, const KPolaDa
 }
 
 std::string SprawdzDaneGry(const KRozgrywka& r, const KUstawienia& u) {
-    // The one place where the received record is judged whole, with the saved games' checks.
+    // The one place where the received record is judged whole, with the checks a loaded
+    // saved game passes. When the loader gains a check of the record's consistency as a
+    // whole (tiles, hands and melds agreeing with one another), it is called here as well.
     std::string blad = SprawdzRozgrywke(r);
     if (blad.empty()) blad = SprawdzUstawienia(u);
     if (blad.empty()) blad = SprawdzWczytanaGre(r);

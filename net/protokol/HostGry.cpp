@@ -186,15 +186,26 @@ bool KHostGry::KrokTransferu()
     if (p.stanDanych.size() == czeka.size() + 1 && p.stanDanych.starts_with(czeka)) {
         const int n = p.stanDanych.back() - '0';
         p.sekcjaWToku = n;
-        if (sekcje_.empty())
-            for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) sekcje_.push_back(TekstDanychGry(r_, u_, s));
-        p.WyslijLinie(sekcje_[static_cast<std::size_t>(n)]);
+        WyslijDaneGry(aktualnyKlient_, n);
         return false;
     }
     p.nrKlienta = aktualnyKlient_ + 1;
     p.WyslijLinie(TekstLetsPlay(p.nrKlienta));
     ++aktualnyKlient_;
     return true;
+}
+
+void KHostGry::WyslijDaneGry(int nrPolaczenia, int sekcja)
+{
+    if (nrPolaczenia < 0 || nrPolaczenia >= static_cast<int>(polaczenia_.size()))
+        return;
+    if (sekcja < 0 || sekcja >= LICZBA_SEKCJI_DANYCH) {
+        polaczenia_[static_cast<std::size_t>(nrPolaczenia)]->WyslijLinie(TekstDanychGry(r_, u_, sekcja));
+        return;
+    }
+    if (sekcje_.empty())
+        for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) sekcje_.push_back(TekstDanychGry(r_, u_, s));
+    polaczenia_[static_cast<std::size_t>(nrPolaczenia)]->WyslijLinie(sekcje_[static_cast<std::size_t>(sekcja)]);
 }
 
 bool KHostGry::KrokPytaniaONumery()

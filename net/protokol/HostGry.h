@@ -67,6 +67,8 @@ public:
     // flight (the acknowledgement switches it on again) or every connection was served.
     bool KrokTransferu();
     bool CzyTransferSkonczony() const { return aktualnyKlient_ >= static_cast<int>(polaczenia_.size()); }
+    // Sends one section of the game data to the connection of that index.
+    void WyslijDaneGry(int nrPolaczenia, int sekcja);
 
     // One tick of the client-number timer after a client left during play. False when no
     // connection is left (the game cannot go on; the timer stops).

@@ -5,6 +5,7 @@
 #include "MD5.h"
 #include "protokol/DaneGry.h"
 #include "protokol/Komunikaty.h"
+#include "protokol/Ramki.h"
 #include "StolTestowy.h"
 
 namespace {
@@ -193,4 +194,50 @@ TEST(CzytnikKlienta, TheClientNumberQueryAndTheSendsToTheHost)
     k.polaczenie.przerwane = true;
     EXPECT_FALSE(k.klient.WyslijDaneZGryHostowi("0;DALEJ;0"));
     EXPECT_FALSE(k.klient.WyslijDaneHostowi("IN_GAME;1;"));
+}
+
+TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable)
+{
+    // what a host sends one client for a whole hand of bots
+    KHostTestowy h(1);
+    UstawZiarnoLosowania(23);
+    h.okno.InicjujGre();
+    for (auto& g : h.rekord.gracze) {
+        g.typ = "bot";
+        g.poziom = "adept";
+        g.nazwa = "B";
+    }
+    h.okno.InicjujRozgrywke();
+    h.okno.NowaRozgrywka();
+    h.okno.RozpocznijRozgrywke();
+    std::string strumien;
+    for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) strumien += TekstDanychGry(h.rekord, h.ustawienia, s) + "\r\n";
+    strumien += "LETS_PLAY;1\r\nIN_GAME;**\r\n";
+    h.ustawienia.menuEtap = "rozgrywka";
+    h.okno.Graj();
+    for (int i = 0; i < 100000 && h.rekord.stan != "koniec"; ++i) h.okno.tmOpoznijBotaTimer();
+    ASSERT_EQ(h.rekord.stan, "koniec");
+    for (const auto& l : h.P(0).wyslane) strumien += l + "\r\n";
+
+    auto Zagraj = [&](std::size_t ciecie) {
+        auto k = std::make_unique<KKlientTestowy>();
+        k->okno.InicjujRozgrywke();
+        KBuforLinii bufor;
+        std::vector<std::string> linie;
+        EXPECT_TRUE(bufor.Dodaj(std::string_view(strumien).substr(0, ciecie), linie));
+        EXPECT_TRUE(bufor.Dodaj(std::string_view(strumien).substr(ciecie), linie));
+        for (const auto& l : linie) EXPECT_TRUE(k->klient.CzytajLinie(l)) << ciecie << ": " << l;
+        return k;
+    };
+    const auto calosc = Zagraj(strumien.size());
+    EXPECT_EQ(calosc->rekord.stan, "koniec");
+    for (int s = 0; s < LICZBA_GRACZY; ++s) EXPECT_EQ(calosc->rekord.gracze[s].punkty, h.rekord.gracze[s].punkty);
+    for (std::size_t ciecie = 0; ciecie < strumien.size(); ciecie += 211) {
+        const auto k = Zagraj(ciecie);
+        for (int s = 0; s < LICZBA_GRACZY; ++s) {
+            EXPECT_EQ(k->rekord.gracze[s].punkty, calosc->rekord.gracze[s].punkty) << ciecie;
+            EXPECT_EQ(k->rekord.gracze[s].reka, calosc->rekord.gracze[s].reka) << ciecie;
+        }
+        for (int t = 0; t < LICZBA_KAMIENI; ++t) EXPECT_EQ(k->rekord.kamienie[t].stan, calosc->rekord.kamienie[t].stan);
+    }
 }
