@@ -7,14 +7,13 @@
 #include "protokol/Komunikaty.h"
 
 KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
-    : QObject(wlasciciel), siecSerwer(new QTcpServer(this)), siecKlient(new QTcpSocket(this))
+    : QObject(wlasciciel), siecSerwer(new QTcpServer(this)), siecKlient(new QTcpSocket(this)), tmKlientWyszedl(this)
 {
     tmKlientWyszedl.setInterval(1000);
     connect(&tmKlientWyszedl, &QTimer::timeout, this, [this] {
         if (host_ != nullptr && !host_->KrokPytaniaONumery())
             tmKlientWyszedl.stop();
     });
-    connect(siecSerwer, &QTcpServer::newConnection, this, &KGniazdaGry::Przyjmij);
     connect(siecKlient, &QTcpSocket::connected, this, [this] {
         if (klient_ == nullptr)
             return;
@@ -35,6 +34,8 @@ KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
 bool KGniazdaGry::Hostuj(KHostGry& host, quint16 port, const QHostAddress& adres)
 {
     host_ = &host;
+    // the listener's connections are the protocol's only once it hosts a game
+    connect(siecSerwer, &QTcpServer::newConnection, this, &KGniazdaGry::Przyjmij, Qt::UniqueConnection);
     if (siecSerwer->isListening())
         siecSerwer->close();
     return siecSerwer->listen(adres, port);
@@ -45,11 +46,6 @@ void KGniazdaGry::Przyjmij()
     while (QTcpSocket* gniazdo = siecSerwer->nextPendingConnection()) {
         gniazdo->write(QByteArray(komunikat::POWITANIE.data(), static_cast<qsizetype>(komunikat::POWITANIE.size())) + "\r\n");
         gniazdo->flush();
-        if (host_ == nullptr) {
-            gniazdo->close();
-            gniazdo->deleteLater();
-            continue;
-        }
         KHostGry* host = host_;
         auto* polaczenie = new KPolaczenieTcp(gniazdo);
         if (!host->DodajPolaczenie(polaczenie)) {

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 #include "GniazdaGry.h"
 #include "Losowanie.h"
@@ -80,12 +83,14 @@ struct KKlientStolu : KStol, IZdarzeniaKlienta {
     KKlientGry klient{rekord, ustawienia, *this};
     TFOknoRozgrywka okno{rekord, ustawienia, konsola, los, zaznaczenie, reguly, widok, klient};
     KGniazdaGry gniazda;
-    int indeks = 0;         // its place among the harness's clients
-    int nr = 0;             // the client number, 1..3
-    bool utracony = false;  // the host was lost
-    bool wypadl = false;    // the harness dropped it
+    // Its own thread and event loop, when the harness gives each client one.
+    std::unique_ptr<QThread> watek;
+    int indeks = 0;                        // its place among the harness's clients
+    std::atomic<bool> utracony = false;    // the host was lost
+    std::atomic<bool> wypadl = false;      // the harness dropped it
+    std::atomic<bool> koniec = false;      // its hand is over
+    // Touched on its own thread only.
     int wykonania = 0;      // buffer runs in this hand
-    int dzialalPo = -1;     // the run after which its person last moved
 };
 
 // Whether the person at the active seat lets the move clock run out: decided from the
@@ -138,12 +143,32 @@ public:
         host_.host.przedWykonaniem = [this] { PrzedWykonaniem(); };
         for (int i = 0; i < o.klienci; ++i) {
             auto k = std::make_unique<KKlientStolu>();
-            k->klient.UstawSterownik(&k->okno);
             k->indeks = i;
+            k->klient.UstawSterownik(&k->okno);
             KKlientStolu* kp = k.get();
             k->klient.poWykonaniuBufora = [this, kp] { PoWykonaniu(*kp); };
+            if (o.watki) {
+                k->watek = std::make_unique<QThread>();
+                k->gniazda.moveToThread(k->watek.get());
+                k->watek->start();
+            }
             klienci_.push_back(std::move(k));
         }
+    }
+
+    ~KSymulacja()
+    {
+        // each client's sockets go back to this thread before its own ends
+        QThread* tutaj = QThread::currentThread();
+        for (auto& k : klienci_)
+            if (k->watek) {
+                NaWatku(*k, [&] {
+                    k->gniazda.siecKlient->abort();
+                    k->gniazda.moveToThread(tutaj);
+                });
+                k->watek->quit();
+                k->watek->wait();
+            }
     }
 
     KWynikSieci Graj()
@@ -152,16 +177,32 @@ public:
             return std::move(wynik_);
         QElapsedTimer czas;
         czas.start();
-        for (int p = 0; p < o_.partie && wynik_.blad.empty(); ++p)
+        for (int p = 0; p < o_.partie && Blad().empty(); ++p)
             GrajPartie(p);
         wynik_.sekundy = static_cast<double>(czas.nsecsElapsed()) / 1e9;
         return std::move(wynik_);
     }
 
 private:
-    void Blad(std::string tekst)
+    // Runs f on the client's thread and waits for it (at once without threads).
+    template <class F>
+    void NaWatku(KKlientStolu& k, F&& f)
     {
+        if (k.watek && QThread::currentThread() != k.watek.get())
+            QMetaObject::invokeMethod(&k.gniazda, std::forward<F>(f), Qt::BlockingQueuedConnection);
+        else
+            f();
+    }
+
+    void UstawBlad(std::string tekst)
+    {
+        std::lock_guard<std::mutex> blokada(mutex_);
         if (wynik_.blad.empty()) wynik_.blad = std::move(tekst);
+    }
+    std::string Blad()
+    {
+        std::lock_guard<std::mutex> blokada(mutex_);
+        return wynik_.blad;
     }
 
     // Runs the events until warunek holds; false (and an error) after 20 s of real time.
@@ -172,10 +213,10 @@ private:
         t.start();
         while (!warunek()) {
             if (t.elapsed() > 20000) {
-                Blad(std::string("stoi: ") + co);
+                UstawBlad(std::string("stoi: ") + co);
                 return false;
             }
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         }
         return true;
     }
@@ -183,17 +224,28 @@ private:
     bool Polacz()
     {
         if (!host_.gniazda.Hostuj(host_.host, o_.port, QHostAddress::LocalHost)) {
-            Blad("nie można nasłuchiwać na porcie " + std::to_string(o_.port));
+            UstawBlad("nie można nasłuchiwać na porcie " + std::to_string(o_.port));
             return false;
         }
         const quint16 port = host_.gniazda.siecSerwer->serverPort();
         for (std::size_t i = 0; i < klienci_.size(); ++i) {
+            KKlientStolu& k = *klienci_[i];
             // each client from its own loopback address, as computers of a network are
-            klienci_[i]->gniazda.Dolacz(klienci_[i]->klient, QHostAddress::LocalHost, port,
-                                        QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)));
-            if (!Czekaj([&] { return klienci_[i]->gniazda.CzyKlientPolaczony() &&
-                                     host_.host.Polaczenia().size() == i + 1; }, "łączenie"))
+            NaWatku(k, [&] {
+                k.gniazda.Dolacz(k.klient, QHostAddress::LocalHost, port,
+                                 QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)));
+            });
+            if (!Czekaj([&] { return host_.host.Polaczenia().size() == i + 1; }, "łączenie"))
                 return false;
+            bool polaczony = false;
+            for (int proba = 0; proba < 1000 && !polaczony; ++proba) {
+                NaWatku(k, [&] { polaczony = k.gniazda.CzyKlientPolaczony(); });
+                if (!polaczony) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            }
+            if (!polaczony) {
+                UstawBlad("klient " + std::to_string(i + 1) + " się nie połączył");
+                return false;
+            }
         }
         return true;
     }
@@ -208,6 +260,7 @@ private:
 
     void GrajPartie(int p)
     {
+        partia_ = p;
         UstawZiarnoLosowania(o_.ziarno + static_cast<std::uint32_t>(p));
         KUstawienia& hu = host_.ustawienia;
         hu.setTypMahjonga = o_.reguly;
@@ -225,18 +278,23 @@ private:
             g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
         }
         for (auto& c : host_.host.Polaczenia()) c->miejsce = -1;
-        for (KKlientStolu* k : Aktywni()) {
-            k->ustawienia.menuTrybRozgrywki = "sieciowa";
-            k->ustawienia.trybGracza = "klient";
-            k->ustawienia.menuEtap = "ustawienia";
-            k->wykonania = 0;
-            k->dzialalPo = -1;
-            k->klient.czyObserwator = !o_.ludzie;
+        {
+            std::lock_guard<std::mutex> blokada(mutex_);
+            obrazy_.clear();
         }
-        obrazy_.clear();
+        for (KKlientStolu* k : Aktywni())
+            NaWatku(*k, [&] {
+                k->ustawienia.menuTrybRozgrywki = "sieciowa";
+                k->ustawienia.trybGracza = "klient";
+                k->ustawienia.menuEtap = "ustawienia";
+                k->wykonania = 0;
+                k->koniec = false;
+                k->klient.czyObserwator = !o_.ludzie;
+            });
         if (o_.ludzie) {
             host_.stolOtwarty = true;
-            for (KKlientStolu* k : Aktywni()) k->klient.ZglosGotowosc("Gracz " + std::to_string(k->indeks + 1));
+            for (KKlientStolu* k : Aktywni())
+                NaWatku(*k, [&] { k->klient.ZglosGotowosc("Gracz " + std::to_string(k->indeks + 1)); });
             const std::size_t ile = Aktywni().size();
             if (!Czekaj([&] {
                     std::size_t n = 0;
@@ -277,18 +335,17 @@ private:
         straznik.start();
         QElapsedTimer pytanie;
         bool pytano = false;
-        while (wynik_.blad.empty()) {
+        while (Blad().empty()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const auto aktywni = Aktywni();
             bool koniec = hr.stan == "koniec";
-            for (KKlientStolu* k : aktywni) koniec = koniec && k->rekord.stan == "koniec";
+            for (KKlientStolu* k : Aktywni()) koniec = koniec && k->koniec;
             if (koniec) break;
             if (straznik.elapsed() > 60000) {
-                Blad("partia " + std::to_string(p) + " stoi w stanie " + std::string(hr.stan));
+                UstawBlad("partia " + std::to_string(p) + " stoi w stanie " + std::string(hr.stan));
                 return;
             }
-            for (KKlientStolu* k : aktywni)
-                if (k->utracony && !k->wypadl) Blad("klient " + std::to_string(k->nr) + " stracił hosta");
+            for (auto& k : klienci_)
+                if (k->utracony && !k->wypadl) UstawBlad("klient " + std::to_string(k->indeks + 1) + " stracił hosta");
             // the client-number timer, on a virtual clock
             if (host_.gniazda.tmKlientWyszedl.isActive() && (!pytano || pytanie.elapsed() > 200)) {
                 pytano = true;
@@ -302,7 +359,6 @@ private:
                     host_.okno.tmOpoznijBotaTimer();
                 continue;
             }
-            if (o_.ludzie && RuchyLudzi()) continue;
             if (CzyCzlowiekNaRuchu(hr) && !host_.okno.CzyKonczyPartie() && CzyCzekaNaCzas(hr, o_) &&
                 host_.okno.tmRozgrywka.CzyWlaczony()) {
                 const int przed = hr.test_siec_nr_polecenia;
@@ -312,70 +368,85 @@ private:
             }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         }
-        if (!wynik_.blad.empty()) return;
+        if (!Blad().empty()) return;
         // the hand's last run is compared here, once every table has scored the hand
-        const std::string obrazHosta = o_.porownuj ? ObrazStolu(hr, hu) : std::string();
-        for (KKlientStolu* k : o_.porownuj ? Aktywni() : std::vector<KKlientStolu*>()) {
-            ++wynik_.porownania;
-            if (ObrazStolu(k->rekord, k->ustawienia) != obrazHosta)
-                Blad("partia " + std::to_string(p) + ": stół klienta " + std::to_string(k->nr) + " po końcu partii inny niż hosta");
+        if (o_.porownuj) {
+            const std::string obrazHosta = ObrazStolu(hr, hu);
+            for (KKlientStolu* k : Aktywni()) {
+                std::string obraz;
+                NaWatku(*k, [&] { obraz = ObrazStolu(k->rekord, k->ustawienia); });
+                ++wynik_.porownania;
+                if (obraz != obrazHosta)
+                    UstawBlad("partia " + std::to_string(p) + ": stół klienta " + std::to_string(k->indeks + 1) +
+                              " po końcu partii inny niż hosta");
+            }
         }
         ++wynik_.partie;
-    }
-
-    // The people of the clients whose turn it is move, or let their time run out.
-    bool RuchyLudzi()
-    {
-        bool ruch = false;
-        for (KKlientStolu* k : Aktywni()) {
-            KRozgrywka& r = k->rekord;
-            const int miejsce = NrKlientaSieciowegoNaNrGracza(k->ustawienia.siecNumerKlienta);
-            if (k->dzialalPo == k->wykonania || r.aktywnyGracz != miejsce || !CzyCzlowiekNaRuchu(r) ||
-                k->okno.CzyKonczyPartie() || !k->klient.siecKlientBuforPolecen().empty())
-                continue;
-            k->dzialalPo = k->wykonania;
-            if (CzyCzekaNaCzas(r, o_)) continue;
-            const std::string linia = RuchCzlowieka(r, k->ustawienia.siecNumerKlienta);
-            if (linia.empty() || !k->klient.WyslijDaneZGryHostowi(linia)) {
-                Blad("klient " + std::to_string(k->nr) + " nie mógł wysłać ruchu " + linia);
-                continue;
-            }
-            ++wynik_.ruchyLudzi;
-            ruch = true;
-        }
-        return ruch;
     }
 
     // The host sends a run: its table now is what every client's must be after it.
     void PrzedWykonaniem()
     {
-        obrazy_.push_back({o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(), Zegar::now(), 0, {},
-                           host_.rekord.stan == "mahjong" || host_.rekord.stan == "gulasz"});
+        KObraz obraz{o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(), Zegar::now(), 0, {},
+                     host_.rekord.stan == "mahjong" || host_.rekord.stan == "gulasz"};
+        std::lock_guard<std::mutex> blokada(mutex_);
+        obrazy_.push_back(std::move(obraz));
     }
 
+    // On the client's thread, after each run of its buffer: the comparison with the host,
+    // the measure of the relay, and its person's move when it is the person's turn.
     void PoWykonaniu(KKlientStolu& k)
     {
-        k.nr = k.ustawienia.siecNumerKlienta;
         const std::size_t n = static_cast<std::size_t>(k.wykonania++);
-        if (n >= obrazy_.size()) {
-            Blad("klient " + std::to_string(k.nr) + " wykonał bufor, którego host nie wysłał");
-            return;
+        const KRozgrywka& r = k.rekord;
+        const std::string obrazKlienta = o_.porownuj ? ObrazStolu(r, k.ustawienia) : std::string();
+        const auto teraz = Zegar::now();
+        const std::size_t aktywni = Aktywni().size();
+        {
+            std::lock_guard<std::mutex> blokada(mutex_);
+            if (n >= obrazy_.size()) {
+                if (wynik_.blad.empty())
+                    wynik_.blad = "klient " + std::to_string(k.indeks + 1) + " wykonał bufor, którego host nie wysłał";
+                return;
+            }
+            KObraz& obraz = obrazy_[n];
+            obraz.ostatni = std::max(obraz.ostatni, teraz);
+            if (++obraz.klientow == static_cast<int>(aktywni))
+                wynik_.opoznienia.push_back(std::chrono::duration<double, std::micro>(obraz.ostatni - obraz.wyslany).count());
+            if (!obraz.koncowy && o_.porownuj) {
+                ++wynik_.porownania;
+                if (obrazKlienta != obraz.tekst && wynik_.blad.empty())
+                    wynik_.blad = "stół klienta " + std::to_string(k.indeks + 1) + " po wykonaniu " +
+                                  std::to_string(n + 1) + " inny niż hosta";
+            }
         }
-        KObraz& obraz = obrazy_[n];
-        obraz.ostatni = Zegar::now();
-        if (++obraz.klientow == static_cast<int>(Aktywni().size()))
-            wynik_.opoznienia.push_back(std::chrono::duration<double, std::micro>(obraz.ostatni - obraz.wyslany).count());
-        if (!obraz.koncowy && o_.porownuj) {
-            ++wynik_.porownania;
-            if (ObrazStolu(k.rekord, k.ustawienia) != obraz.tekst)
-                Blad("stół klienta " + std::to_string(k.nr) + " po wykonaniu " + std::to_string(n + 1) + " inny niż hosta");
-        }
-        if (k.indeks == o_.wypadaKlient && k.wykonania == o_.wypadaPoWykonaniach && wynik_.partie == 0 && !k.wypadl) {
+        if (r.stan == "koniec") k.koniec = true;
+        if (k.indeks == o_.wypadaKlient && k.wykonania == o_.wypadaPoWykonaniach && partia_ == 0 && !k.wypadl) {
             k.wypadl = true;
+            std::lock_guard<std::mutex> blokada(mutex_);
             ++wynik_.wypadli;
             // its socket drops as a cable would: no goodbye, the host learns of the close
             k.gniazda.siecKlient->abort();
+            return;
         }
+        if (o_.ludzie) RuchCzlowiekaKlienta(k);
+    }
+
+    // The client's person moves, or lets the time run out, when it is its turn.
+    void RuchCzlowiekaKlienta(KKlientStolu& k)
+    {
+        const KRozgrywka& r = k.rekord;
+        const int miejsce = NrKlientaSieciowegoNaNrGracza(k.ustawienia.siecNumerKlienta);
+        if (r.aktywnyGracz != miejsce || !CzyCzlowiekNaRuchu(r) || k.okno.CzyKonczyPartie() ||
+            !k.klient.siecKlientBuforPolecen().empty() || CzyCzekaNaCzas(r, o_))
+            return;
+        const std::string linia = RuchCzlowieka(r, k.ustawienia.siecNumerKlienta);
+        const bool ok = !linia.empty() && k.klient.WyslijDaneZGryHostowi(linia);
+        std::lock_guard<std::mutex> blokada(mutex_);
+        if (ok)
+            ++wynik_.ruchyLudzi;
+        else if (wynik_.blad.empty())
+            wynik_.blad = "klient " + std::to_string(k.indeks + 1) + " nie mógł wysłać ruchu " + linia;
     }
 
     struct KObraz {
@@ -389,6 +460,8 @@ private:
     KOpcjeSieci o_;
     KHostStolu host_;
     std::vector<std::unique_ptr<KKlientStolu>> klienci_;
+    std::atomic<int> partia_ = 0;  // the hand being played
+    std::mutex mutex_;  // the host's pictures and the result, which client threads share
     std::vector<KObraz> obrazy_;
     KWynikSieci wynik_;
 };

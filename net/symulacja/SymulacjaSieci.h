@@ -30,6 +30,8 @@ struct KOpcjeSieci {
     int wypadaPoWykonaniach = 3;
     // Compare the tables (off: time the protocol alone).
     bool porownuj = true;
+    // Each client on a thread of its own with its own event loop (else all on this one).
+    bool watki = false;
 };
 
 struct KWynikSieci {

@@ -23,7 +23,7 @@ namespace {
     std::fprintf(stderr,
                  "usage: quorvane-net-sim [--hands N] [--seed N] [--clients 0..3] [--rules chinski|hongkong|riichi|japonski]\n"
                  "                        [--level amator|adept|mistrz] [--people] [--move-time S] [--port P] [--drop K]\n"
-                 "                        [--no-compare]\n");
+                 "                        [--no-compare] [--threads]\n");
     std::exit(2);
 }
 
@@ -77,6 +77,7 @@ int main(int argc, char** argv)
         else if (a == "--port") o.port = static_cast<quint16>(std::atoi(wartosc().c_str()));
         else if (a == "--drop") o.wypadaKlient = std::atoi(wartosc().c_str());
         else if (a == "--no-compare") o.porownuj = false;
+        else if (a == "--threads") o.watki = true;
         else Uzycie();
     }
     if (o.partie < 1 || o.klienci < 0 || o.klienci > 3 || IndexTypuMahjonga(o.reguly) == NIEZNANA_NAZWA ||

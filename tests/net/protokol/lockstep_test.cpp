@@ -53,3 +53,22 @@ TEST(Lockstep, AClientWhoseConnectionDropsMidHandIsReplacedAndTheOthersPlayOn)
         EXPECT_EQ(w.partie, 3) << ktory;
     }
 }
+
+TEST(Lockstep, ClientsOnThreadsOfTheirOwnPlayTheSameGamesAsOnOne)
+{
+    KOpcjeSieci o;
+    o.partie = 20;
+    o.ziarno = 5;
+    o.ludzie = true;
+    o.czasRuchu = 1;
+    const KWynikSieci jeden = GrajSiec(o);
+    o.watki = true;
+    const KWynikSieci watki = GrajSiec(o);
+    EXPECT_EQ(jeden.blad, "");
+    EXPECT_EQ(watki.blad, "");
+    EXPECT_EQ(watki.partie, 20);
+    // the same seeds give the same games, move for move, however the clients are run
+    EXPECT_EQ(watki.ruchyLudzi, jeden.ruchyLudzi);
+    EXPECT_EQ(watki.czasyMinely, jeden.czasyMinely);
+    EXPECT_EQ(watki.porownania, jeden.porownania);
+}
