@@ -1,6 +1,7 @@
 #include "protokol/Komunikaty.h"
 
 #include <charconv>
+#include <initializer_list>
 
 #include "Funkcje.h"
 #include "Gracz.h"
@@ -40,55 +41,65 @@ std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, st
     w[4] = pole(4) == "0" ? "∞" : pole(4);
     w[5] = pole(5);
     w[6] = pole(6);
-    w[7] = pole(7) != SkrotMD5("") ? "1" : "0";
+    w[7].assign(1, pole(7) != SkrotMD5("") ? '1' : '0');
     return w;
 }
 
+namespace {
+
+// A message's text: its name and fields joined by ";" (appended one by one, so that no
+// temporary string is made per field).
+std::string Tekst(std::initializer_list<std::string_view> czesci)
+{
+    std::string t;
+    for (std::string_view c : czesci) t += c;
+    return t;
+}
+
+}  // namespace
+
 std::string TekstUpdateRoom(const KPokoj& p)
 {
-    return std::string(komunikat::UPDATE_ROOM) + ";" + p.nazwa + ";" + p.reguly + ";" + std::to_string(p.ilePartii) +
-           ";" + std::to_string(p.czasRuchu) + ";" + std::to_string(p.ileLudzi) + "/4;" + std::to_string(p.rodzaj) +
-           ";" + p.skrotHasla + ";" + p.hashStolu + ";";
+    return Tekst({komunikat::UPDATE_ROOM, ";", p.nazwa, ";", p.reguly, ";", std::to_string(p.ilePartii), ";",
+                  std::to_string(p.czasRuchu), ";", std::to_string(p.ileLudzi), "/4;", std::to_string(p.rodzaj), ";",
+                  p.skrotHasla, ";", p.hashStolu, ";"});
 }
 
 std::string WpisListyGraczy(const KGracz& g)
 {
-    return g.typ == "bot" ? "bot:" + g.poziom : g.typ + ":" + g.nazwa;
+    return g.typ == "bot" ? Tekst({"bot:", g.poziom}) : Tekst({g.typ, ":", g.nazwa});
 }
 
 std::string TekstPlayersList(const std::array<std::string, 3>& wpisy)
 {
-    return std::string(komunikat::PLAYERS_LIST) + ";" + wpisy[0] + ";" + wpisy[1] + ";" + wpisy[2] + ";";
+    return Tekst({komunikat::PLAYERS_LIST, ";", wpisy[0], ";", wpisy[1], ";", wpisy[2], ";"});
 }
 
-std::string TekstReadyToPlay(std::string_view nazwa)
-{
-    return std::string(komunikat::READY_TO_PLAY) + ";" + std::string(nazwa);
-}
+std::string TekstReadyToPlay(std::string_view nazwa) { return Tekst({komunikat::READY_TO_PLAY, ";", nazwa}); }
 
-std::string TekstGotDataGame(int sekcja) { return std::string(komunikat::GOT_DATA_GAME) + std::to_string(sekcja); }
+std::string TekstGotDataGame(int sekcja) { return Tekst({komunikat::GOT_DATA_GAME, std::to_string(sekcja)}); }
 
-std::string TekstLetsPlay(int nrKlienta) { return std::string(komunikat::LETS_PLAY) + ";" + std::to_string(nrKlienta); }
+std::string TekstLetsPlay(int nrKlienta) { return Tekst({komunikat::LETS_PLAY, ";", std::to_string(nrKlienta)}); }
 
-std::string TekstInGame(int nrKlienta) { return std::string(komunikat::IN_GAME) + ";" + std::to_string(nrKlienta) + ";"; }
+std::string TekstInGame(int nrKlienta) { return Tekst({komunikat::IN_GAME, ";", std::to_string(nrKlienta), ";"}); }
 
 std::string LiniaRuchuKlienta(int nrKlienta, std::string_view polecenie, int gracz, std::string_view argument)
 {
-    std::string linia = std::to_string(nrKlienta - 1) + ";" + std::string(polecenie) + ";" + std::to_string(gracz);
+    std::string linia = Tekst({std::to_string(nrKlienta - 1), ";", polecenie, ";", std::to_string(gracz)});
     if (!argument.empty())
-        linia += ";" + std::string(argument);
+        linia += Tekst({";", argument});
     return linia;
 }
 
 std::string TekstMyKlientNumberIs(int nrKlienta)
 {
-    return std::string(komunikat::MY_KLIENT_NUMBER_IS) + ";" + std::to_string(nrKlienta - 1) + ";";
+    return Tekst({komunikat::MY_KLIENT_NUMBER_IS, ";", std::to_string(nrKlienta - 1), ";"});
 }
 
 std::string TekstGamePlayerDate(int gracz, const KGracz& nowy, std::string_view staraNazwa)
 {
-    return std::string(komunikat::GAME_PLAYER_DATE) + ";" + std::to_string(gracz) + ";" + nowy.nazwa + ";" + nowy.typ +
-           ";" + nowy.poziom + ";" + std::string(staraNazwa) + "*";
+    return Tekst({komunikat::GAME_PLAYER_DATE, ";", std::to_string(gracz), ";", nowy.nazwa, ";", nowy.typ, ";",
+                  nowy.poziom, ";", staraNazwa, "*"});
 }
 
 std::string OczyscNazwe(std::string_view nazwa)

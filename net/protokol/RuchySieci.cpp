@@ -43,9 +43,13 @@ std::string LiniaPrzekazania(std::string_view polecenie, const KRuch& ruch, std:
 {
     if (ruch.polecenie == Polecenie::dalej)
         return std::string(polecenie);
-    std::string linia = std::string(polecenie) + ";" + std::to_string(ruch.gracz);
-    if (ruch.polecenie != Polecenie::riichi)
-        linia += ";" + std::string(argument);
+    std::string linia(polecenie);
+    linia += ';';
+    linia += std::to_string(ruch.gracz);
+    if (ruch.polecenie != Polecenie::riichi) {
+        linia += ';';
+        linia += argument;
+    }
     return linia;
 }
 
