@@ -198,7 +198,9 @@ inline void PorownajZapisane(const KRozgrywka& a, const KUstawienia& ua, const K
             EXPECT_EQ(x.ukladyOdkryte[m].kamienie, y.ukladyOdkryte[m].kamienie) << s << " " << m;
             EXPECT_EQ(x.ukladyOdkryte[m].typ, y.ukladyOdkryte[m].typ) << s << " " << m;
         }
-        if (zRiichi) EXPECT_EQ(x.riichi, y.riichi) << s;
+        if (zRiichi) {
+            EXPECT_EQ(x.riichi, y.riichi) << s;
+        }
     }
     for (int t = 0; t < LICZBA_KAMIENI; ++t) {
         EXPECT_EQ(a.kamienie[t].nazwa, b.kamienie[t].nazwa) << t;
