@@ -82,20 +82,24 @@ struct KHostTestowy : KStolTestowy {
             host.DodajPolaczenie(polaczenia.back().get());
         }
     }
-    // A dealt hand played by the bots until the person at seat 0 is to act.
-    void RozdajDoCzlowieka(std::uint32_t ziarno, bool czyLicytacja = false) {
+    // A dealt hand of four bots of one level, not yet started.
+    void RozdajBotom(std::uint32_t ziarno, const std::string& poziom = "adept") {
         UstawZiarnoLosowania(ziarno);
         okno.InicjujGre();
         for (int s = 0; s < LICZBA_GRACZY; ++s) {
             rekord.gracze[s].typ = "bot";
-            rekord.gracze[s].poziom = "adept";
-            rekord.gracze[s].nazwa = NazwaBota(s % 3, "adept");
+            rekord.gracze[s].poziom = poziom;
+            rekord.gracze[s].nazwa = NazwaBota(s % 3, poziom);
         }
+        okno.InicjujRozgrywke();
+        okno.NowaRozgrywka();
+    }
+    // A dealt hand played by the bots until the person at seat 0 is to act.
+    void RozdajDoCzlowieka(std::uint32_t ziarno, bool czyLicytacja = false) {
+        RozdajBotom(ziarno);
         rekord.gracze[0].typ = "czlowiek";
         rekord.gracze[0].nazwa = "Jan";
         polaczenia[0]->miejsce = 0;
-        okno.InicjujRozgrywke();
-        okno.NowaRozgrywka();
         okno.RozpocznijRozgrywke();
         ustawienia.menuEtap = "rozgrywka";
         okno.Graj();

@@ -200,15 +200,7 @@ TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable)
 {
     // what a host sends one client for a whole hand of bots
     KHostTestowy h(1);
-    UstawZiarnoLosowania(23);
-    h.okno.InicjujGre();
-    for (auto& g : h.rekord.gracze) {
-        g.typ = "bot";
-        g.poziom = "adept";
-        g.nazwa = "B";
-    }
-    h.okno.InicjujRozgrywke();
-    h.okno.NowaRozgrywka();
+    h.RozdajBotom(23);
     h.okno.RozpocznijRozgrywke();
     std::string strumien;
     for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) strumien += TekstDanychGry(h.rekord, h.ustawienia, s) + "\r\n";

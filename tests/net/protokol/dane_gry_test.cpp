@@ -49,15 +49,7 @@ TEST(DaneGry, PobierzWartoscDanych)
 TEST(DaneGry, EverySectionOfADealtHandRoundTrips)
 {
     KHostTestowy h;
-    UstawZiarnoLosowania(4);
-    h.okno.InicjujGre();
-    for (auto& g : h.rekord.gracze) {
-        g.typ = "bot";
-        g.poziom = "mistrz";
-        g.nazwa = "B";
-    }
-    h.okno.InicjujRozgrywke();
-    h.okno.NowaRozgrywka();
+    h.RozdajBotom(4, "mistrz");
     h.ustawienia.setTypMahjonga = "riichi";
     h.ustawienia.setCzasRuchu = 15;
     KKlientTestowy k;
