@@ -89,9 +89,10 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         bufor_.push_back(kawalek);
     } else if (nazwa == komunikat::EXECUTE_PLAY_BUFFER) {
         Loguj("ODBIERAM: " + Adres() + ": " + std::string(komunikat::EXECUTE_PLAY_BUFFER));
-        const bool ok = WykonajBufor();
+        int wykonane = 0;
+        const bool ok = WykonajBufor(wykonane);
         if (ok && poWykonaniuBufora)
-            poWykonaniuBufora();
+            poWykonaniuBufora(wykonane);
         return ok;
     }
     return true;
@@ -150,7 +151,7 @@ bool KKlientGry::DaneGracza(const std::vector<std::string>& pola)
     return true;
 }
 
-bool KKlientGry::WykonajBufor()
+bool KKlientGry::WykonajBufor(int& ileWykonanych)
 {
     // Only the pieces here when the run began, and only those are removed: what comes in
     // while a move's dialog is up waits for the next run.
@@ -180,6 +181,7 @@ bool KKlientGry::WykonajBufor()
         WykonajRuch(*sterownik_, ruch);
     }
     bufor_.erase(bufor_.begin(), bufor_.begin() + static_cast<std::ptrdiff_t>(std::min(wykonane, bufor_.size())));
+    ileWykonanych = static_cast<int>(wykonane);
     return ok;
 }
 

@@ -47,9 +47,9 @@ public:
     std::function<void(std::string_view)> dziennik;
     // Joined without pressing START: watches only.
     bool czyObserwator = false;
-    // Told after every run of the command buffer (the lockstep harness compares the
-    // tables then); unset in the game.
-    std::function<void()> poWykonaniuBufora;
+    // Told after every run of the command buffer, with the number of pieces it ran (the
+    // lockstep harness compares the tables then); unset in the game.
+    std::function<void(int)> poWykonaniuBufora;
 
     // The client's reader of one read (one line). False when the host broke the protocol
     // or sent what the game cannot hold: nothing of that message is applied, and the
@@ -77,7 +77,7 @@ private:
     bool DaneGry(const std::vector<std::string>& pola);
     bool ListaGraczy(const std::vector<std::string>& pola);
     bool DaneGracza(const std::vector<std::string>& pola);
-    bool WykonajBufor();
+    bool WykonajBufor(int& wykonane);
     void UruchomGreKlienta();
     void Loguj(std::string_view linia) const {
         if (dziennik) dziennik(linia);

@@ -56,6 +56,11 @@ class KHostSymulacji : public KHostGry {
 public:
     using KHostGry::KHostGry;
     std::function<void()> przedWykonaniem;
+    std::function<void()> przyRuchu;
+    bool UaktualnijDaneGryKlientom(std::string_view linia) override {
+        if (przyRuchu) przyRuchu();
+        return KHostGry::UaktualnijDaneGryKlientom(linia);
+    }
     void WykonajBuforKlientom() override {
         if (przedWykonaniem) przedWykonaniem();
         KHostGry::WykonajBuforKlientom();
@@ -91,6 +96,7 @@ struct KKlientStolu : KStol, IZdarzeniaKlienta {
     std::atomic<bool> koniec = false;      // its hand is over
     // Touched on its own thread only.
     int wykonania = 0;      // buffer runs in this hand
+    std::size_t ruchy = 0;  // moves run in this hand
 };
 
 // Whether the person at the active seat lets the move clock run out: decided from the
@@ -141,12 +147,16 @@ public:
     {
         host_.host.UstawSterownik(&host_.okno);
         host_.host.przedWykonaniem = [this] { PrzedWykonaniem(); };
+        host_.host.przyRuchu = [this] {
+            std::lock_guard<std::mutex> blokada(mutex_);
+            ruchy_.push_back({Zegar::now(), 0, {}});
+        };
         for (int i = 0; i < o.klienci; ++i) {
             auto k = std::make_unique<KKlientStolu>();
             k->indeks = i;
             k->klient.UstawSterownik(&k->okno);
             KKlientStolu* kp = k.get();
-            k->klient.poWykonaniuBufora = [this, kp] { PoWykonaniu(*kp); };
+            k->klient.poWykonaniuBufora = [this, kp](int ile) { PoWykonaniu(*kp, ile); };
             if (o.watki) {
                 k->watek = std::make_unique<QThread>();
                 k->gniazda.moveToThread(k->watek.get());
@@ -281,6 +291,7 @@ private:
         {
             std::lock_guard<std::mutex> blokada(mutex_);
             obrazy_.clear();
+            ruchy_.clear();
         }
         for (KKlientStolu* k : Aktywni())
             NaWatku(*k, [&] {
@@ -288,6 +299,7 @@ private:
                 k->ustawienia.trybGracza = "klient";
                 k->ustawienia.menuEtap = "ustawienia";
                 k->wykonania = 0;
+                k->ruchy = 0;
                 k->koniec = false;
                 k->klient.czyObserwator = !o_.ludzie;
             });
@@ -395,7 +407,7 @@ private:
 
     // On the client's thread, after each run of its buffer: the comparison with the host,
     // the measure of the relay, and its person's move when it is the person's turn.
-    void PoWykonaniu(KKlientStolu& k)
+    void PoWykonaniu(KKlientStolu& k, int ile)
     {
         const std::size_t n = static_cast<std::size_t>(k.wykonania++);
         const KRozgrywka& r = k.rekord;
@@ -408,6 +420,14 @@ private:
                 if (wynik_.blad.empty())
                     wynik_.blad = "klient " + std::to_string(k.indeks + 1) + " wykonał bufor, którego host nie wysłał";
                 return;
+            }
+            // the moves of this run, the host's broadcasts in their order
+            for (int i = 0; i < ile && k.ruchy < ruchy_.size(); ++i, ++k.ruchy) {
+                KRuchWyslany& ruch = ruchy_[k.ruchy];
+                ruch.ostatni = std::max(ruch.ostatni, teraz);
+                if (++ruch.klientow == static_cast<int>(aktywni))
+                    wynik_.opoznieniaRuchow.push_back(
+                        std::chrono::duration<double, std::micro>(ruch.ostatni - ruch.wyslany).count());
             }
             KObraz& obraz = obrazy_[n];
             obraz.ostatni = std::max(obraz.ostatni, teraz);
@@ -457,12 +477,19 @@ private:
         bool koncowy = false;  // sent at the hand's end: compared when it is scored
     };
 
+    struct KRuchWyslany {
+        Zegar::time_point wyslany;
+        int klientow = 0;
+        Zegar::time_point ostatni;
+    };
+
     KOpcjeSieci o_;
     KHostStolu host_;
     std::vector<std::unique_ptr<KKlientStolu>> klienci_;
     std::atomic<int> partia_ = 0;  // the hand being played
     std::mutex mutex_;  // the host's pictures and the result, which client threads share
     std::vector<KObraz> obrazy_;
+    std::vector<KRuchWyslany> ruchy_;
     KWynikSieci wynik_;
 };
 

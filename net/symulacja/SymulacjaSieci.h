@@ -41,6 +41,7 @@ struct KWynikSieci {
     double sekundy = 0;           // wall time of the hands
     double sekundyTransferu = 0;  // of that, the game data transfers
     std::vector<double> opoznienia;  // EXECUTE_PLAY_BUFFER sent -> run on the last client, in µs
+    std::vector<double> opoznieniaRuchow;  // a move sent -> run on the last client, in µs
     int ruchyLudzi = 0;           // moves the people sent
     int czasyMinely = 0;          // moves the host made for people out of time
     int wypadli = 0;              // clients replaced by a bot mid-hand

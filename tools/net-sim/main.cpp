@@ -2,7 +2,8 @@
 // with its own table, over real TCP connections on loopback; every client's table is held
 // to the host's after each run of its command buffer. Reports hands per second, the time
 // from the host's EXECUTE_PLAY_BUFFER to its run on the last client, and the same hands on
-// one table without the network.
+// one table without the network. A move's time runs from its broadcast to its run on the
+// last client; bots' moves wait there for the next catch-up point.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -96,6 +97,8 @@ int main(int argc, char** argv)
                     o.partie / std::max(silnik, 1e-9), w.sekundy / std::max(silnik, 1e-9));
     std::printf("EXECUTE_PLAY_BUFFER to the last client: %zu runs, median %.1f us, p99 %.1f us\n", w.opoznienia.size(),
                 Percentyl(w.opoznienia, 0.5), Percentyl(w.opoznienia, 0.99));
+    std::printf("a move sent to its run on the last client: %zu moves, median %.1f us, p99 %.1f us\n",
+                w.opoznieniaRuchow.size(), Percentyl(w.opoznieniaRuchow, 0.5), Percentyl(w.opoznieniaRuchow, 0.99));
     if (!w.blad.empty()) {
         std::printf("FAILED: %s\n", w.blad.c_str());
         return 1;
