@@ -63,7 +63,7 @@ fi
 setsid mariadbd --no-defaults "${jako[@]}" --datadir="$folder/data" --socket="$folder/sock" \
   --skip-networking --pid-file="$folder/pid" --log-error="$folder/error.log" \
   --sql-mode="" --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
-  --skip-log-bin --innodb-buffer-pool-size=16M --skip-name-resolve --max-connections=200 \
+  --skip-log-bin --innodb-buffer-pool-size=16M --innodb-fast-shutdown=2 --skip-name-resolve --max-connections=200 \
   </dev/null >>"$folder/error.log" 2>&1 &
 
 gotowy=0
