@@ -6,6 +6,8 @@
 #include "MD5.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
+#include "OknoUstawieniaGry.h"
+#include "Sciezki.h"
 #include "UstawieniaProfilu.h"
 
 namespace {
@@ -31,6 +33,9 @@ WynikDolaczenia Kroki(TFBazy& bazy, const KDolaczanieInternet& d, TFModalOknoPro
     const std::optional<KKontoForum> konto = bazy.PobierzKontoForum(d.login);
     if (!konto)
         return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
+    const KKontoSerwisu odczytane{d.login, konto->uid, konto->haslo};
+    if (d.kontoOdczytane)
+        d.kontoOdczytane(odczytane);
     if (konto->haslo != QString::fromStdString(SkrotMD5ZSola(d.hasloGracza.toStdString(), konto->sol.toStdString())))
         return odmowa(WynikDolaczenia::ZlyLogin, tekstZlyLoginSerwisu);
 
@@ -48,7 +53,7 @@ WynikDolaczenia Kroki(TFBazy& bazy, const KDolaczanieInternet& d, TFModalOknoPro
 
     Krok(okno, 90, tekstKrokDolaczanie);
     if (d.zglosGotowosc)
-        d.zglosGotowosc(KKontoSerwisu{d.login, konto->uid, konto->haslo});
+        d.zglosGotowosc(odczytane);
     return WynikDolaczenia::Gotowy;
 }
 
@@ -67,6 +72,30 @@ WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet&
     const WynikDolaczenia wynik = Kroki(bazy, d, *okno);
     okno->close();
     return wynik;
+}
+
+WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
+                                        std::function<void()> zglosGotowoscKlienta)
+{
+    KDolaczanieInternet d;
+    d.login = ustawieniaProfilu.setLoginGracza;
+    d.hasloGracza = ustawieniaProfilu.setHasloGracza;
+    d.hashStolu = ekran.serwisHashStolu;
+    d.hasloStolu = ekran.edHasloStolu->text();
+    d.oknoGlowne = oknoGlowne;
+    d.ekranUstawien = &ekran;
+    d.hasloProfilu = [oknoGlowne] {
+        return BramkaHaslaProfilu(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()), oknoGlowne);
+    };
+    d.kontoOdczytane = [&ekran](const KKontoSerwisu& konto) {
+        ekran.serwisUserUid = konto.uid;
+        ekran.serwisUserPassword = konto.haslo;
+    };
+    d.zglosGotowosc = [&zglosGotowoscKlienta](const KKontoSerwisu&) {
+        if (zglosGotowoscKlienta)
+            zglosGotowoscKlienta();
+    };
+    return DolaczDoGryInternetowej(bazy, d);
 }
 
 bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel)

@@ -8,6 +8,7 @@
 
 class QWidget;
 class TFBazy;
+class TFOknoUstawieniaGry;
 struct KUstawieniaProfilu;
 
 inline const QString tekstDolaczanieWInternecie = QStringLiteral("Dołączanie do gry w internecie");
@@ -42,6 +43,9 @@ struct KDolaczanieInternet {
     QWidget* ekranUstawien = nullptr;  // owner of the progress window
     // The profile-password gate; true when it passes, or passed earlier in this run.
     std::function<bool()> hasloProfilu;
+    // The account as the login read it (empty fields when the login has none), before its
+    // password is checked: the setup screen keeps the last one read.
+    std::function<void(const KKontoSerwisu&)> kontoOdczytane;
     // The client's report of readiness under its forum login: "READY_TO_PLAY", the chat
     // window with the table hash, the login and KluczChatu of the account.
     std::function<void(const KKontoSerwisu&)> zglosGotowosc;
@@ -50,6 +54,13 @@ struct KDolaczanieInternet {
 enum class WynikDolaczenia { Gotowy, ZleHasloProfilu, BrakPolaczenia, BladBazy, ZlyLogin, ZleHasloStolu };
 
 WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d);
+
+// The join from the client's START on the game setup screen: the chosen profile's forum
+// login and password digest and its password gate, the screen's table hash and typed table
+// password; the account read goes into the screen's serwisUserUid and serwisUserPassword.
+// zglosGotowoscKlienta is the lobby's report of readiness in the "internet" mode.
+WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
+                                        std::function<void()> zglosGotowoscKlienta);
 
 // The chosen profile's password gate as the join asks it: once passed in this run, it does
 // not ask again.

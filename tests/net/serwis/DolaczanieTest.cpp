@@ -12,7 +12,9 @@
 #include "MD5.h"
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
+#include "OknoUstawieniaGry.h"
 #include "PlikProfili.h"
+#include "Sciezki.h"
 #include "UstawieniaProfilu.h"
 #include "serwis/DolaczanieInternet.h"
 
@@ -66,10 +68,15 @@ protected:
     // lets the window repaint after each step, and a zero timer runs then.
     WynikDolaczenia Dolacz(TFBazy& bazy, const KDolaczanieInternet& d)
     {
+        return Obserwuj(ekranUstawien, [&] { return DolaczDoGryInternetowej(bazy, d); });
+    }
+
+    WynikDolaczenia Obserwuj(QWidget& wlasciciel, const std::function<WynikDolaczenia()>& dolacz)
+    {
         QTimer obserwator;
         obserwator.setInterval(0);
-        QObject::connect(&obserwator, &QTimer::timeout, [this] {
-            for (auto* okno : ekranUstawien.findChildren<TFModalOknoProgress*>()) {
+        QObject::connect(&obserwator, &QTimer::timeout, [this, &wlasciciel] {
+            for (auto* okno : wlasciciel.findChildren<TFModalOknoProgress*>()) {
                 if (!okno->isVisible())
                     continue;
                 const KKrok krok{okno->lTresc->text(), okno->pbProgress->value()};
@@ -82,9 +89,9 @@ protected:
             }
         });
         obserwator.start();
-        const WynikDolaczenia wynik = DolaczDoGryInternetowej(bazy, d);
+        const WynikDolaczenia wynik = dolacz();
         // The window is closed and freed whatever the join ended with.
-        EXPECT_TRUE(ekranUstawien.findChildren<TFModalOknoProgress*>().isEmpty());
+        EXPECT_TRUE(wlasciciel.findChildren<TFModalOknoProgress*>().isEmpty());
         return wynik;
     }
 
@@ -218,6 +225,43 @@ TEST_F(Dolaczanie, BramkaHaslaProfiluPytaRazNaUruchomienie)
     EXPECT_EQ(pytan, 2);
     EXPECT_TRUE(komunikaty.isEmpty());
     EXPECT_EQ(zgloszenia.size(), 2u);
+}
+
+TEST_F(Dolaczanie, ZEkranuUstawienGry)
+{
+    const KSciezki poprzednieSciezki = sciezki;
+    const KUstawieniaProfilu poprzednieUstawienia = ustawieniaProfilu;
+    sciezki.plikProfili = folder.filePath("profiles.xml").toStdString();
+    ASSERT_EQ(DodajProfil(folder.filePath("profiles.xml"),
+                          UstawieniaNowegoProfilu("Ala", "Jan", Skrot("tajne"), Skrot(""))),
+              WynikZmiany::Zapisano);
+    ustawieniaProfilu = KUstawieniaProfilu{};
+    ustawieniaProfilu.setWybranyProfil = "Ala";
+    ustawieniaProfilu.setLoginGracza = "Jan";
+    ustawieniaProfilu.setHasloGracza = Skrot("tajne");
+    TFOknoUstawieniaGry ekran(nullptr);
+    ekran.trybGracza = "klient";
+    ekran.serwisHashStolu = hash;
+    ekran.edHasloStolu->setText("stol2");
+    TFBazy bazy(Ustawienia(UstawieniaTestowe()));
+    int zgloszen = 0;
+    auto dolacz = [&] { return DolaczDoGryInternetowej(bazy, ekran, &oknoGlowne, [&] { ++zgloszen; }); };
+
+    EXPECT_EQ(Obserwuj(ekran, dolacz), WynikDolaczenia::ZleHasloStolu);
+    EXPECT_EQ(komunikaty, QStringList{tekstZleHasloStolu});
+    EXPECT_EQ(zgloszen, 0);
+    // The screen keeps the account the login read.
+    EXPECT_EQ(ekran.serwisUserUid, admin.Wiersze("SELECT uid FROM mybb_users WHERE username = 'Jan'").value(0).value(0));
+    EXPECT_EQ(ekran.serwisUserPassword, "e3c550bb7df90196288270f0943faf21");
+
+    ekran.edHasloStolu->setText("stol1");
+    kroki.clear();
+    EXPECT_EQ(Obserwuj(ekran, dolacz), WynikDolaczenia::Gotowy);
+    EXPECT_EQ(zgloszen, 1);
+    EXPECT_EQ(kroki.back(), (KKrok{"Dołączanie do gry...", 90}));
+
+    ustawieniaProfilu = poprzednieUstawienia;
+    sciezki = poprzednieSciezki;
 }
 
 TEST_F(Dolaczanie, SerwerPadaWTrakcie)
