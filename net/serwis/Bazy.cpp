@@ -22,6 +22,15 @@ QString NowaNazwaPolaczenia()
     return nr == 0 ? QStringLiteral("MySQLConnection") : QStringLiteral("MySQLConnection-%1").arg(nr);
 }
 
+// Whether the server took the connection over TLS: the login's password digests must
+// never cross in the clear when the settings ask for TLS.
+bool CzySzyfrowane(const QSqlDatabase& baza)
+{
+    QSqlQuery zapytanie(baza);
+    return zapytanie.exec(QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'")) && zapytanie.next() &&
+           !zapytanie.value(1).toString().isEmpty();
+}
+
 } // namespace
 
 TFBazy::TFBazy(QString plikUstawien, QObject* wlasciciel)
@@ -71,9 +80,16 @@ bool TFBazy::Polacz()
     const bool otwarta = baza.open();
     // The password is needed only to log in.
     baza.setPassword(QString());
-    if (!otwarta)
+    if (!otwarta) {
         qCWarning(logSerwis).noquote() << "cannot connect to the online service:" << baza.lastError().text();
-    return otwarta;
+        return false;
+    }
+    if (u.tls && !CzySzyfrowane(baza)) {
+        qCWarning(logSerwis) << "the online service's server did not encrypt the connection";
+        baza.close();
+        return false;
+    }
+    return true;
 }
 
 bool TFBazy::Wykonaj(QSqlQuery& zapytanie, const QString& tekst, const QVariantList& wartosci, const char* co)

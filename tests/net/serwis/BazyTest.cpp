@@ -8,6 +8,7 @@
 #include "BazaTestowa.h"
 #include "Bazy.h"
 #include "Gracz.h"
+#include "IniFile.h"
 #include "MD5.h"
 #include "serwis/NazwaGraczaSerwisu.h"
 
@@ -227,6 +228,39 @@ TEST_F(Bazy, ZerwanePolaczenieOtwieraSieZnowuPrzyNastepnejOperacji)
     const auto konto = bazy.PobierzKontoForum("Jan");
     ASSERT_TRUE(konto);
     EXPECT_EQ(konto->haslo, "e3c550bb7df90196288270f0943faf21");
+}
+
+TEST(PolaczenieTls, ZaufanySerwerTakObcyNie)
+{
+    QTemporaryDir folder;
+    const IniFile stan(QUORVANE_BAZA_TESTOWA);
+    const struct {
+        const char* opis;
+        std::string ca;
+        bool polaczone;
+    } tabela[] = {
+        {"the server's authority", stan.ReadString("Test", "CA"), true},
+        {"an authority that signed nothing of the server's", stan.ReadString("Test", "ObcyCA"), false},
+        {"a missing file", folder.filePath("brak.pem").toStdString(), false},
+    };
+    for (const auto& w : tabela) {
+        SCOPED_TRACE(w.opis);
+        KUstawieniaSerwisu u = UstawieniaTestowe();
+        u.tls = true;
+        u.plikCA = QString::fromStdString(w.ca);
+        TFBazy bazy(ZapiszUstawienia(folder.path(), u));
+        ASSERT_EQ(bazy.Polacz(), w.polaczone);
+        if (!w.polaczone) {
+            EXPECT_FALSE(bazy.PobierzKontoForum("Jan"));
+            continue;
+        }
+        QSqlQuery q(bazy.conRanking());
+        ASSERT_TRUE(q.exec("SHOW STATUS LIKE 'Ssl_cipher'") && q.next());
+        EXPECT_FALSE(q.value(1).toString().isEmpty());
+        const auto jan = bazy.PobierzKontoForum("Jan");
+        ASSERT_TRUE(jan);
+        EXPECT_EQ(jan->haslo, "e3c550bb7df90196288270f0943faf21");
+    }
 }
 
 TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona)

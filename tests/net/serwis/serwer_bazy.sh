@@ -59,9 +59,27 @@ if ! mariadb-install-db --no-defaults --datadir="$folder/data" --auth-root-authe
   exit 1
 fi
 
+# A certificate authority of this run and the server's certificate from it, for TLS over
+# the socket; a second authority that signed nothing, for a server the game must not trust.
+tls() {
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "/CN=Quorvane test CA" \
+    -keyout "$folder/ca.key" -out "$folder/ca.pem" &&
+    openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj "/CN=localhost" \
+      -keyout "$folder/server.key" -out "$folder/server.csr" &&
+    openssl x509 -req -days 2 -in "$folder/server.csr" -CA "$folder/ca.pem" -CAkey "$folder/ca.key" \
+      -CAcreateserial -out "$folder/server.pem" &&
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "/CN=Quorvane other CA" \
+      -keyout "$folder/obcy.key" -out "$folder/obcy.pem"
+}
+if ! tls >"$folder/tls.log" 2>&1; then
+  cat "$folder/tls.log" >&2
+  exit 1
+fi
+
 # Detached from ctest's pipes (ctest waits for them to close), in a session of its own.
 setsid mariadbd --no-defaults "${jako[@]}" --datadir="$folder/data" --socket="$folder/sock" \
   --skip-networking --pid-file="$folder/pid" --log-error="$folder/error.log" \
+  --ssl-ca="$folder/ca.pem" --ssl-cert="$folder/server.pem" --ssl-key="$folder/server.key" \
   --sql-mode="" --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
   --skip-log-bin --innodb-buffer-pool-size=16M --innodb-fast-shutdown=2 --skip-name-resolve --max-connections=200 \
   </dev/null >>"$folder/error.log" 2>&1 &
@@ -133,6 +151,8 @@ Haslo=$haslo
 
 [Test]
 Administrator=$uzytkownik
+CA=$folder/ca.pem
+ObcyCA=$folder/obcy.pem
 INI
 
 koniec=$(date +%s%N)
