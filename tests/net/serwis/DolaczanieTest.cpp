@@ -264,55 +264,66 @@ TEST_F(Dolaczanie, ZEkranuUstawienGry)
     sciezki = poprzednieSciezki;
 }
 
-TEST_F(Dolaczanie, SerwerPadaWTrakcie)
+// The join through a relay in front of the server, which fails as `awaria` says once the
+// progress window shows the step.
+class DolaczanieAwaria : public Dolaczanie {
+protected:
+    KPosrednik posrednik{UstawieniaTestowe().gniazdo};
+    qint64 ms = 0;      // how long the failing join took
+    qint64 msDrugi = 0; // and the next one, which finds the server gone
+    std::size_t krokow = 0;        // the steps the failing join showed
+    QStringList komunikatyAwarii;  // and its messages
+
+    WynikDolaczenia DolaczZAwaria(const QString& krok, void (KPosrednik::*awaria)())
+    {
+        KUstawieniaSerwisu u = UstawieniaTestowe();
+        u.gniazdo.clear();
+        u.host = "127.0.0.1";
+        u.port = posrednik.port();
+        TFBazy bazy(Ustawienia(u));
+        poKroku = [this, krok, awaria](const QString& tresc) {
+            if (tresc == krok)
+                (posrednik.*awaria)();
+        };
+        QElapsedTimer czas;
+        czas.start();
+        const WynikDolaczenia wynik = Dolacz(bazy, Dane("Jan", "tajne", "stol1"));
+        ms = czas.restart();
+        krokow = kroki.size();
+        komunikatyAwarii = komunikaty;
+        poKroku = nullptr;
+        EXPECT_TRUE(zgloszenia.empty());
+        if (wynik == WynikDolaczenia::BladBazy) {
+            // With the server still gone, the next START is told the network failed.
+            komunikaty.clear();
+            EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::BrakPolaczenia);
+            EXPECT_EQ(komunikaty, QStringList{tekstBladSieciSerwisu});
+            msDrugi = czas.elapsed();
+        }
+        return wynik;
+    }
+};
+
+TEST_F(DolaczanieAwaria, SerwerPadaWTrakcie)
 {
-    KPosrednik posrednik(UstawieniaTestowe().gniazdo);
-    KUstawieniaSerwisu u = UstawieniaTestowe();
-    u.gniazdo.clear();
-    u.host = "127.0.0.1";
-    u.port = posrednik.port();
-    TFBazy bazy(Ustawienia(u));
-    poKroku = [&](const QString& tresc) {
-        if (tresc == "Usuwanie poprzednich gier...")
-            posrednik.Zerwij();
-    };
-    QElapsedTimer czas;
-    czas.start();
-
-    EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::BladBazy);
-
-    EXPECT_LT(czas.elapsed(), kCzasPolaczenia * 1000);
-    EXPECT_EQ(komunikaty, QStringList{tekstBladModuluMysql});
-    EXPECT_TRUE(zgloszenia.empty());
-    EXPECT_EQ(kroki.size(), 2u);
-    // With the server still gone, the next START is told the network failed.
-    komunikaty.clear();
-    poKroku = nullptr;
-    EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::BrakPolaczenia);
-    EXPECT_EQ(komunikaty, QStringList{tekstBladSieciSerwisu});
+    EXPECT_EQ(DolaczZAwaria("Usuwanie poprzednich gier...", &KPosrednik::Zerwij), WynikDolaczenia::BladBazy);
+    EXPECT_EQ(krokow, 2u);
+    EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladModuluMysql});
+    // A server that went away is noticed at once, not after a time-out.
+    EXPECT_LT(ms, kCzasPolaczenia * 1000);
+    EXPECT_LT(msDrugi, kCzasPolaczenia * 1000);
 }
 
-TEST_F(Dolaczanie, SerwerZamieraWTrakcie)
+TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcie)
 {
-    KPosrednik posrednik(UstawieniaTestowe().gniazdo);
-    KUstawieniaSerwisu u = UstawieniaTestowe();
-    u.gniazdo.clear();
-    u.host = "127.0.0.1";
-    u.port = posrednik.port();
-    TFBazy bazy(Ustawienia(u));
-    poKroku = [&](const QString& tresc) {
-        if (tresc == "Sprawdzanie hasła stołu...")
-            posrednik.Zamroz();
-    };
-    QElapsedTimer czas;
-    czas.start();
-
-    EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::BladBazy);
-
-    const qint64 ms = czas.elapsed();
-    std::cout << "a hung server ended the join after " << ms << " ms\n";
+    EXPECT_EQ(DolaczZAwaria("Sprawdzanie hasła stołu...", &KPosrednik::Zamroz), WynikDolaczenia::BladBazy);
+    EXPECT_EQ(krokow, 3u);
+    EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladModuluMysql});
+    // A hung server holds the join for the read time-out, and the next one for the
+    // connect time-out, no longer.
+    std::cout << "a hung server ended the join after " << ms << " ms, the next after " << msDrugi << " ms\n";
     EXPECT_GE(ms, kCzasOdczytu * 1000 - 500);
-    EXPECT_LT(ms, (kCzasOdczytu + kCzasPolaczenia) * 1000);
-    EXPECT_EQ(komunikaty, QStringList{tekstBladModuluMysql});
-    EXPECT_TRUE(zgloszenia.empty());
+    EXPECT_LT(ms, (kCzasOdczytu + 2) * 1000);
+    EXPECT_GE(msDrugi, kCzasPolaczenia * 1000 - 500);
+    EXPECT_LT(msDrugi, (kCzasPolaczenia + 2) * 1000);
 }
