@@ -72,5 +72,9 @@ QString OpcjePolaczenia(const KUstawieniaSerwisu& u)
 
 QString DomyslnyPlikUstawienSerwisu()
 {
+    // Before the start-up has found the data folder there is no file to read (and a bare
+    // name would be looked for in the working folder).
+    if (sciezki.folderDanych.empty())
+        return {};
     return QString::fromStdString((sciezki.folderDanych / kPlikUstawienSerwisu).string());
 }

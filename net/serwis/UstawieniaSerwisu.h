@@ -48,5 +48,5 @@ KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik);
 // cannot be passed safely (the option list is split at ";").
 QString OpcjePolaczenia(const KUstawieniaSerwisu& u);
 
-// "serwis.ini" in the player's data folder of this run.
+// "serwis.ini" in the player's data folder of this run; empty before the folder is known.
 QString DomyslnyPlikUstawienSerwisu();

@@ -10,6 +10,7 @@
 #include "Gracz.h"
 #include "IniFile.h"
 #include "MD5.h"
+#include "Sciezki.h"
 #include "serwis/NazwaGraczaSerwisu.h"
 
 namespace {
@@ -304,6 +305,17 @@ TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona)
     u.gniazdo = "/tmp/sock";
     EXPECT_EQ(OpcjePolaczenia(u),
               "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10;UNIX_SOCKET=/tmp/sock");
+}
+
+TEST(UstawieniaSerwisu, PlikWFolderzeDanychGracza)
+{
+    const KSciezki poprzednie = sciezki;
+    sciezki = KSciezki{};
+    EXPECT_EQ(DomyslnyPlikUstawienSerwisu(), "");
+    EXPECT_FALSE(WczytajUstawieniaSerwisu(DomyslnyPlikUstawienSerwisu()).ustawienia.CzySkonfigurowany());
+    sciezki = UstalSciezki("/home/ala/.local/share", "/opt/quorvane");
+    EXPECT_EQ(DomyslnyPlikUstawienSerwisu(), "/home/ala/.local/share/Quorvane/dane/serwis.ini");
+    sciezki = poprzednie;
 }
 
 TEST(UstawieniaSerwisu, BezUstawienNieMaPolaczenia)
