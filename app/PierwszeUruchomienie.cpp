@@ -39,10 +39,11 @@ QString KopiujDaneProgramu(const KSciezki& s)
 
 void UtworzFolderyUzytkownika(const KSciezki& s)
 {
-    // Failures surface later, where the files are used.
+    // With their parents: a new account may have no local data folder yet. Failures
+    // surface later, where the files are used.
     std::error_code blad;
     for (const auto& folder : {s.folderUzytkownika, s.folderDanych, s.folderZapisanychGier})
-        fs::create_directory(folder, blad);
+        fs::create_directories(folder, blad);
 }
 
 bool UtworzPlikProfili(const KSciezki& s)

@@ -10,7 +10,8 @@
 // user's files and never overwrites one. Returns the message to show on failure, else "".
 QString KopiujDaneProgramu(const KSciezki& s);
 
-// Creates the user folder, its "dane" and "dane/games" where they are missing.
+// Creates the user folder, its "dane" and "dane/games" where they are missing, with every
+// folder above them that is missing too.
 void UtworzFolderyUzytkownika(const KSciezki& s);
 
 // Creates the profile file with its empty root "gracze" when it is missing, readable by its

@@ -17,6 +17,7 @@
 #include "OknoUstawieniaGry.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoWczytajGre.h"
+#include "PictureButton.h"
 #include "PierwszeUruchomienie.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
@@ -98,6 +99,26 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen)
     EXPECT_EQ(FOknoGraSieciowa, nullptr);
     EXPECT_EQ(FOknoNowyGracz, nullptr);
     EXPECT_EQ(FKonsola, nullptr);
+}
+
+// A new account: no XDG_DATA_HOME and a home with nothing in it, not even ~/.local/share.
+TEST_F(OknoGlowne, AFreshHomeWithoutLocalShareGetsEveryFolderItNeeds)
+{
+    const QByteArray poprzedniXdg = qgetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const fs::path dom = dane.Folder() / "home";
+    ASSERT_TRUE(fs::is_empty(dom));
+    KOdpowiedzi odpowiedzi;
+    {
+        TFOknoGlowne okno(program);
+        FOknoStartowe->show();
+        EXPECT_TRUE(odpowiedzi.pokazane.empty()) << odpowiedzi.pokazane.front().tekst.toStdString();
+        EXPECT_TRUE(fs::is_directory(dom / ".local/share/Quorvane/dane/games"));
+        EXPECT_EQ(CzytajPlik(dom / ".local/share/Quorvane/dane/profiles.xml").rfind("<?xml", 0), 0u);
+        // The first thing to do there is to make a profile.
+        EXPECT_FALSE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
+    }
+    qputenv("XDG_DATA_HOME", poprzedniXdg);
 }
 
 TEST_F(OknoGlowne, StartGoesOnWhenTheProfileFileCannotBeMade)
