@@ -240,8 +240,11 @@ void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderP
     if (const QString blad = KopiujDaneProgramu(sciezki); !blad.isEmpty())
         PokazKomunikat(0, blad, nullptr);
     UtworzFolderyUzytkownika(sciezki);
+    const QString odlozony = OdlozUszkodzonyPlikProfili(sciezki, QDateTime::currentDateTime());
     if (!UtworzPlikProfili(sciezki))
         PokazKomunikat(0, QString::fromUtf8(tekstBladPlikuProfilu), this);
+    else if (!odlozony.isEmpty())
+        PokazKomunikat(0, odlozony, this);
 }
 
 void TFOknoGlowne::UtworzOkna()
