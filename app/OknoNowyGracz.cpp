@@ -26,12 +26,15 @@ QWidget* OknoGlowne() { return FOknoGlowne; }
 
 KUstawieniaProfilu& Profil() { return ustawieniaProfilu; }
 
-// The profile's password gate before any change to it; a refusal is told to the player.
+// The profile's password gate before any change to it; a wrong password is told to the
+// player, a cancelled question just ends the action.
 bool HasloPrzyjete(const QString& nazwa)
 {
-    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne()))
+    bool anulowane = false;
+    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne(), &anulowane))
         return true;
-    PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    if (!anulowane)
+        PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
     return false;
 }
 
