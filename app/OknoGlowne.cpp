@@ -47,6 +47,7 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
     Image1->lower();
     panRozgrywkaGL->setObjectName("panRozgrywkaGL");
+    panRozgrywkaGL->installEventFilter(this);
 
     PrzygotujDaneUzytkownika(folderProgramu);
 
@@ -163,6 +164,15 @@ void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie)
         return;
     }
     FormKeyDown(zdarzenie);
+}
+
+bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The table has no focus of its own: its keys come to the main window. Whatever screen
+    // had the focus before is hidden now and must not keep the keys.
+    if (obiekt == panRozgrywkaGL && zdarzenie->type() == QEvent::Show)
+        setFocus();
+    return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
 void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)

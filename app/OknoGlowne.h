@@ -93,6 +93,7 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);

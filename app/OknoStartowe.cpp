@@ -319,6 +319,11 @@ void TFOknoStartowe::pPojedynczaClick()
 
 void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie)
 {
+    // A hidden menu may still hold the focus; its keys are no longer its own.
+    if (isHidden()) {
+        QWidget::keyPressEvent(zdarzenie);
+        return;
+    }
     switch (zdarzenie->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

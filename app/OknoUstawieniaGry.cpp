@@ -257,6 +257,9 @@ void TFOknoUstawieniaGry::PrzyciskiLeave(PictureButton* p)
 
 bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz)
 {
+    // A hidden screen may still hold the focus; its keys are no longer its own.
+    if (isHidden())
+        return false;
     switch (klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

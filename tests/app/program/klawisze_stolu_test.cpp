@@ -1,0 +1,135 @@
+// The table's keys in the whole program on Xvfb, reached as a player reaches them: the start
+// menu and the setup screen clicked with the mouse, then keys typed into the main window as
+// the window system delivers them (to whichever widget holds the keyboard focus).
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Globalne.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoGlowne.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+#include "PictureButton.h"
+#include "ProfilTestowy.h"
+#include "Srodowisko.h"
+
+namespace {
+
+constexpr int LOKALNY = 2;
+
+class KlawiszeStolu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        okno = new TFOknoGlowne(dane.Folder() / "program");
+        WybierzProfil("Ala");
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+        FOknoStartowe->show();
+    }
+    void TearDown() override { delete okno; }
+
+    void Kliknij(PictureButton* p)
+    {
+        ASSERT_TRUE(p->isVisible()) << p->objectName().toStdString();
+        QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center());
+    }
+    // A key as the window system sends it: to the window, which hands it to its focus.
+    void Klawisz(Qt::Key klawisz) { QTest::keyClick(okno->windowHandle(), klawisz); }
+
+    // From the start menu through the setup screen to a dealt table, with the mouse.
+    void NowaGraMysza()
+    {
+        Kliknij(FOknoStartowe->Przycisk(pmPojedyncza));
+        ASSERT_TRUE(FOknoUstawieniaGry->isVisible());
+        Kliknij(FOknoUstawieniaGry->pStart);
+        ASSERT_TRUE(okno->panRozgrywkaGL->isVisible());
+        ASSERT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+    }
+    // Plays the bots on at once, passing every claim, until the local player is to discard.
+    void DoRuchuGracza()
+    {
+        const KRozgrywka& r = okno->rozgrywka;
+        for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie"); ++krok) {
+            if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja")
+                FOknoRozgrywka->LicytujDalej();
+            else if (FOknoRozgrywka->tmOpoznijBota.CzyWlaczony())
+                FOknoRozgrywka->tmOpoznijBotaTimer();
+            else
+                QTest::qWait(5);
+        }
+        ASSERT_EQ(r.aktywnyGracz, LOKALNY);
+        ASSERT_EQ(r.stan, "odrzucanie");
+    }
+    int Odrzucone() const
+    {
+        int ile = 0;
+        for (const KKamien& k : okno->rozgrywka.kamienie)
+            ile += k.stan == Stan::odrz;
+        return ile;
+    }
+
+    KTymczasoweDane dane;
+    std::vector<QString> komunikaty;
+    ZastepczeDialogi dialogi{[this](int, const QString& tekst, QWidget*) {
+                                 komunikaty.push_back(tekst);
+                                 return 0;
+                             },
+                             [](int, const QString&, const QString&, int, int, QWidget*) {
+                                 return QString("zapis");
+                             }};
+    TFOknoGlowne* okno = nullptr;
+};
+
+TEST_F(KlawiszeStolu, LewoIEnterOdrzucajaAEscOtwieraMenu)
+{
+    NowaGraMysza();
+    DoRuchuGracza();
+    const int przed = Odrzucone();
+    Klawisz(Qt::Key_Left);
+    const int wybrany = okno->zaznaczenie.glOdrzucany;
+    ASSERT_GE(wybrany, 0);
+    Klawisz(Qt::Key_Return);
+    EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+    EXPECT_EQ(okno->rozgrywka.kamienie[wybrany].stan, Stan::odrz);
+    EXPECT_EQ(Odrzucone(), przed + 1);
+
+    // Even a key that reaches the hidden setup screen is not its START any more.
+    QTest::keyClick(FOknoUstawieniaGry, Qt::Key_Return);
+    EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+    EXPECT_EQ(Odrzucone(), przed + 1);
+
+    Klawisz(Qt::Key_Escape);
+    EXPECT_TRUE(FOknoStartowe->isVisible());
+    EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
+    EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+// Saved from the in-game menu and back at the table: Enter is the table's key, not the
+// menu's, so it neither opens a new game's setup nor leaves the table.
+TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole)
+{
+    NowaGraMysza();
+    Klawisz(Qt::Key_Escape);
+    ASSERT_TRUE(FOknoStartowe->isVisible());
+    Kliknij(FOknoStartowe->Przycisk(pmZapiszGre));
+    ASSERT_TRUE(okno->rozgrywka.czyGraZapisana);
+    Kliknij(FOknoStartowe->Przycisk(pmPowrotDoGry));
+    ASSERT_TRUE(okno->panRozgrywkaGL->isVisible());
+    DoRuchuGracza();
+    const int przed = Odrzucone();
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}) {
+        Klawisz(k);
+        EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+        EXPECT_TRUE(FOknoStartowe->isHidden());
+        EXPECT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+    }
+    EXPECT_GE(Odrzucone(), przed);
+    EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
+}
+
+} // namespace
