@@ -266,10 +266,12 @@ bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz)
         bStartClick();
         return true;
     case Qt::Key_Escape:
-        if (FOknoGlowne->menuTypOknaUstawien != "rozgrywkowe")
-            pPowrotClick();
-        else
+        // Where the shown back button goes: back to the game during a hand; between hands
+        // the back button, as the finished hand's table has nothing left to play.
+        if (FOknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
             pPowrotDoGryClick();
+        else
+            pPowrotClick();
         return true;
     default:
         return false;
