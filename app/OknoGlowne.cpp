@@ -121,6 +121,38 @@ void TFOknoGlowne::WznowGre()
     sterownik_->tmRozgrywka.Wlacz();
 }
 
+void TFOknoGlowne::WstrzymajNaCzasOkna()
+{
+    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != "pojedyncza")
+        return;
+    zegaryPrzedOknem_ = KZegaryPrzedOknem{sterownik_->tmRozgrywka.CzyWlaczony(), sterownik_->tmOpoznijBota.CzyWlaczony()};
+    sterownik_->tmRozgrywka.Wylacz();
+    sterownik_->tmOpoznijBota.Wylacz();
+}
+
+void TFOknoGlowne::WznowPoOknie()
+{
+    if (!zegaryPrzedOknem_)
+        return;
+    const KZegaryPrzedOknem zegary = *zegaryPrzedOknem_;
+    zegaryPrzedOknem_.reset();
+    if (zegary.rozgrywka)
+        sterownik_->tmRozgrywka.Wlacz();
+    if (zegary.bot)
+        sterownik_->tmOpoznijBota.Wlacz();
+}
+
+bool TFOknoGlowne::event(QEvent* zdarzenie)
+{
+    // Every modal window of the program blocks the main window while it is open, whoever
+    // opened it: one place catches them all.
+    if (zdarzenie->type() == QEvent::WindowBlocked)
+        WstrzymajNaCzasOkna();
+    else if (zdarzenie->type() == QEvent::WindowUnblocked)
+        WznowPoOknie();
+    return QWidget::event(zdarzenie);
+}
+
 void TFOknoGlowne::pMenuClick()
 {
     WstrzymajGre();

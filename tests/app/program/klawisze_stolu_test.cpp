@@ -3,9 +3,11 @@
 // the window system delivers them (to whichever widget holds the keyboard focus).
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "Globalne.h"
+#include "ModalOknoKomunikat.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
@@ -130,6 +132,98 @@ TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole)
     }
     EXPECT_GE(Odrzucone(), przed);
     EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
+}
+
+// The program's own message box holds a single game while it is open: a refused claim's
+// message neither lets the move clock run down nor the bots play on behind it.
+TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
+{
+    ZastepczeDialogi prawdziwe{{}, {}};
+    NowaGraMysza();
+    ASSERT_EQ(okno->ustawienia.setCzasRuchu, 15);
+    KRozgrywka& r = okno->rozgrywka;
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == "licytacja"); ++krok) {
+        if (r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie")
+            sterownik.OdrzucWybranyKamien(LOKALNY, 0);
+        else if (sterownik.tmOpoznijBota.CzyWlaczony())
+            sterownik.tmOpoznijBotaTimer();
+        else
+            QTest::qWait(5);
+    }
+    ASSERT_EQ(r.aktywnyGracz, LOKALNY);
+    ASSERT_EQ(r.stan, "licytacja");
+    ASSERT_TRUE(sterownik.tmRozgrywka.CzyWlaczony());
+    r.gracze[LOKALNY].mozliwePungi.clear();
+    const int czas = r.liczCzasRuchu;
+
+    // While the box is up: both timers stand, and 1.5 s later nothing has moved.
+    struct {
+        QString tekst;
+        bool zegar = true;
+        int czas = -1;
+        std::string stan;
+    } wOknie;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        wOknie.tekst = box->lTresc->text();
+        QTest::qWait(1500);
+        wOknie.zegar = sterownik.tmRozgrywka.CzyWlaczony();
+        wOknie.czas = r.liczCzasRuchu;
+        wOknie.stan = r.stan;
+        box->pOkClick();
+    });
+    Klawisz(Qt::Key_P);
+    EXPECT_EQ(wOknie.tekst, QString::fromUtf8("Nie możesz zgłosić układu PUNG."));
+    EXPECT_FALSE(wOknie.zegar);
+    EXPECT_EQ(wOknie.czas, czas);
+    EXPECT_EQ(wOknie.stan, "licytacja");
+    // Closed: the clock runs on from where it stood and the claim chance is still there.
+    EXPECT_TRUE(sterownik.tmRozgrywka.CzyWlaczony());
+    EXPECT_EQ(r.liczCzasRuchu, czas);
+    EXPECT_EQ(r.aktywnyGracz, LOKALNY);
+    EXPECT_EQ(r.stan, "licytacja");
+
+    // A bot waiting on its delay waits while a box is open, and goes on after it.
+    sterownik.LicytujDalej();
+    for (int krok = 0; krok < 200 && !sterownik.tmOpoznijBota.CzyWlaczony(); ++krok)
+        QTest::qWait(5);
+    ASSERT_TRUE(sterownik.tmOpoznijBota.CzyWlaczony());
+    const std::size_t ruchy = r.licytacja.size();
+    const int aktywny = r.aktywnyGracz;
+    bool botWOknie = true;
+    QTimer::singleShot(50, [&] {
+        QTest::qWait(1500);
+        botWOknie = sterownik.tmOpoznijBota.CzyWlaczony();
+        if (auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget()))
+            box->pOkClick();
+    });
+    PokazKomunikat(0, "Czytam", okno);
+    EXPECT_FALSE(botWOknie);
+    EXPECT_EQ(r.licytacja.size(), ruchy);
+    EXPECT_EQ(r.aktywnyGracz, aktywny);
+    EXPECT_TRUE(sterownik.tmOpoznijBota.CzyWlaczony());
+}
+
+// In the in-game menu the game stands; a box opened there (the save's name) leaves it
+// standing when it closes.
+TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry)
+{
+    ZastepczeDialogi prawdziwe{{}, {}};
+    NowaGraMysza();
+    Klawisz(Qt::Key_Escape);
+    ASSERT_TRUE(FOknoStartowe->isVisible());
+    ASSERT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget()))
+            box->pOkClick();
+    });
+    PokazKomunikat(0, "Czytam", FOknoStartowe);
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    Kliknij(FOknoStartowe->Przycisk(pmPowrotDoGry));
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
 } // namespace
