@@ -206,6 +206,28 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
     EXPECT_TRUE(sterownik.tmOpoznijBota.CzyWlaczony());
 }
 
+// The setup screen opened with U during the player's move holds the game the same way; Esc
+// brings the table back with the clock where it stood.
+TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar)
+{
+    NowaGraMysza();
+    DoRuchuGracza();
+    const KRozgrywka& r = okno->rozgrywka;
+    const int czas = r.liczCzasRuchu;
+    Klawisz(Qt::Key_U);
+    ASSERT_TRUE(FOknoUstawieniaGry->isVisible());
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    QTest::qWait(1200);
+    EXPECT_EQ(r.liczCzasRuchu, czas);
+    Klawisz(Qt::Key_Escape);
+    ASSERT_TRUE(okno->panRozgrywkaGL->isVisible());
+    EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_EQ(r.liczCzasRuchu, czas);
+    EXPECT_EQ(r.aktywnyGracz, LOKALNY);
+    EXPECT_EQ(r.stan, "odrzucanie");
+}
+
 // In the in-game menu the game stands; a box opened there (the save's name) leaves it
 // standing when it closes.
 TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry)
