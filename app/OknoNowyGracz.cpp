@@ -128,7 +128,9 @@ void TFOknoNowyGracz::FormShow()
 void TFOknoNowyGracz::lbGraczeClick()
 {
     const bool saGracze = !sgGracze->item(0, 0)->text().isEmpty();
-    const QString& wybrany = Profil().setWybranyProfil;
+    // A remembered profile still waiting for its password is the one to offer.
+    const QString& wybrany =
+        Profil().setWybranyProfil.isEmpty() ? Profil().profilBezHasla : Profil().setWybranyProfil;
     ZaznaczWiersz(ZnajdzWierszSiatki(*sgGracze->model(), 0, wybrany, wybrany));
     if (saGracze && !wybrany.isEmpty())
         sgGracze->setFocus();

@@ -1,5 +1,7 @@
 #include "UstawieniaProfilu.h"
 
+#include <utility>
+
 #include "MD5.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoWprowadzWartosc.h"
@@ -53,9 +55,10 @@ void WczytajUstawieniaProfilowe(KUstawieniaProfilu& u, KWygladStolu& wyglad, con
 
 void ZamknijProfilBezHasla(KUstawieniaProfilu& ustawienia, const QString& plikProfili)
 {
+    ustawienia.profilBezHasla.clear();
     if (ustawienia.setWybranyProfil != ustawienia.profilZeSprawdzonymHaslem &&
         CzyMaHaslo(plikProfili, ustawienia.setWybranyProfil))
-        ustawienia.setWybranyProfil.clear();
+        ustawienia.profilBezHasla = std::exchange(ustawienia.setWybranyProfil, QString());
 }
 
 bool SprawdzHasloProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, const QString& nazwa,

@@ -26,6 +26,9 @@ struct KUstawieniaProfilu {
     // The profile whose password gate passed last. Publishing a table asks again unless it
     // is the chosen profile, so passing the gate of another profile unlocks nothing.
     QString profilZeSprawdzonymHaslem;
+    // The remembered profile that waits for its password in this run; the profiles screen
+    // offers it first.
+    QString profilBezHasla;
 };
 
 // The program's one set of profile settings. It belongs with the main window's state; it

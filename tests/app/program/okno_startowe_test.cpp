@@ -1,6 +1,7 @@
 #include "OknoStartowe.h"
 
 #include <QCoreApplication>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -220,13 +221,18 @@ TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile)
                              }};
     TFOknoGlowne okno(dane.Folder() / "program");
     const QString plik = QString::fromStdString(sciezki.plikProfili.string());
+    ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Bob", "", "", "")), WynikZmiany::Zapisano);
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", Skrot("tajne"))), WynikZmiany::Zapisano);
-    WybierzProfil("Ala");
+    WybierzProfil("");
+    IniFile ini(sciezki.plikUstawien);
+    ini.WriteString("menus", "wybranyProfil", "Ala");
+    ini.UpdateFile();
     Pokaz();
     ASSERT_FALSE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
     FOknoStartowe->Uruchom(pmWybierzGracza);
     ASSERT_FALSE(FOknoNowyGracz->isHidden());
     FOknoNowyGracz->FormShow(); // as its show event would
+    EXPECT_EQ(FOknoNowyGracz->sgGracze->currentRow(), 1); // the remembered one is offered
     FOknoNowyGracz->pWybierzClick();
     EXPECT_EQ(pytania, 1);
     FOknoStartowe->FormShow();
