@@ -47,6 +47,7 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
     Image1->lower();
     panRozgrywkaGL->setObjectName("panRozgrywkaGL");
+    panRozgrywkaGL->installEventFilter(this);
 
     PrzygotujDaneUzytkownika(folderProgramu);
 
@@ -120,6 +121,38 @@ void TFOknoGlowne::WznowGre()
     sterownik_->tmRozgrywka.Wlacz();
 }
 
+void TFOknoGlowne::WstrzymajNaCzasOkna()
+{
+    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != "pojedyncza")
+        return;
+    zegaryPrzedOknem_ = KZegaryPrzedOknem{sterownik_->tmRozgrywka.CzyWlaczony(), sterownik_->tmOpoznijBota.CzyWlaczony()};
+    sterownik_->tmRozgrywka.Wylacz();
+    sterownik_->tmOpoznijBota.Wylacz();
+}
+
+void TFOknoGlowne::WznowPoOknie()
+{
+    if (!zegaryPrzedOknem_)
+        return;
+    const KZegaryPrzedOknem zegary = *zegaryPrzedOknem_;
+    zegaryPrzedOknem_.reset();
+    if (zegary.rozgrywka)
+        sterownik_->tmRozgrywka.Wlacz();
+    if (zegary.bot)
+        sterownik_->tmOpoznijBota.Wlacz();
+}
+
+bool TFOknoGlowne::event(QEvent* zdarzenie)
+{
+    // Every modal window of the program blocks the main window while it is open, whoever
+    // opened it: one place catches them all.
+    if (zdarzenie->type() == QEvent::WindowBlocked)
+        WstrzymajNaCzasOkna();
+    else if (zdarzenie->type() == QEvent::WindowUnblocked)
+        WznowPoOknie();
+    return QWidget::event(zdarzenie);
+}
+
 void TFOknoGlowne::pMenuClick()
 {
     WstrzymajGre();
@@ -163,6 +196,15 @@ void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie)
         return;
     }
     FormKeyDown(zdarzenie);
+}
+
+bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The table has no focus of its own: its keys come to the main window. Whatever screen
+    // had the focus before is hidden now and must not keep the keys.
+    if (obiekt == panRozgrywkaGL && zdarzenie->type() == QEvent::Show)
+        setFocus();
+    return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
 void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
@@ -240,8 +282,11 @@ void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderP
     if (const QString blad = KopiujDaneProgramu(sciezki); !blad.isEmpty())
         PokazKomunikat(0, blad, nullptr);
     UtworzFolderyUzytkownika(sciezki);
+    const QString odlozony = OdlozUszkodzonyPlikProfili(sciezki, QDateTime::currentDateTime());
     if (!UtworzPlikProfili(sciezki))
         PokazKomunikat(0, QString::fromUtf8(tekstBladPlikuProfilu), this);
+    else if (!odlozony.isEmpty())
+        PokazKomunikat(0, odlozony, this);
 }
 
 void TFOknoGlowne::UtworzOkna()

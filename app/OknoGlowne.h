@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "DziennikProtokolu.h"
 #include "Funkcje.h"
@@ -76,6 +77,11 @@ public:
     // go on as they were.
     void WstrzymajGre();
     void WznowGre();
+    // A modal window (a message, a question, the meld chooser) holds a single game as well:
+    // the player is reading it, so neither clock may move for them. When it closes, the
+    // timers that ran before it run on from where they were.
+    void WstrzymajNaCzasOkna();
+    void WznowPoOknie();
     // Shows the news window.
     void pokazOstatniKomunikat();
     // Closes the host's connections and listener and the client's connection.
@@ -93,6 +99,8 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool event(QEvent* zdarzenie) override;
 
 private:
     void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);
@@ -109,6 +117,12 @@ private:
 
     bool czyPokazane_ = false;
     bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused
+    // The timers that ran when a modal window opened, while it is open.
+    struct KZegaryPrzedOknem {
+        bool rozgrywka = false;
+        bool bot = false;
+    };
+    std::optional<KZegaryPrzedOknem> zegaryPrzedOknem_;
 
     // The turn controller and what it is built on; FOknoRozgrywka points to it.
     KLosowanieWspolne los_;

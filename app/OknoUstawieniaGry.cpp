@@ -257,16 +257,21 @@ void TFOknoUstawieniaGry::PrzyciskiLeave(PictureButton* p)
 
 bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz)
 {
+    // A hidden screen may still hold the focus; its keys are no longer its own.
+    if (isHidden())
+        return false;
     switch (klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         bStartClick();
         return true;
     case Qt::Key_Escape:
-        if (FOknoGlowne->menuTypOknaUstawien != "rozgrywkowe")
-            pPowrotClick();
-        else
+        // Where the shown back button goes: back to the game during a hand; between hands
+        // the back button, as the finished hand's table has nothing left to play.
+        if (FOknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
             pPowrotDoGryClick();
+        else
+            pPowrotClick();
         return true;
     default:
         return false;

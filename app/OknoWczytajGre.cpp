@@ -258,6 +258,9 @@ void TFOknoWczytajGre::pScrollUpClick()
 
 bool TFOknoWczytajGre::ObsluzKlawisz(int klawisz)
 {
+    // A hidden screen may still hold the focus; its keys are no longer its own.
+    if (isHidden())
+        return false;
     switch (klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
