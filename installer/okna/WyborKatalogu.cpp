@@ -83,7 +83,7 @@ void TfrmWyborKatalogu::Rozwin(QTreeWidgetItem* element) {
   element->setData(0, Qt::UserRole + 1, true);
   const QString sciezka = element->data(0, RolaSciezki).toString();
   const QIcon ikona = style()->standardIcon(QStyle::SP_DirIcon);
-  const QStringList foldery = QDir(sciezka).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QStringList foldery = QDir(sciezka).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QString& nazwa : foldery) {
     auto* dziecko = new QTreeWidgetItem(element, {nazwa});
     dziecko->setData(0, RolaSciezki, QString(sciezka == "/" ? "" : sciezka) + "/" + nazwa);
