@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -366,6 +367,7 @@ void TfrmInstalator::UtworzEkrany() {
   memoEkran5_1->setLineWrapMode(QPlainTextEdit::NoWrap);
   memoEkran5_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memoEkran5_1->setFont(CzcionkaEkranu(11));
+  memoEkran5_1->document()->setDocumentMargin(1);  // three lines show above the scroll bar
   memoEkran5_1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; }").arg(Kolor.name()));
 
   p = pnlKrok[6];
