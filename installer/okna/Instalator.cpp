@@ -639,6 +639,7 @@ void TfrmInstalator::paintEvent(QPaintEvent*) {
 }
 
 void TfrmInstalator::mousePressEvent(QMouseEvent* zdarzenie) {
+  przesuwanie_ = false;
   if (zdarzenie->button() != Qt::LeftButton || childAt(zdarzenie->position().toPoint())) return;
   const QPoint p = zdarzenie->position().toPoint();
   switch (StrefaSkoryW(p.x(), p.y())) {

@@ -1,16 +1,12 @@
 #include "Obrazy.h"
 
+#include "Bmp32.h"
+
 #include <QFile>
 
-#include <cstdint>
+#include <algorithm>
 
 namespace {
-
-std::uint32_t Liczba(const QByteArray& dane, qsizetype od, int bajtow) {
-  std::uint32_t wynik = 0;
-  for (int i = bajtow - 1; i >= 0; --i) wynik = (wynik << 8) | static_cast<unsigned char>(dane[od + i]);
-  return wynik;
-}
 
 QString Sciezka(const QString& folderInstalatora, const QString& nazwa) {
   return folderInstalatora + "/Resource/" + nazwa;
@@ -25,40 +21,13 @@ QImage WczytajObraz(const QString& folderInstalatora, const QString& nazwa) {
   return obraz;
 }
 
-QImage CzytajBmp32(const QByteArray& dane) {
-  constexpr qsizetype NaglowekPliku = 14;
-  if (dane.size() < NaglowekPliku + 40 || dane[0] != 'B' || dane[1] != 'M') return {};
-  const std::uint32_t poczatekPikseli = Liczba(dane, 10, 4);
-  const std::uint32_t rozmiarNaglowka = Liczba(dane, 14, 4);
-  if (rozmiarNaglowka < 40 || static_cast<std::uint64_t>(NaglowekPliku) + rozmiarNaglowka > static_cast<std::uint64_t>(dane.size()))
-    return {};
-  const auto szerokosc = static_cast<std::int32_t>(Liczba(dane, 18, 4));
-  const auto wysokoscZnak = static_cast<std::int32_t>(Liczba(dane, 22, 4));
-  const std::uint32_t bity = Liczba(dane, 28, 2);
-  const std::uint32_t kompresja = Liczba(dane, 30, 4);
-  if (szerokosc <= 0 || szerokosc > 16384 || wysokoscZnak == 0 || wysokoscZnak < -16384 || wysokoscZnak > 16384 ||
-      bity != 32)
-    return {};
-  if (kompresja == 3) {  // bit fields: only the plain B, G, R, A order
-    if (rozmiarNaglowka < 56 || Liczba(dane, 54, 4) != 0x00FF0000 || Liczba(dane, 58, 4) != 0x0000FF00 ||
-        Liczba(dane, 62, 4) != 0x000000FF || Liczba(dane, 66, 4) != 0xFF000000)
-      return {};
-  } else if (kompresja != 0) {
-    return {};
-  }
-  const int wysokosc = wysokoscZnak < 0 ? -wysokoscZnak : wysokoscZnak;
-  const std::uint64_t wiersz = static_cast<std::uint64_t>(szerokosc) * 4;
-  if (poczatekPikseli < NaglowekPliku + rozmiarNaglowka ||
-      poczatekPikseli + wiersz * static_cast<std::uint64_t>(wysokosc) > static_cast<std::uint64_t>(dane.size()))
-    return {};
-  QImage obraz(szerokosc, wysokosc, QImage::Format_ARGB32);
-  for (int y = 0; y < wysokosc; ++y) {
-    const int wierszPliku = wysokoscZnak > 0 ? wysokosc - 1 - y : y;
-    const auto* zrodlo =
-        reinterpret_cast<const unsigned char*>(dane.constData()) + poczatekPikseli + wiersz * static_cast<std::uint64_t>(wierszPliku);
-    auto* cel = reinterpret_cast<QRgb*>(obraz.scanLine(y));
-    for (int x = 0; x < szerokosc; ++x, zrodlo += 4) cel[x] = qRgba(zrodlo[2], zrodlo[1], zrodlo[0], zrodlo[3]);
-  }
+QImage ObrazZBmp32(const QByteArray& dane) {
+  const std::optional<ObrazBmp32> bmp = CzytajBmp32(std::string_view(dane.constData(), static_cast<std::size_t>(dane.size())));
+  if (!bmp) return {};
+  QImage obraz(bmp->szerokosc, bmp->wysokosc, QImage::Format_ARGB32);
+  for (int y = 0; y < bmp->wysokosc; ++y)
+    std::copy_n(bmp->piksele.begin() + static_cast<std::ptrdiff_t>(y) * bmp->szerokosc, bmp->szerokosc,
+                reinterpret_cast<QRgb*>(obraz.scanLine(y)));
   return obraz;
 }
 
@@ -66,7 +35,7 @@ QImage WczytajSkore(const QString& folderInstalatora) {
   const QString plik = Sciezka(folderInstalatora, QStringLiteral("tlo.bmp"));
   QFile f(plik);
   QImage skora;
-  if (f.open(QIODevice::ReadOnly)) skora = CzytajBmp32(f.readAll());
+  if (f.open(QIODevice::ReadOnly)) skora = ObrazZBmp32(f.readAll());
   if (skora.isNull() || skora.width() != SzerokoscSkory || skora.height() != WysokoscSkory)
     throw BrakObrazu(
         QStringLiteral("Brak pliku lub plik nie jest obrazem 900 × 700 z kanałem alfa: %1").arg(plik).toStdString());

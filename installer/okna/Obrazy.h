@@ -22,10 +22,9 @@ inline constexpr int WysokoscSkory = 700;
 // folderInstalatora + "/Resource/" + nazwa; throws BrakObrazu.
 QImage WczytajObraz(const QString& folderInstalatora, const QString& nazwa);
 
-// A 32-bit bitmap (file header, an info header of at least 40 bytes, no compression or bit
-// fields of the usual B, G, R, A layout, rows bottom-up or top-down) as non-premultiplied
-// ARGB32; a null image when the data is anything else or shorter than its header says.
-QImage CzytajBmp32(const QByteArray& dane);
+// A 32-bit bitmap with alpha (see Bmp32.h) as non-premultiplied ARGB32; a null image when
+// the data is not one.
+QImage ObrazZBmp32(const QByteArray& dane);
 
 // The skin from "Resource/tlo.bmp": it must be 900 x 700; throws BrakObrazu.
 QImage WczytajSkore(const QString& folderInstalatora);

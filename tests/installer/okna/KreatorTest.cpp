@@ -380,6 +380,25 @@ TEST_F(Nawigacja, KsztaltOknaToSkoraIKontrolki) {
   EXPECT_GT(przezroczyste, 0) << "the skin has a shape";
 }
 
+TEST_F(Nawigacja, PrzeciaganieZaSkore) {
+  okno_ = Utworz();
+  // The offscreen platform cannot move a window itself, so the window follows the pointer.
+  QTest::mousePress(okno_.get(), Qt::LeftButton, {}, QPoint(50, 50));
+  QMouseEvent ruch(QEvent::MouseMove, QPointF(80, 70), okno_->mapToGlobal(QPointF(80, 70)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(okno_.get(), &ruch);
+  QTest::mouseRelease(okno_.get(), Qt::LeftButton, {}, QPoint(80, 70));
+  const QPoint przed = okno_->pos();
+  EXPECT_EQ(przed, ruch.globalPosition().toPoint() - QPoint(50, 50)) << "the pressed point stays under the pointer";
+  EXPECT_TRUE(powloka_.adresy.empty());
+  // A press in the quiet zone moves nothing.
+  QTest::mousePress(okno_.get(), Qt::LeftButton, {}, QPoint(200, 300));
+  QMouseEvent ruch2(QEvent::MouseMove, QPointF(260, 330), okno_->mapToGlobal(QPointF(260, 330)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(okno_.get(), &ruch2);
+  EXPECT_EQ(okno_->pos(), przed);
+}
+
 TEST_F(KreatorTest, BrakObrazuKonczyPrzygotowanie) {
   fs::remove(inst_ / "Resource/prz_vd1.jpg");
   try {

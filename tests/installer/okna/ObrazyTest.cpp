@@ -37,7 +37,7 @@ TEST(CzytajBmp32, KolejnoscWierszyIAlfa) {
   const std::vector<std::array<unsigned char, 4>> piksele = {
       {0, 0, 255, 128}, {0, 255, 0, 255}, {255, 0, 0, 255}, {1, 2, 3, 0}};
   for (const bool odDolu : {true, false}) {
-    const QImage obraz = CzytajBmp32(Bmp(2, 2, piksele, odDolu));
+    const QImage obraz = ObrazZBmp32(Bmp(2, 2, piksele, odDolu));
     ASSERT_FALSE(obraz.isNull()) << odDolu;
     EXPECT_EQ(obraz.pixel(0, 0), qRgba(255, 0, 0, 128));
     EXPECT_EQ(obraz.pixel(1, 0), qRgba(0, 255, 0, 255));
@@ -48,19 +48,19 @@ TEST(CzytajBmp32, KolejnoscWierszyIAlfa) {
 
 TEST(CzytajBmp32, ZlePlikiOdrzucone) {
   const QByteArray dobry = Bmp(2, 2, std::vector<std::array<unsigned char, 4>>(4, {1, 2, 3, 4}), true);
-  EXPECT_TRUE(CzytajBmp32(dobry.left(dobry.size() - 1)).isNull()) << "truncated";
-  EXPECT_TRUE(CzytajBmp32(dobry.left(30)).isNull()) << "header only";
-  EXPECT_TRUE(CzytajBmp32(QByteArray()).isNull());
+  EXPECT_TRUE(ObrazZBmp32(dobry.left(dobry.size() - 1)).isNull()) << "truncated";
+  EXPECT_TRUE(ObrazZBmp32(dobry.left(30)).isNull()) << "header only";
+  EXPECT_TRUE(ObrazZBmp32(QByteArray()).isNull());
   QByteArray bity24 = dobry;
   bity24[28] = 24;
-  EXPECT_TRUE(CzytajBmp32(bity24).isNull());
+  EXPECT_TRUE(ObrazZBmp32(bity24).isNull());
   QByteArray przesuniecie = dobry;
   przesuniecie[10] = static_cast<char>(0xF0);
   przesuniecie[11] = static_cast<char>(0xFF);
-  EXPECT_TRUE(CzytajBmp32(przesuniecie).isNull()) << "pixels beyond the file";
+  EXPECT_TRUE(ObrazZBmp32(przesuniecie).isNull()) << "pixels beyond the file";
   QByteArray ogromny = dobry;
   ogromny[21] = 0x7F;  // width 2^31-ish
-  EXPECT_TRUE(CzytajBmp32(ogromny).isNull());
+  EXPECT_TRUE(ObrazZBmp32(ogromny).isNull());
 }
 
 TEST(Premultiplikuj, KanalyRazyAlfa) {
@@ -97,7 +97,7 @@ TEST(RegionSkory, DziuraPrzepuszczaKontrolkiNie) {
 TEST(Skora, DostarczonaSkoraPrzezroczystaNadKontrolkami) {
   QFile plik(QString::fromStdString((Zrodla() / "resources/installer/tlo.bmp").string()));
   ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-  const QImage skora = CzytajBmp32(plik.readAll());
+  const QImage skora = ObrazZBmp32(plik.readAll());
   ASSERT_EQ(skora.size(), QSize(900, 700));
   // The window draws its controls over the skin, so the skin must not cover any of them.
   const QRect kontrolki[] = {{804, 47, 18, 18},   {828, 47, 18, 18},   {471, 633, 83, 30},  {649, 633, 83, 30},
