@@ -10,6 +10,7 @@
 #include "Obrazy.h"
 #include "Powloka.h"
 #include "WyborKatalogu.h"
+#include "Wyglad.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,15 +79,8 @@ private:
 };
 
 QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
-  auto* przycisk = new QPushButton(rodzic);
-  przycisk->setObjectName(nazwa);
-  przycisk->setGeometry(miejsce);
+  QPushButton* przycisk = PlaskiPrzycisk(rodzic, nazwa, QString(), miejsce);
   przycisk->setFont(CzcionkaOkna());
-  przycisk->setCursor(Qt::PointingHandCursor);
-  przycisk->setAutoDefault(false);
-  przycisk->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #9a9a9a; border-radius: 3px; }"
-                                         "QPushButton:hover { background: #ffffff; }")
-                              .arg(Kolor.name()));
   return przycisk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Czcionki.h"
 #include "UkladKomunikatu.h"
+#include "Wyglad.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -35,14 +36,6 @@ std::vector<QString> MaskiRodzaju(int rodzaj) {
   }
 }
 
-QWidget* Panel(QWidget* rodzic, QColor kolor) {
-  auto* panel = new QWidget(rodzic);
-  panel->setAutoFillBackground(true);
-  QPalette paleta = panel->palette();
-  paleta.setColor(QPalette::Window, kolor);
-  panel->setPalette(paleta);
-  return panel;
-}
 
 }  // namespace
 
@@ -82,9 +75,9 @@ TfrmKomunikat::TfrmKomunikat(int rodzaj, const QString& tytul, const QString& te
   const QFont czcionka = CzcionkaKomunikatu();
   setFont(czcionka);
 
-  QWidget* gora = Panel(this, tlo);
+  QWidget* gora = PanelKoloru(this, tlo);
   gora->setObjectName(QStringLiteral("pnlGora"));
-  QWidget* pasek = Panel(this, belka);
+  QWidget* pasek = PanelKoloru(this, belka);
   pasek->setObjectName(QStringLiteral("pnlButton"));
   auto* etykieta = new QLabel(gora);
   etykieta->setObjectName(QStringLiteral("Label1"));
@@ -118,14 +111,9 @@ TfrmKomunikat::TfrmKomunikat(int rodzaj, const QString& tytul, const QString& te
   etykieta->setGeometry(u.szerokoscRysunku, u.gornaKrawedzTekstu, rozmiarTekstu.width(), rozmiarTekstu.height());
 
   for (int i = 0; i < 4; ++i) {
-    auto* przycisk = new QPushButton(BezSkrotow(przyciski[i]), pasek);
-    przycisk->setObjectName(QStringLiteral("btn%1").arg(i + 1));
-    przycisk->setGeometry(u.lewa[i], 3, u.szerokoscPrzycisku[i], WysokoscPrzyciskuKomunikatu);
+    QPushButton* przycisk = PlaskiPrzycisk(pasek, QStringLiteral("btn%1").arg(i + 1), BezSkrotow(przyciski[i]),
+                                           QRect(u.lewa[i], 3, u.szerokoscPrzycisku[i], WysokoscPrzyciskuKomunikatu));
     przycisk->setVisible(u.widoczny[i]);
-    przycisk->setAutoDefault(false);
-    przycisk->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #8a8a8a; border-radius: 3px; }"
-                                           "QPushButton:hover, QPushButton:focus { background: #ffffff; }")
-                                .arg(Kolor.name()));
     connect(przycisk, &QPushButton::clicked, this, [this, i] { done(i + 1); });
   }
   adjustSize();

@@ -4,6 +4,7 @@
 #include "Dodatki.h"
 #include "Komunikat.h"
 #include "KrokiKreatora.h"
+#include "Wyglad.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -14,27 +15,6 @@
 namespace {
 
 constexpr int RolaSciezki = Qt::UserRole;
-
-QWidget* Panel(QWidget* rodzic, QColor kolor, QRect miejsce) {
-  auto* panel = new QWidget(rodzic);
-  panel->setAutoFillBackground(true);
-  QPalette paleta = panel->palette();
-  paleta.setColor(QPalette::Window, kolor);
-  panel->setPalette(paleta);
-  panel->setGeometry(miejsce);
-  return panel;
-}
-
-QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, int lewa) {
-  auto* przycisk = new QPushButton(tekst, rodzic);
-  przycisk->setObjectName(nazwa);
-  przycisk->setGeometry(lewa, 8, 81, 25);
-  przycisk->setAutoDefault(false);
-  przycisk->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #8a8a8a; border-radius: 3px; }"
-                                         "QPushButton:hover { background: #ffffff; }")
-                              .arg(Kolor.name()));
-  return przycisk;
-}
 
 }  // namespace
 
@@ -48,12 +28,12 @@ TfrmWyborKatalogu::TfrmWyborKatalogu(const QString& tytul, const QString& destDi
   setFont(CzcionkaOkna());
   setFixedSize(464, 317);
 
-  QWidget* panel1 = Panel(this, kolor, QRect(0, 0, 464, 35));
+  QWidget* panel1 = PanelKoloru(this, kolor, QRect(0, 0, 464, 35));
   edDirectory = new QLineEdit(panel1);
   edDirectory->setObjectName(QStringLiteral("edDirectory"));
   edDirectory->setGeometry(8, 8, 449, 21);
 
-  QWidget* panel3 = Panel(this, kolor, QRect(0, 35, 464, 317 - 35 - 41));
+  QWidget* panel3 = PanelKoloru(this, kolor, QRect(0, 35, 464, 317 - 35 - 41));
   ShellTreeView1 = new QTreeWidget(panel3);
   ShellTreeView1->setObjectName(QStringLiteral("ShellTreeView1"));
   ShellTreeView1->setGeometry(panel3->rect());
@@ -70,10 +50,10 @@ TfrmWyborKatalogu::TfrmWyborKatalogu(const QString& tytul, const QString& destDi
   connect(ShellTreeView1, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* e) { ShellTreeView1Change(e); });
 
-  QWidget* panel2 = Panel(this, kolor, QRect(0, 317 - 41, 464, 41));
-  connect(Przycisk(panel2, QStringLiteral("btnAnuluj"), QStringLiteral("Anuluj"), 111), &QPushButton::clicked, this,
+  QWidget* panel2 = PanelKoloru(this, kolor, QRect(0, 317 - 41, 464, 41));
+  connect(PlaskiPrzycisk(panel2, QStringLiteral("btnAnuluj"), QStringLiteral("Anuluj"), QRect(111, 8, 81, 25)), &QPushButton::clicked, this,
           &QDialog::reject);
-  connect(Przycisk(panel2, QStringLiteral("btnOk"), QStringLiteral("OK"), 271), &QPushButton::clicked, this,
+  connect(PlaskiPrzycisk(panel2, QStringLiteral("btnOk"), QStringLiteral("OK"), QRect(271, 8, 81, 25)), &QPushButton::clicked, this,
           &TfrmWyborKatalogu::accept);
   edDirectory->selectAll();
 }
