@@ -88,8 +88,12 @@ zrzut ekran7
 if [ "$(id -u)" -ne 0 ]; then
   kliknij "$kreator" $((490 + 38 + 6)) $((375 + 80 + 8))  # do not start the game from here
 fi
-dalej
-for _ in $(seq 1 40); do kill -0 "$instalator" 2>/dev/null || break; sleep 0.25; done
+# "Zakończ": pressed again while the wizard may still be finishing screen 6.
+for _ in $(seq 1 10); do
+  kill -0 "$instalator" 2>/dev/null || break
+  dalej
+  for _ in $(seq 1 8); do kill -0 "$instalator" 2>/dev/null || break; sleep 0.25; done
+done
 if kill -0 "$instalator" 2>/dev/null; then echo "the installer did not end" >&2; kill "$instalator"; exit 1; fi
 wait "$instalator"
 
