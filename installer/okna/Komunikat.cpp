@@ -14,9 +14,6 @@
 
 namespace {
 
-// The box's own window colour, which its pictures are smoothed against.
-const QColor KolorOknaKomunikatu(253, 243, 242);
-
 QImage Zasob(const QString& nazwa) {
   return QImage(QStringLiteral(":/instalator/%1.png").arg(nazwa)).convertToFormat(QImage::Format_ARGB32);
 }
@@ -54,10 +51,10 @@ void WygladzMaska(QImage& obraz, const QImage& maska, QColor kolor) {
   }
 }
 
-QImage RysunekKomunikatu(int rodzaj) {
+QImage RysunekKomunikatu(int rodzaj, QColor tlo) {
   if (rodzaj < 0 || rodzaj > 9) return {};
   QImage obraz = Zasob(QStringLiteral("rys%1").arg(rodzaj));
-  for (const QString& maska : MaskiRodzaju(rodzaj)) WygladzMaska(obraz, Zasob(maska), KolorOknaKomunikatu);
+  for (const QString& maska : MaskiRodzaju(rodzaj)) WygladzMaska(obraz, Zasob(maska), tlo);
   return obraz;
 }
 
@@ -86,7 +83,7 @@ TfrmKomunikat::TfrmKomunikat(int rodzaj, const QString& tytul, const QString& te
   const QFontMetrics miara(czcionka);
   const QSize rozmiarTekstu = tekst.isEmpty() ? QSize(0, miara.height()) : miara.boundingRect(QRect(), 0, tekst).size();
 
-  const QImage rysunek = RysunekKomunikatu(rodzaj);
+  const QImage rysunek = RysunekKomunikatu(rodzaj, tlo);
   std::optional<Rozmiar> rozmiarRysunku;
   if (!rysunek.isNull()) rozmiarRysunku = Rozmiar{rysunek.width(), rysunek.height()};
   std::array<std::string, 4> podpisy;

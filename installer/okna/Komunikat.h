@@ -17,9 +17,9 @@ inline const QColor Kolor(0xF7, 0xF7, 0xF7);
 inline const QColor KolorTlaKomunikatow(0xF7, 0xF7, 0xF7);
 inline const QColor KolorBelkiKomunikatow(0xD7, 0xD7, 0xD7);
 
-// The picture of kind 0..9 smoothed with its masks against the box's window colour; a null
-// image for any other kind.
-QImage RysunekKomunikatu(int rodzaj);
+// The picture of kind 0..9 smoothed with its masks against the colour it is shown on; a
+// null image for any other kind.
+QImage RysunekKomunikatu(int rodzaj, QColor tlo);
 
 // Mixes every pixel of obraz where the mask is not black toward kolor by the mask's share.
 void WygladzMaska(QImage& obraz, const QImage& maska, QColor kolor);

@@ -73,9 +73,17 @@ TEST(Komunikat, UkladWOknie) {
 
 TEST(Komunikat, RysunkiRodzajow) {
   const std::pair<int, QSize> rozmiary[] = {{0, {120, 120}}, {1, {48, 47}}, {2, {48, 48}}, {7, {32, 32}}, {9, {12, 12}}};
-  for (const auto& [rodzaj, rozmiar] : rozmiary) EXPECT_EQ(RysunekKomunikatu(rodzaj).size(), rozmiar) << rodzaj;
-  EXPECT_TRUE(RysunekKomunikatu(10).isNull());
-  EXPECT_TRUE(RysunekKomunikatu(-1).isNull());
+  for (const auto& [rodzaj, rozmiar] : rozmiary)
+    EXPECT_EQ(RysunekKomunikatu(rodzaj, KolorTlaKomunikatow).size(), rozmiar) << rodzaj;
+  EXPECT_TRUE(RysunekKomunikatu(10, KolorTlaKomunikatow).isNull());
+  EXPECT_TRUE(RysunekKomunikatu(-1, KolorTlaKomunikatow).isNull());
+  // The corners outside the disc take the colour behind the picture, so no square shows.
+  for (const QColor tlo : {KolorTlaKomunikatow, QColor(200, 220, 255)}) {
+    const QImage rysunek = RysunekKomunikatu(0, tlo);
+    EXPECT_EQ(QColor(rysunek.pixel(0, 0)), tlo);
+    EXPECT_EQ(QColor(rysunek.pixel(119, 119)), tlo);
+    EXPECT_NE(QColor(rysunek.pixel(60, 60)), tlo) << "the picture itself stays";
+  }
 }
 
 TEST(Komunikat, WygladzanieMaskamiPoKolei) {
