@@ -114,4 +114,19 @@ TEST(Skora, DostarczonaSkoraPrzezroczystaNadKontrolkami) {
   EXPECT_GT(przezroczyste, 0) << "the corners let the desktop through";
 }
 
+TEST(Skora, ObrazyOknaMajaSwojeRozmiary) {
+  const std::pair<const char*, QSize> obrazy[] = {
+      {"prz_minimize.jpg", {18, 18}}, {"prz_close.jpg", {18, 18}},   {"prz_anulujB.jpg", {83, 30}},
+      {"prz_wsteczB.jpg", {83, 30}},  {"prz_dalejB.jpg", {83, 30}},  {"prz_anuluj.jpg", {83, 30}},
+      {"prz_wstecz.jpg", {83, 30}},   {"prz_dalej.jpg", {83, 30}},   {"prz_zakoncz.jpg", {83, 30}},
+      {"prz_seria.jpg", {166, 170}},  {"prz_bk1.jpg", {109, 71}},    {"prz_bk2.jpg", {109, 71}},
+      {"prz_bkr1.jpg", {116, 71}},    {"prz_bkr2.jpg", {116, 71}},   {"prz_bk_qn1.jpg", {121, 58}},
+      {"prz_bk_qn2.jpg", {121, 58}},  {"prz_vd1.jpg", {134, 58}},    {"prz_vd2.jpg", {134, 58}},
+      {"paginacja.jpg", {13, 13}},    {"panel.jpg", {320, 208}},
+  };
+  const fs::path folder = Zrodla() / "resources/installer";
+  for (const auto& [nazwa, rozmiar] : obrazy)
+    EXPECT_EQ(QImage(QString::fromStdString((folder / nazwa).string())).size(), rozmiar) << nazwa;
+}
+
 }  // namespace
