@@ -1,0 +1,144 @@
+// A game saved in any turn state loads with what a win's payment reads (the last drawn tile,
+// the discarder, the self-drawn and replacement flags) as it was, and a self-drawn win
+// right after a load is paid as self-drawn.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Losowanie.h"
+#include "StolZapisu.h"
+#include "Uklad.h"
+#include "play/StolBezEkranu.h"
+#include "save/SpojnoscRozgrywki.h"
+#include "save/WznowienieGry.h"
+
+namespace {
+
+constexpr int LIMIT_SEKUND = 10000;
+
+// A bot table of its own, with the game clock driven as the simulator drives it.
+struct StolBotow {
+    KStolBezEkranu s;
+    explicit StolBotow(const std::string& reguly) {
+        s.UsadzBoty({"mistrz", "adept", "amator", "mistrz"});
+        s.ustawienia.setTypMahjonga = reguly;
+        s.ustawienia.setIlePartii = 1;
+    }
+    // Plays on until the hand ends (or stands still); przedKrokiem runs before each tick.
+    void GrajDoKonca(const std::function<void()>& przedKrokiem = {}) {
+        for (int sekunda = 0; s.gra->stan != "koniec" && sekunda < LIMIT_SEKUND; ++sekunda) {
+            if (przedKrokiem) przedKrokiem();
+            const bool zegarGry = s.okno.tmRozgrywka.CzyWlaczony();
+            const bool zegarBota = s.okno.tmOpoznijBota.CzyWlaczony();
+            if (!zegarGry && !zegarBota) return;
+            if (zegarGry) s.okno.tmRozgrywkaTimer();
+            if (zegarBota) s.okno.tmOpoznijBotaTimer();
+        }
+    }
+    // A new game's first hand, dealt and started.
+    void Rozdaj() {
+        s.okno.InicjujGre();
+        s.okno.InicjujRozgrywke();
+        s.okno.NowaRozgrywka();
+        s.okno.RozpocznijRozgrywke();
+        s.okno.Graj();
+    }
+};
+
+// The live record saved and loaded into a fresh table as the saved-games list loads it.
+std::unique_ptr<StolBotow> ZapiszIWczytaj(const StolBotow& zywy, const KFolderTymczasowy& folder) {
+    KBezPostepu postep;
+    PiszPlik(folder.sciezka() / "gra.ini", TekstZapisuGry(*zywy.s.gra, zywy.s.ustawienia, postep));
+    auto wczytany = std::make_unique<StolBotow>(zywy.s.ustawienia.setTypMahjonga);
+    std::string blad;
+    const bool ok = WczytajDoWznowienia(wczytany->s.okno, *wczytany->s.gra, wczytany->s.ustawienia, folder.sciezka(),
+                                        "gra.ini", postep, blad);
+    EXPECT_TRUE(ok) << blad;
+    if (!ok) return nullptr;
+    wczytany->s.ustawienia.trybGracza = "host";
+    return wczytany;
+}
+
+}  // namespace
+
+TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
+    KFolderTymczasowy folder;
+    // the states met, and for "odrzucanie" whether the seat got there by a draw or a claim
+    std::map<std::string, int> sprawdzone;
+    for (int gra = 0; gra < 6; ++gra) {
+        for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
+            UstawZiarnoLosowania(1000 + gra);
+            StolBotow zywy(reguly);
+            // a person's seat, played by its time-out moves: the game waits on its draw
+            zywy.s.gra->gracze[2].typ = "czlowiek";
+            zywy.s.ustawienia.setCzasRuchu = 1;
+            // at every move, and between the clock's ticks, where "dobieranie" waits
+            const auto sprawdz = [&] {
+                const KRozgrywka& r = *zywy.s.gra;
+                ASSERT_EQ(SprawdzSpojnoscRozgrywki(r), "");
+                std::string rodzaj = r.stan;
+                if (r.stan == "odrzucanie") rodzaj += r.otrzymany >= 0 ? " po dobraniu" : " po zgloszeniu";
+                if (r.stan == "gulasz" || r.stan == "koniec" || sprawdzone[rodzaj]++ > 2) return;
+                const std::uint32_t los = StanLosowania();
+                const auto wczytany = ZapiszIWczytaj(zywy, folder);
+                UstawZiarnoLosowania(los);
+                ASSERT_TRUE(wczytany) << rodzaj;
+                const KRozgrywka& w = *wczytany->s.gra;
+                EXPECT_EQ(w.stan, r.stan) << rodzaj;
+                EXPECT_EQ(w.otrzymany, r.otrzymany) << rodzaj;
+                EXPECT_EQ(w.odrzucony, r.odrzucony) << rodzaj;
+                EXPECT_EQ(w.graczOdrzucajacy, r.graczOdrzucajacy) << rodzaj;
+                EXPECT_EQ(w.czyWygranaZMuru, r.czyWygranaZMuru) << rodzaj;
+                EXPECT_EQ(w.czyPoWymianie, r.czyPoWymianie) << rodzaj;
+                EXPECT_EQ(SprawdzSpojnoscRozgrywki(w), "") << rodzaj;
+            };
+            zywy.s.okno.przyRuchu = [&](const KZapisRuchu&) { sprawdz(); };
+            zywy.Rozdaj();
+            zywy.GrajDoKonca(sprawdz);
+        }
+    }
+    // play never rests in "dobieranie": the draw follows in the same step
+    for (const char* rodzaj : {"odrzucanie po dobraniu", "odrzucanie po zgloszeniu", "licytacja", "mahjong"})
+        EXPECT_GT(sprawdzone[rodzaj], 0) << rodzaj;
+}
+
+// The failing case: a game saved on a seat's own turn after a draw, from which the seat
+// wins on its drawn tile. Loaded and played on, the win is paid as self-drawn, as in the
+// game that was never saved; before, the loaded game paid it as a win on the last
+// discarder's tile.
+TEST(WygranaPoWczytaniu, WygranaZMuruPoWczytaniuPlaconaJakZMuru) {
+    KFolderTymczasowy folder;
+    int porownane = 0;
+    for (int gra = 0; gra < 60 && porownane < 3; ++gra) {
+        UstawZiarnoLosowania(2000 + gra);
+        StolBotow zywy(gra % 2 ? "hongkong" : "chinski");
+        std::unique_ptr<StolBotow> wczytany;
+        zywy.s.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
+            const KRozgrywka& r = *zywy.s.gra;
+            // declared on the seat's own turn, after a draw, with a discarder before it
+            if (ruch.polecenie != "ZGLOS_UKLAD" || r.stan != "odrzucanie" || !r.czyWygranaZMuru ||
+                r.graczOdrzucajacy < 0 || TypUkladu(ruch.argument) != UKLAD_MAHJONG)
+                return;
+            const std::uint32_t los = StanLosowania();
+            wczytany = ZapiszIWczytaj(zywy, folder);
+            UstawZiarnoLosowania(los);
+        };
+        zywy.Rozdaj();
+        zywy.GrajDoKonca();
+        if (!wczytany) continue;
+        const KRozgrywka& r = *zywy.s.gra;
+        wczytany->s.okno.RozpocznijRozgrywke();
+        wczytany->s.okno.Graj();
+        wczytany->GrajDoKonca();
+        const KRozgrywka& w = *wczytany->s.gra;
+        EXPECT_EQ(w.wynikiPartii[0].wyniki, r.wynikiPartii[0].wyniki) << "game " << gra;
+        EXPECT_EQ(w.wynikiPartii[0].mahjong, r.wynikiPartii[0].mahjong) << "game " << gra;
+        for (int s = 0; s < LICZBA_GRACZY; ++s) EXPECT_EQ(w.gracze[s].punkty, r.gracze[s].punkty) << "game " << gra;
+        ++porownane;
+    }
+    EXPECT_EQ(porownane, 3);
+}
