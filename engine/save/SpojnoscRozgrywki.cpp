@@ -45,6 +45,8 @@ std::string SprawdzPrzebiegRozgrywki(const KRozgrywka& gra) {
 }
 
 std::string SprawdzKamienieRozgrywki(const KRozgrywka& gra) {
+    using enum KMiejsceKamienia;
+    // how many places hold each tile
     std::array<int, LICZBA_KAMIENI> ile{};
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
@@ -52,17 +54,17 @@ std::string SprawdzKamienieRozgrywki(const KRozgrywka& gra) {
             if (t < -1 || t >= LICZBA_KAMIENI) return Miejsce(s) + " holds tile number " + std::to_string(t);
             if (t < 0) continue;
             const KKamien& k = gra.kamienie[t];
-            if ((k.stan != Stan::zakr && k.stan != Stan::odkr) || k.gracz != s)
+            if (!CzyStanDozwolony(k.stan, reka, false, false) || k.gracz != s)
                 return Kamien(t) + " in the hand of " + Miejsce(s) + " is \"" + std::string(k.stan.tekst()) +
                        "\" of seat " + std::to_string(k.gracz);
-            if (k.stan == Stan::zakr && CzyKodPremiowy(k.nazwa.kod()))
+            if (!CzyStanDozwolony(k.stan, reka, CzyKodPremiowy(k.nazwa.kod()), false))
                 return "bonus " + Kamien(t) + " concealed by " + Miejsce(s);
             ++ile[t];
         }
         for (int t : g.premiowe) {
             if (t < 0) continue;
-            if (t >= LICZBA_KAMIENI || gra.kamienie[t].stan != Stan::prem ||
-                !CzyKodPremiowy(gra.kamienie[t].nazwa.kod()))
+            if (t >= LICZBA_KAMIENI ||
+                !CzyStanDozwolony(gra.kamienie[t].stan, premiowe, CzyKodPremiowy(gra.kamienie[t].nazwa.kod()), false))
                 return "bonus slot of " + Miejsce(s) + " holds " + Kamien(t);
             ++ile[t];
         }
@@ -74,24 +76,20 @@ std::string SprawdzKamienieRozgrywki(const KRozgrywka& gra) {
             continue;
         }
         if (koniec) return "a gap in the dead list";
-        if (t >= LICZBA_KAMIENI || gra.kamienie[t].stan != Stan::mar) return "dead list holds " + Kamien(t);
+        if (t >= LICZBA_KAMIENI ||
+            !CzyStanDozwolony(gra.kamienie[t].stan, martwe, CzyKodPremiowy(gra.kamienie[t].nazwa.kod()), false))
+            return "dead list holds " + Kamien(t);
         ++ile[t];
     }
+    // Each tile in one place at most; one in none must be in the wall or the discard.
     for (int t = 0; t < LICZBA_KAMIENI; ++t) {
         const KKamien& k = gra.kamienie[t];
-        switch (k.stan.stan()) {
-        case Stan::mur:
-            if (ile[t] != 0) return Kamien(t) + " is in the wall and in play";
-            break;
-        case Stan::odrz:
-            if (t != gra.odrzucony || ile[t] != 0) return Kamien(t) + " is a discard out of place";
-            break;
-        case Stan::brak: return Kamien(t) + " has no state";
-        default:
-            if (ile[t] != 1)
-                return Kamien(t) + " (\"" + std::string(k.stan.tekst()) + "\") is held " + std::to_string(ile[t]) +
-                       " times";
-        }
+        if (ile[t] == 1 ||
+            (ile[t] == 0 && CzyStanDozwolony(k.stan, zadne, CzyKodPremiowy(k.nazwa.kod()), t == gra.odrzucony)))
+            continue;
+        if (k.stan == Stan::brak) return Kamien(t) + " has no state";
+        if (k.stan == Stan::odrz) return Kamien(t) + " is a discard out of place";
+        return Kamien(t) + " (\"" + std::string(k.stan.tekst()) + "\") is held " + std::to_string(ile[t]) + " times";
     }
     return {};
 }

@@ -7,6 +7,7 @@
 //
 // The field-by-field ranges (SprawdzRozgrywke in save/Walidacja.h) are not assumed: every
 // number is bounded here before it indexes anything.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,39 @@ std::string SprawdzMurRozgrywki(const KRozgrywka& gra);
 
 // The set holds four tiles of each playing kind and one of each bonus tile.
 std::string SprawdzRodzajeRozgrywki(const KRozgrywka& gra);
+
+// Where a tile lies as the record's lists say: in none of them (the wall, the discard), a
+// hand, a seat's bonus slots, or the dead list.
+enum class KMiejsceKamienia : unsigned { zadne, reka, premiowe, martwe };
+
+// The states a tile may have in each place, a bit for each Stan value, by place, whether it
+// is a bonus tile and whether it is the discard: the wall or the discard when in no list; a
+// hand's tiles exposed, or concealed when not bonus tiles; bonus tiles set aside in bonus
+// slots; dead tiles in the dead list. A hand's tile must moreover be its seat's.
+inline constexpr std::array<std::uint8_t, 16> DOZWOLONE_STANY_KAMIENIA = [] {
+    constexpr auto bit = [](Stan s) { return static_cast<std::uint8_t>(1u << static_cast<int>(s)); };
+    std::array<std::uint8_t, 16> d{};
+    for (int premiowy = 0; premiowy < 2; ++premiowy)
+        for (int odrzucony = 0; odrzucony < 2; ++odrzucony) {
+            const int i = premiowy * 2 + odrzucony;
+            d[0 + i] = bit(Stan::mur) | (odrzucony ? bit(Stan::odrz) : 0);
+            d[4 + i] = bit(Stan::odkr) | (premiowy ? 0 : bit(Stan::zakr));
+            d[8 + i] = premiowy ? bit(Stan::prem) : 0;
+            d[12 + i] = bit(Stan::mar);
+        }
+    return d;
+}();
+
+// The index of a place and a tile's two properties in DOZWOLONE_STANY_KAMIENIA.
+constexpr unsigned IndeksStanow(KMiejsceKamienia miejsce, bool premiowy, bool odrzucony) {
+    return static_cast<unsigned>(miejsce) * 4 + static_cast<unsigned>(premiowy) * 2 + static_cast<unsigned>(odrzucony);
+}
+
+constexpr bool CzyStanDozwolony(KStan stan, KMiejsceKamienia miejsce, bool premiowy, bool odrzucony) {
+    static_assert(nazwyStanow.size() <= 8);  // a state is a bit of the table's byte
+    return (DOZWOLONE_STANY_KAMIENIA[IndeksStanow(miejsce, premiowy, odrzucony)] >> static_cast<unsigned>(stan.stan()) &
+            1u) != 0;
+}
 
 // How many tiles a hand must hold depends on the turn state: the seat to discard holds one
 // more, and after a win the winner may too.

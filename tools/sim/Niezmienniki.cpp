@@ -82,24 +82,6 @@ std::string SprawdzNiezmienniki(const KRozgrywka& gra)
     return blad;
 }
 
-// The states the full check lets a tile have, a bit for each, by the kind of place that
-// holds it (none, a hand, bonus slots, the dead list), whether it is a bonus tile and
-// whether it is the discard. A table: the steps mix all kinds, and branches on them would
-// mostly guess wrong.
-constexpr std::array<std::uint8_t, 16> DOZWOLONE_STANY = [] {
-    constexpr auto bit = [](Stan s) { return static_cast<std::uint8_t>(1u << static_cast<int>(s)); };
-    std::array<std::uint8_t, 16> d{};
-    for (int premiowy = 0; premiowy < 2; ++premiowy)
-        for (int odrzucony = 0; odrzucony < 2; ++odrzucony) {
-            const int i = premiowy * 2 + odrzucony;
-            d[0 + i] = bit(Stan::mur) | (odrzucony ? bit(Stan::odrz) : 0);
-            d[4 + i] = bit(Stan::odkr) | (premiowy ? 0 : bit(Stan::zakr));
-            d[8 + i] = premiowy ? bit(Stan::prem) : 0;
-            d[12 + i] = bit(Stan::mar);
-        }
-    return d;
-}();
-
 // What the full check asks of the tile and of the place that holds it; a hand's tile must
 // also be the seat's.
 inline bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t) const
@@ -107,12 +89,15 @@ inline bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t)
     static_assert(BRAK_MIEJSCA == -1 && MIEJSCE_PREMIOWE == 4 && MIEJSCE_MARTWE == 8);
     const KKamien& k = gra.kamienie[t];
     const int miejsce = miejsce_[t];
+    // the place kinds in the order of KMiejsceKamienia: none, a hand, bonus slots, the dead list
     const unsigned rodzajMiejsca = static_cast<unsigned>(miejsce + 4) / 4;
+    static_assert(IndeksStanow(KMiejsceKamienia::reka, false, false) == 4 &&
+                  IndeksStanow(KMiejsceKamienia::martwe, false, false) == 12);
     const unsigned i = rodzajMiejsca * 4 + static_cast<unsigned>(CzyKodPremiowy(k.nazwa.kod())) * 2 +
                        static_cast<unsigned>(t == gra.odrzucony);
     // a state is one of the seven Stan values, each a bit of the table's byte
     static_assert(nazwyStanow.size() <= 8);
-    const unsigned stanDobry = DOZWOLONE_STANY[i] >> static_cast<unsigned>(k.stan.stan()) & 1u;
+    const unsigned stanDobry = DOZWOLONE_STANY_KAMIENIA[i] >> static_cast<unsigned>(k.stan.stan()) & 1u;
     return (stanDobry & (static_cast<unsigned>(rodzajMiejsca != 1) | static_cast<unsigned>(k.gracz == miejsce))) != 0;
 }
 
