@@ -82,7 +82,7 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
                 ASSERT_EQ(SprawdzSpojnoscRozgrywki(r), "");
                 std::string rodzaj = r.stan;
                 if (r.stan == "odrzucanie") rodzaj += r.otrzymany >= 0 ? " po dobraniu" : " po zgloszeniu";
-                if (r.stan == "gulasz" || r.stan == "koniec" || sprawdzone[rodzaj]++ > 2) return;
+                if (sprawdzone[rodzaj]++ > 2) return;
                 const std::uint32_t los = StanLosowania();
                 const auto wczytany = ZapiszIWczytaj(zywy, folder);
                 UstawZiarnoLosowania(los);
@@ -99,10 +99,12 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
             zywy.s.okno.przyRuchu = [&](const KZapisRuchu&) { sprawdz(); };
             zywy.Rozdaj();
             zywy.GrajDoKonca(sprawdz);
+            sprawdz();  // between hands
         }
     }
     // play never rests in "dobieranie": the draw follows in the same step
-    for (const char* rodzaj : {"odrzucanie po dobraniu", "odrzucanie po zgloszeniu", "licytacja", "mahjong"})
+    for (const char* rodzaj : {"odrzucanie po dobraniu", "odrzucanie po zgloszeniu", "licytacja", "mahjong", "gulasz",
+                               "koniec"})
         EXPECT_GT(sprawdzone[rodzaj], 0) << rodzaj;
 }
 
