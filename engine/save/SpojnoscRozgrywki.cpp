@@ -58,7 +58,7 @@ std::string SprawdzKamienieRozgrywki(const KRozgrywka& gra) {
                 return Kamien(t) + " in the hand of " + Miejsce(s) + " is \"" + std::string(k.stan.tekst()) +
                        "\" of seat " + std::to_string(k.gracz);
             if (!CzyStanDozwolony(k.stan, reka, CzyKodPremiowy(k.nazwa.kod()), false))
-                return "bonus " + Kamien(t) + " concealed by " + Miejsce(s);
+                return "bonus " + Kamien(t) + " in the hand of " + Miejsce(s);
             ++ile[t];
         }
         for (int t : g.premiowe) {

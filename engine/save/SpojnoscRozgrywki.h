@@ -23,7 +23,7 @@ std::string SprawdzPrzebiegRozgrywki(const KRozgrywka& gra);
 
 // Every one of the 144 tiles is exactly where its state says: the wall, one hand (of the
 // seat the tile names), one bonus slot, the dead list (no gap in it), or the discard; no
-// bonus tile is concealed and no plain tile lies in a bonus slot.
+// bonus tile lies in a hand and no plain tile in a bonus slot.
 std::string SprawdzKamienieRozgrywki(const KRozgrywka& gra);
 
 // Every hand holds 13 tiles and one more per kong; the seat to discard one more again, and
@@ -50,8 +50,9 @@ enum class KMiejsceKamienia : unsigned { zadne, reka, premiowe, martwe };
 
 // The states a tile may have in each place, a bit for each Stan value, by place, whether it
 // is a bonus tile and whether it is the discard: the wall or the discard when in no list; a
-// hand's tiles exposed, or concealed when not bonus tiles; bonus tiles set aside in bonus
-// slots; dead tiles in the dead list. A hand's tile must moreover be its seat's.
+// hand's tiles concealed or exposed, never bonus tiles (those are set aside at once); bonus
+// tiles set aside in bonus slots; dead tiles in the dead list. A hand's tile must moreover
+// be its seat's.
 inline constexpr std::array<std::uint8_t, 16> DOZWOLONE_STANY_KAMIENIA = [] {
     constexpr auto bit = [](Stan s) { return static_cast<std::uint8_t>(1u << static_cast<int>(s)); };
     std::array<std::uint8_t, 16> d{};
@@ -59,7 +60,7 @@ inline constexpr std::array<std::uint8_t, 16> DOZWOLONE_STANY_KAMIENIA = [] {
         for (int odrzucony = 0; odrzucony < 2; ++odrzucony) {
             const int i = premiowy * 2 + odrzucony;
             d[0 + i] = bit(Stan::mur) | (odrzucony ? bit(Stan::odrz) : 0);
-            d[4 + i] = bit(Stan::odkr) | (premiowy ? 0 : bit(Stan::zakr));
+            d[4 + i] = premiowy ? 0 : bit(Stan::odkr) | bit(Stan::zakr);
             d[8 + i] = premiowy ? bit(Stan::prem) : 0;
             d[12 + i] = bit(Stan::mar);
         }

@@ -34,6 +34,19 @@ const Przypadek przypadki[] = {
     {"rodzaj zmieniony w murze",
      [](KRozgrywka& r) { r.kamienie[r.wyrwaLewa].nazwa = KRodzaj(r.kamienie[r.wyrwaLewa].nazwa == "K1" ? "K2" : "K1"); },
      "tiles of kind"},
+    {"premiowy odkryty w rece",
+     [](KRozgrywka& r) {
+         // a bonus tile moves from its slot into a hand, exposed
+         for (int t = 136; t < LICZBA_KAMIENI; ++t)
+             if (r.kamienie[t].stan == Stan::prem) {
+                 const int s = r.kamienie[t].gracz;
+                 *std::find(r.gracze[s].premiowe.begin(), r.gracze[s].premiowe.end(), t) = -1;
+                 *std::find(r.gracze[s].reka.begin(), r.gracze[s].reka.end(), -1) = t;
+                 r.kamienie[t].stan = Stan::odkr;
+                 return;
+             }
+     },
+     "bonus tile"},
     {"wyrwa poza numerami", [](KRozgrywka& r) { r.wyrwaPrawa = 144; }, "wall pointers"},
     {"dziura w murze",
      [](KRozgrywka& r) {
