@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Losowanie.h"
@@ -76,7 +77,7 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
             // a person's seat, played by its time-out moves: the game waits on its draw
             zywy.s.gra->gracze[2].typ = "czlowiek";
             zywy.s.ustawienia.setCzasRuchu = 1;
-            // at every move, and between the clock's ticks, where "dobieranie" waits
+            // at every move, and between the clock's ticks
             const auto sprawdz = [&] {
                 const KRozgrywka& r = *zywy.s.gra;
                 ASSERT_EQ(SprawdzSpojnoscRozgrywki(r), "");
@@ -102,7 +103,7 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
             sprawdz();  // between hands
         }
     }
-    // play never rests in "dobieranie": the draw follows in the same step
+    // play never rests in "dobieranie" (the draw follows in the same step): see below
     for (const char* rodzaj : {"odrzucanie po dobraniu", "odrzucanie po zgloszeniu", "licytacja", "mahjong", "gulasz",
                                "koniec"})
         EXPECT_GT(sprawdzone[rodzaj], 0) << rodzaj;
@@ -143,4 +144,70 @@ TEST(WygranaPoWczytaniu, WygranaZMuruPoWczytaniuPlaconaJakZMuru) {
         ++porownane;
     }
     EXPECT_EQ(porownane, 3);
+}
+
+// A game saved in "dobieranie" (play never rests there, but a file may say so): made from a
+// save of the three passes on a discard, edited as their arbitration changes the record.
+// Loaded and played on, the seat draws and is then on its own turn after a draw, as in the
+// game never saved.
+TEST(WygranaPoWczytaniu, ZapisWDobieraniuDobieraIGraDalej) {
+    KFolderTymczasowy folder;
+    int porownane = 0;
+    for (int gra = 0; gra < 4 && porownane < 2; ++gra) {
+        UstawZiarnoLosowania(3000 + gra);
+        StolBotow zywy("chinski");
+        std::string tekst;
+        std::uint32_t los = 0;
+        std::optional<KRozgrywka> poDobraniu;  // the live record at the first move after the draw
+        zywy.s.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
+            const KRozgrywka& r = *zywy.s.gra;
+            if (tekst.empty() && ruch.polecenie == "ARBITRAZ" && ruch.czyLiczba && ruch.liczba < 0) {
+                KBezPostepu postep;
+                tekst = TekstZapisuGry(r, zywy.s.ustawienia, postep);
+                // what the arbitration of three passes writes
+                for (int n = 0; n < 3; ++n) tekst = UsunKlucz(tekst, "licytacja" + std::to_string(n));
+                for (int s = 0; s < LICZBA_GRACZY; ++s) tekst = ZmienKlucz(tekst, "gracz" + std::to_string(s) + "licytuje", "");
+                tekst = ZmienKlucz(tekst, "kamien" + std::to_string(r.odrzucony) + "stan", "mar");
+                tekst = ZmienKlucz(tekst, "odrz", "-1");
+                tekst = ZmienKlucz(tekst, "aktywnyGracz", std::to_string((r.aktywnyGracz + 3) % 4));
+                tekst = ZmienKlucz(tekst, "stan", "dobieranie");
+                los = StanLosowania();
+            } else if (!tekst.empty() && !poDobraniu && ruch.polecenie != "DOBIERZ" && ruch.polecenie != "ARBITRAZ") {
+                poDobraniu = r;
+            }
+        };
+        zywy.Rozdaj();
+        zywy.GrajDoKonca();
+        if (!poDobraniu) continue;
+
+        PiszPlik(folder.sciezka() / "gra.ini", tekst);
+        StolBotow wczytany("chinski");
+        KBezPostepu postep;
+        std::string blad;
+        ASSERT_TRUE(WczytajDoWznowienia(wczytany.s.okno, *wczytany.s.gra, wczytany.s.ustawienia, folder.sciezka(),
+                                        "gra.ini", postep, blad))
+            << blad;
+        EXPECT_EQ(wczytany.s.gra->stan, "dobieranie");
+        std::optional<KRozgrywka> wczytanyPoDobraniu;
+        wczytany.s.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
+            if (!wczytanyPoDobraniu && ruch.polecenie != "DOBIERZ") wczytanyPoDobraniu = *wczytany.s.gra;
+        };
+        wczytany.s.ustawienia.trybGracza = "host";
+        UstawZiarnoLosowania(los);
+        wczytany.s.okno.RozpocznijRozgrywke();
+        wczytany.s.okno.Graj();
+        wczytany.GrajDoKonca();
+        ASSERT_TRUE(wczytanyPoDobraniu);
+        const KRozgrywka& a = *poDobraniu;
+        const KRozgrywka& b = *wczytanyPoDobraniu;
+        EXPECT_EQ(b.stan, a.stan);
+        EXPECT_EQ(b.aktywnyGracz, a.aktywnyGracz);
+        EXPECT_EQ(b.otrzymany, a.otrzymany);
+        EXPECT_EQ(b.czyWygranaZMuru, a.czyWygranaZMuru);
+        EXPECT_TRUE(b.czyWygranaZMuru);
+        EXPECT_EQ(b.graczOdrzucajacy, a.graczOdrzucajacy);
+        EXPECT_EQ(SprawdzSpojnoscRozgrywki(b), "");
+        ++porownane;
+    }
+    EXPECT_EQ(porownane, 2);
 }
