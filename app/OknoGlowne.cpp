@@ -94,7 +94,8 @@ void TFOknoGlowne::PrzerwijGre(const std::string& powod)
     sterownik_->tmOpoznijBota.Wylacz();
     czyBotWstrzymany_ = false;
     ZamknijPolaczeniaSieciowe();
-    ::PokazKomunikat(0, QString::fromUtf8(tekstGraPrzerwana) + "\n(" + QString::fromStdString(powod) + ")", this);
+    // the player gets the game's own words; what failed goes to the log above
+    ::PokazKomunikat(0, QString::fromUtf8(tekstGraPrzerwana), this);
     widok_.PokazMenuStartowe();
 }
 

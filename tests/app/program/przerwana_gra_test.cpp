@@ -44,7 +44,7 @@ TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem)
     for (int i = 0; i < 500 && komunikaty.empty(); ++i)
         QTest::qWait(10);
     ASSERT_EQ(komunikaty.size(), 1u);
-    EXPECT_TRUE(komunikaty[0].startsWith(tekstGraPrzerwana)) << komunikaty[0].toStdString();
+    EXPECT_EQ(komunikaty[0], QString::fromUtf8(tekstGraPrzerwana));
     EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
     EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_TRUE(okno.panRozgrywkaGL->isHidden());
