@@ -1,5 +1,4 @@
 #include "ModalOknoDodajGracza.h"
-#include "ZnakiXml.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include "ModalOknoWprowadzWartosc.h"
 #include "Pictures.h"
 #include "PlikProfili.h"
+#include "ZnakiXml.h"
 
 namespace {
 
