@@ -9,6 +9,7 @@
 #include "ModalOknoWprowadzWartosc.h"
 #include "Pictures.h"
 #include "PlikProfili.h"
+#include "ZnakiXml.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
     setTabOrder(edHasloProfilu, edHasloProfilu2);
 
     UtworzPrzyciski(this, QRect(153, 152, 28, 14), QRect(148, 151, 83, 15), edNazwa);
+    for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2, edLogin, edHaslo})
+        UsuwajZnakiSpozaXml(pole);
     for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2})
         connect(pole, &QLineEdit::textChanged, this, &TFModalOknoDodajGracza::edNazwaChange);
 }
@@ -113,21 +116,18 @@ void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
 
 void TFModalOknoDodajGracza::edNazwaChange()
 {
-    nazwa = edNazwa->text();
+    // a name of blanks only is no name
+    nazwa = edNazwa->text().trimmed();
     UstawOk(!nazwa.isEmpty());
 }
 
 void TFModalOknoDodajGracza::pOkClick()
 {
-    const QString tekst = edNazwa->text();
+    // The settings file trims its values, so a name keeps no outer blanks.
+    const QString tekst = BezZnakowSpozaXml(edNazwa->text()).trimmed();
     const QString zle = NiedozwoloneZnaki(tekst);
     if (!zle.isEmpty()) {
         PokazKomunikat(0, "Niedozwolone znaki w nazwie: " + zle, this);
-        return;
-    }
-    // The settings file trims its values, so such a name could never stay chosen.
-    if (!tekst.isEmpty() && (tekst.front() == ' ' || tekst.back() == ' ')) {
-        PokazKomunikat(0, tekstSpacjeNaKoncach, this);
         return;
     }
     if (edHasloProfilu->text() != edHasloProfilu2->text()) {

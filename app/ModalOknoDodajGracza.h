@@ -9,7 +9,6 @@
 #include "PrzyciskiOkAnuluj.h"
 
 inline const QString tekstHaslaRozne = QStringLiteral("Hasła muszą być identyczne.");
-inline const QString tekstSpacjeNaKoncach = QStringLiteral("Nazwa nie może zaczynać się ani kończyć spacją.");
 
 class TFModalOknoDodajGracza : public QDialog, public PrzyciskiOkAnuluj {
     Q_OBJECT

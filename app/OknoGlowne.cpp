@@ -70,10 +70,34 @@ void TFOknoGlowne::UtworzSterownikGry()
                                                    *reguly_, widok_, siecPojedyncza_);
     FOknoRozgrywka = sterownik_.get();
     tmRozgrywka_ = std::make_unique<KZegarQt>(sterownik_->tmRozgrywka,
-                                              [this] { sterownik_->tmRozgrywkaTimer(); });
+                                              [this] { KrokGry([this] { sterownik_->tmRozgrywkaTimer(); }); });
     tmOpoznijBota_ = std::make_unique<KZegarQt>(sterownik_->tmOpoznijBota,
-                                                [this] { sterownik_->tmOpoznijBotaTimer(); });
+                                                [this] { KrokGry([this] { sterownik_->tmOpoznijBotaTimer(); }); });
     UtworzWejscieStolu();
+}
+
+void TFOknoGlowne::KrokGry(const std::function<void()>& krok)
+{
+    try {
+        krok();
+    } catch (const std::exception& e) {
+        PrzerwijGre(e.what());
+    } catch (...) {
+        PrzerwijGre("nieznany wyjątek");
+    }
+}
+
+void TFOknoGlowne::PrzerwijGre(const std::string& powod)
+{
+    qWarning("game step failed: %s", powod.c_str());
+    // Nothing may move the broken game again, and the menu cannot go back to it.
+    sterownik_->tmRozgrywka.Wylacz();
+    sterownik_->tmOpoznijBota.Wylacz();
+    czyBotWstrzymany_ = false;
+    ZamknijPolaczeniaSieciowe();
+    // the player gets the game's own words; what failed goes to the log above
+    ::PokazKomunikat(0, QString::fromUtf8(tekstGraPrzerwana), this);
+    widok_.PokazMenuStartowe();
 }
 
 void TFOknoGlowne::UtworzWejscieStolu()
@@ -96,7 +120,9 @@ void TFOknoGlowne::UtworzWejscieStolu()
     wejscie_->PunktEkranuNaSwiat = [this](int x, int y) { return panRozgrywkaGL->PunktEkranuNaSwiat(x, y); };
     grafika.aktywujPrzyciski = [this] { wejscie_->AktywujPrzyciski(); };
     panRozgrywkaGL->przyRuchuMyszy = [this](int x, int y) { return wejscie_->panRozgrywkaGLMouseMove(x, y); };
-    panRozgrywkaGL->przyNacisnieciuMyszy = [this](int x, int y) { wejscie_->panRozgrywkaGLMouseDown(x, y); };
+    panRozgrywkaGL->przyNacisnieciuMyszy = [this](int x, int y) {
+        KrokGry([this, x, y] { wejscie_->panRozgrywkaGLMouseDown(x, y); });
+    };
 }
 
 int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady)
@@ -212,7 +238,7 @@ void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
     const int klawisz = zdarzenie->key();
     if (ustawienia.menuEtap == "rozgrywka") {
         if (const std::optional<KlawiszStolu> k = KlawiszStoluQt(klawisz); k && panRozgrywkaGL->isVisible())
-            wejscie_->FormKeyDown(*k);
+            KrokGry([this, k] { wejscie_->FormKeyDown(*k); });
     } else if (QWidget* ekran = EkranEtapu(); ekran != nullptr && ekran->isVisible()) {
         // Each screen handles its own keys; a key that reached the main window from
         // elsewhere (no focus, another window) is handed to it.

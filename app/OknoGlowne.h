@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,7 @@ class QKeyEvent;
 inline constexpr const char* tekstPytanieNiezapisanaGra =
     "Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?";
 inline constexpr const char* tekstPytanieWyjscie = "Czy napewno chcesz wyjść z gry?";
+inline constexpr const char* tekstGraPrzerwana = "Wystąpił nieoczekiwany błąd gry. Gra została przerwana.";
 
 class TFOknoGlowne : public QWidget {
     Q_OBJECT
@@ -87,6 +89,12 @@ public:
     // Closes the host's connections and listener and the client's connection.
     void ZamknijPolaczeniaSieciowe();
 
+    // Runs one step of the engine from a Qt slot (a timer, a click, a key, a screen's
+    // button). An exception the step lets out is a fault of the program, since outside data
+    // is checked where it enters: it ends the game with a message and the start menu, and
+    // never leaves the slot, where it would end the program.
+    void KrokGry(const std::function<void()>& krok);
+
     // The table input: button states, pointer, clicks and the table's keys.
     KWejscieStolu& WejscieStolu() { return *wejscie_; }
     // The keys of the main window: the table's keys during play; on the other screens the
@@ -114,6 +122,7 @@ private:
     // The screen that has the keys in the front end's stage; none during play.
     QWidget* EkranEtapu() const;
     int WybierzUklad(const std::vector<std::string>& uklady);
+    void PrzerwijGre(const std::string& powod);
 
     bool czyPokazane_ = false;
     bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused

@@ -12,6 +12,7 @@
 #include "Pictures.h"
 #include "UstawieniaGryOpcje.h"
 #include "Zasoby.h"
+#include "ZnakiXml.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
     edHasloStolu->setGeometry(490, 486, 122, 16);
     edHasloStolu->setFrame(false);
     edHasloStolu->setEchoMode(QLineEdit::Password);
+    UsuwajZnakiSpozaXml(edHasloStolu);
     edHasloStolu->setMaxLength(10);
     edHasloStolu->setFont(Czcionka(12, true));
     edHasloStolu->setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: none; }")

@@ -219,7 +219,7 @@ void TFOknoWczytajGre::Wznow()
     WczytajUstawieniaProfilowe(ustawieniaProfilu, okno.wyglad, QString::fromStdString(sciezki.plikProfili.string()),
                                true);
     okno.grafika.Inicjuj();
-    FOknoRozgrywka->Graj();
+    okno.KrokGry([] { FOknoRozgrywka->Graj(); });
 }
 
 void TFOknoWczytajGre::pUsunClick()

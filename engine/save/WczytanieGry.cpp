@@ -152,7 +152,11 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
         r.wyrwaLewa = stan.Liczba("wyrwaLewa", -1);
         r.wyrwaPrawa = stan.Liczba("wyrwaPrawa", -1);
         r.graczOdrzucajacy = stan.Liczba("graczOdrzucajacy", -1);
-        r.otrzymany = -1;
+        // The two flags play writes for a win in the turn to come, and the tile they are
+        // worked out from; a file without them is read as one saved while bids were made.
+        r.otrzymany = stan.Liczba("otrzymany", -1);
+        r.czyWygranaZMuru = stan.Liczba("czyWygranaZMuru", 0, 0, 1) != 0;
+        r.czyPoWymianie = stan.Liczba("czyPoWymianie", 0, 0, 1) != 0;
 
         KrokPostepu(okno, 20, tekstDaneGraczy);
         for (int i = 0; i < LICZBA_GRACZY; ++i) CzytajGracza(stan, i, r.gracze[i]);
@@ -162,6 +166,12 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
             CzytajKamien(stan, t, r.kamienie[t]);
             if (t % 20 == 0) KrokPostepu(okno, 40 + t * 60 / 100);
         }
+        // The dead list is not kept: the dead tiles in number order, as the resumed hand
+        // starts with them.
+        r.martwe.fill(-1);
+        int ileMartwych = 0;
+        for (int t = 0; t < LICZBA_KAMIENI; ++t)
+            if (r.kamienie[t].stan == Stan::mar) r.martwe[ileMartwych++] = t;
 
         std::string blad = SprawdzUstawienia(u);
         if (blad.empty()) blad = SprawdzWczytanaGre(r);

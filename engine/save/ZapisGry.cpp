@@ -92,6 +92,9 @@ std::string TekstZapisuGry(const KRozgrywka& r, const KUstawienia& u, IOknoProgr
     p.Pisz("wyrwaLewa", r.wyrwaLewa);
     p.Pisz("wyrwaPrawa", r.wyrwaPrawa);
     p.Pisz("graczOdrzucajacy", r.graczOdrzucajacy);
+    p.Pisz("otrzymany", r.otrzymany);
+    p.Pisz("czyWygranaZMuru", r.czyWygranaZMuru ? 1 : 0);
+    p.Pisz("czyPoWymianie", r.czyPoWymianie ? 1 : 0);
 
     KrokPostepu(okno, 20, tekstDaneGraczy);
     for (int i = 0; i < LICZBA_GRACZY; ++i) PiszGracza(p, i, r.gracze[i]);

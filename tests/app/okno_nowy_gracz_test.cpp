@@ -423,8 +423,10 @@ TEST_F(DialogGracza, RegulyNazwyIHasel)
         {"Łódź-2 Ąę", "", "", "", true},
         {"a_b", "", "", "Niedozwolone znaki w nazwie: _", false},
         {"a;b*c;", "", "", "Niedozwolone znaki w nazwie: ;*;", false},
-        {" Ala", "", "", "Nazwa nie może zaczynać się ani kończyć spacją.", false},
-        {"Ala ", "", "", "Nazwa nie może zaczynać się ani kończyć spacją.", false},
+        // outer blanks are trimmed; a name of blanks only is refused like an empty one
+        {" Ala", "", "", "", true},
+        {"Ala  ", "", "", "", true},
+        {"   ", "", "", "", false},
         {"Ala", "x", "y", "Hasła muszą być identyczne.", false},
         {"", "x", "y", "Hasła muszą być identyczne.", false},
         {"", "", "", "", false},
@@ -439,7 +441,36 @@ TEST_F(DialogGracza, RegulyNazwyIHasel)
         okno.pOkClick();
         EXPECT_EQ(komunikaty.join("|"), QString::fromUtf8(w.komunikat)) << w.nazwa;
         EXPECT_EQ(okno.wynik, w.zamkniety ? 0 : 1) << w.nazwa;
+        if (w.zamkniety)
+            EXPECT_EQ(okno.nazwa, QString::fromUtf8(w.nazwa).trimmed()) << w.nazwa;
     }
+}
+
+// A name of blanks only leaves OK disabled, as an empty one does.
+TEST_F(DialogGracza, NazwaZeSpacjiNieWlaczaOk)
+{
+    d.Inicjuj(1, "", 0, "");
+    d.show();
+    QTest::keyClicks(d.edNazwa, "   ");
+    EXPECT_EQ(d.pOk->NazwaObrazu(), "pOkDisabled");
+    QTest::keyClicks(d.edNazwa, "A");
+    EXPECT_EQ(d.pOk->NazwaObrazu(), "pOkUp");
+    d.hide();
+}
+
+// Characters the profiles file cannot hold leave every field as they come, pasted or typed.
+TEST_F(DialogGracza, ZnakiSpozaXmlZnikajaZPol)
+{
+    d.Inicjuj(1, "", 0, "");
+    const QString zly = QString("A") + QChar(0x01) + "l" + QChar(0xFFFF) + "a" + QChar(0x1F);
+    for (QLineEdit* pole : {d.edNazwa, d.edHasloProfilu, d.edHasloProfilu2, d.edLogin, d.edHaslo}) {
+        pole->setText(zly);
+        EXPECT_EQ(pole->text(), "Ala") << pole->objectName().toStdString();
+    }
+    d.edNazwa->clear();
+    d.edNazwa->insert(QString("B") + QChar(0x0B) + "o");
+    EXPECT_EQ(d.edNazwa->text(), "Bo");
+    EXPECT_EQ(d.edNazwa->cursorPosition(), 2);
 }
 
 TEST_F(DialogGracza, NazwaDoDziesieciuZnakow)
