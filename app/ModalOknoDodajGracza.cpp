@@ -9,6 +9,7 @@
 #include "ModalOknoWprowadzWartosc.h"
 #include "Pictures.h"
 #include "PlikProfili.h"
+#include "ZnakiXml.h"
 
 namespace {
 
@@ -35,15 +36,21 @@ TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
     edNazwa = NowePole("edNazwa", 52, 10, false);
     edHasloProfilu = NowePole("edHasloProfilu", 85, 40, true);
     edHasloProfilu2 = NowePole("edHasloProfilu2", 118, 40, true);
-    // The forum login and password lie below the dialog's edge, reached with Tab only.
+    lNazwa = NowaEtykieta("lNazwa", QString::fromUtf8("Nazwa:"), edNazwa);
+    lHasloProfilu = NowaEtykieta("lHasloProfilu", QString::fromUtf8("Hasło:"), edHasloProfilu);
+    lHasloProfilu2 = NowaEtykieta("lHasloProfilu2", QString::fromUtf8("Powtórz hasło:"), edHasloProfilu2);
+    // The forum login and password have no room on the dialog: they only carry the stored
+    // values through an edit, hidden, so Tab never walks into a field nobody can see.
     edLogin = NowePole("edLogin", 188, 32767, false);
     edHaslo = NowePole("edHaslo", 221, 40, true);
+    edLogin->hide();
+    edHaslo->hide();
     setTabOrder(edNazwa, edHasloProfilu);
     setTabOrder(edHasloProfilu, edHasloProfilu2);
-    setTabOrder(edHasloProfilu2, edLogin);
-    setTabOrder(edLogin, edHaslo);
 
     UtworzPrzyciski(this, QRect(153, 152, 28, 14), QRect(148, 151, 83, 15), edNazwa);
+    for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2, edLogin, edHaslo})
+        UsuwajZnakiSpozaXml(pole);
     for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2})
         connect(pole, &QLineEdit::textChanged, this, &TFModalOknoDodajGracza::edNazwaChange);
 }
@@ -62,6 +69,18 @@ QLineEdit* TFModalOknoDodajGracza::NowePole(const QString& nazwa, int gora, int 
         pole->setEchoMode(QLineEdit::Password);
     pole->installEventFilter(this);
     return pole;
+}
+
+QLabel* TFModalOknoDodajGracza::NowaEtykieta(const QString& nazwa, const QString& tekst, const QLineEdit* pole)
+{
+    auto* etykieta = new QLabel(tekst, this);
+    etykieta->setObjectName(nazwa);
+    etykieta->setGeometry(12, pole->y() - 1, pole->x() - 18, pole->height() + 2);
+    etykieta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etykieta->setStyleSheet(QString("QLabel { color: %1; background: transparent; }")
+                                .arg(FPictures->kolorZlotyTekst.name()));
+    etykieta->setBuddy(const_cast<QLineEdit*>(pole));
+    return etykieta;
 }
 
 void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili)
@@ -97,21 +116,18 @@ void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
 
 void TFModalOknoDodajGracza::edNazwaChange()
 {
-    nazwa = edNazwa->text();
+    // a name of blanks only is no name
+    nazwa = edNazwa->text().trimmed();
     UstawOk(!nazwa.isEmpty());
 }
 
 void TFModalOknoDodajGracza::pOkClick()
 {
-    const QString tekst = edNazwa->text();
+    // The settings file trims its values, so a name keeps no outer blanks.
+    const QString tekst = BezZnakowSpozaXml(edNazwa->text()).trimmed();
     const QString zle = NiedozwoloneZnaki(tekst);
     if (!zle.isEmpty()) {
         PokazKomunikat(0, "Niedozwolone znaki w nazwie: " + zle, this);
-        return;
-    }
-    // The settings file trims its values, so such a name could never stay chosen.
-    if (!tekst.isEmpty() && (tekst.front() == ' ' || tekst.back() == ' ')) {
-        PokazKomunikat(0, tekstSpacjeNaKoncach, this);
         return;
     }
     if (edHasloProfilu->text() != edHasloProfilu2->text()) {

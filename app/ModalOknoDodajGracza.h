@@ -9,7 +9,6 @@
 #include "PrzyciskiOkAnuluj.h"
 
 inline const QString tekstHaslaRozne = QStringLiteral("Hasła muszą być identyczne.");
-inline const QString tekstSpacjeNaKoncach = QStringLiteral("Nazwa nie może zaczynać się ani kończyć spacją.");
 
 class TFModalOknoDodajGracza : public QDialog, public PrzyciskiOkAnuluj {
     Q_OBJECT
@@ -30,6 +29,10 @@ public:
     QLineEdit* edHasloProfilu2;
     QLineEdit* edLogin;
     QLineEdit* edHaslo;
+    // The captions of the three fields the dialog shows.
+    QLabel* lNazwa;
+    QLabel* lHasloProfilu;
+    QLabel* lHasloProfilu2;
 
     int wynik = 1; // 0 OK, 1 Cancel; a window closed any other way counts as Cancel
     QString nazwa;
@@ -52,6 +55,7 @@ private slots:
 
 private:
     QLineEdit* NowePole(const QString& nazwa, int gora, int maksDlugosc, bool zamaskowane);
+    QLabel* NowaEtykieta(const QString& nazwa, const QString& tekst, const QLineEdit* pole);
 
     int tryb = 0;
     QString zapisaneHasloProfilu_;

@@ -1,6 +1,7 @@
 #include "ModalOknoKomunikat.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "OdpowiedziDialogow.h"
@@ -8,6 +9,7 @@
 namespace {
 constexpr int kGora = 90;
 constexpr int kOdstep = 16;
+constexpr int kMargines = 10;  // the least room above and below the text
 }  // namespace
 
 TFModalOknoKomunikat::TFModalOknoKomunikat(QWidget* wlasciciel) : OknoSkorki("TFModalOknoKomunikat", wlasciciel) {
@@ -28,18 +30,24 @@ TFModalOknoKomunikat::TFModalOknoKomunikat(QWidget* wlasciciel) : OknoSkorki("TF
 
 void TFModalOknoKomunikat::Inicjuj(int tryb_, const QString& tekst) {
   tryb = tryb_;
-  pOk->move(pOk->x(), kGora);
-  pAnuluj->move(pAnuluj->x(), kGora);
+  const int szer = kSzerokosc - 60;
+  lTresc->setText(tekst);
+  const int wys = lTresc->heightForWidth(szer);
+  // A text too tall for the box (a message naming long paths) makes the box taller instead
+  // of being cut off at its top; the usual messages keep the box as it is.
+  const int dodatek = std::max(0, wys - (kGora - 2 * kMargines));
+  setFixedSize(kSzerokosc, kWysokosc + dodatek);
+  Image1->setGeometry(rect());
+  const int gora = kGora + dodatek;
+  pOk->move(pOk->x(), gora);
+  pAnuluj->move(pAnuluj->x(), gora);
   if (tryb == 0) {
-    pOk->move((kSzerokosc - pOk->width()) / 2, kGora);
+    pOk->move((kSzerokosc - pOk->width()) / 2, gora);
     pAnuluj->hide();
   } else if (tryb == 1 || tryb == 2) {
     pAnuluj->show();
   }
-  const int szer = kSzerokosc - 60;
-  lTresc->setText(tekst);
-  const int wys = lTresc->heightForWidth(szer);
-  lTresc->setGeometry(int(std::floor((kSzerokosc - szer) / 2.0)), int(std::floor((kGora - wys) / 2.0)), szer, wys);
+  lTresc->setGeometry(int(std::floor((kSzerokosc - szer) / 2.0)), int(std::floor((gora - wys) / 2.0)), szer, wys);
 }
 
 void TFModalOknoKomunikat::showEvent(QShowEvent* e) {

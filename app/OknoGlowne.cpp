@@ -47,6 +47,7 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
     Image1->lower();
     panRozgrywkaGL->setObjectName("panRozgrywkaGL");
+    panRozgrywkaGL->installEventFilter(this);
 
     PrzygotujDaneUzytkownika(folderProgramu);
 
@@ -74,10 +75,34 @@ void TFOknoGlowne::UtworzSterownikGry()
         Memo1.Dodaj(QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size())));
     });
     tmRozgrywka_ = std::make_unique<KZegarQt>(sterownik_->tmRozgrywka,
-                                              [this] { sterownik_->tmRozgrywkaTimer(); });
+                                              [this] { KrokGry([this] { sterownik_->tmRozgrywkaTimer(); }); });
     tmOpoznijBota_ = std::make_unique<KZegarQt>(sterownik_->tmOpoznijBota,
-                                                [this] { sterownik_->tmOpoznijBotaTimer(); });
+                                                [this] { KrokGry([this] { sterownik_->tmOpoznijBotaTimer(); }); });
     UtworzWejscieStolu();
+}
+
+void TFOknoGlowne::KrokGry(const std::function<void()>& krok)
+{
+    try {
+        krok();
+    } catch (const std::exception& e) {
+        PrzerwijGre(e.what());
+    } catch (...) {
+        PrzerwijGre("nieznany wyjątek");
+    }
+}
+
+void TFOknoGlowne::PrzerwijGre(const std::string& powod)
+{
+    qWarning("game step failed: %s", powod.c_str());
+    // Nothing may move the broken game again, and the menu cannot go back to it.
+    sterownik_->tmRozgrywka.Wylacz();
+    sterownik_->tmOpoznijBota.Wylacz();
+    czyBotWstrzymany_ = false;
+    ZamknijPolaczeniaSieciowe();
+    // the player gets the game's own words; what failed goes to the log above
+    ::PokazKomunikat(0, QString::fromUtf8(tekstGraPrzerwana), this);
+    widok_.PokazMenuStartowe();
 }
 
 void TFOknoGlowne::UtworzWejscieStolu()
@@ -100,7 +125,9 @@ void TFOknoGlowne::UtworzWejscieStolu()
     wejscie_->PunktEkranuNaSwiat = [this](int x, int y) { return panRozgrywkaGL->PunktEkranuNaSwiat(x, y); };
     grafika.aktywujPrzyciski = [this] { wejscie_->AktywujPrzyciski(); };
     panRozgrywkaGL->przyRuchuMyszy = [this](int x, int y) { return wejscie_->panRozgrywkaGLMouseMove(x, y); };
-    panRozgrywkaGL->przyNacisnieciuMyszy = [this](int x, int y) { wejscie_->panRozgrywkaGLMouseDown(x, y); };
+    panRozgrywkaGL->przyNacisnieciuMyszy = [this](int x, int y) {
+        KrokGry([this, x, y] { wejscie_->panRozgrywkaGLMouseDown(x, y); });
+    };
 }
 
 int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady)
@@ -123,6 +150,38 @@ void TFOknoGlowne::WznowGre()
         sterownik_->tmOpoznijBota.Wlacz();
     czyBotWstrzymany_ = false;
     sterownik_->tmRozgrywka.Wlacz();
+}
+
+void TFOknoGlowne::WstrzymajNaCzasOkna()
+{
+    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != "pojedyncza")
+        return;
+    zegaryPrzedOknem_ = KZegaryPrzedOknem{sterownik_->tmRozgrywka.CzyWlaczony(), sterownik_->tmOpoznijBota.CzyWlaczony()};
+    sterownik_->tmRozgrywka.Wylacz();
+    sterownik_->tmOpoznijBota.Wylacz();
+}
+
+void TFOknoGlowne::WznowPoOknie()
+{
+    if (!zegaryPrzedOknem_)
+        return;
+    const KZegaryPrzedOknem zegary = *zegaryPrzedOknem_;
+    zegaryPrzedOknem_.reset();
+    if (zegary.rozgrywka)
+        sterownik_->tmRozgrywka.Wlacz();
+    if (zegary.bot)
+        sterownik_->tmOpoznijBota.Wlacz();
+}
+
+bool TFOknoGlowne::event(QEvent* zdarzenie)
+{
+    // Every modal window of the program blocks the main window while it is open, whoever
+    // opened it: one place catches them all.
+    if (zdarzenie->type() == QEvent::WindowBlocked)
+        WstrzymajNaCzasOkna();
+    else if (zdarzenie->type() == QEvent::WindowUnblocked)
+        WznowPoOknie();
+    return QWidget::event(zdarzenie);
 }
 
 void TFOknoGlowne::pMenuClick()
@@ -170,12 +229,21 @@ void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie)
     FormKeyDown(zdarzenie);
 }
 
+bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // The table has no focus of its own: its keys come to the main window. Whatever screen
+    // had the focus before is hidden now and must not keep the keys.
+    if (obiekt == panRozgrywkaGL && zdarzenie->type() == QEvent::Show)
+        setFocus();
+    return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
 void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
 {
     const int klawisz = zdarzenie->key();
     if (ustawienia.menuEtap == "rozgrywka") {
         if (const std::optional<KlawiszStolu> k = KlawiszStoluQt(klawisz); k && panRozgrywkaGL->isVisible())
-            wejscie_->FormKeyDown(*k);
+            KrokGry([this, k] { wejscie_->FormKeyDown(*k); });
     } else if (QWidget* ekran = EkranEtapu(); ekran != nullptr && ekran->isVisible()) {
         // Each screen handles its own keys; a key that reached the main window from
         // elsewhere (no focus, another window) is handed to it.
@@ -245,8 +313,11 @@ void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderP
     if (const QString blad = KopiujDaneProgramu(sciezki); !blad.isEmpty())
         PokazKomunikat(0, blad, nullptr);
     UtworzFolderyUzytkownika(sciezki);
+    const QString odlozony = OdlozUszkodzonyPlikProfili(sciezki, QDateTime::currentDateTime());
     if (!UtworzPlikProfili(sciezki))
         PokazKomunikat(0, QString::fromUtf8(tekstBladPlikuProfilu), this);
+    else if (!odlozony.isEmpty())
+        PokazKomunikat(0, odlozony, this);
 }
 
 void TFOknoGlowne::UtworzOkna()

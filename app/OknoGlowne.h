@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "DziennikProtokolu.h"
 #include "Funkcje.h"
@@ -31,6 +33,7 @@ class QKeyEvent;
 inline constexpr const char* tekstPytanieNiezapisanaGra =
     "Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?";
 inline constexpr const char* tekstPytanieWyjscie = "Czy napewno chcesz wyjść z gry?";
+inline constexpr const char* tekstGraPrzerwana = "Wystąpił nieoczekiwany błąd gry. Gra została przerwana.";
 
 class TFOknoGlowne : public QWidget {
     Q_OBJECT
@@ -76,10 +79,21 @@ public:
     // go on as they were.
     void WstrzymajGre();
     void WznowGre();
+    // A modal window (a message, a question, the meld chooser) holds a single game as well:
+    // the player is reading it, so neither clock may move for them. When it closes, the
+    // timers that ran before it run on from where they were.
+    void WstrzymajNaCzasOkna();
+    void WznowPoOknie();
     // Shows the news window.
     void pokazOstatniKomunikat();
     // Closes the host's connections and listener and the client's connection.
     void ZamknijPolaczeniaSieciowe();
+
+    // Runs one step of the engine from a Qt slot (a timer, a click, a key, a screen's
+    // button). An exception the step lets out is a fault of the program, since outside data
+    // is checked where it enters: it ends the game with a message and the start menu, and
+    // never leaves the slot, where it would end the program.
+    void KrokGry(const std::function<void()>& krok);
 
     // The table input: button states, pointer, clicks and the table's keys.
     KWejscieStolu& WejscieStolu() { return *wejscie_; }
@@ -93,6 +107,8 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    bool event(QEvent* zdarzenie) override;
 
 private:
     void PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu);
@@ -106,9 +122,16 @@ private:
     // The screen that has the keys in the front end's stage; none during play.
     QWidget* EkranEtapu() const;
     int WybierzUklad(const std::vector<std::string>& uklady);
+    void PrzerwijGre(const std::string& powod);
 
     bool czyPokazane_ = false;
     bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused
+    // The timers that ran when a modal window opened, while it is open.
+    struct KZegaryPrzedOknem {
+        bool rozgrywka = false;
+        bool bot = false;
+    };
+    std::optional<KZegaryPrzedOknem> zegaryPrzedOknem_;
 
     // The turn controller and what it is built on; FOknoRozgrywka points to it.
     KLosowanieWspolne los_;

@@ -26,12 +26,15 @@ QWidget* OknoGlowne() { return FOknoGlowne; }
 
 KUstawieniaProfilu& Profil() { return ustawieniaProfilu; }
 
-// The profile's password gate before any change to it; a refusal is told to the player.
+// The profile's password gate before any change to it; a wrong password is told to the
+// player, a cancelled question just ends the action.
 bool HasloPrzyjete(const QString& nazwa)
 {
-    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne()))
+    bool anulowane = false;
+    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne(), &anulowane))
         return true;
-    PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    if (!anulowane)
+        PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
     return false;
 }
 
@@ -125,7 +128,9 @@ void TFOknoNowyGracz::FormShow()
 void TFOknoNowyGracz::lbGraczeClick()
 {
     const bool saGracze = !sgGracze->item(0, 0)->text().isEmpty();
-    const QString& wybrany = Profil().setWybranyProfil;
+    // A remembered profile still waiting for its password is the one to offer.
+    const QString& wybrany =
+        Profil().setWybranyProfil.isEmpty() ? Profil().profilBezHasla : Profil().setWybranyProfil;
     ZaznaczWiersz(ZnajdzWierszSiatki(*sgGracze->model(), 0, wybrany, wybrany));
     if (saGracze && !wybrany.isEmpty())
         sgGracze->setFocus();
@@ -275,6 +280,9 @@ void TFOknoNowyGracz::pScrollUpClick()
 
 bool TFOknoNowyGracz::ObsluzKlawisz(int klawisz)
 {
+    // A hidden screen may still hold the focus; its keys are no longer its own.
+    if (isHidden())
+        return false;
     switch (klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -65,13 +65,15 @@ bool CzyFlagowany(int nr)
     return nr == pmPojedyncza || nr == pmSieciowa || nr == pmWczytajGre || nr == pmGracze;
 }
 
-// A profile is chosen when the list holds one and the settings file names one.
+// A profile is chosen when the list holds one and the settings file names one that is open
+// in this run.
 bool CzyWybranyProfil(QWidget* wlasciciel)
 {
     if (sciezki.plikUstawien.empty())
         return false;
     WczytajProfile(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()), wlasciciel);
     WczytajUstawienia(ustawieniaProfilu, QString::fromStdString(sciezki.plikUstawien.string()));
+    ZamknijProfilBezHasla(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()));
     return !ustawieniaProfilu.xmlProfileGraczy.empty() && !ustawieniaProfilu.setWybranyProfil.isEmpty();
 }
 
@@ -317,6 +319,11 @@ void TFOknoStartowe::pPojedynczaClick()
 
 void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie)
 {
+    // A hidden menu may still hold the focus; its keys are no longer its own.
+    if (isHidden()) {
+        QWidget::keyPressEvent(zdarzenie);
+        return;
+    }
     switch (zdarzenie->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

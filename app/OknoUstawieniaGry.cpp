@@ -12,6 +12,7 @@
 #include "Pictures.h"
 #include "UstawieniaGryOpcje.h"
 #include "Zasoby.h"
+#include "ZnakiXml.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
     edHasloStolu->setGeometry(490, 486, 122, 16);
     edHasloStolu->setFrame(false);
     edHasloStolu->setEchoMode(QLineEdit::Password);
+    UsuwajZnakiSpozaXml(edHasloStolu);
     edHasloStolu->setMaxLength(10);
     edHasloStolu->setFont(Czcionka(12, true));
     edHasloStolu->setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: none; }")
@@ -257,16 +259,21 @@ void TFOknoUstawieniaGry::PrzyciskiLeave(PictureButton* p)
 
 bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz)
 {
+    // A hidden screen may still hold the focus; its keys are no longer its own.
+    if (isHidden())
+        return false;
     switch (klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         bStartClick();
         return true;
     case Qt::Key_Escape:
-        if (FOknoGlowne->menuTypOknaUstawien != "rozgrywkowe")
-            pPowrotClick();
-        else
+        // Where the shown back button goes: back to the game during a hand; between hands
+        // the back button, as the finished hand's table has nothing left to play.
+        if (FOknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
             pPowrotDoGryClick();
+        else
+            pPowrotClick();
         return true;
     default:
         return false;

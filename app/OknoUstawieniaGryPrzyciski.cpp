@@ -86,11 +86,13 @@ void TFOknoUstawieniaGry::bStartClick()
     } else if (r.stan == "koniec") {
         ++r.nrPartii;
     }
-    sterownik.InicjujRozgrywke();
-    sterownik.NowaRozgrywka();
-    sterownik.RozpocznijRozgrywke();
-    PokazStol();
-    sterownik.Graj();
+    okno.KrokGry([this, &sterownik] {
+        sterownik.InicjujRozgrywke();
+        sterownik.NowaRozgrywka();
+        sterownik.RozpocznijRozgrywke();
+        PokazStol();
+        sterownik.Graj();
+    });
 }
 
 void TFOknoUstawieniaGry::PokazStol()

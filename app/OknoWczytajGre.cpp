@@ -219,7 +219,7 @@ void TFOknoWczytajGre::Wznow()
     WczytajUstawieniaProfilowe(ustawieniaProfilu, okno.wyglad, QString::fromStdString(sciezki.plikProfili.string()),
                                true);
     okno.grafika.Inicjuj();
-    FOknoRozgrywka->Graj();
+    okno.KrokGry([] { FOknoRozgrywka->Graj(); });
 }
 
 void TFOknoWczytajGre::pUsunClick()
@@ -258,6 +258,9 @@ void TFOknoWczytajGre::pScrollUpClick()
 
 bool TFOknoWczytajGre::ObsluzKlawisz(int klawisz)
 {
+    // A hidden screen may still hold the focus; its keys are no longer its own.
+    if (isHidden())
+        return false;
     switch (klawisz) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

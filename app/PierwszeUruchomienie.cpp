@@ -3,6 +3,8 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include "PlikProfili.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,10 +41,11 @@ QString KopiujDaneProgramu(const KSciezki& s)
 
 void UtworzFolderyUzytkownika(const KSciezki& s)
 {
-    // Failures surface later, where the files are used.
+    // With their parents: a new account may have no local data folder yet. Failures
+    // surface later, where the files are used.
     std::error_code blad;
     for (const auto& folder : {s.folderUzytkownika, s.folderDanych, s.folderZapisanychGier})
-        fs::create_directory(folder, blad);
+        fs::create_directories(folder, blad);
 }
 
 bool UtworzPlikProfili(const KSciezki& s)
@@ -65,4 +68,26 @@ bool UtworzPlikProfili(const KSciezki& s)
     if (!zapisany)
         plik.remove();
     return zapisany;
+}
+
+QString OdlozUszkodzonyPlikProfili(const KSciezki& s, const QDateTime& teraz)
+{
+    const QString plik = Tekst(s.plikProfili);
+    if (QFile f(plik); !f.exists() || !f.open(QIODevice::ReadOnly))
+        return {};
+    BladProfili blad = BladProfili::BrakPliku;
+    if (WczytajDokumentProfili(plik, &blad) || blad != BladProfili::Uszkodzony)
+        return {};
+    const QString znacznik = teraz.toString("yyyy-MM-dd-HHmmss");
+    fs::path odlozony;
+    std::error_code bladFs;
+    for (int nr = 1; odlozony.empty() || fs::exists(odlozony, bladFs); ++nr) {
+        const QString nazwa = "profiles-uszkodzony-" + znacznik + (nr > 1 ? "-" + QString::number(nr) : "") + ".xml";
+        odlozony = s.folderDanych / nazwa.toStdString();
+    }
+    fs::rename(s.plikProfili, odlozony, bladFs);
+    if (bladFs)
+        return {};
+    return QString::fromUtf8("Lista graczy była uszkodzona. Uszkodzony plik przeniesiono do:\n") + Tekst(odlozony) +
+           QString::fromUtf8("\nNowa lista graczy jest w pliku:\n") + plik;
 }

@@ -69,12 +69,32 @@ QDomElement ZnajdzProfil(const QDomDocument& dokument, const QString& nazwa)
     return {};
 }
 
+// The reader drops text made only of blanks, so such a value goes in as a CDATA section,
+// which it keeps.
 void UstawTekst(QDomDocument& dokument, QDomElement& element, const QString& tekst)
 {
     while (element.hasChildNodes())
         element.removeChild(element.firstChild());
-    if (!tekst.isEmpty())
-        element.appendChild(dokument.createTextNode(tekst));
+    const QString czysty = BezZnakowSpozaXml(tekst);
+    if (czysty.isEmpty())
+        return;
+    if (czysty.trimmed().isEmpty())
+        element.appendChild(dokument.createCDATASection(czysty));
+    else
+        element.appendChild(dokument.createTextNode(czysty));
+}
+
+// A declaration, or a processing instruction a parser takes for one: names of "xml" in any
+// case are reserved, and one past the file's start no longer parses.
+bool CzyDeklaracja(const QDomNode& n)
+{
+    return n.isProcessingInstruction() && n.nodeName().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0;
+}
+
+bool CzyDokumentProfili(const QByteArray& tresc)
+{
+    QDomDocument dokument;
+    return dokument.setContent(tresc) && dokument.documentElement().tagName() == "gracze";
 }
 
 QDomElement NowyElement(QDomDocument& dokument, int nr, const QString& tekst)
@@ -100,6 +120,28 @@ WynikZmiany Zapisz(const QString& plik, const QDomDocument& dokument)
 }
 
 } // namespace
+
+bool CzyZnakXml(char32_t z)
+{
+    return z == 0x9 || z == 0xA || z == 0xD || (z >= 0x20 && z <= 0xD7FF) || (z >= 0xE000 && z <= 0xFFFD) ||
+           (z >= 0x10000 && z <= 0x10FFFF);
+}
+
+QString BezZnakowSpozaXml(const QString& tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar z = tekst[i];
+        if (z.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+            wynik += z;
+            wynik += tekst[++i];
+        } else if (!z.isSurrogate() && CzyZnakXml(z.unicode())) {
+            wynik += z;
+        }
+    }
+    return wynik;
+}
 
 QString NazwaUstawieniaGracza(int nrUstawienia)
 {
@@ -144,7 +186,7 @@ bool ZapiszDokumentProfili(const QString& plik, const QDomDocument& dokument)
     QDomDocument kopia = dokument.cloneNode(true).toDocument();
     for (QDomNode n = kopia.firstChild(); !n.isNull();) {
         const QDomNode nastepny = n.nextSibling();
-        if (n.isProcessingInstruction() && n.nodeName() == "xml")
+        if (CzyDeklaracja(n))
             kopia.removeChild(n);
         n = nastepny;
     }
@@ -153,8 +195,11 @@ bool ZapiszDokumentProfili(const QString& plik, const QDomDocument& dokument)
     if (!f.open(QIODevice::WriteOnly))
         return false;
     const QByteArray tresc = "<?xml version=\"1.0\"?>\n" + kopia.toByteArray(1);
-    if (f.write(tresc) != tresc.size())
+    // Bytes that would not load again must never replace a file that does.
+    if (!CzyDokumentProfili(tresc) || f.write(tresc) != tresc.size()) {
+        f.cancelWriting();
         return false;
+    }
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return f.commit();
 }

@@ -38,6 +38,13 @@ inline const QString plikProfiliNazwa = QStringLiteral("profiles.xml");
 inline const QString tekstBladWczytaniaProfili = QStringLiteral("Błąd wczytywania listy graczy.");
 inline const QString tekstBladZapisuProfili = QStringLiteral("Błąd zapisu listy graczy.");
 
+// Whether XML 1.0 can carry the character (a code point).
+bool CzyZnakXml(char32_t znak);
+// The text without the characters XML 1.0 cannot carry (U+0000 to U+0008, U+000B, U+000C,
+// U+000E to U+001F, U+FFFE, U+FFFF, and halves of surrogate pairs standing alone). Every
+// text that enters a profile passes through it.
+QString BezZnakowSpozaXml(const QString& tekst);
+
 // The element name of a setting; empty outside 0..18.
 QString NazwaUstawieniaGracza(int nrUstawienia);
 // The value a setting has when a profile lacks it; empty outside 0..18.
@@ -54,7 +61,8 @@ std::optional<QDomDocument> WczytajDokumentProfili(const QString& plik, BladProf
 // An empty profiles document: the declaration and the empty root.
 QDomDocument NowyDokumentProfili();
 // Writes the document atomically, readable and writable by its owner only (it holds
-// password digests). False when nothing could be written; the old file then stays.
+// password digests). The bytes are loaded again before they replace the old file: False,
+// with the old file kept, when they would not load or nothing could be written.
 bool ZapiszDokumentProfili(const QString& plik, const QDomDocument& dokument);
 
 // The profiles of the file; nothing when the file is missing or damaged.

@@ -1,5 +1,7 @@
 #include "UstawieniaProfilu.h"
 
+#include <utility>
+
 #include "MD5.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoWprowadzWartosc.h"
@@ -8,6 +10,14 @@
 namespace {
 
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
+
+bool CzyMaHaslo(const QString& plikProfili, const QString& nazwa)
+{
+    const QString zapisane = XMLPobierzUstawienieGracza(plikProfili, nazwa, usHasloProfilu);
+    // An empty setting stands for "no password": asking would lock the profile out for good,
+    // as no typed answer has the empty digest.
+    return !zapisane.isEmpty() && zapisane != Skrot(QString());
+}
 
 } // namespace
 
@@ -43,15 +53,25 @@ void WczytajUstawieniaProfilowe(KUstawieniaProfilu& u, KWygladStolu& wyglad, con
         u.setHasloStolu = pobierz(usHasloStolu);
 }
 
-bool SprawdzHasloProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, const QString& nazwa,
-                         QWidget* wlasciciel)
+void ZamknijProfilBezHasla(KUstawieniaProfilu& ustawienia, const QString& plikProfili)
 {
-    const QString zapisane = XMLPobierzUstawienieGracza(plikProfili, nazwa, usHasloProfilu);
-    // An empty setting stands for "no password": asking would lock the profile out for good,
-    // as no typed answer has the empty digest.
-    if (!zapisane.isEmpty() && zapisane != Skrot(QString())) {
-        const QString odpowiedz = PobierzWartosc(0, tekstPytanieHasloProfilu, QString(), 40, 1, wlasciciel);
-        if (Skrot(odpowiedz) != zapisane)
+    ustawienia.profilBezHasla.clear();
+    if (ustawienia.setWybranyProfil != ustawienia.profilZeSprawdzonymHaslem &&
+        CzyMaHaslo(plikProfili, ustawienia.setWybranyProfil))
+        ustawienia.profilBezHasla = std::exchange(ustawienia.setWybranyProfil, QString());
+}
+
+bool SprawdzHasloProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, const QString& nazwa,
+                         QWidget* wlasciciel, bool* anulowane)
+{
+    if (anulowane)
+        *anulowane = false;
+    if (CzyMaHaslo(plikProfili, nazwa)) {
+        // No password is empty (that digest means none), so an empty answer is a cancel.
+        const QString odpowiedz = PobierzWartosc(1, tekstPytanieHasloProfilu, QString(), 40, 1, wlasciciel);
+        if (odpowiedz.isEmpty() && anulowane)
+            *anulowane = true;
+        if (Skrot(odpowiedz) != XMLPobierzUstawienieGracza(plikProfili, nazwa, usHasloProfilu))
             return false;
     }
     ustawienia.profilZeSprawdzonymHaslem = nazwa;

@@ -26,6 +26,9 @@ struct KUstawieniaProfilu {
     // The profile whose password gate passed last. Publishing a table asks again unless it
     // is the chosen profile, so passing the gate of another profile unlocks nothing.
     QString profilZeSprawdzonymHaslem;
+    // The remembered profile that waits for its password in this run; the profiles screen
+    // offers it first.
+    QString profilBezHasla;
 };
 
 // The program's one set of profile settings. It belongs with the main window's state; it
@@ -37,15 +40,20 @@ inline KUstawieniaProfilu ustawieniaProfilu;
 bool WczytajProfile(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel);
 // setWybranyProfil from the settings file.
 void WczytajUstawienia(KUstawieniaProfilu& ustawienia, const QString& plikUstawien);
+// Forgets the remembered choice for this run when the profile has a password that was not
+// given in this run: a restart must not open a locked profile. The settings file keeps the
+// name, so the profile is offered again once its password passes on the profiles screen.
+void ZamknijProfilBezHasla(KUstawieniaProfilu& ustawienia, const QString& plikProfili);
 // The look and login settings (8 to 15) of the chosen profile; its table password (16) too
 // when this copy hosts the game.
 void WczytajUstawieniaProfilowe(KUstawieniaProfilu& ustawienia, KWygladStolu& wyglad, const QString& plikProfili,
                                 bool czyHost);
 
 // The profile-password gate: true when the profile has no password (an empty or missing
-// setting counts as none) or the right one is typed.
+// setting counts as none) or the right one is typed. The question can be cancelled (its
+// Cancel or Esc); that is no wrong password, and `anulowane` tells the two apart.
 bool SprawdzHasloProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, const QString& nazwa,
-                         QWidget* wlasciciel);
+                         QWidget* wlasciciel, bool* anulowane = nullptr);
 // True while the chosen profile's password has not passed the gate in this run.
 bool CzyPytacOHasloPrzyUpublicznianiu(const KUstawieniaProfilu& ustawienia);
 

@@ -15,8 +15,10 @@
 #include "GraPokazowa.h"
 #include "IniFile.h"
 #include "MenuStartowe.h"
+#include "ModalOknoDodajGracza.h"
 #include "OknaPokazowe.h"
 #include "OknoGlowne.h"
+#include "OknoNowyGracz.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "PlikProfili.h"
@@ -73,6 +75,19 @@ const std::map<QString, std::function<void()>>& Stany()
              FOknoUstawieniaGry->bStartClick();
              if (FOknoGlowne->ustawienia.menuEtap != "rozgrywka")
                  Zakoncz(3, "screenshot: START did not open the table");
+         }},
+        // The profiles screen with the new-profile dialog over it, a name and a password typed.
+        {"profile",
+         [] {
+             WybierzNowyProfil();
+             FOknoStartowe->FormShow();
+             FOknoStartowe->Uruchom(pmGracze);
+             auto* dialog = new TFModalOknoDodajGracza(FOknoNowyGracz);
+             dialog->setAttribute(Qt::WA_DeleteOnClose);
+             dialog->Inicjuj(1, QString(), 0, QString::fromStdString(sciezki.plikProfili.string()));
+             dialog->show();
+             dialog->edNazwa->setText(QStringLiteral("Ola"));
+             dialog->edHasloProfilu->setText(QStringLiteral("tajne"));
          }},
         {"results", PokazWynikPokazowy},
         {"melds", PokazWyborPokazowy},

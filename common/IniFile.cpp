@@ -81,9 +81,11 @@ IniFile::IniFile(std::filesystem::path plik) : plik_(std::move(plik))
     }
     std::vector<std::string> linie;
     std::string linia;
+    // A line keeps what it ends in before its LF (a CR, or more), so that a save writes
+    // back the same bytes; the readers trim it off. Lines a write adds end like the first.
     while (std::getline(wejscie, linia)) {
-        if (!linia.empty() && linia.back() == '\r')
-            linia.pop_back();
+        if (linie.empty())
+            konceCrLf_ = !linia.empty() && linia.back() == '\r';
         linie.push_back(std::move(linia));
     }
     if (wejscie.bad()) {
@@ -103,7 +105,7 @@ void IniFile::Sekcja::Indeksuj()
 
 std::optional<std::size_t> IniFile::Sekcja::Klucz(std::string_view klucz) const
 {
-    const auto k = klucze.find(DoMalych(klucz));
+    const auto k = klucze.find(DoMalych(Przytnij(klucz)));
     if (k == klucze.end())
         return std::nullopt;
     return k->second;
@@ -144,7 +146,7 @@ void IniFile::IndeksujSekcje()
 
 const IniFile::Sekcja* IniFile::findSection(std::string_view sekcja) const
 {
-    const auto s = indeksSekcji_.find(DoMalych(sekcja));
+    const auto s = indeksSekcji_.find(DoMalych(Przytnij(sekcja)));
     return s == indeksSekcji_.end() ? nullptr : &sekcje_[s->second];
 }
 
@@ -208,9 +210,13 @@ std::vector<std::string> IniFile::ReadSection(std::string_view sekcja) const
     return klucze;
 }
 
-void IniFile::WriteString(std::string_view sekcja, std::string_view klucz, std::string_view wartosc)
+void IniFile::WriteString(std::string_view sekcjaPodana, std::string_view kluczPodany, std::string_view wartosc)
 {
+    // The caller's names are trimmed as the file's are, or the write would go where no read looks.
+    const std::string sekcja = Przytnij(sekcjaPodana);
+    const std::string klucz = Przytnij(kluczPodany);
     std::string linia = jednaLinia(klucz) + "=" + jednaLinia(wartosc);
+    const std::string_view koniecLinii = konceCrLf_ ? "\r" : "";
     // A key that reads as a section header starts a section of its own, as it will when
     // the file is read again.
     const bool naglowek = nazwaSekcji(linia).has_value();
@@ -219,6 +225,8 @@ void IniFile::WriteString(std::string_view sekcja, std::string_view klucz, std::
         std::string nowy(1, '[');
         nowy.append(jednaLinia(sekcja)).push_back(']');
         std::string nazwa = *nazwaSekcji(nowy);
+        nowy += koniecLinii;
+        linia += koniecLinii;
         sekcje_.push_back({std::move(nowy), std::move(nazwa), {std::move(linia)}, {}});
         sekcje_.back().Indeksuj();
         indeksSekcji_.emplace(DoMalych(sekcje_.back().nazwa), sekcje_.size() - 1);
@@ -226,6 +234,7 @@ void IniFile::WriteString(std::string_view sekcja, std::string_view klucz, std::
         // A key written with blanks or '=' in it reads back as another key.
         const auto p = para(linia);
         const bool tenSam = p && RowneBezWielkosci(p->first, klucz);
+        linia += koniecLinii;
         s->linie[*k] = std::move(linia);
         if (!tenSam)
             s->Indeksuj();
@@ -237,6 +246,7 @@ void IniFile::WriteString(std::string_view sekcja, std::string_view klucz, std::
             --gdzie;
         if (const auto p = para(linia))
             s->klucze.emplace(DoMalych(p->first), gdzie);
+        linia += koniecLinii;
         s->linie.insert(s->linie.begin() + static_cast<std::ptrdiff_t>(gdzie), std::move(linia));
     }
     if (naglowek)
@@ -265,7 +275,8 @@ void IniFile::DeleteKey(std::string_view sekcja, std::string_view klucz)
 
 void IniFile::EraseSection(std::string_view sekcja)
 {
-    std::erase_if(sekcje_, [&](const Sekcja& s) { return RowneBezWielkosci(s.nazwa, sekcja); });
+    const std::string nazwa = Przytnij(sekcja);
+    std::erase_if(sekcje_, [&](const Sekcja& s) { return RowneBezWielkosci(s.nazwa, nazwa); });
     IndeksujSekcje();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // INI files as the game has always read them: section and key names match without regard
-// to case and the first match wins; a value is read to the end of its line, trimmed, with
+// to case and to outer blanks (the caller's as the file's), and the first match wins; a value is read to the end of its line, trimmed, with
 // one pair of enclosing quotes removed; a missing file, section or key gives the caller's
-// default. Writing keeps every other line of the file as it was and replaces the file
-// atomically (a temporary file, then rename), so a crash never leaves half a file.
+// default. Writing keeps every other line of the file byte for byte (its line ends too)
+// and replaces the file atomically (a temporary file, then rename), so a crash never leaves half a file.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,4 +68,5 @@ private:
     std::vector<Sekcja> sekcje_;
     std::unordered_map<std::string, std::size_t> indeksSekcji_; // lower-case name -> first section
     bool czytelny_ = true;
+    bool konceCrLf_ = false;  // the file's first line ends in CR LF
 };

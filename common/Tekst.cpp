@@ -59,6 +59,13 @@ char32_t dekoduj(std::string_view t, std::size_t& i)
         }
         c = (c << 6) | (b & 0x3F);
     }
+    // An overlong form, a surrogate or a number past Unicode is no character: read as it
+    // stood, it would compare equal to the character it spells out.
+    constexpr char32_t najmniejsze[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < najmniejsze[dlugosc] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        ++i;
+        return 0x110000 + b0;
+    }
     i += dlugosc;
     return c;
 }

@@ -38,16 +38,23 @@ std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string&
         blad = "Bitmap header too short";
         return std::nullopt;
     }
+    const std::uint32_t poczatekPikseli = Czytaj32(dane.data() + 10);
     const std::uint8_t* info = dane.data() + NAGLOWEK_PLIKU_BMP;
+    // 40 bytes, or a later form (52, 56, V4's 108, V5's 124) that adds fields after them
+    const std::uint32_t rozmiarInformacji = Czytaj32(info);
+    if (rozmiarInformacji < NAGLOWEK_INFORMACJI_BMP || dane.size() - NAGLOWEK_PLIKU_BMP < rozmiarInformacji) {
+        blad = "Bitmap header too short";
+        return std::nullopt;
+    }
     const auto szerokosc = static_cast<std::int32_t>(Czytaj32(info + 4));
-    const auto wysokosc = static_cast<std::int32_t>(Czytaj32(info + 8));
+    const auto wysokoscZeZnakiem = static_cast<std::int32_t>(Czytaj32(info + 8));
     std::uint32_t bity = Czytaj16(info + 14);
     const std::uint32_t kompresja = Czytaj32(info + 16);
     const std::uint32_t rozmiarObrazu = Czytaj32(info + 20);
     const std::uint32_t kolorowPalety = Czytaj32(info + 32);
     if (bity == 1 || bity == 4) bity = 8;
 
-    std::size_t pozycja = NAGLOWEK_PLIKU_BMP + NAGLOWEK_INFORMACJI_BMP;
+    std::size_t pozycja = NAGLOWEK_PLIKU_BMP + rozmiarInformacji;
     std::uint32_t maskaCzerwona = 0;
     if (kompresja == 1 || kompresja == 2) {
         blad = BLAD_BMP_KOMPRESJA;
@@ -57,12 +64,16 @@ std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string&
         if (bity == 24) maskaCzerwona = 0x0000FF;
         else if (bity == 32) maskaCzerwona = 0xFF0000;
     } else if (kompresja == 3 && (bity == 15 || bity == 16 || bity == 32)) {
-        if (dane.size() < pozycja + 12) {
+        // the masks follow a 40-byte header; a longer header holds them itself
+        const std::size_t maski = rozmiarInformacji > NAGLOWEK_INFORMACJI_BMP
+                                      ? NAGLOWEK_PLIKU_BMP + NAGLOWEK_INFORMACJI_BMP
+                                      : pozycja;
+        if (dane.size() < maski + 12) {
             blad = "Bitmap masks missing";
             return std::nullopt;
         }
-        maskaCzerwona = Czytaj32(dane.data() + pozycja);
-        pozycja += 12;
+        maskaCzerwona = Czytaj32(dane.data() + maski);
+        if (maski == pozycja) pozycja += 12;
     }
     // Only true-colour pictures describe their pixels with the masks above; the program
     // loads no other kind.
@@ -70,11 +81,24 @@ std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string&
         blad = "Only 24 and 32 bit bitmaps are handled";
         return std::nullopt;
     }
-    if (szerokosc <= 0 || wysokosc <= 0 || szerokosc > NAJWIEKSZY_BOK || wysokosc > NAJWIEKSZY_BOK) {
+    // A negative height: the rows are stored top row first.
+    const bool odGory = wysokoscZeZnakiem < 0;
+    const std::int64_t wysokosc64 = odGory ? -static_cast<std::int64_t>(wysokoscZeZnakiem) : wysokoscZeZnakiem;
+    if (szerokosc <= 0 || wysokosc64 <= 0 || szerokosc > NAJWIEKSZY_BOK || wysokosc64 > NAJWIEKSZY_BOK) {
         blad = "Bitmap size out of range";
         return std::nullopt;
     }
+    const int wysokosc = static_cast<int>(wysokosc64);
     pozycja += 4 * static_cast<std::size_t>(kolorowPalety);
+    // The file header says where the pixels start; a writer that leaves it 0 puts them
+    // right after the headers and palette. Pixels never start inside the headers.
+    if (poczatekPikseli != 0) {
+        if (poczatekPikseli < NAGLOWEK_PLIKU_BMP + rozmiarInformacji) {
+            blad = "Bitmap pixel data inside its header";
+            return std::nullopt;
+        }
+        pozycja = poczatekPikseli;
+    }
 
     const std::size_t bajtyPiksela = bity / 8;
     const std::size_t wiersz = static_cast<std::size_t>(szerokosc) * bajtyPiksela;
@@ -91,8 +115,10 @@ std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string&
     obraz.wysokosc = wysokosc;
     obraz.rgba = bity != 24;
     obraz.piksele.resize(wiersz * static_cast<std::size_t>(wysokosc));
-    for (int w = 0; w < wysokosc; ++w)
-        std::memcpy(obraz.piksele.data() + w * wiersz, dane.data() + pozycja + w * krok, wiersz);
+    for (int w = 0; w < wysokosc; ++w) {
+        const int zrodlo = odGory ? wysokosc - 1 - w : w;
+        std::memcpy(obraz.piksele.data() + w * wiersz, dane.data() + pozycja + zrodlo * krok, wiersz);
+    }
 
     const std::size_t n = static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc);
     if (bity == 24 && maskaCzerwona != 0xFF0000) SwapRedBlue(obraz.piksele.data(), n);
@@ -117,9 +143,11 @@ std::optional<KObraz> CzytajTga(std::span<const std::uint8_t> dane, BladTga& bla
     else if (bity != 24 && bity != 32) blad = BladTga::bity;
     if (blad != BladTga::brak) return std::nullopt;
 
+    // The picture's ID (n[0] bytes of it) lies between the header and the pixels.
+    const std::size_t poczatek = NAGLOWEK_TGA + n[0];
     const std::size_t bajtyPiksela = static_cast<std::size_t>(bity / 8);
     const std::size_t pikseli = static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc);
-    if (pikseli == 0 || dane.size() - NAGLOWEK_TGA < pikseli * bajtyPiksela) {
+    if (pikseli == 0 || dane.size() < poczatek || dane.size() - poczatek < pikseli * bajtyPiksela) {
         blad = BladTga::krotki;
         return std::nullopt;
     }
@@ -127,7 +155,7 @@ std::optional<KObraz> CzytajTga(std::span<const std::uint8_t> dane, BladTga& bla
     obraz.szerokosc = szerokosc;
     obraz.wysokosc = wysokosc;
     obraz.rgba = bity == 32;
-    obraz.piksele.assign(n + NAGLOWEK_TGA, n + NAGLOWEK_TGA + pikseli * bajtyPiksela);
+    obraz.piksele.assign(n + poczatek, n + poczatek + pikseli * bajtyPiksela);
     std::uint8_t* p = obraz.piksele.data();
     for (std::size_t i = 0; i < pikseli; ++i, p += bajtyPiksela) std::swap(p[0], p[2]);
     return obraz;

@@ -24,12 +24,14 @@ void SwapRedBlueKeyed(std::uint8_t* piksele, std::size_t n);
 
 inline constexpr const char* BLAD_BMP_KOMPRESJA = "Compressed Bitmaps not handled";
 
-// A BMP file (file header included), 24 or 32 bits per pixel. Rows are read with their
-// padded stride. On failure gives nothing and fills blad (run-length pictures with
-// BLAD_BMP_KOMPRESJA).
+// A BMP file (file header included), 24 or 32 bits per pixel, with a 40-byte information
+// header or a later, longer one (V4, V5); the pixels are read from where the file header
+// says, rows with their padded stride, bottom-up or (a negative height) top-down. On
+// failure gives nothing and fills blad (run-length pictures with BLAD_BMP_KOMPRESJA).
 std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string& blad);
 
 enum class BladTga { brak, kompresja, paleta, bity, krotki };
 
-// An uncompressed true-colour TGA of exactly 24 or 32 bits per pixel.
+// An uncompressed true-colour TGA of exactly 24 or 32 bits per pixel; its pixels follow the
+// header and the picture's ID.
 std::optional<KObraz> CzytajTga(std::span<const std::uint8_t> dane, BladTga& blad);

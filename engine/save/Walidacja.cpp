@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Nazwy.h"
+#include "save/SpojnoscRozgrywki.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ std::string SprawdzUstawienia(const KUstawienia& u) {
 }
 
 void PrzyjmijRozgrywke(KRozgrywka& cel, KRozgrywka wczytana) {
-    const std::string blad = SprawdzRozgrywke(wczytana);
+    std::string blad = SprawdzRozgrywke(wczytana);
+    if (blad.empty()) blad = SprawdzSpojnoscRozgrywki(wczytana);
     if (!blad.empty()) throw KBladDanych("Błędne dane gry: " + blad);
     cel = std::move(wczytana);
 }

@@ -21,8 +21,9 @@ std::string SprawdzRozgrywke(const KRozgrywka& r);
 // The same for the settings the engine reads (rule set, hands per game, move time).
 std::string SprawdzUstawienia(const KUstawienia& u);
 
-// Replaces the live record with the loaded one when it is sound; otherwise throws
-// KBladDanych and leaves the live record as it was.
+// Replaces the live record with the loaded one when its fields are sound and it is a
+// possible game (SprawdzSpojnoscRozgrywki); otherwise throws KBladDanych with the reason
+// and leaves the live record as it was.
 void PrzyjmijRozgrywke(KRozgrywka& cel, KRozgrywka wczytana);
 
 // A whole decimal number of outside text within min..max; KBladDanych naming the field

@@ -116,7 +116,12 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
         KCzytnikPol polaStanu{stan};
         KrokPostepu(okno, 10, tekstDanePartii);
         pola::PolaStanu(polaStanu, r);
-        r.otrzymany = -1;
+        // The two flags play writes for a win in the turn to come, and the tile they are
+        // worked out from (saved games only); a file without them is read as one saved
+        // while bids were made.
+        r.otrzymany = stan.Liczba("otrzymany", -1);
+        r.czyWygranaZMuru = stan.Liczba("czyWygranaZMuru", 0, 0, 1) != 0;
+        r.czyPoWymianie = stan.Liczba("czyPoWymianie", 0, 0, 1) != 0;
 
         KrokPostepu(okno, 20, tekstDaneGraczy);
         for (int i = 0; i < LICZBA_GRACZY; ++i) {
@@ -131,6 +136,12 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
             for (int pole = 0; pole < pola::POLA_KAMIENIA; ++pole) pola::PoleKamienia(polaStanu, t, r.kamienie[t], pole);
             if (t % 20 == 0) KrokPostepu(okno, 40 + t * 60 / 100);
         }
+        // The dead list is not kept: the dead tiles in number order, as the resumed hand
+        // starts with them.
+        r.martwe.fill(-1);
+        int ileMartwych = 0;
+        for (int t = 0; t < LICZBA_KAMIENI; ++t)
+            if (r.kamienie[t].stan == Stan::mar) r.martwe[ileMartwych++] = t;
 
         std::string blad = SprawdzUstawienia(u);
         if (blad.empty()) blad = SprawdzWczytanaGre(r);

@@ -60,6 +60,9 @@ std::string TekstZapisuGry(const KRozgrywka& rozgrywka, const KUstawienia& ustaw
     KrokPostepu(okno, 10, tekstDanePartii);
     p.Sekcja(klucze::sekcjaRozgrywka);
     pola::PolaStanu(v, r);
+    p.Pisz("otrzymany", r.otrzymany);
+    p.Pisz("czyWygranaZMuru", r.czyWygranaZMuru ? 1 : 0);
+    p.Pisz("czyPoWymianie", r.czyPoWymianie ? 1 : 0);
 
     KrokPostepu(okno, 20, tekstDaneGraczy);
     for (int i = 0; i < LICZBA_GRACZY; ++i) {

@@ -39,10 +39,10 @@ public:
     bool ZapiszRozgrywke(std::string_view zapisanaGra, IOknoProgress& oknoProgress);
 
     // Reads the game from zapisanaGra in the games folder and makes it the game in memory,
-    // played as a single game (menuTrybRozgrywki "pojedyncza"); otrzymany is not stored and
-    // becomes -1. Both timers are stopped first; the caller restarts them. False, with
-    // nothing in memory changed, for a bad name, a missing file or section, or any value
-    // outside its domain.
+    // played as a single game (menuTrybRozgrywki "pojedyncza"). Both timers are stopped
+    // first; the caller restarts them. False, with nothing in memory changed, for a bad
+    // name, a missing file or section, any value outside its domain, or a record that is no
+    // possible game (SprawdzSpojnoscRozgrywki).
     bool WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& oknoProgress);
 
     // What made the last save or load fail; empty after a success.

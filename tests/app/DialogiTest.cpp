@@ -56,19 +56,36 @@ TEST(Komunikat, UkladPrzyciskowWedlugTrybu) {
 }
 
 TEST(Komunikat, TekstWysrodkowanyNadPrzyciskami) {
-  for (const QString& tekst : {QString("Krótko."), QString("Bardzo długi komunikat ").repeated(20)}) {
+  for (const QString& tekst : {QString("Krótko."), QString("Dwa wiersze tekstu, ").repeated(3)}) {
     TFModalOknoKomunikat okno;
-    okno.Inicjuj(0, tekst);
+    okno.Inicjuj(1, tekst);
     const int h = okno.lTresc->heightForWidth(275);
+    EXPECT_EQ(okno.size(), QSize(335, 123));
     EXPECT_EQ(okno.lTresc->width(), 275);
     EXPECT_EQ(okno.lTresc->height(), h);
     EXPECT_EQ(okno.lTresc->x(), 30);
     EXPECT_EQ(okno.lTresc->y(), int(std::floor((90 - h) / 2.0)));
+    EXPECT_EQ(okno.pOk->y(), 90);
   }
-  TFModalOknoKomunikat dlugi;
-  dlugi.Inicjuj(0, QString("Bardzo długi komunikat ").repeated(20));
-  EXPECT_LT(dlugi.lTresc->y(), 0);
-  EXPECT_EQ(dlugi.lTresc->palette().color(QPalette::WindowText), QColor(255, 170, 0));
+}
+
+// A text taller than the box's room (a message naming long paths) is not cut off: the box
+// grows, the text stays whole above the buttons, and the background covers the box.
+TEST(Komunikat, DlugiTekstPowiekszaOkno) {
+  const QString sciezka = "/home/uzytkownik/.local/share/Quorvane/dane/profiles-uszkodzony-2026-12-15-044702.xml";
+  for (const QString& tekst : {QString("Bardzo długi komunikat ").repeated(20), sciezka + "\n" + sciezka}) {
+    TFModalOknoKomunikat okno;
+    okno.Inicjuj(1, tekst);
+    const int h = okno.lTresc->heightForWidth(275);
+    EXPECT_EQ(okno.lTresc->height(), h);
+    EXPECT_GE(okno.lTresc->y(), 10);
+    EXPECT_LE(okno.lTresc->geometry().bottom(), okno.pOk->y() - 10);
+    EXPECT_EQ(okno.pOk->y(), okno.pAnuluj->y());
+    EXPECT_EQ(okno.height() - okno.pOk->y(), 123 - 90);
+    EXPECT_EQ(okno.width(), 335);
+    EXPECT_EQ(okno.Image1->geometry(), okno.rect());
+    EXPECT_EQ(okno.lTresc->palette().color(QPalette::WindowText), QColor(255, 170, 0));
+  }
 }
 
 TEST(Komunikat, KlawiszeWKazdymTrybie) {

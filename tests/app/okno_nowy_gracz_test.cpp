@@ -12,6 +12,7 @@
 #include "PlikiTestowe.h"
 #include "MD5.h"
 #include "ModalOknoDodajGracza.h"
+#include "ModalOknoWprowadzWartosc.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoNowyGracz.h"
 #include "Sciezki.h"
@@ -422,8 +423,10 @@ TEST_F(DialogGracza, RegulyNazwyIHasel)
         {"Łódź-2 Ąę", "", "", "", true},
         {"a_b", "", "", "Niedozwolone znaki w nazwie: _", false},
         {"a;b*c;", "", "", "Niedozwolone znaki w nazwie: ;*;", false},
-        {" Ala", "", "", "Nazwa nie może zaczynać się ani kończyć spacją.", false},
-        {"Ala ", "", "", "Nazwa nie może zaczynać się ani kończyć spacją.", false},
+        // outer blanks are trimmed; a name of blanks only is refused like an empty one
+        {" Ala", "", "", "", true},
+        {"Ala  ", "", "", "", true},
+        {"   ", "", "", "", false},
         {"Ala", "x", "y", "Hasła muszą być identyczne.", false},
         {"", "x", "y", "Hasła muszą być identyczne.", false},
         {"", "", "", "", false},
@@ -438,7 +441,36 @@ TEST_F(DialogGracza, RegulyNazwyIHasel)
         okno.pOkClick();
         EXPECT_EQ(komunikaty.join("|"), QString::fromUtf8(w.komunikat)) << w.nazwa;
         EXPECT_EQ(okno.wynik, w.zamkniety ? 0 : 1) << w.nazwa;
+        if (w.zamkniety)
+            EXPECT_EQ(okno.nazwa, QString::fromUtf8(w.nazwa).trimmed()) << w.nazwa;
     }
+}
+
+// A name of blanks only leaves OK disabled, as an empty one does.
+TEST_F(DialogGracza, NazwaZeSpacjiNieWlaczaOk)
+{
+    d.Inicjuj(1, "", 0, "");
+    d.show();
+    QTest::keyClicks(d.edNazwa, "   ");
+    EXPECT_EQ(d.pOk->NazwaObrazu(), "pOkDisabled");
+    QTest::keyClicks(d.edNazwa, "A");
+    EXPECT_EQ(d.pOk->NazwaObrazu(), "pOkUp");
+    d.hide();
+}
+
+// Characters the profiles file cannot hold leave every field as they come, pasted or typed.
+TEST_F(DialogGracza, ZnakiSpozaXmlZnikajaZPol)
+{
+    d.Inicjuj(1, "", 0, "");
+    const QString zly = QString("A") + QChar(0x01) + "l" + QChar(0xFFFF) + "a" + QChar(0x1F);
+    for (QLineEdit* pole : {d.edNazwa, d.edHasloProfilu, d.edHasloProfilu2, d.edLogin, d.edHaslo}) {
+        pole->setText(zly);
+        EXPECT_EQ(pole->text(), "Ala") << pole->objectName().toStdString();
+    }
+    d.edNazwa->clear();
+    d.edNazwa->insert(QString("B") + QChar(0x0B) + "o");
+    EXPECT_EQ(d.edNazwa->text(), "Bo");
+    EXPECT_EQ(d.edNazwa->cursorPosition(), 2);
 }
 
 TEST_F(DialogGracza, NazwaDoDziesieciuZnakow)
@@ -458,21 +490,84 @@ TEST_F(DialogGracza, NazwaDoDziesieciuZnakow)
     d.hide();
 }
 
-TEST_F(DialogGracza, KolejnoscTabulacji)
+// Tab walks the three fields the dialog shows, in order, and comes back round; each has its
+// caption beside it.
+TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol)
 {
     d.Inicjuj(1, "", 0, "");
-    QWidget* pole = d.edNazwa;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(QApplication::focusWidget(), d.edNazwa);
     QStringList kolejnosc;
-    for (int i = 0; i < 5; ++i) {
-        kolejnosc << pole->objectName();
-        pole = pole->nextInFocusChain();
-        while (!qobject_cast<QLineEdit*>(pole))
-            pole = pole->nextInFocusChain();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        kolejnosc << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(kolejnosc, QStringList({"edNazwa", "edHasloProfilu", "edHasloProfilu2", "edLogin", "edHaslo"}));
+    EXPECT_EQ(kolejnosc, QStringList({"edHasloProfilu", "edHasloProfilu2", "edNazwa", "edHasloProfilu"}));
+    const QRect okno = d.rect();
+    const struct {
+        QLabel* etykieta;
+        QLineEdit* pole;
+        const char* tekst;
+    } podpisy[] = {
+        {d.lNazwa, d.edNazwa, "Nazwa:"},
+        {d.lHasloProfilu, d.edHasloProfilu, "Hasło:"},
+        {d.lHasloProfilu2, d.edHasloProfilu2, "Powtórz hasło:"},
+    };
+    for (const auto& p : podpisy) {
+        EXPECT_EQ(p.etykieta->text(), QString::fromUtf8(p.tekst));
+        EXPECT_TRUE(p.etykieta->isVisible());
+        EXPECT_TRUE(okno.contains(p.etykieta->geometry())) << p.tekst;
+        EXPECT_TRUE(okno.contains(p.pole->geometry())) << p.tekst;
+        // Left of its field, on the same row, and wide enough for its text.
+        EXPECT_LE(p.etykieta->geometry().right(), p.pole->x());
+        EXPECT_LE(std::abs(p.etykieta->geometry().center().y() - p.pole->geometry().center().y()), 1);
+        EXPECT_GE(p.etykieta->width(), p.etykieta->fontMetrics().horizontalAdvance(p.etykieta->text()));
+    }
+    EXPECT_FALSE(d.edLogin->isVisible());
+    EXPECT_FALSE(d.edHaslo->isVisible());
     EXPECT_EQ(d.edHasloProfilu->echoMode(), QLineEdit::Password);
     EXPECT_EQ(d.edHaslo->echoMode(), QLineEdit::Password);
     EXPECT_EQ(d.edHasloProfilu->maxLength(), 40);
+    d.hide();
+}
+
+// The real password prompt: Esc there cancels the choice; it is no wrong password.
+TEST(OknoNowyGraczHaslo, EscWPytaniuOHasloToAnulowanie)
+{
+    QTemporaryDir folder;
+    sciezki.plikProfili = folder.filePath("profiles.xml").toStdString();
+    sciezki.plikUstawien = folder.filePath("settings.ini").toStdString();
+    ustawieniaProfilu = KUstawieniaProfilu{};
+    const QString plik = QString::fromStdString(sciezki.plikProfili.string());
+    ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", Skrot("tajne"))), WynikZmiany::Zapisano);
+    QStringList komunikaty;
+    ZastepczeDialogi zastepcze{[&komunikaty](int, const QString& tekst, QWidget*) {
+        komunikaty << tekst;
+        return 0;
+    }};
+    QWidget glowne;
+    glowne.resize(1024, 768);
+    auto* okno = new TFOknoNowyGracz(&glowne);
+    glowne.show();
+    okno->show();
+    int pytania = 0;
+    QString przyciski;
+    QTimer::singleShot(0, [&] {
+        auto* p = qobject_cast<TFModalOknoWprowadzWartosc*>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        ++pytania;
+        przyciski = p->pAnuluj->isHidden() ? "OK" : "OK i Anuluj";
+        QTest::keyClick(p->edWartosc, Qt::Key_Escape);
+    });
+    okno->pWybierzClick();
+    EXPECT_EQ(pytania, 1);
+    EXPECT_EQ(przyciski, "OK i Anuluj");
+    EXPECT_TRUE(komunikaty.isEmpty()) << komunikaty.join("|").toStdString();
+    EXPECT_FALSE(okno->isHidden());
+    EXPECT_EQ(WczytajWybranyProfil(QString::fromStdString(sciezki.plikUstawien.string())), "");
+    sciezki = {};
 }
 
 } // namespace

@@ -266,4 +266,71 @@ TEST_F(PlikProfili, NiezapisywalnyFolderZglaszaBladIZostawiaPlik)
     EXPECT_EQ(Czytaj(plik), tresc);
 }
 
+// Values of blanks only, or with outer blanks, read back as they were written.
+TEST_F(PlikProfili, WartosciZeSpacjiWracajaBezZmian)
+{
+    ASSERT_EQ(DodajProfil(plik, Pelny(" ")), WynikZmiany::Zapisano);
+    for (const QString& wartosc : {QString(" "), QString("  \t "), QString(" a "), QString("\n")}) {
+        ASSERT_EQ(XMLZmienUstawienieGracza(plik, " ", usLoginGracza, wartosc), WynikZmiany::Zapisano);
+        EXPECT_EQ(XMLPobierzUstawienieGracza(plik, " ", usLoginGracza), wartosc);
+        const auto lista = WczytajListeProfili(plik);
+        ASSERT_TRUE(lista);
+        EXPECT_EQ(lista->front()[usNazwa], " ");
+        EXPECT_EQ(lista->front()[usLoginGracza], wartosc);
+    }
+}
+
+// Characters XML 1.0 cannot carry are dropped where they enter; the file loads again.
+TEST_F(PlikProfili, ZnakiSpozaXmlNieZepsujaPliku)
+{
+    const QString zle = QString("a") + QChar(0x00) + QChar(0x08) + QChar(0x0B) + QChar(0x0C) + QChar(0x0E) +
+                        QChar(0x1F) + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800) + "b" + QChar(0xDC00) +
+                        "\t\n\r" + QString::fromUtf8("ż😀");
+    const QString czyste = QString("ab\t\n\r") + QString::fromUtf8("ż😀");
+    EXPECT_EQ(BezZnakowSpozaXml(zle), czyste);
+    ASSERT_EQ(DodajProfil(plik, Pelny(zle)), WynikZmiany::Zapisano);
+    ASSERT_EQ(XMLZmienUstawienieGracza(plik, czyste, usIpHosta, zle), WynikZmiany::Zapisano);
+    const auto lista = WczytajListeProfili(plik);
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->front()[usNazwa], czyste);
+    EXPECT_EQ(lista->front()[usIpHosta], czyste);
+}
+
+// A hand-edited file with processing instructions in unusual forms is written back in a
+// form that loads.
+TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu)
+{
+    const QByteArray tresci[] = {
+        "<?xml version='1.0'?><?XML-stylesheet href='a'?><gracze>" + Profil(Pelny("Ala")) + "</gracze>",
+        "<?xml version=\"1.0\"?>\n<?quorvane a ??>\n<gracze><?xml-foo?>" + Profil(Pelny("Ala")) + "</gracze>",
+        "<?xml version='1.0' encoding='ISO-8859-2' standalone='yes'?><gracze>" + Profil(Pelny("Ala")) + "</gracze>",
+        "<?xml version='1.0'?><!DOCTYPE gracze [<!ENTITY e 'x'>]><gracze>" + Profil(Pelny("Ala")) + "&e;</gracze>",
+    };
+    int wczytane = 0;
+    for (const QByteArray& tresc : tresci) {
+        Zapisz(plik, tresc);
+        if (!WczytajListeProfili(plik))
+            continue;  // a file the loader refuses is never written over; tested elsewhere
+        ++wczytane;
+        ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usWidok, "2D"), WynikZmiany::Zapisano) << tresc.constData();
+        EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usWidok), "2D") << Czytaj(plik).constData();
+    }
+    EXPECT_EQ(wczytane, 4);
+}
+
+// The writer loads the bytes it is about to commit: a document that would not load again
+// never replaces the old file.
+TEST_F(PlikProfili, ZapisKtorySieNieWczytaZostawiaStaryPlik)
+{
+    const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
+    Zapisz(plik, tresc);
+    auto dokument = WczytajDokumentProfili(plik);
+    ASSERT_TRUE(dokument);
+    QDomElement nazwa = dokument->documentElement().firstChildElement("gracz").firstChildElement();
+    nazwa.appendChild(dokument->createTextNode(QString("x") + QChar(0x01)));
+    EXPECT_FALSE(ZapiszDokumentProfili(plik, *dokument));
+    EXPECT_EQ(Czytaj(plik), tresc);
+    EXPECT_EQ(QDir(folder.filePath("dane")).entryList(QDir::Files), QStringList{"profiles.xml"});
+}
+
 } // namespace

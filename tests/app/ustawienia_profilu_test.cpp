@@ -61,16 +61,17 @@ TEST_F(UstawieniaProfilu, BramkaHasla)
         QString wpisane;
         bool pyta;
         bool wynik;
+        bool anulowane;
     } tabela[] = {
-        {"no password", Skrot(""), "", false, true},
-        {"empty setting", QString(), "", false, true},
-        {"no such profile", std::nullopt, "", false, true},
-        {"right password", Skrot("tajne"), "tajne", true, true},
-        {"characters outside the name rule", Skrot("a_b!"), "a_b!", true, true},
-        {"Polish letters", Skrot("zażółć"), "zażółć", true, true},
-        {"wrong password", Skrot("tajne"), "Tajne", true, false},
-        {"cancelled", Skrot("tajne"), "", true, false},
-        {"digest typed in place of the password", Skrot("tajne"), Skrot("tajne"), true, false},
+        {"no password", Skrot(""), "", false, true, false},
+        {"empty setting", QString(), "", false, true, false},
+        {"no such profile", std::nullopt, "", false, true, false},
+        {"right password", Skrot("tajne"), "tajne", true, true, false},
+        {"characters outside the name rule", Skrot("a_b!"), "a_b!", true, true, false},
+        {"Polish letters", Skrot("zażółć"), "zażółć", true, true, false},
+        {"wrong password", Skrot("tajne"), "Tajne", true, false, false},
+        {"cancelled", Skrot("tajne"), "", true, false, true},
+        {"digest typed in place of the password", Skrot("tajne"), Skrot("tajne"), true, false, false},
     };
     for (const auto& w : tabela) {
         QFile::remove(plik);
@@ -81,10 +82,12 @@ TEST_F(UstawieniaProfilu, BramkaHasla)
         pytania.clear();
         odpowiedz = w.wpisane;
 
-        EXPECT_EQ(SprawdzHasloProfilu(u, plik, "Ala", &okno), w.wynik) << w.opis;
+        bool anulowane = !w.anulowane;
+        EXPECT_EQ(SprawdzHasloProfilu(u, plik, "Ala", &okno, &anulowane), w.wynik) << w.opis;
+        EXPECT_EQ(anulowane, w.anulowane) << w.opis;
         ASSERT_EQ(pytania.size(), w.pyta ? 1u : 0u) << w.opis;
         if (w.pyta) {
-            EXPECT_EQ(pytania[0].opcja, 0);
+            EXPECT_EQ(pytania[0].opcja, 1); // OK and Cancel
             EXPECT_EQ(pytania[0].pytanie, "Wprowadź hasło profilu");
             EXPECT_EQ(pytania[0].poczatkowa, "");
             EXPECT_EQ(pytania[0].maks, 40);

@@ -169,7 +169,7 @@ TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile)
     ini.DeleteKey("a", "x");                    // the second x comes forward
     ini.WriteString("a", "nowy", "6");          // before the blank line
     ini.WriteString("B", "Z", "7");             // replaced in place
-    ini.WriteString("b", " q ", "8");           // reads back as key "q"
+    ini.WriteString("b", " q ", "8");           // trimmed: written as key "q"
     ini.WriteString("c", "[d]", "9");           // a key that reads as a header
     ini.WriteString("d", "w", "10");
     ini.WriteString("a]e", "v", "11");          // the header reads as section "a"
@@ -188,11 +188,63 @@ TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile)
     };
     sprawdz(ini);
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(odczytaj(), "top=1\n[a]\nX=2\ny=3\nnowy=6\n\n[b]\nZ=7\n q =8\n[A]\nx=5\n[c]\n[d]=9\nw=10\n[a]e]\nv=11\n");
+    EXPECT_EQ(odczytaj(), "top=1\n[a]\nX=2\ny=3\nnowy=6\n\n[b]\nZ=7\nq=8\n[A]\nx=5\n[c]\n[d]=9\nw=10\n[a]e]\nv=11\n");
     sprawdz(IniFile(plik));
 
     ini.EraseSection("A");
     ini.WriteString("a", "x", "12");
     EXPECT_EQ(ini.ReadString("a", "x"), "12");
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"b", "c", "d", "a"}));
+}
+
+// A caller's section or key name with outer blanks goes where reads of the plain name look.
+TEST_F(IniTest, CallersNamesAreTrimmedLikeTheFiles)
+{
+    zapisz("[gra]\nklucz=1\n");
+    IniFile ini(plik);
+    ini.WriteString(" gra ", "\tklucz ", "2");
+    ini.WriteString(" nowa", "a", "3");
+    EXPECT_EQ(ini.ReadString("gra", "klucz"), "2");
+    EXPECT_EQ(ini.ReadString(" gra", " klucz "), "2");
+    EXPECT_TRUE(ini.ValueExists("nowa ", "a"));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(odczytaj(), "[gra]\nklucz=2\n[nowa]\na=3\n");
+    ini.EraseSection(" nowa ");
+    EXPECT_FALSE(ini.SectionExists("nowa"));
+}
+
+// Line ends stay as they were, save after save: CR LF, CR CR LF and LF alike.
+TEST_F(IniTest, LineEndsStayStableOverSaves)
+{
+    const std::string tresc = "[a]\r\nx=1\r\r\ny=2\nz=3\r\n";
+    zapisz(tresc);
+    for (int zapis = 0; zapis < 3; ++zapis) {
+        IniFile ini(plik);
+        EXPECT_EQ(ini.ReadString("a", "x"), "1");
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(odczytaj(), tresc) << zapis;
+    }
+    IniFile ini(plik);
+    ini.WriteString("a", "x", "5");
+    ini.WriteString("a", "w", "6");
+    ini.WriteString("b", "v", "7");
+    ASSERT_TRUE(ini.UpdateFile());
+    // lines a write makes end as the file's first line does
+    EXPECT_EQ(odczytaj(), "[a]\r\nx=5\r\ny=2\nz=3\r\nw=6\r\n[b]\r\nv=7\r\n");
+    EXPECT_EQ(IniFile(plik).ReadString("b", "v"), "7");
+}
+
+// Names that are not valid UTF-8 compare as their bytes: an overlong form of a letter, a
+// surrogate or a code past Unicode never matches another name.
+TEST_F(IniTest, InvalidUtf8NamesMatchOnlyThemselves)
+{
+    zapisz("[\xC1\x81]\nx=overlong\n[\xF4\x90\x80\x80]\nx=past\n[\xED\xA0\x80]\nx=surrogate\n[a]\nx=a\n");
+    IniFile ini(plik);
+    EXPECT_EQ(ini.ReadString("a", "x"), "a");
+    EXPECT_EQ(ini.ReadString("A", "x"), "a");
+    EXPECT_EQ(ini.ReadString("\xC1\x81", "x"), "overlong");
+    EXPECT_EQ(ini.ReadString("\xF4\x90\x80\x80", "x"), "past");
+    EXPECT_EQ(ini.ReadString(std::string(1, '\0'), "x", "-"), "-");
+    EXPECT_EQ(ini.ReadString("\xED\xA0\x80", "x"), "surrogate");
+    EXPECT_EQ(ini.ReadSections().size(), 4u);
 }

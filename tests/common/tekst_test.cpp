@@ -19,6 +19,13 @@ TEST(Tekst, InvalidUtf8PassesThroughUnchanged)
     const std::string zly = "a\xC4" "b\xFF";
     EXPECT_EQ(DoWielkich(zly), "A\xC4" "B\xFF");
     EXPECT_EQ(PierwszaWielkaLitera("\xC4"), "\xC4");
+    // forms no character has: an overlong 'A', a code past Unicode, a surrogate
+    for (const std::string z : {"\xC1\x81", "\xF4\x90\x80\x80", "\xED\xA0\x80", "\xE0\x80\x80"}) {
+        EXPECT_EQ(DoMalych(z), z);
+        EXPECT_EQ(DoWielkich(z), z);
+    }
+    EXPECT_FALSE(RowneBezWielkosci("\xC1\x81", "a"));
+    EXPECT_FALSE(RowneBezWielkosci("\xC1\x81", "A"));
 }
 
 TEST(Tekst, TrimsControlCharactersAndSpaces)

@@ -147,11 +147,15 @@ struct StolZapisu {
         }
         r.gracze[(dealer + 1) % 4].riichi = "jest";
 
-        // A tile of the wall lies dead, discarded by seat 3.
-        r.kamienie[100].stan = Stan::mar;
-        r.kamienie[100].gracz = 3;
-        r.otrzymany = 17;
+        // The wall's front tile lies dead, drawn and discarded by seat 3.
+        martwy = r.wyrwaLewa;
+        r.wyrwaLewa = (r.wyrwaLewa + 1) % LICZBA_KAMIENI;
+        r.kamienie[martwy].stan = Stan::mar;
+        r.kamienie[martwy].gracz = 3;
+        r.martwe[0] = martwy;
     }
+
+    int martwy = -1;  // the dead tile
 
     std::filesystem::path Plik(const std::string& nazwa) const { return folder.sciezka() / nazwa; }
 };

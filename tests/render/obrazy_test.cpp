@@ -61,7 +61,21 @@ TEST(CzytajBmp, Odrzucenia) {
         {"data shorter than the rows", Bmp(5, 2, 24, 0, 0, Bajty(30, 0)), nullptr},
         {"16 bits", Bmp(2, 2, 16, 0, 0, Bajty(8, 0)), nullptr},
         {"no pixels", Bmp(0, 2, 24, 0, 0, {}), nullptr},
-        {"top-down rows", Bmp(1, -1, 24, 0, 0, Bajty(4, 0)), nullptr},
+        {"pixels said to start inside the header",
+         [] {
+             Bajty b = BmpDluzszy(1, 1, 24, 0, 124, 0, Bajty(4, 0));
+             b[10] = 54;  // where the pixels of a 40-byte header would start
+             return b;
+         }(),
+         nullptr},
+        {"information header past the file's end",
+         [] {
+             Bajty b = BmpDluzszy(1, 1, 24, 0, 124, 0, {});
+             b.resize(100);
+             return b;
+         }(),
+         nullptr},
+        {"information header of 12 bytes", BmpDluzszy(1, 1, 24, 0, 12, 40, Bajty(4, 0)), nullptr},
         {"header cut", Bajty(30, 0), nullptr},
     };
     for (const auto& p : przypadki) {
@@ -72,6 +86,54 @@ TEST(CzytajBmp, Odrzucenia) {
             EXPECT_EQ(blad, p.blad) << p.opis;
         }
     }
+}
+
+// The pixels are read where the file header says, whatever lies before them: a V4 or V5
+// header, or a gap after a 40-byte one; rows stored top-down are read as such.
+TEST(CzytajBmp, PikseleOdMiejscaZNaglowkaIWierszeOdGory) {
+    // 2 x 2, 24 bits: rows of 6 bytes and 2 of padding, B G R, the bottom row first
+    const Bajty odDolu = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
+    const Bajty odGory = {7, 8, 9, 10, 11, 12, 0, 0, 1, 2, 3, 4, 5, 6, 0, 0};
+    const Bajty oczekiwane = {3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10};
+    const struct {
+        const char* opis;
+        Bajty plik;
+    } przypadki[] = {
+        {"40 bytes, pixels right after", BmpDluzszy(2, 2, 24, 0, 40, 0, odDolu)},
+        {"40 bytes and a gap", BmpDluzszy(2, 2, 24, 0, 40, 10, odDolu)},
+        {"V4", BmpDluzszy(2, 2, 24, 0, 108, 0, odDolu)},
+        {"V5 and a gap", BmpDluzszy(2, 2, 24, 0, 124, 6, odDolu)},
+        {"top-down", BmpDluzszy(2, -2, 24, 0, 40, 0, odGory)},
+        {"V5 top-down", BmpDluzszy(2, -2, 24, 0, 124, 0, odGory)},
+    };
+    for (const auto& p : przypadki) {
+        std::string blad;
+        const auto o = CzytajBmp(p.plik, blad);
+        ASSERT_TRUE(o) << p.opis << ": " << blad;
+        EXPECT_EQ(o->szerokosc, 2) << p.opis;
+        EXPECT_EQ(o->wysokosc, 2) << p.opis;
+        EXPECT_EQ(o->piksele, oczekiwane) << p.opis;
+    }
+}
+
+// A V5 picture of 32 bits with bit fields keeps its masks in the header, not after it.
+TEST(CzytajBmp, MaskiWNaglowkuV5) {
+    const Bajty piksele = {10, 20, 30, 0, 1, 2, 3, 4};
+    std::string blad;
+    const auto o = CzytajBmp(BmpDluzszy(2, 1, 32, 3, 124, 0, piksele), blad);
+    ASSERT_TRUE(o) << blad;
+    EXPECT_EQ(o->piksele, (Bajty{30, 20, 10, 0, 3, 2, 1, 255}));
+}
+
+// The picture's ID lies between the header and the pixels.
+TEST(CzytajTga, IdPrzedPikselami) {
+    BladTga blad;
+    const auto o = CzytajTga(Tga(2, 0, 2, 1, 24, {1, 2, 3, 4, 5, 6}, {'q', 'u', 'o', 'r', 'v'}), blad);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->piksele, (Bajty{3, 2, 1, 6, 5, 4}));
+    // an ID that leaves too few bytes for the pixels
+    EXPECT_FALSE(CzytajTga(Tga(2, 0, 2, 1, 24, {1, 2, 3, 4, 5}, Bajty(200, 7)), blad));
+    EXPECT_EQ(blad, BladTga::krotki);
 }
 
 TEST(CzytajTga, ZamianaKanalow) {

@@ -10,152 +10,9 @@
 
 #include "Nazwy.h"
 #include "Rozgrywka.h"
+#include "save/SpojnoscRozgrywki.h"
 
 namespace {
-
-std::string Kamien(int t) { return "tile " + std::to_string(t); }
-
-std::string SprawdzKamienie(const KRozgrywka& gra)
-{
-    std::array<int, LICZBA_KAMIENI> ile{};
-    for (int s = 0; s < LICZBA_GRACZY; ++s) {
-        const KGracz& g = gra.gracze[s];
-        for (int t : g.reka) {
-            if (t < -1 || t >= LICZBA_KAMIENI)
-                return "seat " + std::to_string(s) + " holds tile number " + std::to_string(t);
-            if (t < 0)
-                continue;
-            const KKamien& k = gra.kamienie[t];
-            if ((k.stan != Stan::zakr && k.stan != Stan::odkr) || k.gracz != s)
-                return Kamien(t) + " in the hand of seat " + std::to_string(s) + " is \"" +
-                       std::string(k.stan.tekst()) + "\" of seat " + std::to_string(k.gracz);
-            if (k.stan == Stan::zakr && CzyKodPremiowy(k.nazwa.kod()))
-                return "bonus " + Kamien(t) + " concealed by seat " + std::to_string(s);
-            ++ile[t];
-        }
-        for (int t : g.premiowe) {
-            if (t < 0)
-                continue;
-            if (t >= LICZBA_KAMIENI || gra.kamienie[t].stan != Stan::prem || !CzyKodPremiowy(gra.kamienie[t].nazwa.kod()))
-                return "bonus slot of seat " + std::to_string(s) + " holds " + Kamien(t);
-            ++ile[t];
-        }
-    }
-    bool koniec = false;
-    for (int t : gra.martwe) {
-        if (t < 0) {
-            koniec = true;
-            continue;
-        }
-        if (koniec)
-            return "a gap in the dead list";
-        if (t >= LICZBA_KAMIENI || gra.kamienie[t].stan != Stan::mar)
-            return "dead list holds " + Kamien(t);
-        ++ile[t];
-    }
-    for (int t = 0; t < LICZBA_KAMIENI; ++t) {
-        const KKamien& k = gra.kamienie[t];
-        switch (k.stan.stan()) {
-        case Stan::mur:
-            if (ile[t] != 0)
-                return Kamien(t) + " is in the wall and in play";
-            break;
-        case Stan::odrz:
-            if (t != gra.odrzucony || ile[t] != 0)
-                return Kamien(t) + " is a discard out of place";
-            break;
-        case Stan::brak:
-            return Kamien(t) + " has no state";
-        default:
-            if (ile[t] != 1)
-                return Kamien(t) + " (\"" + std::string(k.stan.tekst()) + "\") is held " +
-                       std::to_string(ile[t]) + " times";
-        }
-    }
-    return {};
-}
-
-bool CzyPrzebiegDobry(const KRozgrywka& gra, StanRozgrywki stan)
-{
-    return gra.aktywnyGracz >= 0 && gra.aktywnyGracz < LICZBA_GRACZY && gra.licytacja.size() <= 3 &&
-           stan != StanRozgrywki::inny;
-}
-
-std::string SprawdzPrzebieg(const KRozgrywka& gra)
-{
-    if (gra.aktywnyGracz < 0 || gra.aktywnyGracz >= LICZBA_GRACZY)
-        return "active seat " + std::to_string(gra.aktywnyGracz);
-    if (gra.licytacja.size() > 3)
-        return std::to_string(gra.licytacja.size()) + " bids";
-    if (StanZTekstu(gra.stan) == StanRozgrywki::inny)
-        return "state \"" + gra.stan + "\"";
-    return {};
-}
-
-// How many tiles a hand must hold depends on the turn state: the seat to discard holds one
-// more, and after a win the winner may too.
-enum class KFazaRak { odrzucanie, bezDodatkowego, koniec };
-
-constexpr KFazaRak FazaRak(StanRozgrywki stan)
-{
-    if (stan == StanRozgrywki::odrzucanie)
-        return KFazaRak::odrzucanie;
-    if (stan == StanRozgrywki::licytacja || stan == StanRozgrywki::dobieranie)
-        return KFazaRak::bezDodatkowego;
-    return KFazaRak::koniec;
-}
-
-int IleKamieni(const KGracz& g)
-{
-    int kamienie = 0;
-    for (int t : g.reka)
-        kamienie += t >= 0;
-    return kamienie;
-}
-
-int IleKongow(const KGracz& g)
-{
-    int kongi = 0;
-    for (const KUklad& u : g.ukladyOdkryte)
-        kongi += u.kamienie.size() == 8;
-    return kongi;
-}
-
-// The numbers of tiles, a kong counted as three, a seat may hold: a bit for each.
-constexpr std::uint32_t DozwoloneLiczby(bool aktywny, KFazaRak faza)
-{
-    constexpr std::uint32_t trzynascie = 1u << 13;
-    constexpr std::uint32_t czternascie = 1u << 14;
-    switch (faza) {
-    case KFazaRak::odrzucanie:
-        return aktywny ? czternascie : trzynascie;
-    case KFazaRak::bezDodatkowego:
-        return trzynascie;
-    case KFazaRak::koniec:
-        break;
-    }
-    return aktywny ? trzynascie | czternascie : trzynascie;
-}
-
-// bez: the tiles held, a kong counted as three
-constexpr bool CzyLiczbaDobra(int bez, std::uint32_t dozwolone)
-{
-    return bez >= 0 && bez < 32 && (dozwolone >> bez & 1u) != 0;
-}
-
-std::string SprawdzRece(const KRozgrywka& gra)
-{
-    const KFazaRak faza = FazaRak(StanZTekstu(gra.stan));
-    for (int s = 0; s < LICZBA_GRACZY; ++s) {
-        const KGracz& g = gra.gracze[s];
-        const int kamienie = IleKamieni(g);
-        const int kongi = IleKongow(g);
-        if (!CzyLiczbaDobra(kamienie - kongi, DozwoloneLiczby(s == gra.aktywnyGracz, faza)))
-            return "seat " + std::to_string(s) + " holds " + std::to_string(kamienie) + " tiles with " +
-                   std::to_string(kongi) + " kongs in \"" + gra.stan + "\"";
-    }
-    return {};
-}
 
 // The slots' tiles as a set, and how many there are. False for a number the full check
 // refuses or a tile held twice; a hand slot is empty only at -1, a bonus slot at any
@@ -217,31 +74,13 @@ bool OgonPusty(const std::array<int, LICZBA_KAMIENI>& martwe, int ile)
 
 std::string SprawdzNiezmienniki(const KRozgrywka& gra)
 {
-    std::string blad = SprawdzPrzebieg(gra);
+    std::string blad = SprawdzPrzebiegRozgrywki(gra);
     if (blad.empty())
-        blad = SprawdzKamienie(gra);
+        blad = SprawdzKamienieRozgrywki(gra);
     if (blad.empty())
-        blad = SprawdzRece(gra);
+        blad = SprawdzRekiRozgrywki(gra);
     return blad;
 }
-
-// The states the full check lets a tile have, a bit for each, by the kind of place that
-// holds it (none, a hand, bonus slots, the dead list), whether it is a bonus tile and
-// whether it is the discard. A table: the steps mix all kinds, and branches on them would
-// mostly guess wrong.
-constexpr std::array<std::uint8_t, 16> DOZWOLONE_STANY = [] {
-    constexpr auto bit = [](Stan s) { return static_cast<std::uint8_t>(1u << static_cast<int>(s)); };
-    std::array<std::uint8_t, 16> d{};
-    for (int premiowy = 0; premiowy < 2; ++premiowy)
-        for (int odrzucony = 0; odrzucony < 2; ++odrzucony) {
-            const int i = premiowy * 2 + odrzucony;
-            d[0 + i] = bit(Stan::mur) | (odrzucony ? bit(Stan::odrz) : 0);
-            d[4 + i] = bit(Stan::odkr) | (premiowy ? 0 : bit(Stan::zakr));
-            d[8 + i] = premiowy ? bit(Stan::prem) : 0;
-            d[12 + i] = bit(Stan::mar);
-        }
-    return d;
-}();
 
 // What the full check asks of the tile and of the place that holds it; a hand's tile must
 // also be the seat's.
@@ -250,19 +89,22 @@ inline bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t)
     static_assert(BRAK_MIEJSCA == -1 && MIEJSCE_PREMIOWE == 4 && MIEJSCE_MARTWE == 8);
     const KKamien& k = gra.kamienie[t];
     const int miejsce = miejsce_[t];
+    // the place kinds in the order of KMiejsceKamienia: none, a hand, bonus slots, the dead list
     const unsigned rodzajMiejsca = static_cast<unsigned>(miejsce + 4) / 4;
+    static_assert(IndeksStanow(KMiejsceKamienia::reka, false, false) == 4 &&
+                  IndeksStanow(KMiejsceKamienia::martwe, false, false) == 12);
     const unsigned i = rodzajMiejsca * 4 + static_cast<unsigned>(CzyKodPremiowy(k.nazwa.kod())) * 2 +
                        static_cast<unsigned>(t == gra.odrzucony);
     // a state is one of the seven Stan values, each a bit of the table's byte
     static_assert(nazwyStanow.size() <= 8);
-    const unsigned stanDobry = DOZWOLONE_STANY[i] >> static_cast<unsigned>(k.stan.stan()) & 1u;
+    const unsigned stanDobry = DOZWOLONE_STANY_KAMIENIA[i] >> static_cast<unsigned>(k.stan.stan()) & 1u;
     return (stanDobry & (static_cast<unsigned>(rodzajMiejsca != 1) | static_cast<unsigned>(k.gracz == miejsce))) != 0;
 }
 
 const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
 {
     const StanRozgrywki stan = StanZTekstu(gra.stan);
-    if (!znany_ || !CzyPrzebiegDobry(gra, stan))
+    if (!znany_ || !SprawdzPrzebiegRozgrywki(gra).empty())
         return Pelne(gra);
     const int faza = static_cast<int>(FazaRak(stan));
     const bool dopisane = ileMartwych_ < LICZBA_KAMIENI && gra.martwe[ileMartwych_] >= 0;

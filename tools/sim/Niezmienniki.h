@@ -10,10 +10,14 @@
 #include "PorownanieRekordu.h"
 #include "Rozgrywka.h"
 
-// Every one of the 144 tiles is exactly where its state says (wall, a hand, a bonus slot,
-// the dead list, the discard); no bonus tile is concealed; every hand holds 13 tiles and
-// one per kong, the seat to discard one more; the active seat and the bids are in range.
+// The engine's record checks of where every tile is and how many tiles each hand holds
+// (SprawdzPrzebiegRozgrywki, SprawdzKamienieRozgrywki, SprawdzRekiRozgrywki): the part of
+// the game's consistency that the guard below follows step by step.
 std::string SprawdzNiezmienniki(const KRozgrywka& gra);
+
+// The rest of the game's consistency (the discard, the last drawn tile, the wall) is
+// checked with the engine's SprawdzOdrzuconyRozgrywki, SprawdzMurRozgrywki and
+// SprawdzRodzajeRozgrywki.
 
 // SprawdzNiezmienniki step after step, at the cost of what changed since the last check:
 // a record that passed stays good where nothing changed, so only the tiles whose record or

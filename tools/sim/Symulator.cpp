@@ -5,6 +5,7 @@
 
 #include "Losowanie.h"
 #include "Niezmienniki.h"
+#include "save/SpojnoscRozgrywki.h"
 #include "play/OknoRozgrywka.h"
 #include "play/StolBezEkranu.h"
 
@@ -114,23 +115,38 @@ private:
             Naruszenie(ruch.Linia(), std::to_string(stol_.gra->licytacja.size()) + " bids at the arbitration");
         if (!sprawdzajKroki_)
             return;
-        if (const std::string* blad = Blad())
+        if (const std::string* blad = Blad(false))
             Naruszenie(ruch.Linia(), *blad);
     }
 
     void Sprawdz(std::string_view gdzie)
     {
-        if (const std::string* blad = Blad())
+        if (const std::string* blad = Blad(true))
             Naruszenie(gdzie, *blad);
     }
 
-    // What the invariant checks find wrong after this step; nothing once a violation is out.
-    const std::string* Blad()
+    // What the consistency checks find wrong after this step; nothing once a violation is
+    // out. calyMur: the wall is checked even where its pointers stayed.
+    const std::string* Blad(bool calyMur)
     {
         if (!wynik_.naruszenie.empty())
             return nullptr;
-        const std::string& blad = straznik_.Sprawdz(*stol_.gra);
-        return blad.empty() ? nullptr : &blad;
+        const KRozgrywka& gra = *stol_.gra;
+        const std::string& blad = straznik_.Sprawdz(gra);
+        if (!blad.empty())
+            return &blad;
+        blad_ = SprawdzOdrzuconyRozgrywki(gra);
+        // The wall is a pass over every tile: it is looked at when its pointers moved, and
+        // at each deal and hand's end. A tile gone from the wall between moves of the
+        // pointers is found at their next move, since the check reads the whole run between.
+        if (blad_.empty() && (calyMur || gra.wyrwaLewa != wyrwy_[0] || gra.wyrwaPrawa != wyrwy_[1])) {
+            wyrwy_ = {gra.wyrwaLewa, gra.wyrwaPrawa};
+            blad_ = SprawdzMurRozgrywki(gra);
+        }
+        // no step of play changes a tile's kind
+        if (blad_.empty() && calyMur)
+            blad_ = SprawdzRodzajeRozgrywki(gra);
+        return blad_.empty() ? nullptr : &blad_;
     }
 
     void Naruszenie(std::string_view gdzie, const std::string& blad)
@@ -147,6 +163,8 @@ private:
     const std::uint32_t ziarno_;
     KStolBezEkranu stol_;
     KStraznikNiezmiennikow straznik_;
+    std::string blad_;  // what the turn's and the wall's checks found
+    std::array<int, 2> wyrwy_{-1, -1};  // the wall pointers at the last wall check
     // What every step reads, kept together on a few cache lines: the options lie far away,
     // and a line missed at every step costs as much as a check.
     KWynikGry wynik_;

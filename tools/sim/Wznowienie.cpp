@@ -30,6 +30,7 @@
 #include "play/OknoRozgrywka.h"
 #include "play/StolBezEkranu.h"
 #include "Symulator.h"
+#include "save/SpojnoscRozgrywki.h"
 #include "save/ZapisGry.h"
 
 namespace {
@@ -269,7 +270,7 @@ private:
     {
         if (!Dalej())
             return;
-        const std::string blad = SprawdzNiezmienniki(*stol_.gra);
+        const std::string blad = SprawdzSpojnoscRozgrywki(*stol_.gra);
         if (!blad.empty())
             Blad("hand " + std::to_string(stol_.gra->nrPartii) + ", step " + std::to_string(krok_) + " at " +
                  std::string(gdzie) + ": " + blad);

@@ -17,7 +17,9 @@
 #include "OknoUstawieniaGry.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoWczytajGre.h"
+#include "PictureButton.h"
 #include "PierwszeUruchomienie.h"
+#include "PlikProfili.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
 #include "Wiadomosci.h"
@@ -98,6 +100,82 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen)
     EXPECT_EQ(FOknoGraSieciowa, nullptr);
     EXPECT_EQ(FOknoNowyGracz, nullptr);
     EXPECT_EQ(FKonsola, nullptr);
+}
+
+// A new account: no XDG_DATA_HOME and a home with nothing in it, not even ~/.local/share.
+TEST_F(OknoGlowne, AFreshHomeWithoutLocalShareGetsEveryFolderItNeeds)
+{
+    const QByteArray poprzedniXdg = qgetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const fs::path dom = dane.Folder() / "home";
+    ASSERT_TRUE(fs::is_empty(dom));
+    KOdpowiedzi odpowiedzi;
+    {
+        TFOknoGlowne okno(program);
+        FOknoStartowe->show();
+        EXPECT_TRUE(odpowiedzi.pokazane.empty()) << odpowiedzi.pokazane.front().tekst.toStdString();
+        EXPECT_TRUE(fs::is_directory(dom / ".local/share/Quorvane/dane/games"));
+        EXPECT_EQ(CzytajPlik(dom / ".local/share/Quorvane/dane/profiles.xml").rfind("<?xml", 0), 0u);
+        // The first thing to do there is to make a profile.
+        EXPECT_FALSE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
+    }
+    qputenv("XDG_DATA_HOME", poprzedniXdg);
+}
+
+// A damaged profile file is moved aside whole, a fresh one takes its place and the player is
+// told where both are; the start menu then works and a new profile can be made at once.
+TEST_F(OknoGlowne, ADamagedProfileFileIsMovedAsideAndAFreshOneStarted)
+{
+    const std::string caly = "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
+    const struct {
+        const char* opis;
+        std::string tresc;
+    } tabela[] = {
+        {"cut short", caly.substr(0, caly.size() / 2)},
+        {"empty", ""},
+        {"not a profile list", "<?xml version=\"1.0\"?>\n<cos/>\n"},
+    };
+    const fs::path folder = dane.Xdg() / "Quorvane/dane";
+    for (const auto& w : tabela) {
+        fs::remove_all(folder);
+        ZapiszPlik(folder / "profiles.xml", w.tresc);
+        KOdpowiedzi odpowiedzi;
+        TFOknoGlowne okno(program);
+        std::vector<fs::path> odlozone;
+        for (const auto& wpis : fs::directory_iterator(folder))
+            if (wpis.path().filename().string().starts_with("profiles-uszkodzony-"))
+                odlozone.push_back(wpis.path());
+        ASSERT_EQ(odlozone.size(), 1u) << w.opis;
+        EXPECT_EQ(CzytajPlik(odlozone[0]), w.tresc) << w.opis;
+        EXPECT_EQ(odlozone[0].extension(), ".xml");
+        ASSERT_EQ(odpowiedzi.pokazane.size(), 1u) << w.opis;
+        EXPECT_EQ(odpowiedzi.pokazane[0].wlasciciel, &okno);
+        const QString tekst = odpowiedzi.pokazane[0].tekst;
+        EXPECT_TRUE(tekst.contains(QString::fromStdString(odlozone[0].string()))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QString::fromStdString((folder / "profiles.xml").string()))) << tekst.toStdString();
+
+        const QString plik = QString::fromStdString((folder / "profiles.xml").string());
+        const auto lista = WczytajListeProfili(plik);
+        ASSERT_TRUE(lista.has_value()) << w.opis;
+        EXPECT_TRUE(lista->empty());
+        FOknoStartowe->show();
+        EXPECT_EQ(odpowiedzi.pokazane.size(), 1u) << w.opis;
+        EXPECT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ola", "", "", "")), WynikZmiany::Zapisano);
+    }
+}
+
+// A later start with a good file moves nothing.
+TEST_F(OknoGlowne, AGoodProfileFileStaysWhereItIs)
+{
+    const fs::path plik = dane.Xdg() / "Quorvane/dane/profiles.xml";
+    const std::string tresc = "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
+    ZapiszPlik(plik, tresc);
+    KOdpowiedzi odpowiedzi;
+    TFOknoGlowne okno(program);
+    EXPECT_TRUE(odpowiedzi.pokazane.empty());
+    EXPECT_EQ(CzytajPlik(plik), tresc);
+    for (const auto& wpis : fs::directory_iterator(plik.parent_path()))
+        EXPECT_FALSE(wpis.path().filename().string().starts_with("profiles-uszkodzony-"));
 }
 
 TEST_F(OknoGlowne, StartGoesOnWhenTheProfileFileCannotBeMade)

@@ -1,18 +1,24 @@
 #include "OknoStartowe.h"
 
 #include <QCoreApplication>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include "Globalne.h"
+#include "IniFile.h"
+#include "MD5.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "OknoNowyGracz.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "Sciezki.h"
 #include "ProfilTestowy.h"
 #include "Srodowisko.h"
+#include "UstawieniaProfilu.h"
+#include "UstawieniaProgramu.h"
 
 namespace {
 
@@ -161,4 +167,77 @@ TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown)
     EXPECT_EQ(FOknoStartowe->Przycisk(pmWczytajGre)->NazwaObrazu(), "pWczytajGreDisable");
     wejdz(pmPomoc);
     EXPECT_EQ(FOknoStartowe->Przycisk(pmPomoc)->NazwaObrazu(), "pPomocMenuDown");
+}
+
+namespace {
+
+QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
+
+} // namespace
+
+// A restart forgets which passwords were given: the remembered profile is chosen at once
+// only when it has no password; otherwise the menu opens with no profile chosen until the
+// password passes on the profiles screen.
+TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt)
+{
+    const struct {
+        const char* opis;
+        QString hasloProfilu;
+        bool wybrany;
+    } tabela[] = {
+        {"a password", Skrot("tajne"), false},
+        {"no password", Skrot(""), true},
+        {"an empty setting", "", true},
+    };
+    for (const auto& w : tabela) {
+        KTymczasoweDane dane;
+        ustawieniaProfilu = KUstawieniaProfilu{}; // a new run of the program
+        TFOknoGlowne okno(dane.Folder() / "program");
+        const QString plik = QString::fromStdString(sciezki.plikProfili.string());
+        ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", w.hasloProfilu)), WynikZmiany::Zapisano);
+        WybierzProfil("");
+        IniFile ini(sciezki.plikUstawien);
+        ini.WriteString("menus", "wybranyProfil", "Ala");
+        ini.UpdateFile();
+        Pokaz();
+        EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled(), w.wybrany) << w.opis;
+        EXPECT_EQ(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden(), w.wybrany) << w.opis;
+        EXPECT_EQ(FOknoStartowe->powitanie, w.wybrany ? "Ala" : "") << w.opis;
+        // The choice stays remembered for the next start.
+        EXPECT_EQ(WczytajWybranyProfil(QString::fromStdString(sciezki.plikUstawien.string())), "Ala");
+    }
+}
+
+// The password given on the profiles screen opens the profile for the rest of the run.
+TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile)
+{
+    KTymczasoweDane dane;
+    ustawieniaProfilu = KUstawieniaProfilu{};
+    int pytania = 0;
+    ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; },
+                             [&pytania](int, const QString&, const QString&, int, int, QWidget*) {
+                                 ++pytania;
+                                 return QString("tajne");
+                             }};
+    TFOknoGlowne okno(dane.Folder() / "program");
+    const QString plik = QString::fromStdString(sciezki.plikProfili.string());
+    ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Bob", "", "", "")), WynikZmiany::Zapisano);
+    ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", Skrot("tajne"))), WynikZmiany::Zapisano);
+    WybierzProfil("");
+    IniFile ini(sciezki.plikUstawien);
+    ini.WriteString("menus", "wybranyProfil", "Ala");
+    ini.UpdateFile();
+    Pokaz();
+    ASSERT_FALSE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
+    FOknoStartowe->Uruchom(pmWybierzGracza);
+    ASSERT_FALSE(FOknoNowyGracz->isHidden());
+    FOknoNowyGracz->FormShow(); // as its show event would
+    EXPECT_EQ(FOknoNowyGracz->sgGracze->currentRow(), 1); // the remembered one is offered
+    FOknoNowyGracz->pWybierzClick();
+    EXPECT_EQ(pytania, 1);
+    FOknoStartowe->FormShow();
+    EXPECT_TRUE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
+    EXPECT_EQ(FOknoStartowe->powitanie, "Ala");
+    FOknoStartowe->FormShow();
+    EXPECT_EQ(pytania, 1);
 }

@@ -277,6 +277,37 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft)
     }
 }
 
+// Between hands the back button is the way out, and Esc goes there too: it asks about the
+// hands left instead of showing the finished hand's table, where nothing could be played.
+TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes)
+{
+    for (const int odpowiedz : {1, 0}) {
+        SCOPED_TRACE(odpowiedz);
+        KTymczasoweDane dane;
+        TFOknoGlowne okno(dane.Folder() / "program");
+        OtworzPojedyncza();
+        Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
+        okno.menuTypOknaStartowego = "rozgrywkowe";
+        okno.rozgrywka.stan = "koniec";
+        KWidokGry(okno).PokazUstawieniaMiedzyPartiami();
+        ASSERT_TRUE(FOknoUstawieniaGry->pPowrotDoGry->isHidden());
+        KNotowaneKomunikaty komunikaty(odpowiedz);
+        Klawisz(FOknoUstawieniaGry, Qt::Key_Escape);
+        ASSERT_EQ(komunikaty.teksty.size(), 1u);
+        EXPECT_TRUE(komunikaty.teksty[0].startsWith(QString::fromUtf8("W tej rozgrywce zostały jeszcze 3 partie")));
+        EXPECT_TRUE(okno.panRozgrywkaGL->isHidden());
+        EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+        if (odpowiedz == 0) {
+            EXPECT_FALSE(FOknoStartowe->isHidden());
+            EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+            EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
+        } else {
+            EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
+            EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+        }
+    }
+}
+
 TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu)
 {
     KTymczasoweDane dane;

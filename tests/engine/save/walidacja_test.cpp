@@ -98,7 +98,8 @@ TEST(Walidacja, ABadRecordIsRefusedWholeAndTheLiveOneStays) {
     KRozgrywka zywa = Rozdana();
     const KKamienie przed = zywa.kamienie;
     KRozgrywka wczytana = zywa;
-    for (auto& k : wczytana.kamienie) k.stan = Stan::mar;  // many changes, then one bad field
+    for (auto& g : wczytana.gracze) g.punkty += 100;  // many changes, then one bad field
+    wczytana.czasGry = 77;
     wczytana.gracze[1].reka[3] = 999;
     try {
         PrzyjmijRozgrywke(zywa, wczytana);
@@ -107,11 +108,17 @@ TEST(Walidacja, ABadRecordIsRefusedWholeAndTheLiveOneStays) {
         EXPECT_EQ(std::string(e.what()), "Błędne dane gry: gracze[1].reka[3] = 999 (dozwolone -1..143)");
     }
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) EXPECT_EQ(zywa.kamienie[nr].stan, przed[nr].stan);
+    EXPECT_EQ(zywa.czasGry, 0);
 
-    wczytana.gracze[1].reka[3] = 5;
+    // every field in range, but no possible game: the tile is held twice
+    wczytana.gracze[1].reka[3] = wczytana.gracze[2].reka[0];
+    EXPECT_THROW(PrzyjmijRozgrywke(zywa, wczytana), KBladDanych);
+    EXPECT_EQ(zywa.czasGry, 0);
+
+    wczytana.gracze[1].reka[3] = zywa.gracze[1].reka[3];
     PrzyjmijRozgrywke(zywa, wczytana);
-    EXPECT_EQ(zywa.kamienie[0].stan, KStan(Stan::mar));
-    EXPECT_EQ(zywa.gracze[1].reka[3], 5);
+    EXPECT_EQ(zywa.czasGry, 77);
+    EXPECT_EQ(zywa.gracze[0].punkty, wczytana.gracze[0].punkty);
 }
 
 TEST(Walidacja, CzytajLiczbe) {

@@ -18,6 +18,25 @@ std::function<std::string(std::string)> Klucz(std::string klucz, std::string war
 std::function<std::string(std::string)> BezKlucza(std::string klucz) {
     return [=](std::string t) { return UsunKlucz(std::move(t), klucz); };
 }
+// The value of klucz in the file's text.
+std::string Wartosc(const std::string& t, const std::string& klucz) {
+    const auto p = t.find("\n" + klucz + "=") + klucz.size() + 2;
+    return t.substr(p, t.find('\n', p) - p);
+}
+// klucz gets the value that inny has in the same file.
+std::function<std::string(std::string)> JakW(std::string klucz, std::string inny) {
+    return [=](std::string t) {
+        const std::string w = Wartosc(t, inny);
+        return ZmienKlucz(std::move(t), klucz, w);
+    };
+}
+// The tile in slot 0 of seat 0's hand gets field pole = wartosc.
+std::function<std::string(std::string)> KamienReki(std::string pole, std::string wartosc) {
+    return [=](std::string t) {
+        const std::string nr = Wartosc(t, "gracz0zakr0");
+        return ZmienKlucz(std::move(t), "kamien" + nr + pole, wartosc);
+    };
+}
 std::function<std::string(std::string)> BezSekcji(std::string sekcja) {
     return [=](std::string t) {
         const auto p = t.find("[" + sekcja + "]");
@@ -30,9 +49,10 @@ class WczytanieUszkodzonejGry : public testing::TestWithParam<Uszkodzenie> {};
 
 TEST_P(WczytanieUszkodzonejGry, JestOdrzucaneBezZmianWPamieci) {
     StolZapisu s;
-    ASSERT_TRUE(s.zapis.ZapiszRozgrywke("dobra.ini", s.okno));
+    ASSERT_TRUE(s.zapis.ZapiszRozgrywke("dobra.ini", s.okno)) << s.zapis.Blad();
     const std::string dobra = CzytajPlik(s.Plik("dobra.ini"));
     PiszPlik(s.Plik("zla.ini"), GetParam().zmien(dobra));
+    s.r.otrzymany = 17;  // what only the live game holds
 
     StolZapisu przed;  // the same game, untouched, to compare with
     przed.r.gracze[0].mozliwePremie = {"3"};
@@ -96,6 +116,27 @@ const Uszkodzenie uszkodzenia[] = {
     {"czas gry ujemny", Klucz("czasGry", "-5"), "czasGry = -5"},
     {"czas ruchu ujemny", Klucz("czasRuchu", "-1"), "setCzasRuchu = -1"},
     {"punkty wyniku szesnastkowo", Klucz("wynikiPartii0wyniki1_2", "0x10"), "wynikiPartii0wyniki1_2"},
+    // every field in range, but no possible game
+    {"brak odrzuconego w licytacji", Klucz("odrz", "-1"), "is a discard out of place"},
+    {"odrzucajacy inny niz odrzucony", JakW("graczOdrzucajacy", "aktywnyGracz"), "but discarder"},
+    {"licytuje nie ten gracz", Klucz("aktywnyGracz", "3"), "bids after 2 bids"},
+    {"dobrany w licytacji", Klucz("otrzymany", "17"), "drawn tile 17"},
+    {"kamien w dwoch rekach", JakW("gracz1zakr3", "gracz0zakr0"), "in the hand of seat 1"},
+    {"kamien reki innego gracza", KamienReki("gracz", "2"), "in the hand of seat 0"},
+    {"kamien reki w murze", KamienReki("stan", "mur"), "in the hand of seat 0"},
+    {"premiowy zakryty w rece", KamienReki("nazwa", "Cs"), "bonus tile"},
+    {"zwykly w slocie premiowym", JakW("gracz1premiowe0", "gracz2zakr4"), "bonus slot of seat 1"},
+    {"reka bez kamienia", Klucz("gracz2zakr4", "-1"), "held 0 times"},
+    {"kong bez kamieni", Klucz("gracz1uklady2kamienie", "K1K1K1K1"), "with 1 kongs"},
+    {"drugi odrzucony", KamienReki("stan", "odrz"), "in the hand of seat 0"},
+    {"wyrwa przesunieta", [](std::string t) {
+         const int lewa = std::stoi(Wartosc(t, "wyrwaLewa"));
+         return ZmienKlucz(std::move(t), "wyrwaLewa", std::to_string((lewa + 2) % LICZBA_KAMIENI));
+     }, "wall tiles outside the wall pointers"},
+    {"wyrwa prawa przesunieta", [](std::string t) {
+         const int prawa = std::stoi(Wartosc(t, "wyrwaPrawa"));
+         return ZmienKlucz(std::move(t), "wyrwaPrawa", std::to_string((prawa + 140) % LICZBA_KAMIENI));
+     }, "wall tiles outside the wall pointers"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabela, WczytanieUszkodzonejGry, testing::ValuesIn(uszkodzenia),

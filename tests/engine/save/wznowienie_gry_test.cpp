@@ -56,7 +56,9 @@ TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTim
     EXPECT_FALSE(gra.s.okno.czyOpoznicBota);
     EXPECT_FALSE(gra.s.r.czyPoWymianie);
     EXPECT_TRUE(gra.s.r.gracze[0].mozliwePungi.empty());
-    EXPECT_EQ(gra.s.r.martwe[0], -1);
+    // the dead list, which the file does not keep, is the file's dead tiles in number order
+    EXPECT_EQ(gra.s.r.martwe[0], zapisana.zapis.martwy);
+    EXPECT_EQ(gra.s.r.martwe[1], -1);
     EXPECT_TRUE(gra.s.konsola.Linie(Kanal::Memo1).empty());
     EXPECT_TRUE(gra.s.konsola.Linie(Kanal::ListBox16).empty());
     EXPECT_EQ(postep.wywolania.front(), "P0");
@@ -64,7 +66,7 @@ TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTim
 
     // Play goes on from the loaded state: the dead tile is listed again.
     gra.s.okno.RozpocznijRozgrywke();
-    EXPECT_EQ(gra.s.r.martwe[0], 100);
+    EXPECT_EQ(gra.s.r.martwe[0], zapisana.zapis.martwy);
     EXPECT_TRUE(gra.s.okno.tmRozgrywka.CzyWlaczony());
 }
 

@@ -106,6 +106,9 @@ aktywnyGracz=2
 wyrwaLewa=52
 wyrwaPrawa=27
 graczOdrzucajacy=-1
+otrzymany=-1
+czyWygranaZMuru=0
+czyPoWymianie=0
 gracz0nazwa=Ron Adept
 gracz0punkty=500
 gracz0typ=bot
@@ -160,8 +163,8 @@ kamien143nrUkladu=-1
     EXPECT_EQ(plik.substr(0, oczekiwanyPoczatek.size()), oczekiwanyPoczatek);
     ASSERT_GE(plik.size(), oczekiwanyKoniec.size());
     EXPECT_EQ(plik.substr(plik.size() - oczekiwanyKoniec.size()), oczekiwanyKoniec);
-    // 35 lines of "gra", a blank line, 1 + 6 of "rozgrywka", 43 per seat, 4 per tile.
-    EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 35 + 1 + 7 + 4 * 43 + 144 * 4);
+    // 35 lines of "gra", a blank line, 1 + 9 of "rozgrywka", 43 per seat, 4 per tile.
+    EXPECT_EQ(std::count(plik.begin(), plik.end(), '\n'), 35 + 1 + 10 + 4 * 43 + 144 * 4);
     EXPECT_NE(plik.find("\nkamien57stan="), std::string::npos);
 }
 
@@ -230,7 +233,9 @@ TEST(ZapisGry, OfertyCzytaneDoPierwszejPustej) {
     ASSERT_TRUE(s.zapis.ZapiszRozgrywke("bez.ini", s.okno));
     const std::string wzor = CzytajPlik(s.Plik("bez.ini"));
     for (const auto& p : przypadki) {
-        std::string tekst = wzor;
+        // the seat to bid next is the one the bids have come to
+        const int ile = static_cast<int>(p.oczekiwane.size());
+        std::string tekst = ZmienKlucz(wzor, "aktywnyGracz", std::to_string((s.r.graczOdrzucajacy + 3 * (1 + ile)) % 4));
         tekst.insert(tekst.find("aktywnyGracz="), p.licytacje);
         PiszPlik(s.Plik("l.ini"), tekst);
         ASSERT_TRUE(s.zapis.WczytajRozgrywke("l.ini", s.okno)) << p.licytacje << s.zapis.Blad();
@@ -283,10 +288,15 @@ TEST(ZapisGry, WynikiPartiiPoBiezacejZostajaNietkniete) {
 // Resuming as the saved-games list does: the hand is reset, the file read, play started.
 TEST(ZapisGry, WznowionaPartiaMaMartweWKolejnosciNumerow) {
     StolZapisu s;
-    s.r.kamienie[30].stan = Stan::mar;
-    s.r.kamienie[30].gracz = 1;
-    s.r.kamienie[5].stan = Stan::mar;
-    s.r.kamienie[5].gracz = 0;
+    // two more tiles from the wall's front died, listed in the order they died
+    const int a = s.r.wyrwaLewa;
+    const int b = (a + 1) % LICZBA_KAMIENI;
+    s.r.wyrwaLewa = (b + 1) % LICZBA_KAMIENI;
+    for (int t : {b, a}) {
+        s.r.kamienie[t].stan = Stan::mar;
+        s.r.kamienie[t].gracz = 1;
+        *std::find(s.r.martwe.begin(), s.r.martwe.end(), -1) = t;
+    }
     ASSERT_TRUE(s.zapis.ZapiszRozgrywke("m.ini", s.okno));
 
     s.stol->rozdanie.InicjujRozgrywke();
@@ -299,7 +309,7 @@ TEST(ZapisGry, WznowionaPartiaMaMartweWKolejnosciNumerow) {
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr)
         if (s.r.kamienie[nr].stan == Stan::mar) oczekiwane.push_back(nr);
     EXPECT_EQ(martwe, oczekiwane);
-    EXPECT_EQ(martwe.front(), 5);
+    EXPECT_EQ(martwe.size(), 3u);
     EXPECT_EQ(s.r.licytacja.size(), 2u);
     EXPECT_EQ(s.r.gracze[2].nazwa, "Żaneta Ślęzak");
     EXPECT_EQ(s.r.liczCzasRuchu, 20);

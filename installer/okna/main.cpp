@@ -1,0 +1,30 @@
+// The installer: a wizard that puts the game from the distribution folder it lies in into
+// the user's folders. It reads no arguments.
+#include "Czcionki.h"
+#include "Instalator.h"
+#include "JednaKopia.h"
+#include "Komunikat.h"
+#include "Obrazy.h"
+#include "Powloka.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  QApplication aplikacja(argc, argv);
+  const QString folder = QCoreApplication::applicationDirPath();
+  const JednaKopia kopia(folder);
+  if (!kopia.Pierwsza()) return 0;
+  QApplication::setApplicationDisplayName(QStringLiteral("Vendrasi - Quorvane"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  ZaladujCzcionki();
+  PowlokaSystemu powloka;
+  try {
+    TfrmInstalator okno(UstawieniaZSystemu(folder, &powloka));
+    okno.show();
+    return aplikacja.exec();
+  } catch (const BrakObrazu& blad) {
+    PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(blad.what()), QStringLiteral("OK"), {},
+                        {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
+    return 1;
+  }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The internet join: the client's START at a table announced with a table hash. The online
+// service must accept the player's forum account and the typed table password before the
+// client reports ready; the progress window shows each step, and every refusal ends the
+// join with its message, the client not ready and free to press START again.
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TFBazy;
+class TFOknoUstawieniaGry;
+struct KUstawieniaProfilu;
+
+inline const QString tekstDolaczanieWInternecie = QStringLiteral("Dołączanie do gry w internecie");
+inline const QString tekstKrokLogowanie = QStringLiteral("Logowanie...");
+inline const QString tekstKrokUsuwanie = QStringLiteral("Usuwanie poprzednich gier...");
+inline const QString tekstKrokHasloStolu = QStringLiteral("Sprawdzanie hasła stołu...");
+inline const QString tekstKrokDolaczanie = QStringLiteral("Dołączanie do gry...");
+inline const QString tekstBladSieciSerwisu =
+    QStringLiteral("Błąd sieciowy. Nie można połączyć się z serwisem internetowym mahjonga. Spróbuj ponownie.");
+inline const QString tekstBladModuluMysql =
+    QStringLiteral("Błąd modułu MYSQL. Nie można połączyć się z serwisem internetowym mahjonga. Spróbuj ponownie.");
+inline const QString tekstZlyLoginSerwisu = QStringLiteral(
+    "Nieprawidłowy login lub hasło. Zmień je w opcjach profilu gracza. Musisz być też zarejestrowany w serwisie "
+    "internetowym.");
+inline const QString tekstZleHasloStolu = QStringLiteral("Nieprawidłowe hasło stołu. Spróbuj ponownie.");
+
+// The forum account the service accepted (the setup screen's serwisUserUid and
+// serwisUserPassword).
+struct KKontoSerwisu {
+    QString login;
+    QString uid;
+    QString haslo;   // the stored salted digest
+};
+
+// What the join needs from the game setup screen and the lobby.
+struct KDolaczanieInternet {
+    QString login;          // the forum login (profile setting 14)
+    QString hasloGracza;    // the digest of the forum password (profile setting 15)
+    QString hashStolu;      // the table hash the host announced
+    QString hasloStolu;     // the table password as typed
+    QWidget* oknoGlowne = nullptr;     // owner of the messages
+    QWidget* ekranUstawien = nullptr;  // owner of the progress window
+    // The profile-password gate; true when it passes, or passed earlier in this run.
+    std::function<bool()> hasloProfilu;
+    // The account as the login read it (empty fields when the login has none), before its
+    // password is checked: the setup screen keeps the last one read.
+    std::function<void(const KKontoSerwisu&)> kontoOdczytane;
+    // The client's report of readiness under its forum login: "READY_TO_PLAY", the chat
+    // window with the table hash, the login and KluczChatu of the account.
+    std::function<void(const KKontoSerwisu&)> zglosGotowosc;
+};
+
+enum class WynikDolaczenia { Gotowy, ZleHasloProfilu, BrakPolaczenia, BladBazy, ZlyLogin, ZleHasloStolu };
+
+WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d);
+
+// The join from the client's START on the game setup screen: the chosen profile's forum
+// login and password digest and its password gate, the screen's table hash and typed table
+// password; the account read goes into the screen's serwisUserUid and serwisUserPassword.
+// zglosGotowoscKlienta is the lobby's report of readiness in the "internet" mode.
+WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
+                                        std::function<void()> zglosGotowoscKlienta);
+
+// The chosen profile's password gate as the join asks it: once passed in this run, it does
+// not ask again.
+bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel);
+
+// The chat page's key of an accepted account: the digest of its stored digest.
+QString KluczChatu(const KKontoSerwisu& konto);

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Installs the game from the assembled distribution as a person would: the installer runs
+# under Xvfb in a temporary HOME and xdotool clicks through its screens; then the game is
+# started from the desktop entry the installer wrote and must reach its start menu.
+#   instalacja_xvfb.sh DISTRIBUTION_FOLDER [SCREENSHOT_FOLDER]
+# Called by CTest; it starts its own Xvfb through xvfb-run.
+set -euo pipefail
+dist=$(realpath "$1")
+zrzuty=${2:-}
+[ -x "$dist/VD_Quorvane_instaluj" ] || { echo "no installer in $dist" >&2; exit 1; }
+command -v xdotool >/dev/null || { echo "xdotool is missing (scripts/install-deps)" >&2; exit 1; }
+
+if [ -z "${INSTALACJA_NA_EKRANIE:-}" ]; then
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  mkdir -p "$tmp/home/.config" "$tmp/home/Pulpit" "$tmp/run"
+  chmod 700 "$tmp/run"
+  echo 'XDG_DESKTOP_DIR="$HOME/Pulpit"' > "$tmp/home/.config/user-dirs.dirs"
+  export HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" XDG_CONFIG_HOME="$tmp/home/.config" \
+    XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
+  unset QT_QPA_PLATFORM
+  exec timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+cel="$HOME/Moje gry"
+zrzut() {
+  if [ -n "$zrzuty" ] && command -v import >/dev/null; then
+    mkdir -p "$zrzuty"
+    import -window root "$zrzuty/$1.png"
+  fi
+}
+# The window's top-left corner and a click at a point of the window.
+okno() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+polozenie() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y"
+}
+kliknij() {  # WINDOW X Y
+  read -r ox oy < <(polozenie "$1")
+  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
+  sleep 0.6
+}
+czekaj_na() {  # FILE: until it exists, at most 60 s
+  for _ in $(seq 1 120); do [ -e "$1" ] && return 0; sleep 0.5; done
+  echo "waited in vain for $1" >&2
+  return 1
+}
+
+"$dist/VD_Quorvane_instaluj" &
+instalator=$!
+kreator=$(okno "Vendrasi - Quorvane")
+sleep 1
+# A second copy from the same folder ends at once, without a window.
+timeout 20 "$dist/VD_Quorvane_instaluj"
+[ "$(xdotool search --onlyvisible --name "Vendrasi - Quorvane" | wc -l)" -eq 1 ] || { echo "two wizards" >&2; exit 1; }
+
+dalej() { kliknij "$kreator" 788 648; }
+zrzut ekran1
+dalej
+zrzut ekran2
+dalej  # the licence is not accepted yet: a notice, and the screen stays
+komunikat=$(okno "Instalator")
+zrzut komunikat_licencja
+eval "$(xdotool getwindowgeometry --shell "$komunikat")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 17)) click 1  # its one button, centred in the bar
+sleep 0.6
+kliknij "$kreator" 500 547  # the licence box
+zrzut ekran2_zgoda
+dalej
+zrzut ekran3
+
+# The target folder: typed into the folder dialog.
+kliknij "$kreator" $((490 + 6 + 227 + 40)) $((375 + 153 + 17 + 12))
+dialog=$(okno "Wybierz folder docelowy")
+sleep 0.5
+zrzut folder
+kliknij "$dialog" 230 18
+xdotool key ctrl+a
+xdotool type --delay 5 "$cel"
+kliknij "$dialog" $((271 + 40)) $((276 + 20))
+zrzut ekran3_folder
+dalej
+zrzut ekran5
+dalej  # screen 6 installs and passes to 7 by itself
+czekaj_na "$cel/Quorvane/bk.dat"
+sleep 1.5
+zrzut ekran7
+if [ "$(id -u)" -ne 0 ]; then
+  kliknij "$kreator" $((490 + 38 + 6)) $((375 + 80 + 8))  # do not start the game from here
+fi
+# "Zakończ": pressed again while the wizard may still be finishing screen 6.
+for _ in $(seq 1 10); do
+  kill -0 "$instalator" 2>/dev/null || break
+  dalej
+  for _ in $(seq 1 8); do kill -0 "$instalator" 2>/dev/null || break; sleep 0.25; done
+done
+if kill -0 "$instalator" 2>/dev/null; then echo "the installer did not end" >&2; kill "$instalator"; exit 1; fi
+wait "$instalator"
+
+gra="$cel/Quorvane"
+for plik in Quorvane help/index.html dates.dat bk.dat; do
+  [ -f "$gra/$plik" ] || { echo "missing $gra/$plik" >&2; exit 1; }
+done
+[ -x "$gra/Quorvane" ] || { echo "the game is not executable" >&2; exit 1; }
+wpis="$XDG_DATA_HOME/applications/Vendrasi/Quorvane/Quorvane.desktop"
+[ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] && [ -f "$XDG_DATA_HOME/applications/Quorvane.desktop" ] \
+  || { echo "a shortcut is missing" >&2; exit 1; }
+grep -q '^skasuj='"$gra"$'\r''$' "$gra/bk.dat" || { echo "bk.dat does not name the game's folder" >&2; exit 1; }
+
+# The game from its menu entry: Exec holds the one quoted program, Path the folder.
+program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$wpis" | sed 's/\\\\/\\/g')
+folder=$(sed -n 's/^Path=//p' "$wpis")
+[ "$program" = "$gra/Quorvane" ] || { echo "Exec is $program" >&2; exit 1; }
+menu="$HOME/menu.png"
+(cd "$folder" && QUORVANE_ZRZUT="start:$menu" timeout 60 "$program")
+[ -s "$menu" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
+[ -z "$zrzuty" ] || cp "$menu" "$zrzuty/gra_menu.png"
+echo "installed into $gra; the game reached its start menu"

@@ -1,0 +1,67 @@
+#pragma once
+// The test server that the CTest fixture started: the game's settings for it, an
+// administrator's connection that prepares and reads rows beside the game's own account,
+// settings files for the cases that need other ones, and a relay that can fail like a
+// server going down.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <ostream>
+
+#include "serwis/UstawieniaSerwisu.h"
+
+class QThread;
+
+// Texts in failure messages as text, not as UTF-16 units.
+inline void PrintTo(const QString& tekst, std::ostream* os) { *os << '"' << tekst.toStdString() << '"'; }
+
+// The settings the fixture wrote for the game's account.
+KUstawieniaSerwisu UstawieniaTestowe();
+// Writes a settings file only its owner may write, as the player keeps it.
+QString ZapiszUstawienia(const QString& folder, const KUstawieniaSerwisu& u);
+// The text marked with the running test, so that tests running side by side keep to their
+// own rows.
+QString Unikalny(const QString& tekst);
+// A loopback port that nothing listens on.
+int WolnyPort();
+
+class KAdministrator {
+public:
+    KAdministrator();
+    ~KAdministrator();
+
+    bool otwarte() const { return baza_.isOpen(); }
+    // Runs a prepared statement with the values; fails the test on an error.
+    void Wykonaj(const QString& tekst, const QVariantList& wartosci = {});
+    // Every row of a prepared query, each as its columns' texts.
+    QList<QStringList> Wiersze(const QString& tekst, const QVariantList& wartosci = {});
+    // A forum account whose digest the server works out from the salt and the password.
+    QString DodajKonto(const QString& login, const QString& sol, const QString& haslo);
+    // A table row; an open one has the zero end time.
+    void DodajStol(const QString& hash, const QString& haslo, const QString& login, bool otwarty = true);
+
+private:
+    QString nazwa_;
+    QSqlDatabase baza_;
+};
+
+// A TCP relay on loopback in front of the server's socket, in a thread of its own: the
+// driver blocks the main thread while it waits for the server.
+class KPosrednik {
+public:
+    explicit KPosrednik(const QString& gniazdo);
+    ~KPosrednik();
+    int port() const { return port_; }
+    // Drops every connection and stops listening, as a server that went down.
+    void Zerwij();
+    // Passes nothing on any more and answers nothing, as a server that hangs.
+    void Zamroz();
+
+private:
+    class Przekaznik;
+    std::unique_ptr<QThread> watek_;
+    Przekaznik* przekaznik_ = nullptr;
+    int port_ = 0;
+};

@@ -1,0 +1,19 @@
+// The online-service tests run in one QApplication on the offscreen platform (the join shows
+// its progress window), with one picture store, against the server the fixture started.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "Pictures.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    TFPictures store;
+    FPictures = &store;
+    const int wynik = RUN_ALL_TESTS();
+    FPictures = nullptr;
+    return wynik;
+}
