@@ -26,6 +26,9 @@ struct KHostFuzz : KStolFuzz, IZdarzeniaHosta {
         polaczenia[0].miejsce = 0;
         polaczenia[1].miejsce = 1;
         for (int i = 0; i < 3; ++i) polaczenia[i].nrKlienta = i + 1;
+        // play has started: every connection is in the game
+        host.RozpocznijTransfer();
+        for (int i = 0; i < 3; ++i) host.CzytajLinie(polaczenia[i], "IN_GAME;" + std::to_string(i + 1) + ";*");
     }
     bool CzyStolOtwarty() override { return otwarty; }
     bool otwarty = false;

@@ -152,9 +152,11 @@ bool KHostGry::ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola)
         return true;
     case OdczytRuchu::ruch: break;
     }
-    // the seat is the sender's own, a person's, and the move fits the game as it stands
+    // play has started, the seat is the sender's own, a person's, and the move fits the game
+    // as it stands
     const bool nadawca = od.miejsce == ruch.gracz && CzyNadawcaGracza(r_, NrGraczaNaNrKlienta(ruch.gracz), ruch.gracz);
-    if (!nadawca || !CzyRuchPoprawny(r_, ruch) || sterownik_ == nullptr || sterownik_->CzyKonczyPartie()) {
+    if (!czyGraUruchomiona_ || !nadawca || !CzyRuchPoprawny(r_, ruch) || sterownik_ == nullptr ||
+        sterownik_->CzyKonczyPartie()) {
         Loguj("ODRZUCONO: " + od.adres + ": " + pola[2] + " gracza " + pola[3]);
         return true;
     }

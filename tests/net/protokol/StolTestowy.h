@@ -102,7 +102,11 @@ struct KHostTestowy : KStolTestowy {
         polaczenia[0]->miejsce = 0;
         okno.RozpocznijRozgrywke();
         ustawienia.menuEtap = "rozgrywka";
-        okno.Graj();
+        // play starts when every connection is in the game
+        host.RozpocznijTransfer();
+        for (std::size_t i = 0; i < polaczenia.size(); ++i)
+            if (!host.CzytajLinie(*polaczenia[i], "IN_GAME;" + std::to_string(i + 1) + ";*"))
+                throw std::runtime_error("IN_GAME refused");
         for (int krok = 0; krok < 10000; ++krok) {
             const bool czeka = rekord.aktywnyGracz == 0 &&
                                (czyLicytacja ? rekord.stan == "licytacja" && rekord.licytacja.size() < 3

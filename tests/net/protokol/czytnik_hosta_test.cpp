@@ -206,6 +206,12 @@ TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn)
         EXPECT_EQ(h.rekord.gracze[0].reka, przed.gracze[0].reka) << tekst;
         EXPECT_EQ(h.rekord.test_siec_nr_polecenia, przed.test_siec_nr_polecenia) << tekst;
     }
+    // before play has started (a new START, not every connection in the game yet)
+    h.host.RozpocznijTransfer();
+    EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "FROM_PLAY;0;ODRZUC_KAMIEN;0;" + s + "*"));
+    EXPECT_EQ(h.rekord.gracze[0].reka, przed.gracze[0].reka);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(h.host.CzytajLinie(h.P(i), "IN_GAME;" + std::to_string(i) + ";*"));
+    EXPECT_EQ(h.rekord.gracze[0].reka, przed.gracze[0].reka) << "the first step leaves the person to move";
     // a bot's seat, out of turn
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "FROM_PLAY;0;ODRZUC_KAMIEN;3;0*"));
     EXPECT_EQ(h.rekord.aktywnyGracz, przed.aktywnyGracz);
