@@ -12,6 +12,7 @@
 #include "ModalOknoKomunikat.h"
 #include "NapisyGlifami.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "OknoNowyGracz.h"
 #include "play/OknoRozgrywka.h"
@@ -245,8 +246,20 @@ void TFOknoStartowe::Uruchom(int nr)
 
 void TFOknoStartowe::pSieciowaClick()
 {
-    // Said before anything changes: the game in progress stays as it is.
-    PokazKomunikat(0, QString::fromUtf8(tekstSieciowaNiedostepna), this);
+    TFOknoGlowne& okno = *FOknoGlowne;
+    if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
+        PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
+        return;
+    // The game in progress is given up, with whatever network game it belonged to.
+    okno.menuTypOknaStartowego = "startowe";
+    if (FOknoRozgrywka != nullptr) {
+        FOknoRozgrywka->tmRozgrywka.Wylacz();
+        FOknoRozgrywka->tmOpoznijBota.Wylacz();
+    }
+    FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
+    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    hide();
+    FOknoGraSieciowa->Inicjuj();
 }
 
 void TFOknoStartowe::pZapiszGreClick()

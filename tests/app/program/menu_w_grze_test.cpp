@@ -13,7 +13,9 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "OknoHelp.h"
+#include "lobby/Lobby.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -226,20 +228,31 @@ TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume)
     EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
 }
 
-TEST(MenuWGrze, NetworkGameIsToldUnavailableAndTheGameStaysResumable)
+TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby)
 {
+    // the search looks at loopback only: a public own address searches nothing
+    qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
+    qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
-    KOdpowiedzi odpowiedzi({}, QString());
+    {
+        KOdpowiedzi odpowiedzi({1}, QString());  // "no": the game stays
+        FOknoStartowe->Uruchom(pmSieciowa);
+        ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
+        EXPECT_FALSE(FOknoStartowe->isHidden());
+        EXPECT_EQ(okno.menuTypOknaStartowego, "rozgrywkowe");
+    }
+    KOdpowiedzi odpowiedzi({0}, QString());
     FOknoStartowe->Uruchom(pmSieciowa);
-    ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
-    EXPECT_EQ(odpowiedzi.pokazane[0], QString::fromUtf8(tekstSieciowaNiedostepna));
-    EXPECT_FALSE(FOknoStartowe->isHidden());
-    EXPECT_EQ(okno.menuTypOknaStartowego, "rozgrywkowe");
-    EXPECT_FALSE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
+    EXPECT_TRUE(FOknoStartowe->isHidden());
+    EXPECT_FALSE(FOknoGraSieciowa->isHidden());
+    EXPECT_EQ(okno.ustawienia.menuEtap, "sieciowa");
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
+    EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
+    FOknoGraSieciowa->lobby->Zatrzymaj();
 }
 
 TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName)
