@@ -4,6 +4,7 @@
 
 #include "GLInit.h"
 #include "StartProgramu.h"
+#include "hosting/TestSieci.h"
 #include "ZrzutEkranu.h"
 
 int main(int argc, char* argv[])
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 
     UruchomStart(KrokiStartu());
     ZaplanujZrzutEkranu();
+    ZaplanujTestSieci();
     const int wynik = QApplication::exec();
     ZakonczProgram();
     return wynik;
