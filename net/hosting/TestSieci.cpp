@@ -50,6 +50,8 @@ struct KTestSieci {
     int etap = 0;
     int tyki = 0;
     int przerwa = 0;  // ticks to wait before the local person's next move
+    int wyjdzPo = -1; // the copy ends abruptly after this many moves of its person (a crash)
+    int ruchy = 0;
     std::unique_ptr<ZastepczeDialogi> dialogi;
 
     void WybierzProfil()
@@ -85,8 +87,10 @@ struct KTestSieci {
             return;
         }
         const int s = MiejsceLokalne();
-        if (s < 0 || r.aktywnyGracz != s)
+        if (s < 0 || r.aktywnyGracz != s || (r.stan != "licytacja" && r.stan != "odrzucanie"))
             return;
+        if (ruchy++ == wyjdzPo)
+            Zakoncz(6, "PRZERWANO PO " + QString::number(wyjdzPo));
         // the keys a person would press: space passes, an arrow chooses a tile, Enter
         // discards it
         if (r.stan == "licytacja") {
@@ -204,10 +208,12 @@ bool ZaplanujTestSieci()
         t->ileKlientow = t->pola.value(1).toInt();
         t->haslo = t->pola.value(2);
         t->profil = t->pola.value(3, "Host");
+        t->wyjdzPo = t->pola.value(4, "-1").toInt();
     } else {
         t->haslo = t->pola.value(1);
         t->profil = t->pola.value(2, "Klient");
         t->stol = t->pola.value(3);
+        t->wyjdzPo = t->pola.value(4, "-1").toInt();
     }
     t->dialogi = std::make_unique<ZastepczeDialogi>([](int, const QString& tekst, QWidget*) {
         Wypisz("KOMUNIKAT " + tekst);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "Globalne.h"
+#include "hosting/ZdarzeniaSieci.h"
 #include "lobby/Lobby.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
@@ -81,6 +82,15 @@ void TFOknoGraSieciowa::UtworzLobby()
         QString::fromStdString((sciezki.folderUzytkownika / "hosts.txt").string()), siecPort,
         ustawieniaProfilu.setWlasneIp);
     ekran = new KEkranLobby(*this, *lobby);
+    // After the client-number question found nobody left (and said so), the game is given
+    // up: nothing plays on for players who are gone.
+    connect(&gniazda->tmKlientWyszedl, &QTimer::timeout, this, [this] {
+        if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || !siec.host.Polaczenia().empty())
+            return;
+        const KUstawienia& u = FOknoGlowne->ustawienia;
+        if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" && FOknoGlowne->rozgrywka.stan != "koniec")
+            PorzucGreSieciowa();
+    });
 }
 
 void TFOknoGraSieciowa::Inicjuj()

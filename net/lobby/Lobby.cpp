@@ -72,14 +72,20 @@ void KLobby::tmPytajLANTimer()
 {
     if (siecIpyLAN.isEmpty())
         return;
+    QTcpSocket& k = *gniazda_.siecKlient;
+    // The next address is taken only when the socket is free: moving on at every tick
+    // while a host is still being asked would skip the addresses that fall on those ticks
+    // (with two hosts the second would never be asked). An address that took the
+    // connection and never answers is given up after a few ticks.
+    if (k.state() == QAbstractSocket::ConnectedState) {
+        if (++tykiPolaczenia_ <= MAKS_TYKOW_BEZ_ODPOWIEDZI)
+            return;
+        k.abort();
+    }
     if (liczIpy >= siecIpyLAN.size())
         liczIpy = 0;
-    QTcpSocket& k = *gniazda_.siecKlient;
-    // an address that took the connection and never answers is given up after a few ticks
-    if (k.state() == QAbstractSocket::ConnectedState && ++tykiPolaczenia_ > MAKS_TYKOW_BEZ_ODPOWIEDZI)
-        k.abort();
-    if (k.state() != QAbstractSocket::ConnectedState && siecIpyLAN[liczIpy] != siecSelfIp) {
-        const QString adres = siecIpyLAN[liczIpy];
+    const QString adres = siecIpyLAN[liczIpy];
+    if (adres != siecSelfIp) {
         tykiPolaczenia_ = 0;
         Loguj(adres + " checking");
         if (CzyCelDozwolony(adres))
