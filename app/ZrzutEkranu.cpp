@@ -92,6 +92,13 @@ const std::map<QString, std::function<void()>>& Stany()
         {"results", PokazWynikPokazowy},
         {"melds", PokazWyborPokazowy},
         {"load", PokazPrzykladoweZapisaneGry},
+        // The network lobby after its search (QUORVANE_SIEC_ADRESY names the hosts to ask).
+        {"lobby",
+         [] {
+             WybierzNowyProfil();
+             FOknoStartowe->FormShow();
+             FOknoStartowe->Uruchom(pmSieciowa);
+         }},
     };
     return stany;
 }

@@ -126,8 +126,13 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
     QFont f("Tahoma", 8);
     f.setBold(true);
     sgGrySieciowe->setFont(f);
-    sgGrySieciowe->setStyleSheet("QTableWidget { background: black; }");
-    const int szerokosci[] = {96, 150, 69, 74, 50, 69, 28, 28};
+    sgGrySieciowe->setStyleSheet(
+        "QTableWidget { background: black; }"
+        "QScrollBar:vertical { background: #101010; width: 12px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #5a4020; min-height: 18px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
+    // the address column gives up what the scroll bar takes, so the pictures stay whole
+    const int szerokosci[] = {96, 132, 69, 74, 50, 69, 28, 28};
     for (int k = 0; k < 8; ++k) sgGrySieciowe->setColumnWidth(k, szerokosci[k]);
     sgGrySieciowe->setItemDelegate(new KomorkaStoluDelegate(true, sgGrySieciowe));
     connect(sgGrySieciowe, &QTableWidget::cellDoubleClicked, this, [this] { pDolaczClick(); });
