@@ -47,6 +47,7 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
     Image1->lower();
     panRozgrywkaGL->setObjectName("panRozgrywkaGL");
+    panRozgrywkaGL->OdlozTekstury(true);
 
     PrzygotujDaneUzytkownika(folderProgramu);
 
@@ -274,10 +275,15 @@ void TFOknoGlowne::FormShow()
         setGeometry(ekran->geometry());
         panRozgrywkaGL->move(PolozeniePaneluGL(ekran->geometry().size()));
     }
-    // The panel was visible until now so that the window is made able to show OpenGL; the
-    // context can only be made once the window exists.
+    // The panel was visible until now so that the window is made able to show OpenGL; its
+    // textures are loaded later (PrzygotujStol), once the start menu is drawn.
     panRozgrywkaGL->hide();
+}
+
+void TFOknoGlowne::PrzygotujStol()
+{
     UtworzKontekstGL(*panRozgrywkaGL);
+    panRozgrywkaGL->WczytajTekstury();
 }
 
 void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie)

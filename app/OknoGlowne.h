@@ -35,6 +35,9 @@ inline constexpr const char* tekstPytanieWyjscie = "Czy napewno chcesz wyjść z
 class TFOknoGlowne : public QWidget {
     Q_OBJECT
 public:
+    // Makes the table's OpenGL context and loads its textures, once; the start does it
+    // after the start menu is drawn.
+    void PrzygotujStol();
     // Prepares the player's data folder and creates everything the window owns. The program
     // folder is where the shipped "dane" lies; normally the executable's folder.
     explicit TFOknoGlowne(const std::filesystem::path& folderProgramu = SciezkaProgramu().parent_path());

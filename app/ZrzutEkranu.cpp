@@ -107,6 +107,15 @@ QStringList StanyZrzutu()
     return nazwy;
 }
 
+bool PrzygotujStanZrzutu(const QString& stan)
+{
+    const auto znany = Stany().find(stan);
+    if (znany == Stany().end())
+        return false;
+    znany->second();
+    return true;
+}
+
 bool ZaplanujZrzutEkranu()
 {
     const QString wartosc = qEnvironmentVariable("QUORVANE_ZRZUT");

@@ -27,8 +27,21 @@ KPanelRozgrywkiGL::~KPanelRozgrywkiGL() { grafika_.UstawPanel(nullptr); }
 
 void KPanelRozgrywkiGL::initializeGL() {
     czyKlatka_ = false;
+    czyTekstury_ = false;
+}
+
+void KPanelRozgrywkiGL::ZaladujTeksturyJesliTrzeba() {
+    if (czyTekstury_) return;
+    czyTekstury_ = true;
     const KZasobyTekstur zasoby(folderZasobow_);
     brakujace_ = GLInit(grafika_, zasoby, *komunikaty_);
+}
+
+void KPanelRozgrywkiGL::WczytajTekstury() {
+    if (!isValid() || czyTekstury_) return;
+    makeCurrent();
+    ZaladujTeksturyJesliTrzeba();
+    doneCurrent();
 }
 
 void KPanelRozgrywkiGL::RysujTeraz() {
@@ -37,6 +50,7 @@ void KPanelRozgrywkiGL::RysujTeraz() {
         return;
     }
     makeCurrent();
+    ZaladujTeksturyJesliTrzeba();
     grafika_.RysujKlatke(width(), height());
     doneCurrent();
     klatkaGotowa_ = true;
@@ -49,6 +63,11 @@ void KPanelRozgrywkiGL::paintGL() {
         klatkaGotowa_ = false;
         return;
     }
+    if (odlozTekstury_ && !czyTekstury_) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    ZaladujTeksturyJesliTrzeba();
     grafika_.RysujKlatke(width(), height());
     czyKlatka_ = true;
 }

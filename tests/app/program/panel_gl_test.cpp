@@ -19,6 +19,7 @@ protected:
         okno = new TFOknoGlowne(dane.Folder() / "program");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        okno->PrzygotujStol();
     }
     void TearDown() override { delete okno; }
 
@@ -28,7 +29,7 @@ protected:
 
 } // namespace
 
-TEST_F(PanelGL, TheContextIsReadyOnceTheWindowIsShown)
+TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared)
 {
     EXPECT_EQ(okno->geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
