@@ -59,6 +59,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
       {"bar", [&] { return RysujPasek(r, par); }},
       {"edge", [&] { return RysujKrawedz(r, par); }},
       {"glyph", [&] { return RysujGlif(r, par, s); }},
+      {"tableglyph", [&] { return RysujGlifStolu(r, par, s); }},
       {"tile", [&] { return RysujKamien(w.nazwa, s.mid(1).toInt(), r); }},
       {"tileside", [&] { return RysujBokKamienia(r, s); }},
       {"tileback", [&] { return RysujSpodKamienia(r, s); }},
