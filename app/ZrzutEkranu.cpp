@@ -14,6 +14,8 @@
 #include "Globalne.h"
 #include "GraPokazowa.h"
 #include "IniFile.h"
+#include "Info.h"
+#include "OknoHelp.h"
 #include "MenuStartowe.h"
 #include "OknaPokazowe.h"
 #include "OknoGlowne.h"
@@ -74,6 +76,8 @@ const std::map<QString, std::function<void()>>& Stany()
              if (FOknoGlowne->ustawienia.menuEtap != "rozgrywka")
                  Zakoncz(3, "screenshot: START did not open the table");
          }},
+        {"info", [] { FInfo->Pokaz(); }},
+        {"help", [] { FOknoHelp->Pokaz(); }},
         {"results", PokazWynikPokazowy},
         {"melds", PokazWyborPokazowy},
         {"load", PokazPrzykladoweZapisaneGry},

@@ -50,6 +50,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
       {"panel", [&] { return RysujListePremii(r); }},
       {"dialog", [&] { return RysujEkran(r, par, true); }},
       {"screen", [&] { return RysujEkran(r, par); }},
+      {"infopage", [&] { return RysujStroneInfo(r); }},
       {"setupscreen", [&] { return RysujEkranUstawien(r, par); }},
       {"mainback", [&] { return RysujTloGlowne(r); }},
       {"menuback", [&] { return RysujTloMenu(r, par); }},
