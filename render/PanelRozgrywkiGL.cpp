@@ -28,7 +28,10 @@ KPanelRozgrywkiGL::~KPanelRozgrywkiGL() { grafika_.UstawPanel(nullptr); }
 void KPanelRozgrywkiGL::initializeGL() {
     czyKlatka_ = false;
     czyTekstury_ = false;
+    grafika_.NowyKontekst();
 }
+
+void KPanelRozgrywkiGL::resizeGL(int, int) { grafika_.ZapomnijKlatke(); }
 
 void KPanelRozgrywkiGL::ZaladujTeksturyJesliTrzeba() {
     if (czyTekstury_) return;
@@ -65,6 +68,7 @@ void KPanelRozgrywkiGL::paintGL() {
     }
     if (odlozTekstury_ && !czyTekstury_) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        grafika_.ZapomnijKlatke();
         return;
     }
     ZaladujTeksturyJesliTrzeba();

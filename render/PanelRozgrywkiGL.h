@@ -47,6 +47,7 @@ public:
 
 protected:
     void initializeGL() override;
+    void resizeGL(int w, int h) override;
     void paintGL() override;
     void mouseMoveEvent(QMouseEvent* zdarzenie) override;
     void mousePressEvent(QMouseEvent* zdarzenie) override;

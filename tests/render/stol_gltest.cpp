@@ -273,4 +273,38 @@ TEST(StolGLBraki, BrakujaceObrazkiDostajaZastepstwoIKomunikat) {
     panel.doneCurrent();
 }
 
+// A clock's tick changes only overlay pictures: the frame draws just their rectangles again,
+// over the 3D pass kept from the last whole frame, and the picture is the one a whole frame
+// gives. The table's own pictures, the clock's glyphs among them.
+TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
+    KStolPokazowy stol;
+    RozegrajPokazowo(stol, 20261214, 14);
+    KWygladStolu wyglad;
+    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
+    KPanelRozgrywkiGL panel(grafika);
+    grafika.Inicjuj();
+    panel.show();
+    QApplication::processEvents();
+    const QImage przed = panel.grabFramebuffer();
+    ASSERT_FALSE(przed.isNull());
+
+    for (int tykniecie = 0; tykniecie < 3; ++tykniecie) {
+        stol.rozgrywka.czasGry += 59;  // every digit of the minutes and seconds changes
+        panel.RysujTeraz();
+        const std::vector<KProstokat> rysowane = grafika.OstatnioRysowane();
+        const QImage czesciowo = panel.grabFramebuffer();
+        ASSERT_FALSE(rysowane.empty());
+        int pole = 0;
+        for (const KProstokat& p : rysowane) pole += p.w * p.h;
+        EXPECT_LT(pole, 1024 * 768 / 50) << "tick " << tykniecie;
+
+        grafika.ZapomnijKlatke();
+        panel.RysujTeraz();
+        ASSERT_EQ(grafika.OstatnioRysowane().size(), 1u);
+        const QImage calosc = panel.grabFramebuffer();
+        EXPECT_TRUE(czesciowo == calosc) << "tick " << tykniecie;
+        EXPECT_FALSE(calosc == przed);
+    }
+}
+
 }  // namespace
