@@ -290,6 +290,18 @@ void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie)
 {
     QWidget::resizeEvent(zdarzenie);
     Image1->setGeometry(rect());
+    // The content stays centred as at start-up: the table's place, and each screen shown
+    // over it placed again the way it places itself when shown. Before the first show
+    // FormShow places the table.
+    if (!czyPokazane_)
+        return;
+    panRozgrywkaGL->move(PolozeniePaneluGL(size()));
+    if (FOknoStartowe != nullptr && FOknoStartowe->isVisible())
+        FOknoStartowe->move(panRozgrywkaGL->pos());
+    for (QWidget* ekran : std::initializer_list<QWidget*>{FOknoWczytajGre, FOknoGraSieciowa, FOknoUstawieniaGry,
+                                                         FOknoNowyGracz})
+        if (ekran != nullptr && ekran->parentWidget() == this && ekran->isVisible())
+            ekran->move((width() - ekran->width()) / 2, (height() - ekran->height()) / 2);
 }
 
 bool TFOknoGlowne::FormCloseQuery()

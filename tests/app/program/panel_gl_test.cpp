@@ -7,6 +7,8 @@
 
 #include "Globalne.h"
 #include "OknoGlowne.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
 #include "Pictures.h"
 #include "Srodowisko.h"
 
@@ -40,6 +42,32 @@ TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared)
     EXPECT_GE(f.depthBufferSize(), 16);
     EXPECT_TRUE(okno->panRozgrywkaGL->BrakujaceTekstury().isEmpty())
         << okno->panRozgrywkaGL->BrakujaceTekstury().join(", ").toStdString();
+}
+
+// After a resize the table and the screen over it stay centred, as at start-up; every
+// screen placed again as it places itself when shown.
+TEST_F(PanelGL, TheContentFollowsAResizeCentred)
+{
+    FOknoStartowe->show();
+    struct Przypadek {
+        QSize okno;
+        QPoint panel;
+    };
+    for (const Przypadek& p : {Przypadek{{1280, 700}, {128, -34}}, Przypadek{{800, 600}, {-112, -84}},
+                               Przypadek{{1280, 1024}, {128, 128}}}) {
+        okno->resize(p.okno);
+        QTRY_COMPARE_WITH_TIMEOUT(okno->size(), p.okno, 2000);
+        EXPECT_EQ(okno->panRozgrywkaGL->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
+        EXPECT_EQ(FOknoStartowe->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
+        EXPECT_EQ(okno->Image1->geometry(), okno->rect());
+    }
+    FOknoStartowe->hide();
+    FOknoUstawieniaGry->show();
+    okno->resize(1280, 700);
+    QTRY_COMPARE_WITH_TIMEOUT(okno->size(), QSize(1280, 700), 2000);
+    EXPECT_EQ(FOknoUstawieniaGry->pos(),
+              QPoint((1280 - FOknoUstawieniaGry->width()) / 2, (700 - FOknoUstawieniaGry->height()) / 2));
+    FOknoUstawieniaGry->hide();
 }
 
 TEST_F(PanelGL, TheShownPanelReachesTheScreen)
