@@ -71,6 +71,12 @@ public:
     // The full transform of the 3D pass (projection x model), which picking un-projects.
     Macierz MacierzSceny() const { return MacierzRzutu(kamera); }
 
+    // True for a texture of a look other than the chosen one (another cloth, rule-set
+    // frame, tile style or tile colour): it is loaded only once a look needs it.
+    bool CzyTeksturaInnegoWygladu(KluczTekstury klucz) const;
+    // A texture of the chosen look is not loaded yet.
+    bool CzyBrakujeTekstur() const;
+
     // Texture slots (keys) and their GL names, filled by GLInit.
     KTeksturyStolu tekstury;
     KNazwyGL nazwyGL;

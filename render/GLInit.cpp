@@ -82,14 +82,20 @@ QStringList GLInit(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunik
     glMaterialfv(GL_FRONT, GL_SPECULAR, jedynki);
     glMateriali(GL_FRONT, GL_SHININESS, 128);
 
+    g.nazwyGL.Wyczysc();
+    return DoladujTekstury(g, zasoby, komunikaty);
+}
+
+QStringList DoladujTekstury(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunikatow& komunikaty) {
     KLadowarkaTekstur ladowarka(zasoby, komunikaty, [](const KObraz& o) {
         return BuildTextureFromPixels(o.szerokosc, o.wysokosc, o.rgba, o.piksele.data());
     });
-    g.nazwyGL.Wyczysc();
     QStringList brakujace;
     unsigned zastepcza = 0;
     const auto& nazwy = g.tekstury.nazwy;
     for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        const auto klucz = static_cast<KluczTekstury>(i + 1);
+        if (g.nazwyGL[klucz] != 0 || g.CzyTeksturaInnegoWygladu(klucz)) continue;
         const QString nazwa = QString::fromStdString(nazwy[i]);
         unsigned slot = 0;
         ladowarka.LoadPictureTexture(nazwa, slot, true);
@@ -98,7 +104,7 @@ QStringList GLInit(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunik
             slot = zastepcza;
             brakujace << nazwa;
         }
-        g.nazwyGL.Ustaw(static_cast<KluczTekstury>(i + 1), slot);
+        g.nazwyGL.Ustaw(klucz, slot);
     }
     return brakujace;
 }

@@ -34,10 +34,14 @@ void KPanelRozgrywkiGL::initializeGL() {
 void KPanelRozgrywkiGL::resizeGL(int, int) { grafika_.ZapomnijKlatke(); }
 
 void KPanelRozgrywkiGL::ZaladujTeksturyJesliTrzeba() {
-    if (czyTekstury_) return;
-    czyTekstury_ = true;
-    const KZasobyTekstur zasoby(folderZasobow_);
-    brakujace_ = GLInit(grafika_, zasoby, *komunikaty_);
+    if (!czyTekstury_) {
+        czyTekstury_ = true;
+        brakujace_ = GLInit(grafika_, KZasobyTekstur(folderZasobow_), *komunikaty_);
+        return;
+    }
+    // A look chosen since needs its own cloth, frame or tiles.
+    if (grafika_.CzyBrakujeTekstur())
+        brakujace_ << DoladujTekstury(grafika_, KZasobyTekstur(folderZasobow_), *komunikaty_);
 }
 
 void KPanelRozgrywkiGL::WczytajTekstury() {
