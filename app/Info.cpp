@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "ObrazPrzyPokazaniu.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "PrzesuwanieOkna.h"
@@ -59,7 +60,7 @@ TFInfo::TFInfo(QWidget* rodzic)
 
     paMain = new QLabel(this);
     paMain->setObjectName("paMain");
-    paMain->setPixmap(QPixmap(SciezkaZasobu("screens", "TFInfo_paMain.jpg")));
+    UstawObrazPrzyPokazaniu(paMain, SciezkaZasobu("screens", "TFInfo_paMain.jpg"));
     paMain->setScaledContents(true);
     paMain->setGeometry(0, 0, szerokoscOkna, wysokoscOkna);
 
