@@ -111,6 +111,7 @@ private:
     int WybierzUklad(const std::vector<std::string>& uklady);
 
     bool czyPokazane_ = false;
+    void UstawTlo();
     bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused
 
     // The turn controller and what it is built on; FOknoRozgrywka points to it.

@@ -60,6 +60,8 @@ TEST_F(PanelGL, TheContentFollowsAResizeCentred)
         EXPECT_EQ(okno->panRozgrywkaGL->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
         EXPECT_EQ(FOknoStartowe->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
         EXPECT_EQ(okno->Image1->geometry(), okno->rect());
+        // the background is kept at the window's size only
+        EXPECT_EQ(okno->Image1->pixmap().size(), p.okno);
     }
     FOknoStartowe->hide();
     FOknoUstawieniaGry->show();
