@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Kamera.h"
@@ -55,6 +56,7 @@ public:
     void NowyKontekst() {
         poprzednia_.reset();
         teksturaSceny_ = 0;
+        rozmiarTeksturySceny_ = {0, 0};
     }
     // Rectangles (panel pixels, y down) the last frame drew; the whole panel for a full one.
     const std::vector<KProstokat>& OstatnioRysowane() const { return ostatnioRysowane_; }
@@ -117,6 +119,7 @@ private:
     };
     std::optional<KStanKlatki> poprzednia_;
     unsigned teksturaSceny_ = 0;  // the last 3D pass, in the current context
+    std::pair<int, int> rozmiarTeksturySceny_{0, 0};
     std::vector<KProstokat> ostatnioRysowane_;
 
     const KRozgrywka& rozgrywka_;

@@ -120,9 +120,14 @@ void KGLGrafika::RysujTrojwymiarIZapamietaj(const KKlatkaStolu& klatka, int szer
     // only overlay pictures puts back the scene under them without drawing it again.
     if (teksturaSceny_ == 0) glGenTextures(1, &teksturaSceny_);
     glBindTexture(GL_TEXTURE_2D, teksturaSceny_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, szerokosc, wysokosc, 0);
+    if (rozmiarTeksturySceny_ != std::pair{szerokosc, wysokosc}) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, szerokosc, wysokosc, 0);
+        rozmiarTeksturySceny_ = {szerokosc, wysokosc};
+    } else {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, szerokosc, wysokosc);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
