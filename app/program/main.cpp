@@ -3,6 +3,7 @@
 #include <QSurfaceFormat>
 
 #include "GLInit.h"
+#include "PomiarWydajnosci.h"
 #include "StartProgramu.h"
 #include "ZrzutEkranu.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // The game ends when the main window agrees to close, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    PrzygotujPomiar();
     UruchomStart(KrokiStartu());
     ZaplanujZrzutEkranu();
     const int wynik = QApplication::exec();
