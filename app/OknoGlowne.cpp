@@ -68,9 +68,14 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
 void TFOknoGlowne::UtworzSterownikGry()
 {
     reguly_ = std::make_unique<KRegulyGry>(ustawienia, FKonsola);
+    KSiecGry& siec = FOknoGraSieciowa->siec;
     sterownik_ = std::make_unique<TFOknoRozgrywka>(rozgrywka, ustawienia, *FKonsola, los_, zaznaczenie,
-                                                   *reguly_, widok_, siecPojedyncza_);
+                                                   *reguly_, widok_, siec);
     FOknoRozgrywka = sterownik_.get();
+    siec.UstawSterownik(sterownik_.get());
+    siec.UstawDziennik([this](std::string_view linia) {
+        Memo1.Dodaj(QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size())));
+    });
     tmRozgrywka_ = std::make_unique<KZegarQt>(sterownik_->tmRozgrywka,
                                               [this] { KrokGry([this] { sterownik_->tmRozgrywkaTimer(); }); });
     tmOpoznijBota_ = std::make_unique<KZegarQt>(sterownik_->tmOpoznijBota,
@@ -106,7 +111,7 @@ void TFOknoGlowne::UtworzWejscieStolu()
 {
     ruchy_ = std::make_unique<KRuchyKontrolera>(*sterownik_);
     wejscie_ = std::make_unique<KWejscieStolu>(rozgrywka, ustawienia, zaznaczenie, grafika.glPrzyciski,
-                                               grafika.glStany, grafika.glKamienie, *ruchy_, siecPojedyncza_);
+                                               grafika.glStany, grafika.glKamienie, *ruchy_, FOknoGraSieciowa->siec);
     KEkranyStolu& e = wejscie_->ekrany;
     e.komunikat = [this](int tryb, const std::string& tekst) {
         return ::PokazKomunikat(tryb, QString::fromStdString(tekst), this);
@@ -322,7 +327,7 @@ void TFOknoGlowne::UtworzOkna()
     // Each is a child of the main window: the screens are drawn over it.
     FOknoStartowe = new TFOknoStartowe(this);
     FOknoWczytajGre = new TFOknoWczytajGre(this);
-    FOknoGraSieciowa = new TFOknoGraSieciowa(this);
+    FOknoGraSieciowa = new TFOknoGraSieciowa(this, rozgrywka, ustawienia);
     FOknoUstawieniaGry = new TFOknoUstawieniaGry(this);
     // The controller writes its trace into the console, so the console comes first.
     FKonsola = new TFKonsola(this);

@@ -140,7 +140,6 @@ private:
     // The turn controller and what it is built on; FOknoRozgrywka points to it.
     KLosowanieWspolne los_;
     KWidokGry widok_{*this};
-    ISiecRozgrywki siecPojedyncza_; // a single game sends nothing
     std::unique_ptr<KRegulyGry> reguly_;
     std::unique_ptr<TFOknoRozgrywka> sterownik_;
     std::unique_ptr<KZegarQt> tmRozgrywka_;

@@ -33,58 +33,44 @@ private:
     std::string_view sekcja_;
 };
 
-void CzytajWynik(const KCzytnikSekcji& c, int i, KWynikPartii& w) {
-    using namespace klucze;
-    w.gracz = c.Tekst(Wynik(i, "gracz"));
-    for (int j = 0; j < 4; ++j) w.gracze[j] = c.Tekst(Wynik(i, "gracze", j));
-    w.punkty = c.Liczba(Wynik(i, "punkty"), 0);
-    w.mahjong = c.Tekst(Wynik(i, "mahjong"));
-    for (int j = 0; j < 4; ++j)
-        for (int k = 0; k < 5; ++k) w.wyniki[j * 5 + k] = c.Liczba(WynikTabeli(i, j, k), 0);
-    const int ilePremii = c.Liczba(Wynik(i, "ilePremii"), 0, 0, MAKS_PREMII_WYNIKU);
-    w.premie.clear();
-    for (int n = 0; n < ilePremii; ++n) w.premie.push_back(c.Tekst(Wynik(i, "premie", n)));
-    w.punktyBazowe = c.Liczba(Wynik(i, "punktyBazowe"), 0);
-}
+// Reads the listed fields from one section of a saved game. Values are checked whole by
+// the record validator once everything is read; only the counts that bound a loop are
+// checked here.
+struct KCzytnikPol {
+    static constexpr bool czyCzyta = true;
+    const KCzytnikSekcji& c;
 
-void CzytajGracza(const KCzytnikSekcji& c, int i, KGracz& g) {
-    using namespace klucze;
-    g.nazwa = c.Tekst(Gracz(i, "nazwa"));
-    g.punkty = c.Liczba(Gracz(i, "punkty"), 0);
-    g.typ = c.Tekst(Gracz(i, "typ"));
-    g.poziom = c.Tekst(Gracz(i, "poziom"));
-    g.strona = c.Tekst(Gracz(i, "strona"));
-    g.licytuje = c.Tekst(Gracz(i, "licytuje"));
-    for (int k = 0; k < SLOTY_REKI; ++k) g.reka[k] = c.Liczba(Gracz(i, "zakr", k), -1);
-    for (int k = 0; k < SLOTY_PREMIOWE; ++k) g.premiowe[k] = c.Liczba(Gracz(i, "premiowe", k), -1);
-    for (int m = 0; m < SLOTY_UKLADOW; ++m) {
-        g.ukladyOdkryte[m].kamienie = c.Tekst(Uklad(i, m, "kamienie"));
-        g.ukladyOdkryte[m].typ = KStan(c.Tekst(Uklad(i, m, "typ")));
+    void Tekst(const KKlucz& k, std::string& w, bool = false) { w = c.Tekst(k.zapis); }
+    void Liczba(const KKlucz& k, int& w, int domyslna, int, int) { w = c.Liczba(k.zapis, domyslna); }
+    void Licznik(const KKlucz& k, int& w, int domyslna, int max) { w = c.Liczba(k.zapis, domyslna, 0, max); }
+    // An unknown kind or state word would read as the empty one, which the record validator
+    // refuses without saying what the file held; the word is named here instead.
+    void Rodzaj(const KKlucz& k, KRodzaj& w) {
+        const std::string nazwa = c.Tekst(k.zapis);
+        if (!nazwa.empty() && KodKamienia(nazwa) < 0) throw KBladDanych(k.zapis + " = \"" + nazwa + "\" (rodzaj kamienia)");
+        w = KRodzaj(nazwa);
     }
-    g.riichi = c.Tekst(Gracz(i, "riichi"));
-    g.numer = i;
-}
-
-// An unknown kind or state word would read as the empty one, which the record validator
-// refuses without saying what the file held; the word is named here instead.
-void CzytajKamien(const KCzytnikSekcji& c, int t, KKamien& k) {
-    using namespace klucze;
-    const std::string nazwa = c.Tekst(Kamien(t, "nazwa"));
-    if (!nazwa.empty() && KodKamienia(nazwa) < 0)
-        throw KBladDanych(Kamien(t, "nazwa") + " = \"" + nazwa + "\" (rodzaj kamienia)");
-    const std::string stan = c.Tekst(Kamien(t, "stan"));
-    if (!stan.empty() && !CzyZnanyStan(stan))
-        throw KBladDanych(Kamien(t, "stan") + " = \"" + stan + "\" (stan kamienia)");
-    k.nazwa = KRodzaj(nazwa);
-    k.stan = KStan(stan);
+    void StanKamienia(const KKlucz& k, KStan& w) {
+        const std::string stan = c.Tekst(k.zapis);
+        if (!stan.empty() && !CzyZnanyStan(stan)) throw KBladDanych(k.zapis + " = \"" + stan + "\" (stan kamienia)");
+        w = KStan(stan);
+    }
     // A tile keeps these in a byte; the game's own checks judge the range within it.
-    constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();
-    constexpr int BAJT_MAX = std::numeric_limits<std::int8_t>::max();
-    k.gracz = static_cast<std::int8_t>(c.Liczba(Kamien(t, "gracz"), -1, BAJT_MIN, BAJT_MAX));
-    k.nrUkladu = static_cast<std::int8_t>(c.Liczba(Kamien(t, "nrUkladu"), -1, BAJT_MIN, BAJT_MAX));
-}
+    void Bajt(const KKlucz& k, std::int8_t& w, int, int) {
+        constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();
+        constexpr int BAJT_MAX = std::numeric_limits<std::int8_t>::max();
+        w = static_cast<std::int8_t>(c.Liczba(k.zapis, -1, BAJT_MIN, BAJT_MAX));
+    }
+};
 
 }  // namespace
+
+void UlozMartweWedlugNumerow(KRozgrywka& r) {
+    r.martwe.fill(-1);
+    int ileMartwych = 0;
+    for (int t = 0; t < LICZBA_KAMIENI; ++t)
+        if (r.kamienie[t].stan == Stan::mar) r.martwe[ileMartwych++] = t;
+}
 
 std::string SprawdzWczytanaGre(const KRozgrywka& r) {
     try {
@@ -129,49 +115,35 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
     KUstawienia u = ustawienia_;
     try {
         const KCzytnikSekcji gra(ini, klucze::sekcjaGra);
+        KCzytnikPol polaGry{gra};
         KrokPostepu(okno, 0, tekstDaneRozgrywki);
-        r.czasGry = gra.Liczba("czasGry", 0);
-        u.setCzasRuchu = gra.Liczba("czasRuchu", 15);
-        u.setIlePartii = gra.Liczba("ilePartii", 0);
-        // Bounds the loop over the four results.
-        r.nrPartii = gra.Liczba("nrPartii", 0, 0, LICZBA_PARTII - 1);
-        u.setTypMahjonga = gra.Tekst("typMahjonga");
-        for (int i = 0; i <= r.nrPartii; ++i) CzytajWynik(gra, i, r.wynikiPartii[i]);
+        pola::PolaGry(polaGry, r, u);
 
         const KCzytnikSekcji stan(ini, klucze::sekcjaRozgrywka);
+        KCzytnikPol polaStanu{stan};
         KrokPostepu(okno, 10, tekstDanePartii);
-        r.stan = stan.Tekst("stan");
-        r.odrzucony = stan.Liczba("odrz", 0);
-        r.licytacja.clear();
-        for (int n = 0; n < 3; ++n) {
-            std::string bid = stan.Tekst(klucze::Z("licytacja", n));
-            if (bid.empty()) break;
-            r.licytacja.push_back(std::move(bid));
-        }
-        r.aktywnyGracz = stan.Liczba("aktywnyGracz", -1);
-        r.wyrwaLewa = stan.Liczba("wyrwaLewa", -1);
-        r.wyrwaPrawa = stan.Liczba("wyrwaPrawa", -1);
-        r.graczOdrzucajacy = stan.Liczba("graczOdrzucajacy", -1);
+        pola::PolaStanu(polaStanu, r);
         // The two flags play writes for a win in the turn to come, and the tile they are
-        // worked out from; a file without them is read as one saved while bids were made.
+        // worked out from (saved games only); a file without them is read as one saved
+        // while bids were made.
         r.otrzymany = stan.Liczba("otrzymany", -1);
         r.czyWygranaZMuru = stan.Liczba("czyWygranaZMuru", 0, 0, 1) != 0;
         r.czyPoWymianie = stan.Liczba("czyPoWymianie", 0, 0, 1) != 0;
 
         KrokPostepu(okno, 20, tekstDaneGraczy);
-        for (int i = 0; i < LICZBA_GRACZY; ++i) CzytajGracza(stan, i, r.gracze[i]);
+        for (int i = 0; i < LICZBA_GRACZY; ++i) {
+            KGracz& g = r.gracze[i];
+            pola::PolaGracza(polaStanu, i, g);
+            g.riichi = stan.Tekst(klucze::Gracz(i, "riichi"));
+            g.numer = i;
+        }
 
         KrokPostepu(okno, 40, tekstDaneKamieni);
         for (int t = 0; t < LICZBA_KAMIENI; ++t) {
-            CzytajKamien(stan, t, r.kamienie[t]);
+            for (int pole = 0; pole < pola::POLA_KAMIENIA; ++pole) pola::PoleKamienia(polaStanu, t, r.kamienie[t], pole);
             if (t % 20 == 0) KrokPostepu(okno, 40 + t * 60 / 100);
         }
-        // The dead list is not kept: the dead tiles in number order, as the resumed hand
-        // starts with them.
-        r.martwe.fill(-1);
-        int ileMartwych = 0;
-        for (int t = 0; t < LICZBA_KAMIENI; ++t)
-            if (r.kamienie[t].stan == Stan::mar) r.martwe[ileMartwych++] = t;
+        UlozMartweWedlugNumerow(r);
 
         std::string blad = SprawdzUstawienia(u);
         if (blad.empty()) blad = SprawdzWczytanaGre(r);

@@ -31,77 +31,48 @@ private:
     std::string tekst_;
 };
 
-void PiszWynik(KPisarzIni& p, int i, const KWynikPartii& w) {
-    using namespace klucze;
-    p.Pisz(Wynik(i, "gracz"), w.gracz);
-    for (int j = 0; j < 4; ++j) p.Pisz(Wynik(i, "gracze", j), w.gracze[j]);
-    p.Pisz(Wynik(i, "punkty"), w.punkty);
-    p.Pisz(Wynik(i, "mahjong"), w.mahjong);
-    for (int j = 0; j < 4; ++j)
-        for (int k = 0; k < 5; ++k) p.Pisz(WynikTabeli(i, j, k), w.wyniki[j * 5 + k]);
-    p.Pisz(Wynik(i, "ilePremii"), static_cast<int>(w.premie.size()));
-    for (std::size_t n = 0; n < w.premie.size(); ++n) p.Pisz(Wynik(i, "premie", static_cast<int>(n)), w.premie[n]);
-    p.Pisz(Wynik(i, "punktyBazowe"), w.punktyBazowe);
-}
+// Writes the listed fields under their saved-game keys.
+struct KPisarzPol {
+    static constexpr bool czyCzyta = false;
+    KPisarzIni& p;
 
-void PiszGracza(KPisarzIni& p, int i, const KGracz& g) {
-    using namespace klucze;
-    p.Pisz(Gracz(i, "nazwa"), g.nazwa);
-    p.Pisz(Gracz(i, "punkty"), g.punkty);
-    p.Pisz(Gracz(i, "typ"), g.typ);
-    p.Pisz(Gracz(i, "poziom"), g.poziom);
-    p.Pisz(Gracz(i, "strona"), g.strona);
-    p.Pisz(Gracz(i, "licytuje"), g.licytuje);
-    for (int k = 0; k < SLOTY_REKI; ++k) p.Pisz(Gracz(i, "zakr", k), g.reka[k]);
-    for (int k = 0; k < SLOTY_PREMIOWE; ++k) p.Pisz(Gracz(i, "premiowe", k), g.premiowe[k]);
-    for (int m = 0; m < SLOTY_UKLADOW; ++m) {
-        p.Pisz(Uklad(i, m, "kamienie"), g.ukladyOdkryte[m].kamienie);
-        p.Pisz(Uklad(i, m, "typ"), g.ukladyOdkryte[m].typ.tekst());
-    }
-    p.Pisz(Gracz(i, "riichi"), g.riichi);
-}
-
-void PiszKamien(KPisarzIni& p, int t, const KKamien& k) {
-    using namespace klucze;
-    p.Pisz(Kamien(t, "nazwa"), k.nazwa.tekst());
-    p.Pisz(Kamien(t, "stan"), k.stan.tekst());
-    p.Pisz(Kamien(t, "gracz"), k.gracz);
-    p.Pisz(Kamien(t, "nrUkladu"), k.nrUkladu);
-}
+    void Tekst(const KKlucz& k, std::string& w, bool = false) { p.Pisz(k.zapis, w); }
+    void Liczba(const KKlucz& k, int& w, int, int, int) { p.Pisz(k.zapis, w); }
+    void Licznik(const KKlucz& k, int& w, int, int) { p.Pisz(k.zapis, w); }
+    void Rodzaj(const KKlucz& k, KRodzaj& w) { p.Pisz(k.zapis, w.tekst()); }
+    void StanKamienia(const KKlucz& k, KStan& w) { p.Pisz(k.zapis, w.tekst()); }
+    void Bajt(const KKlucz& k, std::int8_t& w, int, int) { p.Pisz(k.zapis, static_cast<int>(w)); }
+};
 
 }  // namespace
 
-std::string TekstZapisuGry(const KRozgrywka& r, const KUstawienia& u, IOknoProgress& okno) {
+std::string TekstZapisuGry(const KRozgrywka& rozgrywka, const KUstawienia& ustawienia, IOknoProgress& okno) {
     KPisarzIni p;
+    KPisarzPol v{p};
+    // The field lists take the record as the readers do; the writer only reads it.
+    KRozgrywka& r = const_cast<KRozgrywka&>(rozgrywka);
+    KUstawienia& u = const_cast<KUstawienia&>(ustawienia);
 
     KrokPostepu(okno, 0, tekstDaneRozgrywki);
     p.Sekcja(klucze::sekcjaGra);
-    p.Pisz("czasGry", r.czasGry);
-    p.Pisz("czasRuchu", u.setCzasRuchu);
-    p.Pisz("ilePartii", u.setIlePartii);
-    p.Pisz("nrPartii", r.nrPartii);
-    p.Pisz("typMahjonga", u.setTypMahjonga);
-    for (int i = 0; i <= r.nrPartii; ++i) PiszWynik(p, i, r.wynikiPartii.at(static_cast<std::size_t>(i)));
+    pola::PolaGry(v, r, u);
 
     KrokPostepu(okno, 10, tekstDanePartii);
     p.Sekcja(klucze::sekcjaRozgrywka);
-    p.Pisz("stan", r.stan);
-    p.Pisz("odrz", r.odrzucony);
-    for (std::size_t n = 0; n < r.licytacja.size(); ++n) p.Pisz(klucze::Z("licytacja", static_cast<int>(n)), r.licytacja[n]);
-    p.Pisz("aktywnyGracz", r.aktywnyGracz);
-    p.Pisz("wyrwaLewa", r.wyrwaLewa);
-    p.Pisz("wyrwaPrawa", r.wyrwaPrawa);
-    p.Pisz("graczOdrzucajacy", r.graczOdrzucajacy);
+    pola::PolaStanu(v, r);
     p.Pisz("otrzymany", r.otrzymany);
     p.Pisz("czyWygranaZMuru", r.czyWygranaZMuru ? 1 : 0);
     p.Pisz("czyPoWymianie", r.czyPoWymianie ? 1 : 0);
 
     KrokPostepu(okno, 20, tekstDaneGraczy);
-    for (int i = 0; i < LICZBA_GRACZY; ++i) PiszGracza(p, i, r.gracze[i]);
+    for (int i = 0; i < LICZBA_GRACZY; ++i) {
+        pola::PolaGracza(v, i, r.gracze[i]);
+        p.Pisz(klucze::Gracz(i, "riichi"), r.gracze[i].riichi);
+    }
 
     KrokPostepu(okno, 40, tekstDaneKamieni);
     for (int t = 0; t < LICZBA_KAMIENI; ++t) {
-        PiszKamien(p, t, r.kamienie[t]);
+        for (int pole = 0; pole < pola::POLA_KAMIENIA; ++pole) pola::PoleKamienia(v, t, r.kamienie[t], pole);
         if (t % 20 == 0) KrokPostepu(okno, 40 + t * 60 / 100);
     }
     return std::move(p).Tekst();

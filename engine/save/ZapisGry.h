@@ -12,6 +12,7 @@
 
 #include "play/OknoProgress.h"
 #include "play/OknoRozgrywka.h"
+#include "save/PolaRozgrywki.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
 
@@ -21,8 +22,6 @@ inline constexpr std::string_view tekstDanePartii = "Dane partii...";
 inline constexpr std::string_view tekstDaneGraczy = "Dane graczy...";
 inline constexpr std::string_view tekstDaneKamieni = "Dane kamieni...";
 
-// More scoring elements than any hand lists; a longer list in a file is refused.
-inline constexpr int MAKS_PREMII_WYNIKU = 200;
 // A saved game is some 15 to 60 kB; a far bigger file is no saved game, and is refused
 // before it is read into memory.
 inline constexpr std::uintmax_t MAKS_ROZMIAR_ZAPISU = 1024 * 1024;
@@ -68,3 +67,7 @@ std::string TekstZapisuGry(const KRozgrywka& rozgrywka, const KUstawienia& ustaw
 // element), each result's winning hand empty or a hand text, and riichi empty or "jest".
 // "" when all hold, else the first bad field.
 std::string SprawdzWczytanaGre(const KRozgrywka& rozgrywka);
+
+// Neither a saved game nor the host's game data keeps the order the tiles died in: the dead
+// list is rebuilt from the tiles' states, in tile-number order, as a resumed hand starts.
+void UlozMartweWedlugNumerow(KRozgrywka& rozgrywka);

@@ -160,9 +160,10 @@ struct StolZapisu {
     std::filesystem::path Plik(const std::string& nazwa) const { return folder.sciezka() / nazwa; }
 };
 
-// Every field the file keeps, compared one by one.
+// Every field the file keeps, compared one by one; the network's game data carries the
+// same but the seats' riichi.
 inline void PorownajZapisane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b,
-                             const KUstawienia& ub) {
+                             const KUstawienia& ub, bool zRiichi = true) {
     EXPECT_EQ(a.czasGry, b.czasGry);
     EXPECT_EQ(ua.setCzasRuchu, ub.setCzasRuchu);
     EXPECT_EQ(ua.setIlePartii, ub.setIlePartii);
@@ -201,7 +202,9 @@ inline void PorownajZapisane(const KRozgrywka& a, const KUstawienia& ua, const K
             EXPECT_EQ(x.ukladyOdkryte[m].kamienie, y.ukladyOdkryte[m].kamienie) << s << " " << m;
             EXPECT_EQ(x.ukladyOdkryte[m].typ, y.ukladyOdkryte[m].typ) << s << " " << m;
         }
-        EXPECT_EQ(x.riichi, y.riichi) << s;
+        if (zRiichi) {
+            EXPECT_EQ(x.riichi, y.riichi) << s;
+        }
     }
     for (int t = 0; t < LICZBA_KAMIENI; ++t) {
         EXPECT_EQ(a.kamienie[t].nazwa, b.kamienie[t].nazwa) << t;

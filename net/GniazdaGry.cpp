@@ -1,0 +1,86 @@
+#include "GniazdaGry.h"
+
+#include "IniFile.h"
+#include "PolaczenieTcp.h"
+#include "protokol/HostGry.h"
+#include "protokol/KlientGry.h"
+#include "protokol/Komunikaty.h"
+
+KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
+    : QObject(wlasciciel), siecSerwer(new QTcpServer(this)), siecKlient(new QTcpSocket(this)), tmKlientWyszedl(this)
+{
+    tmKlientWyszedl.setInterval(1000);
+    connect(&tmKlientWyszedl, &QTimer::timeout, this, [this] {
+        if (host_ != nullptr && !host_->KrokPytaniaONumery())
+            tmKlientWyszedl.stop();
+    });
+    connect(siecKlient, &QTcpSocket::connected, this, [this] {
+        if (klient_ == nullptr)
+            return;
+        KKlientGry* klient = klient_;
+        auto* polaczenie = new KPolaczenieTcp(siecKlient);
+        polaczenieKlienta_ = polaczenie;
+        klient->UstawPolaczenie(polaczenie);
+        polaczenie->Uruchom([klient](std::string_view linia) { return klient->CzytajLinie(linia); },
+                            [this, klient, polaczenie] {
+                                // the socket stays for the next connection; its reader goes
+                                polaczenie->deleteLater();
+                                if (polaczenieKlienta_ == polaczenie) polaczenieKlienta_ = nullptr;
+                                klient->PolaczenieUtracone();
+                            });
+    });
+}
+
+bool KGniazdaGry::Hostuj(KHostGry& host, quint16 port, const QHostAddress& adres)
+{
+    host_ = &host;
+    // the listener's connections are the protocol's only once it hosts a game
+    connect(siecSerwer, &QTcpServer::newConnection, this, &KGniazdaGry::Przyjmij, Qt::UniqueConnection);
+    if (siecSerwer->isListening())
+        siecSerwer->close();
+    return siecSerwer->listen(adres, port);
+}
+
+void KGniazdaGry::Przyjmij()
+{
+    while (QTcpSocket* gniazdo = siecSerwer->nextPendingConnection()) {
+        gniazdo->write(QByteArray(komunikat::POWITANIE.data(), static_cast<qsizetype>(komunikat::POWITANIE.size())) + "\r\n");
+        gniazdo->flush();
+        KHostGry* host = host_;
+        auto* polaczenie = new KPolaczenieTcp(gniazdo);
+        if (!host->DodajPolaczenie(polaczenie)) {
+            // over the limit: greeted and closed
+            gniazdo->disconnectFromHost();
+            connect(gniazdo, &QTcpSocket::disconnected, gniazdo, &QObject::deleteLater);
+            continue;
+        }
+        polaczenie->Uruchom([host, polaczenie](std::string_view linia) { return host->CzytajLinie(*polaczenie, linia); },
+                            [this, host, polaczenie, gniazdo] {
+                                if (host->UsunPolaczenie(polaczenie)) tmKlientWyszedl.start();
+                                gniazdo->deleteLater();
+                            });
+    }
+}
+
+void KGniazdaGry::Dolacz(KKlientGry& klient, const QHostAddress& adres, quint16 port, const QHostAddress& lokalny)
+{
+    klient_ = &klient;
+    siecKlient->abort();
+    if (!lokalny.isNull()) siecKlient->bind(lokalny);
+    siecKlient->connectToHost(adres, port);
+}
+
+void KGniazdaGry::Zamknij()
+{
+    tmKlientWyszedl.stop();
+    for (QTcpSocket* p : siecSerwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+        if (p->state() == QAbstractSocket::ConnectedState) p->disconnectFromHost();
+    if (siecSerwer->isListening()) siecSerwer->close();
+    if (siecKlient->state() == QAbstractSocket::ConnectedState) siecKlient->disconnectFromHost();
+}
+
+quint16 PortGry(const std::filesystem::path& plikUstawien)
+{
+    const int port = IniFile(plikUstawien).ReadInteger("siec", "port", DOMYSLNY_PORT_GRY);
+    return port >= 1 && port <= 65535 ? static_cast<quint16>(port) : DOMYSLNY_PORT_GRY;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The host's side of the game protocol: its reader of every connection, the game-data
+// transfer, the seats of the clients, the replacement of a client who left, and the
+// turn controller's sends to the clients. Plain C++; the socket layer feeds it lines and
+// gives it the connections in their order.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/WidokRozgrywki.h"
+#include "protokol/Komunikaty.h"
+#include "protokol/Polaczenie.h"
+#include "Rozgrywka.h"
+#include "Ustawienia.h"
+
+class TFOknoRozgrywka;
+
+// What the host's reader does outside the record and the turn controller (the setup
+// screen, the lobby, the boxes). The defaults do nothing.
+class IZdarzeniaHosta {
+public:
+    virtual ~IZdarzeniaHosta() = default;
+    // The table as UPDATE_ROOM announces it (the number of people is the host's count).
+    virtual KPokoj Pokoj() { return {}; }
+    // The table is published and not started: READY_TO_PLAY is taken only then.
+    virtual bool CzyStolOtwarty() { return false; }
+    // A seat changed hands (ListaChange).
+    virtual void ListaChange() {}
+    // The transfer's timer goes on after an acknowledgement.
+    virtual void WlaczTransfer() {}
+    // The client-number timer stops (every connection has answered).
+    virtual void ZatrzymajPytanieONumery() {}
+    // The bot level that replaces the person of connection nrKlienta who left.
+    virtual std::string PoziomZastepczy(int /*nrKlienta*/) { return "adept"; }
+    virtual void PokazKomunikat(std::string_view /*tekst*/) {}
+    virtual void OdlaczGreSieciowa() {}
+};
+
+// At most three seated connections and four watchers; more are greeted and closed.
+inline constexpr int MAKS_POLACZEN = 3 + 4;
+
+class KHostGry : public ISiecRozgrywki {
+public:
+    KHostGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaHosta& zdarzenia);
+
+    void UstawSterownik(TFOknoRozgrywka* sterownik) { sterownik_ = sterownik; }
+    // The hidden log's lines.
+    std::function<void(std::string_view)> dziennik;
+
+    // The accepted connections, in index order. False for one over the limit, which the
+    // caller then greets and closes.
+    bool DodajPolaczenie(IPolaczenie* polaczenie);
+    // A connection went away: the later ones move down. True when it happened during play,
+    // when the client-number timer is to start.
+    bool UsunPolaczenie(IPolaczenie* polaczenie);
+    const std::vector<IPolaczenie*>& Polaczenia() const { return polaczenia_; }
+    int IndeksPolaczenia(const IPolaczenie* polaczenie) const;
+
+    // The host's reader of one read (one line) from a connection. False on a malformed
+    // message: the rest of the read is not handled and the connection is to be closed.
+    bool CzytajLinie(IPolaczenie& od, std::string_view linia);
+
+    // The host's START: every connection waits for section 0, the first is served.
+    void RozpocznijTransfer();
+    // One tick of the transfer timer. False when the timer is to stop: a section is in
+    // flight (the acknowledgement switches it on again) or every connection was served.
+    bool KrokTransferu();
+    bool CzyTransferSkonczony() const { return aktualnyKlient_ >= static_cast<int>(polaczenia_.size()); }
+    // Sends one section of the game data to the connection of that index.
+    void WyslijDaneGry(int nrPolaczenia, int sekcja);
+
+    // One tick of the client-number timer after a client left during play. False when no
+    // connection is left (the game cannot go on; the timer stops).
+    bool KrokPytaniaONumery();
+    // The seats of clients who left become bots of the chosen level, the clients are told,
+    // and play goes on.
+    void SiecOrganizujKlientow();
+
+    // The turn controller's sends (every accepted connection, in index order).
+    bool UaktualnijDaneGryKlientom(std::string_view linia) override;
+    bool UaktualnijDaneKlientom(std::string_view linia) override;
+    void WykonajBuforKlientom() override;
+    void OdlaczGreSieciowa() override { zdarzenia_.OdlaczGreSieciowa(); }
+
+    const std::vector<std::string>& KlienciWGrze() const { return siecKlienciWGrze_; }
+    const std::vector<std::string>& DostepniGracze() const { return siecDostepniGracze_; }
+    int AktualnyKlient() const { return aktualnyKlient_; }
+
+private:
+    bool ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& pola);
+    bool ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola);
+    void Potwierdzenie(IPolaczenie& od, const std::string& pole);
+    void GotowyDoGry(IPolaczenie& od, const std::string& nazwa);
+    void Loguj(std::string_view linia) const {
+        if (dziennik) dziennik(linia);
+    }
+
+    KRozgrywka& r_;
+    KUstawienia& u_;
+    IZdarzeniaHosta& zdarzenia_;
+    TFOknoRozgrywka* sterownik_ = nullptr;
+    std::vector<IPolaczenie*> polaczenia_;
+    std::vector<std::string> siecKlienciWGrze_;
+    std::vector<std::string> siecDostepniGracze_;
+    int aktualnyKlient_ = 0;
+    // The sections' texts of this START, made once for every connection: the record does
+    // not change until play starts.
+    std::vector<std::string> sekcje_;
+    bool czyGraUruchomiona_ = false;  // Graj ran for the IN_GAME of every connection
+};

@@ -1,0 +1,228 @@
+#include "protokol/KlientGry.h"
+
+#include <algorithm>
+
+#include "Funkcje.h"
+#include "Nazwy.h"
+#include "play/Miejsca.h"
+#include "play/OknoRozgrywka.h"
+#include "protokol/Komunikaty.h"
+#include "protokol/RuchySieci.h"
+#include "save/Walidacja.h"
+
+namespace {
+
+std::size_t IleZnakow(std::string_view tekst)
+{
+    std::size_t n = 0;
+    for (unsigned char c : tekst) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// The first n characters of a UTF-8 text.
+std::string PoczatekTekstu(std::string_view tekst, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t znaki = 0; i < tekst.size(); ++i)
+        if ((static_cast<unsigned char>(tekst[i]) & 0xC0) != 0x80 && znaki++ == n) break;
+    return std::string(tekst.substr(0, i));
+}
+
+}  // namespace
+
+KKlientGry::KKlientGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaKlienta& zdarzenia)
+    : r_(rozgrywka), u_(ustawienia), zdarzenia_(zdarzenia)
+{
+}
+
+std::string KKlientGry::Adres() const { return host_ != nullptr ? host_->adres : std::string(); }
+
+bool KKlientGry::CzytajLinie(std::string_view linia)
+{
+    for (const std::string& kawalek : KawalkiOdczytu(linia))
+        if (!ObsluzKawalek(kawalek, PolaKawalka(kawalek), linia))
+            return false;
+    return true;
+}
+
+bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std::string>& pola,
+                               std::string_view odczyt)
+{
+    const std::string& nazwa = pola.front();
+    // the first characters of the read, as many as the piece has, at most 20
+    const auto krotko = [&] { return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20)); };
+    if (nazwa == komunikat::IN_GAME) {
+        u_.menuEtap = "rozgrywka";
+        // The host starts play with a step of its turn controller; this table takes the
+        // same step, so the active seat's moves are found here before any is run.
+        if (sterownik_ != nullptr)
+            sterownik_->Graj();
+    } else if (nazwa == komunikat::GAME_PLAYER_DATE) {
+        return DaneGracza(pola);
+    } else if (nazwa == komunikat::GAME_WHATS_YOUR_KLEINT_NUMBER) {
+        WyslijDaneHostowi(TekstMyKlientNumberIs(u_.siecNumerKlienta));
+    } else if (nazwa == komunikat::UPDATE_ROOM) {
+        Loguj(krotko());
+        auto pole = [&](std::size_t i) { return i < pola.size() ? pola[i] : std::string(); };
+        zdarzenia_.PrzyjmijPokoj(WierszPokoju(pola, Adres()), pole(7), pole(8));
+        // the lobby goes on to the next address
+        if (host_ != nullptr)
+            host_->Przerwij();
+    } else if (nazwa == komunikat::GAME_DATA) {
+        Loguj(krotko());
+        return DaneGry(pola);
+    } else if (nazwa == komunikat::PLAYERS_LIST) {
+        Loguj(krotko());
+        return ListaGraczy(pola);
+    } else if (nazwa == komunikat::LETS_PLAY) {
+        bufor_.clear();
+        Loguj(Adres() + ": " + std::string(odczyt));
+        int n = 0;
+        if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], n) || n < 1 || n > 3 || !odbior_.CzyKompletne())
+            return false;
+        u_.siecNumerKlienta = czyObserwator ? 0 : n;
+        UruchomGreKlienta();
+    } else if (nazwa == komunikat::GAME_DATA_UPDATE) {
+        Loguj("ODBIERAM: " + Adres() + ": " + kawalek);
+        if (bufor_.size() >= MAKS_BUFOR_POLECEN)
+            return false;
+        bufor_.push_back(kawalek);
+    } else if (nazwa == komunikat::EXECUTE_PLAY_BUFFER) {
+        Loguj("ODBIERAM: " + Adres() + ": " + std::string(komunikat::EXECUTE_PLAY_BUFFER));
+        int wykonane = 0;
+        const bool ok = WykonajBufor(wykonane);
+        if (ok && poWykonaniuBufora)
+            poWykonaniuBufora(wykonane);
+        return ok;
+    }
+    return true;
+}
+
+bool KKlientGry::DaneGry(const std::vector<std::string>& pola)
+{
+    int sekcja = 0;
+    if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], sekcja))
+        return false;
+    // A watcher never reported ready, so its hand was never reset.
+    if (sekcja == 0 && czyObserwator && sterownik_ != nullptr)
+        sterownik_->InicjujRozgrywke();
+    try {
+        odbior_.Przyjmij(r_, u_, sekcja, pola);
+    } catch (const KBladDanych& e) {
+        Loguj(Adres() + ": " + e.what());
+        return false;
+    }
+    return host_ != nullptr && host_->WyslijLinie(TekstGotDataGame(sekcja));
+}
+
+bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola)
+{
+    for (int i = 0; i < 3 && i + 1 < static_cast<int>(pola.size()); ++i) {
+        const std::vector<std::string> czesci = PodzielTekst(pola[static_cast<std::size_t>(i + 1)], ':');
+        // a kind or a bot's level the game does not know leaves the seat as it is
+        if (czesci.size() != 2 || (czesci[0] != "bot" && czesci[0] != "czlowiek") ||
+            (czesci[0] == "bot" && IndexPoziomu(czesci[1]) == NIEZNANA_NAZWA))
+            continue;
+        KGracz& g = r_.gracze[NrKlientaNaNrGracza(i)];
+        g.typ = czesci[0];
+        if (czesci[0] == "czlowiek")
+            g.nazwa = czesci[1];
+        else
+            g.poziom = czesci[1];
+    }
+    zdarzenia_.ListaChange();
+    return true;
+}
+
+bool KKlientGry::DaneGracza(const std::vector<std::string>& pola)
+{
+    int s = 0;
+    if (pola.size() < 6 || !CzytajLiczbeKomunikatu(pola[1], s) || s < 0 || s >= LICZBA_GRACZY)
+        return false;
+    const std::string& typ = pola[3];
+    const std::string& poziom = pola[4];
+    if ((typ != "bot" && typ != "czlowiek") || (typ == "bot" && IndexPoziomu(poziom) == NIEZNANA_NAZWA))
+        return false;
+    KGracz& g = r_.gracze[static_cast<std::size_t>(s)];
+    g.nazwa = pola[2];
+    g.typ = typ;
+    g.poziom = poziom;
+    zdarzenia_.PokazKomunikat("Gracz " + pola[5] + " opuścił grę. Zastąpił go " + pola[2] + ".");
+    return true;
+}
+
+bool KKlientGry::WykonajBufor(int& ileWykonanych)
+{
+    // Only the pieces here when the run began, and only those are removed: what comes in
+    // while a move's dialog is up waits for the next run.
+    const std::size_t ile = bufor_.size();
+    std::size_t wykonane = 0;
+    bool ok = true;
+    for (; wykonane < ile && ok; ++wykonane) {
+        const std::string kawalek = bufor_[wykonane];
+        Loguj(std::to_string(r_.aktywnyGracz) + ": " + kawalek);
+        const std::vector<std::string> pola = PolaKawalka(kawalek);
+        if (pola.size() < 2)
+            continue;
+        const std::vector<std::string> argumenty(pola.begin() + 2, pola.end());
+        KRuch ruch;
+        switch (CzytajRuch(pola[1], argumenty, r_.aktywnyGracz, ruch)) {
+        case OdczytRuchu::nieznane: continue;
+        case OdczytRuchu::blad: ok = false; continue;
+        case OdczytRuchu::ruch: break;
+        }
+        // the host checked the move on the same game: one that does not fit here means
+        // the tables went apart
+        if (sterownik_ == nullptr || !CzyRuchPoprawny(r_, ruch)) {
+            Loguj(Adres() + ": ruch nie pasuje do gry: " + kawalek);
+            ok = false;
+            continue;
+        }
+        WykonajRuch(*sterownik_, ruch);
+    }
+    bufor_.erase(bufor_.begin(), bufor_.begin() + static_cast<std::ptrdiff_t>(std::min(wykonane, bufor_.size())));
+    ileWykonanych = static_cast<int>(wykonane);
+    return ok;
+}
+
+void KKlientGry::UruchomGreKlienta()
+{
+    if (sterownik_ != nullptr)
+        sterownik_->RozpocznijRozgrywke();
+    u_.menuEtap = "rozgrywka";
+    zdarzenia_.PokazStol();
+    WyslijDaneHostowi(TekstInGame(u_.siecNumerKlienta));
+}
+
+bool KKlientGry::ZglosGotowosc(std::string_view nazwa)
+{
+    if (sterownik_ != nullptr)
+        sterownik_->InicjujRozgrywke();
+    czyObserwator = false;
+    return host_ != nullptr && host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(nazwa)));
+}
+
+void KKlientGry::PolaczenieUtracone()
+{
+    host_ = nullptr;
+    if (u_.menuEtap == "rozgrywka" && r_.stan == "koniec")
+        return;
+    zdarzenia_.PokazKomunikat("Połączenie z hostem zostało przerwane i gra nie może być kontynuwana.");
+    zdarzenia_.OpuscGre();
+}
+
+bool KKlientGry::WyslijDaneHostowi(std::string_view linia)
+{
+    const std::string tekst = std::string(linia) + "*";
+    Loguj("WYSYŁAM: " + tekst);
+    return host_ != nullptr && host_->WyslijLinie(tekst);
+}
+
+bool KKlientGry::WyslijDaneZGryHostowi(std::string_view linia)
+{
+    if (u_.menuEtap != "rozgrywka")
+        return false;
+    const std::string tekst = std::string(komunikat::FROM_PLAY) + ";" + std::string(linia) + "*";
+    Loguj("WYSYŁAM: " + tekst);
+    return host_ != nullptr && host_->WyslijLinie(tekst);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The client's side of the game protocol: its reader of the host's messages, the game data
+// it receives, the command buffer of the host's play updates and their execution, and the
+// turn controller's sends to the host. Plain C++; the socket layer feeds it lines.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/WidokRozgrywki.h"
+#include "protokol/DaneGry.h"
+#include "protokol/Polaczenie.h"
+#include "Rozgrywka.h"
+#include "Ustawienia.h"
+
+class TFOknoRozgrywka;
+
+// What the client's reader does outside the record and the turn controller. The defaults
+// do nothing.
+class IZdarzeniaKlienta {
+public:
+    virtual ~IZdarzeniaKlienta() = default;
+    // An UPDATE_ROOM: the lobby's grid row and the password digest and table hash
+    // (fields 7 and 8); the connection is aborted right after.
+    virtual void PrzyjmijPokoj(const std::array<std::string, 8>& /*wiersz*/, const std::string& /*skrotHasla*/,
+                               const std::string& /*hashStolu*/) {}
+    virtual void ListaChange() {}
+    // The setup screen closes and the table shows (UruchomGreKlienta).
+    virtual void PokazStol() {}
+    virtual void PokazKomunikat(std::string_view /*tekst*/) {}
+    // The game is left after the host was lost (the start menu shows).
+    virtual void OpuscGre() {}
+    virtual void OdlaczGreSieciowa() {}
+};
+
+// More play updates than a hand has moves: a host that sends more is no host of ours.
+inline constexpr std::size_t MAKS_BUFOR_POLECEN = 4096;
+
+class KKlientGry : public ISiecRozgrywki {
+public:
+    KKlientGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaKlienta& zdarzenia);
+
+    void UstawSterownik(TFOknoRozgrywka* sterownik) { sterownik_ = sterownik; }
+    // The connection to the host (siecKlient); none while not connected.
+    void UstawPolaczenie(IPolaczenie* host) { host_ = host; }
+    std::function<void(std::string_view)> dziennik;
+    // Joined without pressing START: watches only.
+    bool czyObserwator = false;
+    // Told after every run of the command buffer, with the number of pieces it ran (the
+    // lockstep harness compares the tables then); unset in the game.
+    std::function<void(int)> poWykonaniuBufora;
+
+    // The client's reader of one read (one line). False when the host broke the protocol
+    // or sent what the game cannot hold: nothing of that message is applied, and the
+    // connection is to be closed as lost.
+    bool CzytajLinie(std::string_view linia);
+    // The host is gone: during play (unless the hand is over) a message, and the game is
+    // left.
+    void PolaczenieUtracone();
+
+    // The client's START: the hand is reset and the host told the name.
+    bool ZglosGotowosc(std::string_view nazwa);
+
+    // The turn controller's sends to the host.
+    bool WyslijDaneHostowi(std::string_view linia) override;
+    bool WyslijDaneZGryHostowi(std::string_view linia) override;
+    bool UaktualnijDaneGryKlientom(std::string_view) override { return false; }
+    bool UaktualnijDaneKlientom(std::string_view) override { return false; }
+    void OdlaczGreSieciowa() override { zdarzenia_.OdlaczGreSieciowa(); }
+
+    const std::vector<std::string>& siecKlientBuforPolecen() const { return bufor_; }
+    const KOdbiorDanychGry& OdbiorDanych() const { return odbior_; }
+
+private:
+    bool ObsluzKawalek(const std::string& kawalek, const std::vector<std::string>& pola, std::string_view odczyt);
+    bool DaneGry(const std::vector<std::string>& pola);
+    bool ListaGraczy(const std::vector<std::string>& pola);
+    bool DaneGracza(const std::vector<std::string>& pola);
+    bool WykonajBufor(int& wykonane);
+    void UruchomGreKlienta();
+    void Loguj(std::string_view linia) const {
+        if (dziennik) dziennik(linia);
+    }
+    std::string Adres() const;
+
+    KRozgrywka& r_;
+    KUstawienia& u_;
+    IZdarzeniaKlienta& zdarzenia_;
+    TFOknoRozgrywka* sterownik_ = nullptr;
+    IPolaczenie* host_ = nullptr;
+    std::vector<std::string> bufor_;  // siecKlientBuforPolecen
+    KOdbiorDanychGry odbior_;
+};

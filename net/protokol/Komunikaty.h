@@ -1,0 +1,88 @@
+#pragma once
+// The messages of the game protocol: their names, how each is written, and how a reader
+// takes one read (one line) apart. Fields are separated by ";", messages of play end in
+// "*"; texts are UTF-8 and carry no ";", "*", ":", CR, LF or control characters.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class KGracz;
+
+namespace komunikat {
+inline constexpr std::string_view ARE_YOU_HOST = "ARE_YOU_HOST";
+inline constexpr std::string_view UPDATE_ROOM = "UPDATE_ROOM";
+inline constexpr std::string_view PLAYERS_LIST = "PLAYERS_LIST";
+inline constexpr std::string_view READY_TO_PLAY = "READY_TO_PLAY";
+inline constexpr std::string_view GAME_DATA = "GAME_DATA";
+inline constexpr std::string_view GOT_DATA_GAME = "GOT_DATA_GAME";
+inline constexpr std::string_view LETS_PLAY = "LETS_PLAY";
+inline constexpr std::string_view IN_GAME = "IN_GAME";
+inline constexpr std::string_view FROM_PLAY = "FROM_PLAY";
+inline constexpr std::string_view GAME_DATA_UPDATE = "GAME_DATA_UPDATE";
+inline constexpr std::string_view EXECUTE_PLAY_BUFFER = "EXECUTE_PLAY_BUFFER";
+inline constexpr std::string_view GAME_WHATS_YOUR_KLEINT_NUMBER = "GAME_WHATS_YOUR_KLEINT_NUMBER";
+inline constexpr std::string_view MY_KLIENT_NUMBER_IS = "MY_KLIENT_NUMBER_IS";
+inline constexpr std::string_view GAME_PLAYER_DATE = "GAME_PLAYER_DATE";
+// The listener's greeting of every accepted connection; no message, ignored by readers.
+inline constexpr std::string_view POWITANIE = "Welcome to OverByte ICS TcpSrv";
+}  // namespace komunikat
+
+// The play commands of FROM_PLAY and GAME_DATA_UPDATE.
+namespace polecenie {
+inline constexpr std::string_view DALEJ = "DALEJ";
+inline constexpr std::string_view LICYTUJ_UKLAD = "LICYTUJ_UKLAD";
+inline constexpr std::string_view POKAZ_SELF_KONG = "POKAZ_SELF_KONG";
+inline constexpr std::string_view ULEPSZ_PUNGA = "ULEPSZ_PUNGA";
+inline constexpr std::string_view ZGLOS_UKLAD = "ZGLOS_UKLAD";
+inline constexpr std::string_view ODRZUC_KAMIEN = "ODRZUC_KAMIEN";
+inline constexpr std::string_view ZGLOS_RIICHI = "ZGLOS_RIICHI";
+}  // namespace polecenie
+
+// One read taken apart: its pieces at "*" (empty ones kept, a trailing "*" gives an empty
+// last piece), each stripped of CR and LF at its ends.
+std::vector<std::string> KawalkiOdczytu(std::string_view odczyt);
+// A piece's fields at ";": the piece is trimmed, empty fields are kept.
+std::vector<std::string> PolaKawalka(std::string_view kawalek);
+
+// A whole decimal number (optional "-") of a message, or false.
+bool CzytajLiczbeKomunikatu(std::string_view tekst, int& wartosc);
+
+// What a host announces of its table in UPDATE_ROOM.
+struct KPokoj {
+    std::string nazwa;
+    std::string reguly;      // setTypMahjonga
+    int ilePartii = 1;
+    int czasRuchu = 0;       // seconds, 0 for no limit
+    int ileLudzi = 0;        // seats of kind "czlowiek"
+    int rodzaj = 0;          // 0 social, 1 ranked
+    std::string skrotHasla;  // MD5 of the table password (of "" without one)
+    std::string hashStolu;   // empty on a local network
+};
+
+// The lobby grid's row for an UPDATE_ROOM from adres: 8 columns (name, address, rule set,
+// hands, move time with "∞" for 0, humans "n/4", kind, "1" with a password else "0").
+std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, std::string_view adres);
+
+// The texts as sent, without CR LF (the sends add the "*" of play messages where the
+// operation says so).
+std::string TekstUpdateRoom(const KPokoj& pokoj);
+// A PLAYERS_LIST entry: "bot:" level for a bot, else kind ":" name.
+std::string WpisListyGraczy(const KGracz& gracz);
+std::string TekstPlayersList(const std::array<std::string, 3>& wpisy);
+std::string TekstReadyToPlay(std::string_view nazwa);
+std::string TekstGotDataGame(int sekcja);
+std::string TekstLetsPlay(int nrKlienta);
+// "IN_GAME;" n ";", sent through WyslijDaneHostowi, which adds the "*".
+std::string TekstInGame(int nrKlienta);
+// The host's "IN_GAME;*", sent through UaktualnijDaneKlientom, which adds a second "*".
+inline constexpr std::string_view tekstInGameHosta = "IN_GAME;*";
+// A move of the client nrKlienta for WyslijDaneZGryHostowi: n-1 ";" command ";" seat
+// [";" argument].
+std::string LiniaRuchuKlienta(int nrKlienta, std::string_view polecenie, int gracz, std::string_view argument = {});
+std::string TekstMyKlientNumberIs(int nrKlienta);
+std::string TekstGamePlayerDate(int gracz, const KGracz& nowy, std::string_view staraNazwa);
+
+// A name that came from a peer, made fit to be carried: no ";", "*", ":" or control
+// characters, spaces trimmed, at most 32 characters (UTF-8 kept whole).
+std::string OczyscNazwe(std::string_view nazwa);

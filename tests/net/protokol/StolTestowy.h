@@ -1,0 +1,150 @@
+#pragma once
+// A table for the protocol's tests: one computer's record, settings and turn controller,
+// with the host's or the client's side of the protocol as its network, and connections
+// that keep what is sent to them.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Losowanie.h"
+#include "Nazwy.h"
+#include "play/Konsola.h"
+#include "play/OknoRozgrywka.h"
+#include "play/RegulyGry.h"
+#include "play/WalidatorRuchow.h"
+#include "play/Zaznaczenie.h"
+#include "play/ZrodloLosowe.h"
+#include "protokol/CzesciStolu.h"
+#include "protokol/HostGry.h"
+#include "protokol/KlientGry.h"
+#include "protokol/Polaczenie.h"
+#include "scoring/KatalogPremii.h"
+
+// A connection whose far end is the test: it keeps the lines written to it.
+struct KPolaczenieZapisane : IPolaczenie {
+    explicit KPolaczenieZapisane(std::string a = "127.0.0.2") { adres = std::move(a); }
+    bool WyslijLinie(std::string_view tekst) override {
+        if (przerwane) return false;
+        wyslane.emplace_back(tekst);
+        return true;
+    }
+    void Przerwij() override { przerwane = true; }
+    std::vector<std::string> wyslane;
+    bool przerwane = false;
+};
+
+struct KWidokTestowy : IWidokRozgrywki {
+    void PokazKomunikat(std::string_view tekst) override { komunikaty.emplace_back(tekst); }
+    std::vector<std::string> komunikaty;
+};
+
+struct KZdarzeniaHostaTestowe : IZdarzeniaHosta {
+    bool CzyStolOtwarty() override { return otwarty; }
+    void WlaczTransfer() override { ++wlaczenia; }
+    void PokazKomunikat(std::string_view t) override { komunikaty.emplace_back(t); }
+    KPokoj Pokoj() override { return pokoj; }
+    bool otwarty = false;
+    int wlaczenia = 0;
+    KPokoj pokoj;
+    std::vector<std::string> komunikaty;
+};
+
+struct KZdarzeniaKlientaTestowe : IZdarzeniaKlienta {
+    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& skrot, const std::string& hash) override {
+        wiersze.push_back(w);
+        skrotHasla = skrot;
+        hashStolu = hash;
+    }
+    void PokazKomunikat(std::string_view t) override { komunikaty.emplace_back(t); }
+    void OpuscGre() override { opuscil = true; }
+    std::vector<std::array<std::string, 8>> wiersze;
+    std::string skrotHasla, hashStolu;
+    std::vector<std::string> komunikaty;
+    bool opuscil = false;
+};
+
+struct KStolTestowy : KCzesciStolu {
+    KWidokTestowy widok;
+    std::vector<std::string> dziennik;
+};
+
+// The host's table: seat 0 a person at connection 0, the others bots; connection 1 (if
+// made) watches.
+struct KHostTestowy : KStolTestowy {
+    explicit KHostTestowy(int polaczen = 1) {
+        host.UstawSterownik(&okno);
+        host.dziennik = [this](std::string_view l) { dziennik.emplace_back(l); };
+        ustawienia.menuTrybRozgrywki = "sieciowa";
+        ustawienia.trybGracza = "host";
+        for (int i = 0; i < polaczen; ++i) {
+            polaczenia.push_back(std::make_unique<KPolaczenieZapisane>("127.0.0." + std::to_string(i + 2)));
+            host.DodajPolaczenie(polaczenia.back().get());
+        }
+    }
+    // A dealt hand of four bots of one level, not yet started.
+    void RozdajBotom(std::uint32_t ziarno, const std::string& poziom = "adept") {
+        UstawZiarnoLosowania(ziarno);
+        okno.InicjujGre();
+        for (int s = 0; s < LICZBA_GRACZY; ++s) {
+            rekord.gracze[s].typ = "bot";
+            rekord.gracze[s].poziom = poziom;
+            rekord.gracze[s].nazwa = NazwaBota(s % 3, poziom);
+        }
+        okno.InicjujRozgrywke();
+        okno.NowaRozgrywka();
+    }
+    // A dealt hand played by the bots until the person at seat 0 is to act.
+    void RozdajDoCzlowieka(std::uint32_t ziarno, bool czyLicytacja = false) {
+        RozdajBotom(ziarno);
+        rekord.gracze[0].typ = "czlowiek";
+        rekord.gracze[0].nazwa = "Jan";
+        polaczenia[0]->miejsce = 0;
+        okno.RozpocznijRozgrywke();
+        ustawienia.menuEtap = "rozgrywka";
+        // play starts when every connection is in the game
+        host.RozpocznijTransfer();
+        for (std::size_t i = 0; i < polaczenia.size(); ++i)
+            if (!host.CzytajLinie(*polaczenia[i], "IN_GAME;" + std::to_string(i + 1) + ";*"))
+                throw std::runtime_error("IN_GAME refused");
+        for (int krok = 0; krok < 10000; ++krok) {
+            const bool czeka = rekord.aktywnyGracz == 0 &&
+                               (czyLicytacja ? rekord.stan == "licytacja" && rekord.licytacja.size() < 3
+                                             : rekord.stan == "odrzucanie");
+            if (czeka && !okno.tmOpoznijBota.CzyWlaczony()) return;
+            if (rekord.stan == "koniec") break;
+            if (okno.tmOpoznijBota.CzyWlaczony()) {
+                okno.tmOpoznijBotaTimer();
+            } else if (rekord.stan == "odrzucanie") {  // the person, not yet where wanted
+                for (int slot = 0; slot < SLOTY_REKI; ++slot)
+                    if (CzyRuchPoprawny(rekord, {Polecenie::odrzuc, 0, slot, {}})) {
+                        okno.OdrzucWybranyKamien(0, slot);
+                        break;
+                    }
+            } else {
+                okno.LicytujDalej();
+            }
+        }
+        throw std::runtime_error("the person never came to act");
+    }
+    KPolaczenieZapisane& P(int i) { return *polaczenia[static_cast<std::size_t>(i)]; }
+
+    KZdarzeniaHostaTestowe zdarzenia;
+    KHostGry host{rekord, ustawienia, zdarzenia};
+    TFOknoRozgrywka okno{rekord, ustawienia, konsola, los, zaznaczenie, reguly, widok, host};
+    std::vector<std::unique_ptr<KPolaczenieZapisane>> polaczenia;
+};
+
+struct KKlientTestowy : KStolTestowy {
+    KKlientTestowy() {
+        klient.UstawSterownik(&okno);
+        klient.UstawPolaczenie(&polaczenie);
+        klient.dziennik = [this](std::string_view l) { dziennik.emplace_back(l); };
+        ustawienia.menuTrybRozgrywki = "sieciowa";
+        ustawienia.trybGracza = "klient";
+    }
+    KPolaczenieZapisane polaczenie{"127.0.0.1"};
+    KZdarzeniaKlientaTestowe zdarzenia;
+    KKlientGry klient{rekord, ustawienia, zdarzenia};
+    TFOknoRozgrywka okno{rekord, ustawienia, konsola, los, zaznaczenie, reguly, widok, klient};
+};

@@ -1,0 +1,74 @@
+// Lockstep over real loopback connections: a host and three clients, each with its own
+// table, play seeded hands; every client's table equals the host's after each run of its
+// command buffer and at each hand's end.
+#include <gtest/gtest.h>
+
+#include "symulacja/SymulacjaSieci.h"
+
+TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual)
+{
+    KOpcjeSieci o;
+    o.partie = 200;
+    o.ziarno = 101;
+    o.klienci = 3;
+    o.ludzie = true;
+    o.czasRuchu = 1;
+    const KWynikSieci w = GrajSiec(o);
+    EXPECT_EQ(w.blad, "");
+    EXPECT_EQ(w.partie, 200);
+    // the script and the clock really played: people moved, some ran out of time
+    EXPECT_GT(w.ruchyLudzi, 200 * 3);
+    EXPECT_GT(w.czasyMinely, 0);
+    EXPECT_GT(w.porownania, 200 * 3 * 2);
+}
+
+TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots)
+{
+    for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
+        KOpcjeSieci o;
+        o.reguly = reguly;
+        o.partie = 10;
+        o.ziarno = 7;
+        o.ludzie = false;
+        o.poziomBotow = "mistrz";
+        const KWynikSieci w = GrajSiec(o);
+        EXPECT_EQ(w.blad, "") << reguly;
+        EXPECT_EQ(w.partie, 10) << reguly;
+        EXPECT_EQ(w.ruchyLudzi, 0);
+    }
+}
+
+TEST(Lockstep, AClientWhoseConnectionDropsMidHandIsReplacedAndTheOthersPlayOn)
+{
+    for (int ktory : {0, 2}) {
+        KOpcjeSieci o;
+        o.partie = 3;
+        o.ziarno = 31;
+        o.ludzie = true;
+        o.wypadaKlient = ktory;
+        o.wypadaPoWykonaniach = 2;
+        const KWynikSieci w = GrajSiec(o);
+        EXPECT_EQ(w.blad, "") << ktory;
+        EXPECT_EQ(w.wypadli, 1) << ktory;
+        EXPECT_EQ(w.partie, 3) << ktory;
+    }
+}
+
+TEST(Lockstep, ClientsOnThreadsOfTheirOwnPlayTheSameGamesAsOnOne)
+{
+    KOpcjeSieci o;
+    o.partie = 20;
+    o.ziarno = 5;
+    o.ludzie = true;
+    o.czasRuchu = 1;
+    const KWynikSieci jeden = GrajSiec(o);
+    o.watki = true;
+    const KWynikSieci watki = GrajSiec(o);
+    EXPECT_EQ(jeden.blad, "");
+    EXPECT_EQ(watki.blad, "");
+    EXPECT_EQ(watki.partie, 20);
+    // the same seeds give the same games, move for move, however the clients are run
+    EXPECT_EQ(watki.ruchyLudzi, jeden.ruchyLudzi);
+    EXPECT_EQ(watki.czasyMinely, jeden.czasyMinely);
+    EXPECT_EQ(watki.porownania, jeden.porownania);
+}
