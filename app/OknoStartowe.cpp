@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include "GLGrafika.h"
 #include "Globalne.h"
@@ -166,6 +167,14 @@ void TFOknoStartowe::FormShow()
     RysujZoom();
     UstawEtykieteWiadomosci();
     update();
+    // A new message meant to open by itself does so over the menu, once the menu is drawn.
+    if (czyNowyKomunikat && czyPokazacKomunikat)
+        QTimer::singleShot(0, this, [this] {
+            if (!czyNowyKomunikat || !czyPokazacKomunikat || isHidden())
+                return;
+            FOknoGlowne->pokazOstatniKomunikat();
+            UstawEtykieteWiadomosci();
+        });
 }
 
 void TFOknoStartowe::UstawUp(int nr)
