@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -39,8 +41,14 @@ std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseco
     std::unique_ptr<QNetworkReply> odpowiedz(siec.get(Zapytanie(adres, czas)));
     QEventLoop petla;
     QObject::connect(odpowiedz.get(), &QNetworkReply::finished, &petla, &QEventLoop::quit);
-    if (!odpowiedz->isFinished())
+    if (!odpowiedz->isFinished()) {
+        // The windows keep drawing, and the pointer says the game is waiting.
+        if (qGuiApp != nullptr)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
         petla.exec(QEventLoop::ExcludeUserInputEvents);
+        if (qGuiApp != nullptr)
+            QGuiApplication::restoreOverrideCursor();
+    }
     if (odpowiedz->error() != QNetworkReply::NoError || !CzyStatus2xx(*odpowiedz))
         return std::nullopt;
     return odpowiedz->readAll();

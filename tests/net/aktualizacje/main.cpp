@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     QTemporaryDir dom;
     qputenv("HOME", dom.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dom.path() + "/.local/share").toUtf8());
+    QDir().mkpath(dom.path() + "/.local/share");
     QApplication aplikacja(argc, argv);
     // The game's message box draws with the picture store.
     TFPictures obrazy;

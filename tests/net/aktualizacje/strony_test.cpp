@@ -106,26 +106,6 @@ TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami)
     Zrzut("chat");
 }
 
-TEST_F(Strony, KlawiszeOknaChatu)
-{
-    TFOknoChat okno;
-    const struct {
-        int klawisz;
-        bool zamyka;
-    } przypadki[] = {{Qt::Key_Escape, true}, {Qt::Key_Control, true}, {Qt::Key_Return, false}, {Qt::Key_Enter, false}};
-    for (const auto& p : przypadki) {
-        okno.show();
-        okno.setFocus();
-        QKeyEvent klawisz(QEvent::KeyPress, p.klawisz, Qt::NoModifier);
-        okno.FormKeyDown(&klawisz);
-        EXPECT_EQ(okno.isVisible(), !p.zamyka) << p.klawisz;
-    }
-    // The closing corner hides it too.
-    okno.show();
-    QTest::mouseClick(okno.imgRogGorny, Qt::LeftButton);
-    EXPECT_FALSE(okno.isVisible());
-}
-
 TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania)
 {
     KParaKluczy klucze;

@@ -1,0 +1,91 @@
+// The chat window's keys and the start menu's version label, with the game's main window
+// (no web page is loaded, so no display is needed).
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "Globalne.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoChat.h"
+#include "OknoGlowne.h"
+#include "OknoHelp.h"
+#include "OknoStartowe.h"
+#include "Sciezki.h"
+#include "Srodowisko.h"
+
+namespace {
+
+class OknaUslug : public TestUslug {
+protected:
+    void SetUp() override
+    {
+        TestUslug::SetUp();
+        ZastepczeDialogi dialogi([](int, const QString& tekst, QWidget*) {
+            ADD_FAILURE() << tekst.toStdString();
+            return 0;
+        });
+        okno_ = std::make_unique<TFOknoGlowne>(folderProgramu_);
+        // The main window set the paths of its own data folder: back to the test's.
+        sciezki = UstalSciezki((korzen_ / "dom").string(), folderProgramu_);
+    }
+    void TearDown() override
+    {
+        okno_.reset();
+        TestUslug::TearDown();
+    }
+
+    std::unique_ptr<TFOknoGlowne> okno_;
+};
+
+} // namespace
+
+TEST_F(OknaUslug, KlawiszeOknaChatu)
+{
+    TFOknoChat chat;
+    const struct {
+        int klawisz;
+        bool zamyka;
+    } przypadki[] = {{Qt::Key_Escape, true}, {Qt::Key_Control, true}, {Qt::Key_Return, false}, {Qt::Key_Enter, false}};
+    for (const auto& p : przypadki) {
+        chat.show();
+        QKeyEvent klawisz(QEvent::KeyPress, p.klawisz, Qt::NoModifier);
+        chat.FormKeyDown(&klawisz);
+        EXPECT_EQ(chat.isVisible(), !p.zamyka) << p.klawisz;
+    }
+    // Other keys are the main window's: F1 opens the help.
+    TFOknoHelp pomoc;
+    FOknoHelp = &pomoc;
+    chat.show();
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    chat.FormKeyDown(&f1);
+    EXPECT_TRUE(pomoc.isVisible());
+    EXPECT_TRUE(chat.isVisible());
+    FOknoHelp = nullptr;
+    // The closing corner hides it too.
+    QTest::mouseClick(chat.imgRogGorny, Qt::LeftButton);
+    EXPECT_FALSE(chat.isVisible());
+}
+
+TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial)
+{
+    std::vector<std::string> komunikaty;
+    ZastepczeDialogi dialogi([&](int, const QString& tekst, QWidget*) {
+        komunikaty.push_back(tekst.toStdString());
+        return 0;
+    });
+    auto* etykieta = FOknoStartowe->findChild<QLabel*>("lWersja");
+    ASSERT_NE(etykieta, nullptr);
+    UstawUsluge("Aktualizacje", KSerwerTestowy::Adres(Przedrostek()));
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/", "wersja=1.0.2.0&adres_url=x");
+    QTest::mouseClick(etykieta, Qt::LeftButton);
+    EXPECT_EQ(komunikaty, std::vector<std::string>{"Wesja programu " + okno_->wersjaExe.toStdString() + " jest aktualna!"});
+    EXPECT_EQ(okno_->wersjaExe, "1.0.2.0");
+    // No answer: nothing is said.
+    komunikaty.clear();
+    KSerwerTestowy::Dodatek(Przedrostek() + "/usage/komunikacja/bk-online/", ".status", "503");
+    QTest::mouseClick(etykieta, Qt::LeftButton);
+    EXPECT_TRUE(komunikaty.empty());
+    EXPECT_EQ(KSerwerTestowy::Zapytania(Przedrostek()).size(), 2u);
+}
