@@ -2,6 +2,7 @@
 // the window: what is refused, and that a failure leaves the program folder as it was.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <sys/stat.h>
 
 #include "Srodowisko.h"
@@ -154,4 +155,33 @@ TEST(PodpisAktualizacji, TekstyKluczaIPodpisu)
     EXPECT_FALSE(PodpisZTekstu(""));
     EXPECT_FALSE(PodpisZTekstu(klucze.PublicznyHex()));
     EXPECT_TRUE(PodpisZTekstu(klucze.Podpisz("x")));
+}
+
+TEST(PodpisAktualizacji, NarzedzieWydawcyPodpisujeTakJakGraSprawdza)
+{
+    const fs::path folder = fs::temp_directory_path() / ("quorvane-narzedzie-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const auto uruchom = [](const QStringList& argumenty, int& kod) {
+        QProcess proces;
+        proces.start(QUORVANE_NARZEDZIE_PODPISU, argumenty);
+        proces.waitForFinished(10000);
+        kod = proces.exitCode();
+        return proces.readAllStandardOutput().trimmed().toStdString();
+    };
+    const QString klucz = QString::fromStdString((folder / "klucz").string());
+    int kod = -1;
+    const std::string publiczny = uruchom({"klucze", klucz}, kod);
+    ASSERT_EQ(kod, 0);
+    EXPECT_EQ(TrybPliku(folder / "klucz") & 0777, 0600u);
+    uruchom({"klucze", klucz}, kod); // never replaces a key
+    EXPECT_NE(kod, 0);
+    Zapisz(folder / "qvr.zip", "archiwum aktualizacji");
+    const std::string podpis = uruchom({"podpisz", klucz, QString::fromStdString((folder / "qvr.zip").string())}, kod);
+    ASSERT_EQ(kod, 0);
+    const auto kluczPubliczny = KluczZTekstu(publiczny);
+    const auto podpisArchiwum = PodpisZTekstu(podpis);
+    ASSERT_TRUE(kluczPubliczny && podpisArchiwum) << publiczny << " " << podpis;
+    EXPECT_TRUE(CzyPodpisanyPlik(folder / "qvr.zip", *podpisArchiwum, *kluczPubliczny, 1 << 20));
+    fs::remove_all(folder);
 }
