@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "PrzesuwanieOkna.h"
@@ -28,15 +29,29 @@ QWidget* Panel(const QString& nazwa, QWidget* rodzic)
     return panel;
 }
 
+struct KPasek {
+    QWidget* panel;
+    QLabel* lewy;
+    QLabel* srodek;
+    QLabel* prawy;
+};
+
 // A bar of a left end, a stretched middle and a right end.
-void UlozPasek(QWidget* panel, QLabel* lewy, QLabel* srodek, QLabel* prawy)
+KPasek Pasek(QWidget* okno, const QString& przedrostek, const QString& nazwa, const QStringList& obrazy, int wysokosc,
+             int szerokoscLewego, int szerokoscPrawego)
 {
-    auto* uklad = new QHBoxLayout(panel);
+    KPasek pasek{Panel(nazwa, okno), nullptr, nullptr, nullptr};
+    pasek.panel->setFixedHeight(wysokosc);
+    pasek.lewy = Obrazek(przedrostek, obrazy[0], pasek.panel, szerokoscLewego, wysokosc);
+    pasek.srodek = Obrazek(przedrostek, obrazy[1], pasek.panel, 0, wysokosc);
+    pasek.prawy = Obrazek(przedrostek, obrazy[2], pasek.panel, szerokoscPrawego, wysokosc);
+    auto* uklad = new QHBoxLayout(pasek.panel);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setSpacing(0);
-    uklad->addWidget(lewy);
-    uklad->addWidget(srodek, 1);
-    uklad->addWidget(prawy);
+    uklad->addWidget(pasek.lewy);
+    uklad->addWidget(pasek.srodek, 1);
+    uklad->addWidget(pasek.prawy);
+    return pasek;
 }
 
 // A side of the frame: one stretched picture.
@@ -75,12 +90,12 @@ private:
 void UlozRamkeObrazkow(KRamkaObrazkow& k, QWidget* okno, const QString& przedrostek, const KRozmiaryRamki& r,
                        QWidget* tresc)
 {
-    k.pnlGora = Panel("pnlGora", okno);
-    k.pnlGora->setFixedHeight(r.wysokoscGory);
-    k.Image1 = Obrazek(przedrostek, "Image1", k.pnlGora, r.szerokoscLewejGory, r.wysokoscGory);
-    k.imgSrodekGora = Obrazek(przedrostek, "imgSrodekGora", k.pnlGora, 0, r.wysokoscGory);
-    k.imgRogGorny = Obrazek(przedrostek, "imgRogGorny", k.pnlGora, r.szerokoscRoguGory, r.wysokoscGory);
-    UlozPasek(k.pnlGora, k.Image1, k.imgSrodekGora, k.imgRogGorny);
+    const KPasek gora = Pasek(okno, przedrostek, "pnlGora", {"Image1", "imgSrodekGora", "imgRogGorny"},
+                              r.wysokoscGory, r.szerokoscLewejGory, r.szerokoscRoguGory);
+    k.pnlGora = gora.panel;
+    k.Image1 = gora.lewy;
+    k.imgSrodekGora = gora.srodek;
+    k.imgRogGorny = gora.prawy;
     k.imgRogGorny->setCursor(Qt::PointingHandCursor);
     k.imgRogGorny->installEventFilter(new ZamykanieRogiem(okno));
     new PrzesuwanieOkna(okno, {k.Image1, k.imgSrodekGora});
@@ -88,12 +103,12 @@ void UlozRamkeObrazkow(KRamkaObrazkow& k, QWidget* okno, const QString& przedros
     k.pnlLewy = Bok(przedrostek, "pnlLewy", "Image3", okno, r.szerokoscBoku);
     k.pnlPrawy = Bok(przedrostek, "pnlPrawy", "Image4", okno, r.szerokoscBoku);
 
-    k.pnlDol = Panel("pnlDol", okno);
-    k.pnlDol->setFixedHeight(r.wysokoscDolu);
-    k.Image2 = Obrazek(przedrostek, "Image2", k.pnlDol, r.szerokoscBoku, r.wysokoscDolu);
-    k.imgSrodekDol = Obrazek(przedrostek, "imgSrodekDol", k.pnlDol, 0, r.wysokoscDolu);
-    k.imgrogdolny = Obrazek(przedrostek, "imgrogdolny", k.pnlDol, r.szerokoscBoku, r.wysokoscDolu);
-    UlozPasek(k.pnlDol, k.Image2, k.imgSrodekDol, k.imgrogdolny);
+    const KPasek dol = Pasek(okno, przedrostek, "pnlDol", {"Image2", "imgSrodekDol", "imgrogdolny"}, r.wysokoscDolu,
+                             r.szerokoscBoku, r.szerokoscBoku);
+    k.pnlDol = dol.panel;
+    k.Image2 = dol.lewy;
+    k.imgSrodekDol = dol.srodek;
+    k.imgrogdolny = dol.prawy;
 
     auto* srodek = new QHBoxLayout;
     srodek->setSpacing(0);

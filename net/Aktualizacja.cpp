@@ -24,7 +24,11 @@ KSrodowiskoAktualizacji& SrodowiskoAktualizacji()
         [](const QString& program) {
             if (!QProcess::startDetached(program, {}))
                 return false;
+            // Ends the event loop that runs; at start-up, before the main loop runs, the
+            // posted call ends it as soon as it starts. No window is asked: the new program
+            // is already on its way.
             QCoreApplication::exit(0);
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             return true;
         },
     };
@@ -206,7 +210,8 @@ void TfrmAktualizacja::tmrPostepTimer()
     podmiana.Posprzataj();
     Zakoncz(QDialog::Accepted, nullptr);
     QCoreApplication::processEvents();
-    srodowisko.uruchomNowy(QString::fromStdString(srodowisko.program.string()));
+    if (!srodowisko.uruchomNowy(QString::fromStdString(srodowisko.program.string())))
+        PokazKomunikat(0, QString::fromUtf8(tekstUruchomPonownie), nullptr);
 }
 
 void TfrmAktualizacja::Zakoncz(int wynik, const char* komunikat)

@@ -25,6 +25,8 @@ inline constexpr const char* tekstNiepodpisanaAktualizacja =
     "Pobrany plik aktualizacji jest uszkodzony albo nie pochodzi od wydawcy gry.\n\rProgram nie został zmieniony.";
 inline constexpr const char* tekstNieUdaloSieZainstalowac =
     "Nie udało się zainstalować aktualizacji.\n\rProgram nie został zmieniony.";
+inline constexpr const char* tekstUruchomPonownie =
+    "Nowa wersja programu została zainstalowana, ale nie udało się jej uruchomić.\n\rUruchom program ponownie.";
 inline constexpr const char* tekstFolderTylkoDoOdczytu =
     "Folder programu jest tylko do odczytu, więc nie można jej zainstalować automatycznie.";
 

@@ -297,3 +297,16 @@ TEST_F(Aktualizacja, ZamkniecieWCzasiePobieraniaPrzerywaJe)
     EXPECT_EQ(okno.exec(), QDialog::Rejected);
     ProgramNietkniety();
 }
+
+TEST_F(Aktualizacja, NowyProgramKtoryNieRuszyMowiOTym)
+{
+    SrodowiskoAktualizacji().uruchomNowy = [this](const QString& program) {
+        uruchomione_.push_back(program.toStdString());
+        return false;
+    };
+    OferujPodpisane(ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}}));
+    EXPECT_FALSE(Sprawdz());
+    EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstUruchomPonownie}));
+    EXPECT_EQ(uruchomione_.size(), 1u);
+    EXPECT_EQ(Uruchom(program_), "nowy");
+}
