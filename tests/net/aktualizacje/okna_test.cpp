@@ -2,9 +2,11 @@
 // (no web page is loaded, so no display is needed).
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "Globalne.h"
 #include "OdpowiedziDialogow.h"
@@ -14,6 +16,7 @@
 #include "OknoStartowe.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
+#include "Wiadomosci.h"
 
 namespace {
 
@@ -27,8 +30,11 @@ protected:
             return 0;
         });
         okno_ = std::make_unique<TFOknoGlowne>(folderProgramu_);
-        // The main window set the paths of its own data folder: back to the test's.
+        // The main window set the paths of its own data folder: back to the test's, with
+        // the profile file it made.
+        const fs::path profile = sciezki.plikProfili;
         sciezki = UstalSciezki((korzen_ / "dom").string(), folderProgramu_);
+        fs::copy_file(profile, sciezki.plikProfili, fs::copy_options::overwrite_existing);
     }
     void TearDown() override
     {
@@ -88,4 +94,46 @@ TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial)
     QTest::mouseClick(etykieta, Qt::LeftButton);
     EXPECT_TRUE(komunikaty.empty());
     EXPECT_EQ(KSerwerTestowy::Zapytania(Przedrostek()).size(), 2u);
+}
+
+namespace {
+
+// With the news page in the real web view: under Xvfb only.
+class StronyZOknemGlownym : public OknaUslug {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "the web view is tested under Xvfb";
+        OknaUslug::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(StronyZOknemGlownym, EtykietaWiadomosciOtwieraOknoGdyStronaJestUstawiona)
+{
+    okno_->show();
+    FOknoStartowe->show();
+    QTest::qWait(100);
+    auto* etykieta = FOknoStartowe->EtykietaWiadomosci();
+    int otwarte = 0;
+    QTimer zamykanie;
+    QObject::connect(&zamykanie, &QTimer::timeout, [&] {
+        if (FWiadomosci != nullptr && FWiadomosci->isVisible()) {
+            ++otwarte;
+            FWiadomosci->reject();
+        }
+    });
+    zamykanie.start(50);
+    QTest::mouseClick(etykieta, Qt::LeftButton); // no page address: nothing opens
+    EXPECT_EQ(otwarte, 0);
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/", "<html><title>x</title></html>");
+    UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));
+    czyNowyKomunikat = true;
+    nrKomunikatu = 4;
+    QTest::mouseClick(etykieta, Qt::LeftButton);
+    EXPECT_EQ(otwarte, 1);
+    EXPECT_FALSE(czyNowyKomunikat);
+    EXPECT_EQ(etykieta->text(), QString::fromUtf8("✉ Wiadomości"));
 }
