@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr qint64 limitTresci = 4 * 1024 * 1024;
+
 QNetworkRequest Zapytanie(const QUrl& adres, std::chrono::milliseconds czas)
 {
     QNetworkRequest zapytanie(adres);
@@ -41,6 +43,12 @@ std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseco
     std::unique_ptr<QNetworkReply> odpowiedz(siec.get(Zapytanie(adres, czas)));
     QEventLoop petla;
     QObject::connect(odpowiedz.get(), &QNetworkReply::finished, &petla, &QEventLoop::quit);
+    // A reply that never ends within the time would otherwise grow without bound.
+    QNetworkReply* odpowiedzSurowa = odpowiedz.get();
+    QObject::connect(odpowiedzSurowa, &QNetworkReply::downloadProgress, &petla, [odpowiedzSurowa](qint64 odebrane, qint64) {
+        if (odebrane > limitTresci)
+            odpowiedzSurowa->abort();
+    });
     if (!odpowiedz->isFinished()) {
         // The windows keep drawing, and the pointer says the game is waiting.
         if (qGuiApp != nullptr)
@@ -49,7 +57,8 @@ std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseco
         if (qGuiApp != nullptr)
             QGuiApplication::restoreOverrideCursor();
     }
-    if (odpowiedz->error() != QNetworkReply::NoError || !CzyStatus2xx(*odpowiedz))
+    if (odpowiedz->error() != QNetworkReply::NoError || !CzyStatus2xx(*odpowiedz) ||
+        odpowiedz->bytesAvailable() > limitTresci)
         return std::nullopt;
     return odpowiedz->readAll();
 }

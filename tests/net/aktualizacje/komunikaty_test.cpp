@@ -145,3 +145,11 @@ TEST_F(Komunikaty, AdresZFolderuProgramuAUstawieniaGraczaWygrywaja)
     SprawdzKomunikaty();
     EXPECT_EQ(nrKomunikatu, 2);
 }
+
+TEST_F(Komunikaty, OgromnaOdpowiedzOdrzucona)
+{
+    Sprawdz("^#^x^nr=12^pokaz=1^" + std::string(5 * 1024 * 1024, 'x'));
+    EXPECT_FALSE(czyNowyKomunikat);
+    Sprawdz("^#^x^nr=12^pokaz=1^" + std::string(1024 * 1024, 'x'));
+    EXPECT_TRUE(czyNowyKomunikat);
+}

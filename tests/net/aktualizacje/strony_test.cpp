@@ -67,6 +67,9 @@ TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat)
     szerokoscKomunikatu = 640;
     wysokoscKomunikatu = 480;
     TFWiadomosci okno(nullptr);
+#ifdef QUORVANE_WEBENGINE
+    EXPECT_TRUE(KWidokStrony::CzyPrzegladarka()); // the real browser, not the text view
+#endif
     EXPECT_EQ(Zaladuj(okno.WebBrowser, [&] { okno.show(); }), "Komunikat 12");
     EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Quorvane - Wiadomości"));
     EXPECT_EQ(okno.size(), QSize(640, 480));
