@@ -1,9 +1,6 @@
 #include "OknoStartowe.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -16,7 +13,6 @@
 #include "Sciezki.h"
 #include "ProfilTestowy.h"
 #include "Srodowisko.h"
-#include "Wiadomosci.h"
 
 namespace {
 
@@ -165,37 +161,4 @@ TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown)
     EXPECT_EQ(FOknoStartowe->Przycisk(pmWczytajGre)->NazwaObrazu(), "pWczytajGreDisable");
     wejdz(pmPomoc);
     EXPECT_EQ(FOknoStartowe->Przycisk(pmPomoc)->NazwaObrazu(), "pPomocMenuDown");
-}
-
-TEST(TFOknoStartowe, AMessageMeantToOpenOpensOnceOverTheMenuAndTheLinkGoesBack)
-{
-    KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
-    WybierzProfil("");
-    for (const bool pokaz : {false, true}) {
-        czyNowyKomunikat = true;
-        czyPokazacKomunikat = pokaz;
-        int otwarte = 0;
-        QTimer zamykanie;
-        QObject::connect(&zamykanie, &QTimer::timeout, [&] {
-            if (FWiadomosci != nullptr && FWiadomosci->isVisible()) {
-                ++otwarte;
-                FWiadomosci->reject();
-            }
-        });
-        zamykanie.start(20);
-        for (int raz = 0; raz < 2; ++raz) {
-            Pokaz();
-            QElapsedTimer czas;
-            czas.start();
-            while (czas.elapsed() < 300)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        EXPECT_EQ(otwarte, pokaz ? 1 : 0) << pokaz;
-        EXPECT_EQ(czyNowyKomunikat, !pokaz) << pokaz;
-        EXPECT_EQ(FOknoStartowe->EtykietaWiadomosci()->text(),
-                  QString::fromUtf8(pokaz ? "✉ Wiadomości" : "✉ Masz wiadomość!"));
-    }
-    czyNowyKomunikat = false;
-    czyPokazacKomunikat = false;
 }

@@ -45,6 +45,25 @@ protected:
     std::unique_ptr<TFOknoGlowne> okno_;
 };
 
+// Closes the news window whenever it is open, and counts how often it was.
+class KZamykanieWiadomosci {
+public:
+    KZamykanieWiadomosci()
+    {
+        QObject::connect(&zegar_, &QTimer::timeout, [this] {
+            if (FWiadomosci != nullptr && FWiadomosci->isVisible()) {
+                ++otwarte;
+                FWiadomosci->reject();
+            }
+        });
+        zegar_.start(20);
+    }
+    int otwarte = 0;
+
+private:
+    QTimer zegar_;
+};
+
 } // namespace
 
 TEST_F(OknaUslug, KlawiszeOknaChatu)
@@ -72,6 +91,27 @@ TEST_F(OknaUslug, KlawiszeOknaChatu)
     // The closing corner hides it too.
     QTest::mouseClick(chat.imgRogGorny, Qt::LeftButton);
     EXPECT_FALSE(chat.isVisible());
+}
+
+TEST_F(OknaUslug, WiadomoscDoPokazaniaOtwieraSieRazNadMenuAEtykietaGasnie)
+{
+    for (const bool pokaz : {false, true}) {
+        czyNowyKomunikat = true;
+        czyPokazacKomunikat = pokaz;
+        KZamykanieWiadomosci zamykanie;
+        for (int raz = 0; raz < 2; ++raz) {
+            // The main window is not shown here: the menu is refreshed as its show would.
+            FOknoStartowe->show();
+            FOknoStartowe->FormShow();
+            QTest::qWait(300);
+        }
+        EXPECT_EQ(zamykanie.otwarte, pokaz ? 1 : 0) << pokaz;
+        EXPECT_EQ(czyNowyKomunikat, !pokaz) << pokaz;
+        EXPECT_EQ(FOknoStartowe->EtykietaWiadomosci()->text(),
+                  QString::fromUtf8(pokaz ? "✉ Wiadomości" : "✉ Masz wiadomość!"));
+    }
+    czyNowyKomunikat = false;
+    czyPokazacKomunikat = false;
 }
 
 TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial)
@@ -117,23 +157,15 @@ TEST_F(StronyZOknemGlownym, EtykietaWiadomosciOtwieraOknoGdyStronaJestUstawiona)
     FOknoStartowe->show();
     QTest::qWait(100);
     auto* etykieta = FOknoStartowe->EtykietaWiadomosci();
-    int otwarte = 0;
-    QTimer zamykanie;
-    QObject::connect(&zamykanie, &QTimer::timeout, [&] {
-        if (FWiadomosci != nullptr && FWiadomosci->isVisible()) {
-            ++otwarte;
-            FWiadomosci->reject();
-        }
-    });
-    zamykanie.start(50);
+    KZamykanieWiadomosci zamykanie;
     QTest::mouseClick(etykieta, Qt::LeftButton); // no page address: nothing opens
-    EXPECT_EQ(otwarte, 0);
+    EXPECT_EQ(zamykanie.otwarte, 0);
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/", "<html><title>x</title></html>");
     UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));
     czyNowyKomunikat = true;
     nrKomunikatu = 4;
     QTest::mouseClick(etykieta, Qt::LeftButton);
-    EXPECT_EQ(otwarte, 1);
+    EXPECT_EQ(zamykanie.otwarte, 1);
     EXPECT_FALSE(czyNowyKomunikat);
     EXPECT_EQ(etykieta->text(), QString::fromUtf8("✉ Wiadomości"));
 }
