@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <stdexcept>
 
@@ -91,13 +90,10 @@ using KWpis = KGracz::KUlozenie::KWpis;
 static_assert(offsetof(KKamien, stan) == 0 && offsetof(KKamien, nazwa) == 1);
 static_assert(offsetof(KWpis, stan) == 0 && offsetof(KWpis, nazwa) == 1);
 
-// A tile's state and kind, the two bytes its sort key is made of, as one number.
-template <typename T>
-std::uint16_t StanIRodzaj(const T& k) {
-    std::uint16_t s;
-    std::memcpy(&s, &k, sizeof s);
-    return s;
-}
+// A tile's state and kind, the two bytes its sort key is made of, as one number; a sort
+// entry holds them in the same places.
+std::uint32_t StanIRodzaj(const KKamien& k) { return SlowoKamienia(k) & maskaStanuIRodzaju; }
+std::uint32_t StanIRodzaj(const KWpis& w) { return std::bit_cast<std::uint32_t>(w) & maskaStanuIRodzaju; }
 
 static_assert(LICZBA_KAMIENI <= 256, "a tile number is kept in one byte");
 

@@ -106,7 +106,7 @@ private:
 // kind and up to two below it in its suit. Nothing for the other kinds.
 constexpr auto oknaChowow = [] {
     std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
-    for (int kod = 0; kod < 27; ++kod) {
+    for (int kod = 0; kod < LICZBA_NUMEROWANYCH; ++kod) {
         const int liczba = kod % 9;
         if (liczba > 6) continue;
         for (int a = liczba > 2 ? liczba - 2 : 0; a <= liczba; ++a) o[kod] |= Bit(kod - liczba + a);
@@ -117,7 +117,7 @@ constexpr auto oknaChowow = [] {
 // The starts of every chow a numbered kind belongs to.
 constexpr auto chowyRodzaju = [] {
     std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
-    for (int kod = 0; kod < 27; ++kod) {
+    for (int kod = 0; kod < LICZBA_NUMEROWANYCH; ++kod) {
         const int liczba = kod % 9;
         for (int a = liczba - 2; a <= liczba; ++a)
             if (a >= 0 && a <= 6) o[kod] |= Bit(kod - liczba + a);
@@ -231,7 +231,7 @@ public:
     // suit: from a slot up to the last slot holding all three of its kinds.
     void ZnajdzChowy() {
         if (starty_ == 0) return;  // no three consecutive kinds: no chow at all
-        std::array<int, 27> koniec;
+        std::array<int, LICZBA_NUMEROWANYCH> koniec;
         std::uint32_t szukaj = 0;  // the slots a chow is looked for from
         for (std::uint64_t s = starty_; s != 0; s &= s - 1) {
             const int a = std::countr_zero(s);
@@ -504,7 +504,7 @@ private:
     KWolne w_;
     std::uint64_t starty_ = 0;    // bit k: free tiles of kinds k, k + 1, k + 2 make a chow
     std::uint64_t chowy_ = 0;     // bit k: the chow from kind k is listed (ileChowow_ times)
-    std::array<std::int8_t, 27> ileChowow_;
+    std::array<std::int8_t, LICZBA_NUMEROWANYCH> ileChowow_;
     std::array<Meld, MAKS_UKLADOW> uklady_;
     int ile_ = 0;
 };

@@ -23,14 +23,6 @@
 
 namespace {
 
-// A tile's four bytes, as the key of the kept reading holds them.
-static_assert(sizeof(KKamien) == sizeof(std::uint32_t));
-std::uint32_t Zapis(const KKamien& k) {
-    std::uint32_t z;
-    std::memcpy(&z, &k, sizeof z);
-    return z;
-}
-
 // A meld slot's text of 4 to 8 characters as its first four and its last four, which
 // together hold every character of it (its length is kept beside). The texts of play have
 // 4, 6 or 8; the key holds no other length but 0.
@@ -56,7 +48,7 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
 // aside), each checked with no loop.
 template <std::size_t... I>
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
-    return ((Zapis(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
+    return ((SlowoKamienia(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
 }
 template <std::size_t N>
 bool CzyTeSamePierwsze(const KPamiec& p, const KKamienie& kamienie) {
@@ -81,7 +73,7 @@ bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) { return spra
                                           _mm256_xor_si256(_mm256_i32gather_epi32(slowa, n1, 4), z1));
     if (!_mm256_testz_si256(rozne, rozne)) return false;
     for (int i = 16; i < p.zajete; ++i)
-        if (Zapis(kamienie[nr[i]]) != p.zapisy[i]) return false;
+        if (SlowoKamienia(kamienie[nr[i]]) != p.zapisy[i]) return false;
     return true;
 }
 #endif
@@ -143,7 +135,7 @@ void NazwijPuste(KPamiec& p, std::uint32_t puste, const KKamienie& kamienie) {
     if (puste == 0) return;
     const int pierwszy = std::countr_one(puste);
     const std::uint8_t nr = pierwszy < SLOTY_REKI ? p.indeksy[pierwszy] : 0;
-    const std::uint32_t zapis = Zapis(kamienie[nr]);
+    const std::uint32_t zapis = SlowoKamienia(kamienie[nr]);
     for (; puste != 0; puste &= puste - 1) {
         const int i = std::countr_zero(puste);
         p.indeksy[i] = nr;
@@ -205,7 +197,7 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         if (nr >= LICZBA_KAMIENI) return false;
         const KKamien& k = kamienie[nr];
         p.indeksy[i] = static_cast<std::uint8_t>(nr);
-        p.zapisy[i] = Zapis(k);
+        p.zapisy[i] = SlowoKamienia(k);
         const int kod = k.nazwa.kod();
         if (kod < 0) continue;
         const std::uint64_t b = Bit(kod);
@@ -288,7 +280,7 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     }
     if (nowy >= 0) {
         indeksy[wlozony] = static_cast<std::uint8_t>(nowy);
-        zapisy[wlozony] = Zapis(kamienie[nowy]);
+        zapisy[wlozony] = SlowoKamienia(kamienie[nowy]);
     } else {
         indeksy[wlozony] = nrPustych;
         zapisy[wlozony] = zapisPustych;

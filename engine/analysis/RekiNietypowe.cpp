@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr int PIERWSZY_HONOR = 27;
-constexpr int LICZBA_HONOROW = 7;
+constexpr int LICZBA_HONOROW = PIERWSZY_KWIAT - PIERWSZY_HONOR;
 
 bool Zawiera(std::uint64_t premie, int numer) { return (premie >> numer & 1u) != 0; }
 

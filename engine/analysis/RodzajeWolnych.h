@@ -15,7 +15,7 @@ inline constexpr int GRUPY_REKI = 5;  // four sets and a pair
 // The kinds a chow may start from: 1 to 7 of each suit.
 inline constexpr std::uint64_t startyChowow = 0x7Full | 0x7Full << 9 | 0x7Full << 18;
 // The kinds that are in no chow: honours and bonus kinds.
-inline constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << 27) - 1);
+inline constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << LICZBA_NUMEROWANYCH) - 1);
 
 using KWolne = KWolneKamienie<SLOTY_REKI>;
 

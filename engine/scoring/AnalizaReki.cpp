@@ -151,7 +151,7 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
         ++a.ilePremiowych;
         a.rodzajePremiowych |= Bit(k);
         // Flowers Cs Co Cc Cb and seasons Pw Pl Pj Pz stand for E, S, W, N in this order.
-        if (k >= 34 && k < 42) a.wiatryPremiowych |= static_cast<std::uint8_t>(1u << ((k - 34) % 4));
+        if (CzyKodPremiowy(k)) a.wiatryPremiowych |= static_cast<std::uint8_t>(1u << ((k - PIERWSZY_KWIAT) % 4));
     }
 }
 

@@ -104,13 +104,13 @@ inline std::uint32_t PungiKoloru(const KAnalizaReki& a, int p) { return a.pungiN
 
 // How many tiles of each suit kind (codes 0..26) the pung list holds, run together; the
 // pung tests compare them with patterns of suit tiles only.
-inline std::array<int, 27> KamieniePungow(const KAnalizaReki& a) {
-    std::array<int, 27> ile{};
+inline std::array<int, LICZBA_NUMEROWANYCH> KamieniePungow(const KAnalizaReki& a) {
+    std::array<int, LICZBA_NUMEROWANYCH> ile{};
     for (int i = 0; i < a.naLisciePungow; ++i) {
         const std::string_view t = a.uklady[a.pungi[i]].tekst;
         for (std::size_t j = 0; j + 1 < t.size(); j += 2) {
             const KodRodzaju k = KodKamieniaZ(t[j], t[j + 1]);
-            if (k < 27) ++ile[k];
+            if (k < LICZBA_NUMEROWANYCH) ++ile[k];
         }
     }
     return ile;

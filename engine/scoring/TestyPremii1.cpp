@@ -89,7 +89,7 @@ int PoczworneChow(const KAnalizaReki& a) {
 }
 int CzteryCzystePostepujace(const KAnalizaReki& a) {
     if (a.ilePungow != 4) return 0;
-    const std::array<int, 27> pungi = KamieniePungow(a);
+    const std::array<int, LICZBA_NUMEROWANYCH> pungi = KamieniePungow(a);
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 6; ++s) {
             int wspolne = 0;
@@ -132,7 +132,7 @@ int CzystePotrojneChow(const KAnalizaReki& a) {
 }
 int CzysteWiazanePung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 3) return 0;
-    const std::array<int, 27> pungi = KamieniePungow(a);
+    const std::array<int, LICZBA_NUMEROWANYCH> pungi = KamieniePungow(a);
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 7; ++s) {
             int wspolne = 0;

@@ -94,8 +94,8 @@ int SameChow(const KAnalizaReki& a) {
 // A kind held four times counts only when no kong of the hand is that kind.
 int ZajecieTypu(const KAnalizaReki& a) {
     int razy = 0;
-    // Only the kinds held are looked at, a hand's ten or so of the 34.
-    for (ZbiorKodow b = a.kamienie.obecne & (Bit(34) - 1); b != 0; b &= b - 1) {
+    // Only the kinds held are looked at, a hand's ten or so of the playing kinds.
+    for (ZbiorKodow b = a.kamienie.obecne & (Bit(PIERWSZY_KWIAT) - 1); b != 0; b &= b - 1) {
         const int k = std::countr_zero(b);
         if (a.kamienie.ile[k] != 4) continue;
         bool kong = false;
