@@ -16,6 +16,7 @@
 #include "analysis/PamiecReki.h"
 #include "analysis/RekiNietypowe.h"
 #include "analysis/RodzajeWolnych.h"
+#include "analysis/Rozklad.h"
 #include "Uklad.h"
 #include "scoring/WykrywaniePremii.h"
 
@@ -124,6 +125,22 @@ constexpr auto chowyRodzaju = [] {
     }
     return o;
 }();
+
+// Whether a tile of the kind is in a chow the free tiles make (starty: bit a, the free
+// tiles hold kinds a, a + 1, a + 2): the chows a claimed discard could be listed in.
+constexpr bool CzyWChowie(int kod, std::uint64_t starty) { return (chowyRodzaju[kod] & starty) != 0; }
+
+// The search's rule for one chow, from kind a, given the places of the free tiles of its
+// three kinds (bit j: the j-th free tile): the chow is looked for from each tile of its
+// kinds numbered 7 or less, up to the last place holding all three kinds (koniec), so it is
+// listed when one such tile lies no later than koniec. Returns those tiles' places.
+inline std::uint32_t MiejscaSzukaniaChowu(int a, std::uint32_t m0, std::uint32_t m1, std::uint32_t m2, int& koniec) {
+    koniec = std::min({std::bit_width(m0), std::bit_width(m1), std::bit_width(m2)}) - 1;
+    std::uint32_t od = m0;
+    if (a % 9 <= 5) od |= m1;
+    if (a % 9 <= 4) od |= m2;
+    return od & ((std::uint32_t{2} << koniec) - 1);
+}
 
 // The declared melds of a seat, slot order, as views of its meld slots, and the kinds the
 // melds hold.
@@ -235,11 +252,7 @@ public:
         std::uint32_t szukaj = 0;  // the slots a chow is looked for from
         for (std::uint64_t s = starty_; s != 0; s &= s - 1) {
             const int a = std::countr_zero(s);
-            koniec[a] = std::min({Ostatni(a), Ostatni(a + 1), Ostatni(a + 2)});
-            std::uint32_t od = w_.miejsca[a];
-            if (a % 9 <= 5) od |= w_.miejsca[a + 1];
-            if (a % 9 <= 4) od |= w_.miejsca[a + 2];
-            szukaj |= od & ((std::uint32_t{2} << koniec[a]) - 1);
+            szukaj |= MiejscaSzukaniaChowu(a, w_.miejsca[a], w_.miejsca[a + 1], w_.miejsca[a + 2], koniec[a]);
         }
         for (; szukaj != 0; szukaj &= szukaj - 1) {
             const int k = std::countr_zero(szukaj);
@@ -273,7 +286,7 @@ public:
         const int kod = kodOdrzuconego_;
         if (w_.co3 & Bit(kod)) Dodaj(Powtorzony(kod, 3));
         if (w_.co4 & Bit(kod)) Dodaj(Powtorzony(kod, 4));
-        if (czyChow && (chowyRodzaju[kod] & starty_) != 0) ZnajdzChowy();
+        if (czyChow && CzyWChowie(kod, starty_)) ZnajdzChowy();
     }
     // Whether the discard joined the hand as a free tile of a known kind.
     bool CzyOdrzuconyWolny() const { return kodOdrzuconego_ >= 0; }
@@ -320,19 +333,13 @@ public:
     // The listed melds repeat a chow only when each of its kinds is held exactly as often,
     // so a hand such as K1K1 K1K2K3 K1K2K3 ... has no candidate made of them. When the
     // search above found no standard hand, the free tiles are split directly: each pair
-    // kind upwards, then sets from the lowest kind left, a pung before a chow.
+    // kind upwards, then sets from the lowest kind left, by the one split (Rozklad.h).
     void ZnajdzRozklady(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
         const int zestawy = GRUPY_REKI - 1 - zadeklarowane.size();
         if (zestawy < 0 || w_.ile != 2 + 3 * zestawy) return;
         LicznikRodzajow reszta = w_.wolne;
-        std::vector<Meld> rozklad;
-        for (int p = 0; p < LICZBA_RODZAJOW; ++p) {
-            if (reszta[p] < 2) continue;
-            reszta[p] -= 2;
-            rozklad.assign(1, Powtorzony(p, 2));
-            Rozloz(reszta, rozklad, zadeklarowane, wynik);
-            reszta[p] += 2;
-        }
+        WypisRozkladow wypis{zadeklarowane, wynik};
+        RozlozZPara(reszta, w_.obecne, w_.co2, zestawy, wypis);
     }
 
     // The kinds of the listed melds, once the searches have run: each kind held twice is in
@@ -384,8 +391,6 @@ private:
         return k.nrUkladu < SLOTY_UKLADOW ? TypUkladu(gracz_.ukladyOdkryte[k.nrUkladu].kamienie) < 1
                                           : CzyKamienWolny(gracz_, kamienie_, nr);
     }
-
-    int Ostatni(int kod) const { return std::bit_width(w_.miejsca[kod]) - 1; }
 
     // A winning hand's search: the free tiles the chosen melds leave, by kind and in all.
     struct Szukanie {
@@ -451,38 +456,29 @@ private:
         return true;
     }
 
-    static void Rozloz(LicznikRodzajow& reszta, std::vector<Meld>& rozklad,
-                       const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) {
-        int i = 0;
-        while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
-        if (i == LICZBA_RODZAJOW) {
+    // Writes each whole split as a winning hand: its sets and pair, then the declared melds.
+    struct WypisRozkladow {
+        const Zadeklarowane& zadeklarowane;
+        std::vector<std::string>& wynik;
+        std::array<Meld, GRUPY_REKI> rozklad{};
+        int ile = 0;
+
+        void Wloz(int kod, int typ) { rozklad[ile++] = {static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)}; }
+        void Zdejmij() { --ile; }
+        bool Gotowy() {
             std::string t;
-            for (const auto& m : rozklad) {
+            for (int i = 0; i < ile; ++i) {
                 if (!t.empty()) t += ' ';
-                t += Tekst(m);
+                t += Tekst(rozklad[i]);
             }
             for (const auto& d : zadeklarowane) {
                 t += ' ';
                 t += d;
             }
             wynik.push_back(t);
-            return;
+            return false;  // every split is listed
         }
-        if (reszta[i] >= 3) {
-            reszta[i] -= 3;
-            rozklad.push_back(Powtorzony(i, 3));
-            Rozloz(reszta, rozklad, zadeklarowane, wynik);
-            rozklad.pop_back();
-            reszta[i] += 3;
-        }
-        if (CzyKodNumerowany(i) && i % 9 <= 6 && reszta[i + 1] > 0 && reszta[i + 2] > 0) {
-            --reszta[i], --reszta[i + 1], --reszta[i + 2];
-            rozklad.push_back(Chow(i));
-            Rozloz(reszta, rozklad, zadeklarowane, wynik);
-            rozklad.pop_back();
-            ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
-        }
-    }
+    };
 
     std::string TekstMahjonga(std::span<const int> kandydat, const Zadeklarowane& zadeklarowane) const {
         std::string t;
@@ -620,18 +616,13 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
         }
     }
     kongi.Zakoncz();
-    // A chow's search lists it when one of its kinds that starts a search (each numbered 7
-    // or less) has a free tile no later than the last tile of the kind the chow holds last.
+    // the chows the full search lists, by its own rule
     const std::uint64_t obecne = w.obecne | b;
     std::uint64_t chowy = 0;
     for (std::uint64_t s = StartyChowow(obecne); s != 0; s &= s - 1) {
         const int a = std::countr_zero(s);
-        const std::uint32_t m0 = miejsca(a), m1 = miejsca(a + 1), m2 = miejsca(a + 2);
-        const int koniec = std::min({std::bit_width(m0), std::bit_width(m1), std::bit_width(m2)}) - 1;
-        std::uint32_t od = m0;
-        if (a % 9 <= 5) od |= m1;
-        if (a % 9 <= 4) od |= m2;
-        if ((od & ((std::uint32_t{2} << koniec) - 1)) != 0) chowy |= Bit(a);
+        int koniec;
+        if (MiejscaSzukaniaChowu(a, miejsca(a), miejsca(a + 1), miejsca(a + 2), koniec) != 0) chowy |= Bit(a);
     }
     gracz.rodzajeWUkladach = (w.co2 | (w.obecne & b)) | chowy | chowy << 1 | chowy << 2;
 }
@@ -645,7 +636,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
     // Without a chow the discard is in at most its pung and its kong, which the full
     // analysis finds when the free tiles hold two or three of its kind; under riichi it
     // lists no meld.
-    if (!czyChow || (chowyRodzaju[d.kod] & StartyChowow(w.obecne | b)) == 0) {
+    if (!czyChow || !CzyWChowie(d.kod, StartyChowow(w.obecne | b))) {
         const bool wolno = gracz.riichi.empty();
         gracz.mozliweMahjongi.clear();
         gracz.mozliweChowy.clear();

@@ -27,31 +27,6 @@ int RozneZeZbioru(const LicznikRodzajow& kamienie, const std::array<int, 9>& zbi
     return n;
 }
 
-// Three tiles that form a pung or a chow.
-bool CzyZestaw(const LicznikRodzajow& kamienie) {
-    for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
-        if (kamienie[k] == 0) continue;
-        if (kamienie[k] == 3) return true;
-        // The lowest kind present starts the chow, if there is one.
-        return CzyKodNumerowany(k) && k % 9 <= 6 && kamienie[k] == 1 && kamienie[k + 1] == 1 &&
-               kamienie[k + 2] == 1;
-    }
-    return false;
-}
-
-// Five tiles that form a set and a pair, or two tiles that form a pair.
-bool CzyResztaZPara(LicznikRodzajow reszta, int ile) {
-    for (int k = 0; k < LICZBA_RODZAJOW; ++k) {
-        if (reszta[k] < 2) continue;
-        if (ile == 2) return reszta[k] == 2;
-        reszta[k] -= 2;
-        const bool zestaw = CzyZestaw(reszta);
-        reszta[k] += 2;
-        if (zestaw) return true;
-    }
-    return false;
-}
-
 bool CzyWiazanyStrit(const LicznikRodzajow& wolne, int zadeklarowanych) {
     int ileWolnych = 0;
     for (int n : wolne) ileWolnych += n;
@@ -64,8 +39,9 @@ bool CzyWiazanyStrit(const LicznikRodzajow& wolne, int zadeklarowanych) {
         }
         if (!pelny) continue;
         const int ile = ileWolnych - 9;
-        if (zadeklarowanych == 0 && ile == 5 && CzyResztaZPara(reszta, 5)) return true;
-        if (zadeklarowanych == 1 && ile == 2 && CzyResztaZPara(reszta, 2)) return true;
+        // the rest: a set and a pair, or the pair beside a declared set
+        if (zadeklarowanych == 0 && ile == 5 && CzyParaIZestawy(reszta, 1)) return true;
+        if (zadeklarowanych == 1 && ile == 2 && CzyParaIZestawy(reszta, 0)) return true;
     }
     return false;
 }

@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include "Kamien.h"
-
-// Tiles by kind code (0..41).
-using LicznikRodzajow = std::array<int, LICZBA_RODZAJOW>;
+#include "analysis/Rozklad.h"
 
 // The elements that name special hands, bit n for element n: nine gates (4), seven shifted
 // pairs (6), thirteen orphans (7), seven pairs (19), the honours-and-knitted hands (20, 34)
