@@ -11,6 +11,8 @@
 #include "Kamien.h"
 
 using KodRodzaju = std::uint8_t;
+// Tiles by kind code (0..41).
+using LicznikRodzajow = std::array<int, LICZBA_RODZAJOW>;
 // A set of kinds: bit k stands for code k.
 using ZbiorKodow = std::uint64_t;
 

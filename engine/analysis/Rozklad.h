@@ -8,10 +8,8 @@
 #include <cstdint>
 
 #include "Kamien.h"
+#include "KodyKamieni.h"
 #include "Uklad.h"
-
-// Tiles by kind code (0..41).
-using LicznikRodzajow = std::array<int, LICZBA_RODZAJOW>;
 
 // What a split tells its caller: Wloz(kod, typ) as a set or the pair is taken (typ one of
 // UKLAD_PARA, UKLAD_PUNG, UKLAD_KONG, UKLAD_CHOW; kod the lowest kind), Zdejmij() as it is

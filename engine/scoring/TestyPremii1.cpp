@@ -1,9 +1,43 @@
 // Element tests 1 to 52.
 #include "scoring/TestyPremii.h"
 
+#include "analysis/Rozklad.h"
+#include "scoring/RekiSpecjalne.h"
+
 using namespace testy;
 
 namespace {
+
+// What the special hands' looks share (see RekiSpecjalne.h).
+ZbiorKodow Brakujace(const KSurowaReka& r) { return wszystkieRodzaje & ~r.wszystkie; }
+bool ZawszeSpecjalna(const LicznikRodzajow&, const LicznikRodzajow&, int) { return true; }
+// Kinds of the knitted set z held, free or declared.
+int RozneZWiazanego(const LicznikRodzajow& wszystkie, ZbiorKodow z) {
+    int n = 0;
+    for (; z != 0; z &= z - 1) n += wszystkie[std::countr_zero(z)] > 0;
+    return n;
+}
+int RozneHonory(const LicznikRodzajow& wszystkie) {
+    int n = 0;
+    for (int k = PIERWSZY_HONOR; k < PIERWSZY_KWIAT; ++k) n += wszystkie[k] > 0;
+    return n;
+}
+// Thirteen orphans and the honours-and-knitted hands hold five honour kinds or more: with
+// four, only a tile of a missing honour may open them.
+ZbiorKodow OtwierajaHonory(const KSurowaReka& r) {
+    if (r.honory >= 5) return wszystkieRodzaje;
+    return r.honory == 4 ? Brakujace(r) & zbiorH7 : 0;
+}
+// Nine gates and seven shifted pairs hold seven kinds of a suit or more: with six, only a
+// tile of a missing kind of that suit may open them.
+ZbiorKodow OtwierajaKolor(const KSurowaReka& r) {
+    if (r.kolor) return wszystkieRodzaje;
+    if (!specjalne::CzyKolorMozliwy(r.ileWolnych)) return 0;
+    ZbiorKodow wynik = 0;
+    for (int p = 0; p < 3; ++p)
+        if (r.koloru[p] == 6) wynik |= Brakujace(r) & specjalne::kolory[p];
+    return wynik;
+}
 
 constexpr ZbiorKodow zbiorParzystych = NumeryKolorow(2, 2) | NumeryKolorow(4, 4) |
                                        NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
@@ -53,6 +87,11 @@ int DziewiecBram(const KAnalizaReki& a) {
     }
     return 0;
 }
+// Every kind of its suit, from a concealed hand.
+bool DziewiecBramMozeByc(const KSurowaReka& r) {
+    return r.kolor && (r.koloru[0] == 9 || r.koloru[1] == 9 || r.koloru[2] == 9);
+}
+constexpr KRekaSpecjalna dziewiecBram{DziewiecBramMozeByc, OtwierajaKolor, ZawszeSpecjalna};
 int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
 int SiedemPostepujacychPar(const KAnalizaReki& a) {
     // Seven pairs in all are needed whatever the suit; most hands fail here at once.
@@ -61,9 +100,16 @@ int SiedemPostepujacychPar(const KAnalizaReki& a) {
         if (SiedemPar(a.kamienie, p) == 14) return 1;
     return 0;
 }
+// Seven kinds of one suit, from a concealed hand, and seven kinds held twice, each a free
+// pair or declared.
+bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) { return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7; }
+constexpr KRekaSpecjalna siedemPostepujacychPar{SiedemPostepujacychParMozeByc, OtwierajaKolor, ZawszeSpecjalna};
 int TrzynascieSierot(const KAnalizaReki& a) {
     return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
 }
+// Every terminal and honour kind.
+bool TrzynascieSierotMozeByc(const KSurowaReka& r) { return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13; }
+constexpr KRekaSpecjalna trzynascieSierot{TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
 int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
 int MaleCzteryWiatry(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
@@ -113,12 +159,35 @@ int SiedemParDowolnych(const KAnalizaReki& a) {
     if (a.kamienie.len != 2 * LiczBity(a.kamienie.obecne)) return 0;
     return 2 * Pary(a.kamienie) == a.kamienie.len;
 }
+// Twice as many tiles as kinds, no free kind held three times, nor twice beside a declared
+// tile, nor once without one.
+bool SiedemParMozeByc(const KSurowaReka& r) {
+    return r.pary && r.co3 == 0 && (r.obecne & ~(r.co2 | r.zadeklarowane)) == 0 && (r.co2 & r.zadeklarowane) == 0;
+}
+// The same number of kinds with one more of a kind held; one kind more with a new one.
+ZbiorKodow SiedemParOtwieraja(const KSurowaReka& r) {
+    ZbiorKodow wynik = r.pary ? r.wszystkie : 0;
+    if (r.ileWolnych + r.ileZadeklarowanych == 2 * (LiczBity(r.wszystkie) + 1)) wynik |= Brakujace(r);
+    return wynik;
+}
+// Seven pairs is won from a hand with no declared meld.
+bool SiedemParPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow&, int zadeklarowanych) { return zadeklarowanych == 0; }
+constexpr KRekaSpecjalna siedemPar{SiedemParMozeByc, SiedemParOtwieraja, SiedemParPrzyjeta};
 int WiekszeHonory(const KAnalizaReki& a) {
     if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
     for (const ZbiorKodow z : zbioryWiazane)
         if (KamienieZeZbioru(a.kamienie, z) == 7) return 1;
     return 0;
 }
+bool WiekszeHonoryMozeByc(const KSurowaReka& r) { return r.honory == 7; }
+// Each knitted kind counts once.
+bool WiekszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzajow&, int) {
+    if (RozneHonory(wszystkie) != 7) return false;
+    for (const ZbiorKodow z : zbioryWiazane)
+        if (RozneZWiazanego(wszystkie, z) == 7) return true;
+    return false;
+}
+constexpr KRekaSpecjalna wiekszeHonory{WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
 int SameParzystePung(const KAnalizaReki& a) {
     return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
 }
@@ -193,11 +262,62 @@ int MniejszeHonory(const KAnalizaReki& a) {
     }
     return 0;
 }
+bool MniejszeHonoryMozeByc(const KSurowaReka& r) { return r.honory >= 5 && r.honory != 7; }
+// Each knitted kind counts once.
+bool MniejszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzajow&, int) {
+    const int honory = RozneHonory(wszystkie);
+    for (const ZbiorKodow z : zbioryWiazane) {
+        const int wiazane = RozneZWiazanego(wszystkie, z);
+        if ((honory == 5 && wiazane == 9) || (honory == 6 && wiazane == 8)) return true;
+    }
+    return false;
+}
+constexpr KRekaSpecjalna mniejszeHonory{MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
 int WiazanyStrit(const KAnalizaReki& a) {
     for (const ZbiorKodow z : zbioryWiazane)
         if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
     return 0;
 }
+// Every kind of a knitted set.
+bool WiazanyStritMozeByc(const KSurowaReka& r) { return r.wiazany; }
+// A knitted run held but for one kind, whose tile completes a knitted set. A knitted set is
+// three whole runs: with fewer than two held, one more makes none.
+ZbiorKodow WiazanyStritOtwieraja(const KSurowaReka& r) {
+    using namespace specjalne;
+    if (r.wiazany) return wszystkieRodzaje;
+    const ZbiorKodow biegi = r.biegi;
+    if ((biegi & (biegi - 1)) == 0) return 0;
+    const ZbiorKodow a = r.wszystkie & poczatkiWiazanych, b = r.wszystkie >> 3 & poczatkiWiazanych,
+                     c = r.wszystkie >> 6 & poczatkiWiazanych;
+    const ZbiorKodow bezPierwszej = ~a & b & c & poczatkiWiazanych, bezDrugiej = a & ~b & c, bezTrzeciej = a & b & ~c;
+    ZbiorKodow wynik = 0;
+    for (ZbiorKodow s = bezPierwszej | bezDrugiej | bezTrzeciej; s != 0; s &= s - 1) {
+        const ZbiorKodow start = s & (~s + 1);
+        if (!CzyZbiorWiazany(biegi | start)) continue;
+        wynik |= (bezPierwszej & start) | (bezDrugiej & start) << 3 | (bezTrzeciej & start) << 6;
+    }
+    return wynik;
+}
+// The free tiles hold a knitted set and the rest form a set and a pair, or the pair beside
+// one declared set.
+bool WiazanyStritPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow& wolne, int zadeklarowanych) {
+    int ileWolnych = 0;
+    for (int n : wolne) ileWolnych += n;
+    const int zestawy = zadeklarowanych == 0 ? 1 : zadeklarowanych == 1 ? 0 : -1;
+    if (zestawy < 0 || ileWolnych - 9 != 2 + 3 * zestawy) return false;
+    for (const ZbiorKodow z : zbioryWiazane) {
+        LicznikRodzajow reszta = wolne;
+        bool pelny = true;
+        for (ZbiorKodow b = z; b != 0; b &= b - 1) {
+            const int k = std::countr_zero(b);
+            if (reszta[k] == 0) pelny = false;
+            else --reszta[k];
+        }
+        if (pelny && CzyParaIZestawy(reszta, zestawy)) return true;
+    }
+    return false;
+}
+constexpr KRekaSpecjalna wiazanyStrit{WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
 int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
 int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
 int WielkieTrzyWiatry(const KAnalizaReki& a) {
@@ -253,10 +373,10 @@ constexpr KTestPremii testy1[] = {
     {1, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
     {2, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
     {3, DowolnaReka, WszystkoWZieleni},
-    {4, UkrytaReka, DziewiecBram},
+    {4, UkrytaReka, DziewiecBram, 0, &dziewiecBram},
     {5, PiecUkladow, CzteryKongi, cecha::kong},
-    {6, UkrytaReka, SiedemPostepujacychPar},
-    {7, DowolnaReka, TrzynascieSierot, cecha::piecHonorow},
+    {6, UkrytaReka, SiedemPostepujacychPar, 0, &siedemPostepujacychPar},
+    {7, DowolnaReka, TrzynascieSierot, cecha::piecHonorow, &trzynascieSierot},
     {8, PiecUkladow, SameKamienieBrzegowe},
     {9, PiecUkladow, MaleCzteryWiatry, cecha::trzyWiatry},
     {10, PiecUkladow, MaleTrzySmoki, cecha::trzySmoki},
@@ -268,8 +388,8 @@ constexpr KTestPremii testy1[] = {
     {16, PiecUkladow, CzteryPostepujaceChow},
     {17, PiecUkladow, TrzyKong, cecha::kong},
     {18, PiecUkladow, SameBrzegoweIHonory},
-    {19, DowolnaReka, SiedemParDowolnych},
-    {20, DowolnaReka, WiekszeHonory, cecha::piecHonorow},
+    {19, DowolnaReka, SiedemParDowolnych, 0, &siedemPar},
+    {20, DowolnaReka, WiekszeHonory, cecha::piecHonorow, &wiekszeHonory},
     {21, PiecUkladow, SameParzystePung, cecha::pung4},
     {22, PiecUkladow, PelenCzystyKolor},
     {23, PiecUkladow, CzystePotrojneChow, cecha::chow3},
@@ -283,8 +403,8 @@ constexpr KTestPremii testy1[] = {
     {31, PiecUkladow, WszystkoZPiatka, cecha::piatka},
     {32, PiecUkladow, PotrojnyPung, cecha::pung3},
     {33, PiecUkladow, TrzyUkrytePung, cecha::pung3},
-    {34, DowolnaReka, MniejszeHonory, cecha::piecHonorow},
-    {35, DowolnaReka, WiazanyStrit},
+    {34, DowolnaReka, MniejszeHonory, cecha::piecHonorow, &mniejszeHonory},
+    {35, DowolnaReka, WiazanyStrit, 0, &wiazanyStrit},
     {36, PiecUkladow, GornaCzworka},
     {37, PiecUkladow, DolnaCzworka},
     {38, PiecUkladow, WielkieTrzyWiatry, cecha::trzyWiatry},
