@@ -3,6 +3,7 @@
 // its number with the hands it runs for. A test returns how many times its element is
 // reached (most reach once at most; some once per meld, suit, number, start or kind).
 #include "scoring/AnalizaReki.h"
+#include "scoring/NumeryPremii.h"
 
 #include <array>
 #include <cstdint>
@@ -63,10 +64,10 @@ std::span<const KTestPremii> TestyPremiiOd53Do106();
 // what PoliczKamienieReki fills (bit n: element n): nine gates, seven shifted pairs,
 // thirteen orphans, pure terminal chows, seven pairs, the honours-and-knitted hands and the
 // knitted straight.
-inline constexpr std::uint64_t premieZKamieni = std::uint64_t{1} << 4 | std::uint64_t{1} << 6 |
-                                                std::uint64_t{1} << 7 | std::uint64_t{1} << 13 |
-                                                std::uint64_t{1} << 19 | std::uint64_t{1} << 20 |
-                                                std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
+inline constexpr std::uint64_t premieZKamieni =
+    premia::Zbior({premia::dziewiecBram, premia::siedemPostepujacychPar, premia::trzynascieSierot,
+                   premia::czysteBrzegoweChow, premia::siedemPar, premia::wiekszeHonoryIWiazaneKamienie,
+                   premia::mniejszeHonoryIWiazaneKamienie, premia::wiazanyStrit});
 
 // Helpers the tests share.
 namespace testy {

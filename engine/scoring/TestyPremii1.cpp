@@ -1,6 +1,8 @@
 // Element tests 1 to 52.
 #include "scoring/TestyPremii.h"
 
+#include "scoring/NumeryPremii.h"
+
 #include "analysis/Rozklad.h"
 #include "scoring/RekiSpecjalne.h"
 
@@ -91,7 +93,7 @@ int DziewiecBram(const KAnalizaReki& a) {
 bool DziewiecBramMozeByc(const KSurowaReka& r) {
     return r.kolor && (r.koloru[0] == 9 || r.koloru[1] == 9 || r.koloru[2] == 9);
 }
-constexpr KRekaSpecjalna dziewiecBram{DziewiecBramMozeByc, OtwierajaKolor, ZawszeSpecjalna};
+constexpr KRekaSpecjalna dziewiecBramSpecjalna{DziewiecBramMozeByc, OtwierajaKolor, ZawszeSpecjalna};
 int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
 int SiedemPostepujacychPar(const KAnalizaReki& a) {
     // Seven pairs in all are needed whatever the suit; most hands fail here at once.
@@ -102,14 +104,19 @@ int SiedemPostepujacychPar(const KAnalizaReki& a) {
 }
 // Seven kinds of one suit, from a concealed hand, and seven kinds held twice, each a free
 // pair or declared.
-bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) { return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7; }
-constexpr KRekaSpecjalna siedemPostepujacychPar{SiedemPostepujacychParMozeByc, OtwierajaKolor, ZawszeSpecjalna};
+bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) {
+    return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7;
+}
+constexpr KRekaSpecjalna siedemPostepujacychParSpecjalna{SiedemPostepujacychParMozeByc, OtwierajaKolor,
+                                                         ZawszeSpecjalna};
 int TrzynascieSierot(const KAnalizaReki& a) {
     return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
 }
 // Every terminal and honour kind.
-bool TrzynascieSierotMozeByc(const KSurowaReka& r) { return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13; }
-constexpr KRekaSpecjalna trzynascieSierot{TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
+bool TrzynascieSierotMozeByc(const KSurowaReka& r) {
+    return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13;
+}
+constexpr KRekaSpecjalna trzynascieSierotSpecjalna{TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
 int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
 int MaleCzteryWiatry(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
@@ -171,8 +178,10 @@ ZbiorKodow SiedemParOtwieraja(const KSurowaReka& r) {
     return wynik;
 }
 // Seven pairs is won from a hand with no declared meld.
-bool SiedemParPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow&, int zadeklarowanych) { return zadeklarowanych == 0; }
-constexpr KRekaSpecjalna siedemPar{SiedemParMozeByc, SiedemParOtwieraja, SiedemParPrzyjeta};
+bool SiedemParPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow&, int zadeklarowanych) {
+    return zadeklarowanych == 0;
+}
+constexpr KRekaSpecjalna siedemParSpecjalna{SiedemParMozeByc, SiedemParOtwieraja, SiedemParPrzyjeta};
 int WiekszeHonory(const KAnalizaReki& a) {
     if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
     for (const ZbiorKodow z : zbioryWiazane)
@@ -187,7 +196,7 @@ bool WiekszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzaj
         if (RozneZWiazanego(wszystkie, z) == 7) return true;
     return false;
 }
-constexpr KRekaSpecjalna wiekszeHonory{WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
+constexpr KRekaSpecjalna wiekszeHonorySpecjalna{WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
 int SameParzystePung(const KAnalizaReki& a) {
     return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
 }
@@ -272,7 +281,7 @@ bool MniejszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodza
     }
     return false;
 }
-constexpr KRekaSpecjalna mniejszeHonory{MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
+constexpr KRekaSpecjalna mniejszeHonorySpecjalna{MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
 int WiazanyStrit(const KAnalizaReki& a) {
     for (const ZbiorKodow z : zbioryWiazane)
         if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
@@ -317,7 +326,7 @@ bool WiazanyStritPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow& wolne, 
     }
     return false;
 }
-constexpr KRekaSpecjalna wiazanyStrit{WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
+constexpr KRekaSpecjalna wiazanyStritSpecjalna{WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
 int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
 int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
 int WielkieTrzyWiatry(const KAnalizaReki& a) {
@@ -370,57 +379,59 @@ int WszystkieTypy(const KAnalizaReki& a) {
 
 using enum KZakresTestu;
 constexpr KTestPremii testy1[] = {
-    {1, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
-    {2, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
-    {3, DowolnaReka, WszystkoWZieleni},
-    {4, UkrytaReka, DziewiecBram, 0, &dziewiecBram},
-    {5, PiecUkladow, CzteryKongi, cecha::kong},
-    {6, UkrytaReka, SiedemPostepujacychPar, 0, &siedemPostepujacychPar},
-    {7, DowolnaReka, TrzynascieSierot, cecha::piecHonorow, &trzynascieSierot},
-    {8, PiecUkladow, SameKamienieBrzegowe},
-    {9, PiecUkladow, MaleCzteryWiatry, cecha::trzyWiatry},
-    {10, PiecUkladow, MaleTrzySmoki, cecha::trzySmoki},
-    {11, PiecUkladow, SameKamienieHonorow},
-    {12, PiecUkladow, CzteryUkrytePung, cecha::pung4},
-    {13, PiecUkladow, CzysteBrzegoweChow},
-    {14, PiecUkladow, PoczworneChow, cecha::chow4},
-    {15, PiecUkladow, CzteryCzystePostepujace, cecha::pung4},
-    {16, PiecUkladow, CzteryPostepujaceChow},
-    {17, PiecUkladow, TrzyKong, cecha::kong},
-    {18, PiecUkladow, SameBrzegoweIHonory},
-    {19, DowolnaReka, SiedemParDowolnych, 0, &siedemPar},
-    {20, DowolnaReka, WiekszeHonory, cecha::piecHonorow, &wiekszeHonory},
-    {21, PiecUkladow, SameParzystePung, cecha::pung4},
-    {22, PiecUkladow, PelenCzystyKolor},
-    {23, PiecUkladow, CzystePotrojneChow, cecha::chow3},
-    {24, PiecUkladow, CzysteWiazanePung, cecha::pung3},
-    {25, PiecUkladow, GorneKamienie},
-    {26, PiecUkladow, SrodkoweKamienie},
-    {27, PiecUkladow, DolneKamienie},
-    {28, PiecUkladow, CzystyStrit, cecha::chow3},
-    {29, PiecUkladow, BrzegoweChowWTrzechKolorach, cecha::czteryChowIPara},
-    {30, PiecUkladow, CzysteWiazaneChow, cecha::chow3},
-    {31, PiecUkladow, WszystkoZPiatka, cecha::piatka},
-    {32, PiecUkladow, PotrojnyPung, cecha::pung3},
-    {33, PiecUkladow, TrzyUkrytePung, cecha::pung3},
-    {34, DowolnaReka, MniejszeHonory, cecha::piecHonorow, &mniejszeHonory},
-    {35, DowolnaReka, WiazanyStrit, 0, &wiazanyStrit},
-    {36, PiecUkladow, GornaCzworka},
-    {37, PiecUkladow, DolnaCzworka},
-    {38, PiecUkladow, WielkieTrzyWiatry, cecha::trzyWiatry},
-    {39, PiecUkladow, MieszanyStrit, cecha::chow3},
-    {40, PiecUkladow, OdwracaneKamienie},
-    {41, PiecUkladow, MieszanePotrojneChow, cecha::chow3},
-    {42, PiecUkladow, MieszanePostepujacePung, cecha::pung3},
-    {44, DowolnaReka, OstatniKamienMuru, cecha::ostatniZMuru},
-    {45, DowolnaReka, OstatniOdrzuconyKamien, cecha::ostatniOdrzucony},
-    {46, DowolnaReka, WygranaPoWymianie, cecha::poWymianie},
-    {47, DowolnaReka, KradziezKonga, cecha::kradziezKonga},
-    {48, PiecUkladow, DwaUkryteKong, cecha::kong},
-    {49, PiecUkladow, SamePung},
-    {50, PiecUkladow, PolKolor},
-    {51, PiecUkladow, MieszanePostepujaceChow, cecha::chow3},
-    {52, PiecUkladow, WszystkieTypy},
+    {premia::wielkieCzteryWiatry, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
+    {premia::wielkieTrzySmoki, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
+    {premia::wszystkoWZieleni, DowolnaReka, WszystkoWZieleni},
+    {premia::dziewiecBram, UkrytaReka, DziewiecBram, 0, &dziewiecBramSpecjalna},
+    {premia::czteryKongi, PiecUkladow, CzteryKongi, cecha::kong},
+    {premia::siedemPostepujacychPar, UkrytaReka, SiedemPostepujacychPar, 0, &siedemPostepujacychParSpecjalna},
+    {premia::trzynascieSierot, DowolnaReka, TrzynascieSierot, cecha::piecHonorow, &trzynascieSierotSpecjalna},
+    {premia::sameKamienieBrzegowe, PiecUkladow, SameKamienieBrzegowe},
+    {premia::maleCzteryWiatry, PiecUkladow, MaleCzteryWiatry, cecha::trzyWiatry},
+    {premia::maleTrzySmoki, PiecUkladow, MaleTrzySmoki, cecha::trzySmoki},
+    {premia::sameKamienieHonorow, PiecUkladow, SameKamienieHonorow},
+    {premia::czteryUkrytePung, PiecUkladow, CzteryUkrytePung, cecha::pung4},
+    {premia::czysteBrzegoweChow, PiecUkladow, CzysteBrzegoweChow},
+    {premia::poczworneChow, PiecUkladow, PoczworneChow, cecha::chow4},
+    {premia::czteryCzystePostepujaceChow, PiecUkladow, CzteryCzystePostepujace, cecha::pung4},
+    {premia::czteryPostepujaceChow, PiecUkladow, CzteryPostepujaceChow},
+    {premia::trzyKong, PiecUkladow, TrzyKong, cecha::kong},
+    {premia::sameBrzegoweIHonory, PiecUkladow, SameBrzegoweIHonory},
+    {premia::siedemPar, DowolnaReka, SiedemParDowolnych, 0, &siedemParSpecjalna},
+    {premia::wiekszeHonoryIWiazaneKamienie, DowolnaReka, WiekszeHonory, cecha::piecHonorow,
+     &wiekszeHonorySpecjalna},
+    {premia::sameParzystePung, PiecUkladow, SameParzystePung, cecha::pung4},
+    {premia::pelenCzystyKolor, PiecUkladow, PelenCzystyKolor},
+    {premia::czystePotrojneChow, PiecUkladow, CzystePotrojneChow, cecha::chow3},
+    {premia::czysteWiazanePung, PiecUkladow, CzysteWiazanePung, cecha::pung3},
+    {premia::gorneKamienie, PiecUkladow, GorneKamienie},
+    {premia::srodkoweKamienie, PiecUkladow, SrodkoweKamienie},
+    {premia::dolneKamienie, PiecUkladow, DolneKamienie},
+    {premia::czystyStrit, PiecUkladow, CzystyStrit, cecha::chow3},
+    {premia::brzegoweChowWTrzechKolorach, PiecUkladow, BrzegoweChowWTrzechKolorach, cecha::czteryChowIPara},
+    {premia::czysteWiazaneChow, PiecUkladow, CzysteWiazaneChow, cecha::chow3},
+    {premia::wszystkoZPiatka, PiecUkladow, WszystkoZPiatka, cecha::piatka},
+    {premia::potrojnyPung, PiecUkladow, PotrojnyPung, cecha::pung3},
+    {premia::trzyUkrytePung, PiecUkladow, TrzyUkrytePung, cecha::pung3},
+    {premia::mniejszeHonoryIWiazaneKamienie, DowolnaReka, MniejszeHonory, cecha::piecHonorow,
+     &mniejszeHonorySpecjalna},
+    {premia::wiazanyStrit, DowolnaReka, WiazanyStrit, 0, &wiazanyStritSpecjalna},
+    {premia::gornaCzworka, PiecUkladow, GornaCzworka},
+    {premia::dolnaCzworka, PiecUkladow, DolnaCzworka},
+    {premia::wielkieTrzyWiatry, PiecUkladow, WielkieTrzyWiatry, cecha::trzyWiatry},
+    {premia::mieszanyStrit, PiecUkladow, MieszanyStrit, cecha::chow3},
+    {premia::odwracaneKamienie, PiecUkladow, OdwracaneKamienie},
+    {premia::mieszanePotrojneChow, PiecUkladow, MieszanePotrojneChow, cecha::chow3},
+    {premia::mieszanePostepujacePung, PiecUkladow, MieszanePostepujacePung, cecha::pung3},
+    {premia::ostatniKamienMuru, DowolnaReka, OstatniKamienMuru, cecha::ostatniZMuru},
+    {premia::ostatniOdrzuconyKamien, DowolnaReka, OstatniOdrzuconyKamien, cecha::ostatniOdrzucony},
+    {premia::wygranaPoWymianie, DowolnaReka, WygranaPoWymianie, cecha::poWymianie},
+    {premia::kradziezKonga, DowolnaReka, KradziezKonga, cecha::kradziezKonga},
+    {premia::dwaUkryteKong, PiecUkladow, DwaUkryteKong, cecha::kong},
+    {premia::samePung, PiecUkladow, SamePung},
+    {premia::polKolor, PiecUkladow, PolKolor},
+    {premia::mieszanePostepujaceChow, PiecUkladow, MieszanePostepujaceChow, cecha::chow3},
+    {premia::wszystkieTypy, PiecUkladow, WszystkieTypy},
 };
 
 }  // namespace
