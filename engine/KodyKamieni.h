@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "Bity.h"
 #include "Kamien.h"
 
 using KodRodzaju = std::uint8_t;
@@ -51,7 +52,6 @@ constexpr KodRodzaju KodKamieniaZ(char a, char b) {
     return ua < 128 && ub < 128 ? tablicaKodow[ua][ub] : kodObcy;
 }
 
-constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }
 
 // Bit(k) of every code, read from memory in one step where a shift would need three.
 inline constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
@@ -59,15 +59,6 @@ inline constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
     for (int k = 0; k < liczbaKodow; ++k) t[k] = Bit(k);
     return t;
 }();
-
-// The number of set bits. The program is built for every x86-64 processor, where
-// std::popcount is a library call; this stays inline.
-constexpr int LiczBity(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((x * 0x0101010101010101u) >> 56);
-}
 
 // Numbers od..do of one suit.
 constexpr ZbiorKodow NumeryKoloru(int p, int od, int doN) {
@@ -121,20 +112,19 @@ struct KLicznikKamieni {
 // hold kodObcy, so texts that name no kind count in none.
 inline int KamienieZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
-    for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)];
+    for (const int k : KazdyBit(l.obecne & z)) n += l.ile[k];
     return n;
 }
 inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) { return LiczBity(l.obecne & z); }
 inline int PowtorzoneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
-    for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)] - 1;
+    for (const int k : KazdyBit(l.obecne & z)) n += l.ile[k] - 1;
     return n;
 }
 // Size of the multiset intersection of the tiles and a pattern.
 inline int WspolneKamienie(const KLicznikKamieni& l, const KLicznikKamieni& wzor) {
     int n = 0;
-    for (ZbiorKodow b = l.obecne & wzor.obecne; b != 0; b &= b - 1) {
-        const int k = std::countr_zero(b);
+    for (const int k : KazdyBit(l.obecne & wzor.obecne)) {
         n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
     }
     return n;

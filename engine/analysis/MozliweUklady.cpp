@@ -223,7 +223,7 @@ public:
         std::uint32_t pierwsze = 0;
         for (std::uint64_t b = w_.co3; b != 0; b &= b - 1) {
             const std::uint32_t m = w_.miejsca[std::countr_zero(b)];
-            pierwsze |= m & (~m + 1);  // the lowest place
+            pierwsze |= NajnizszyBit(m);  // the lowest place
         }
         for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
             const int kod = w_.kody[std::countr_zero(pierwsze)];
@@ -238,7 +238,7 @@ public:
         std::uint32_t przedostatnie = 0;
         for (std::uint64_t b = w_.co2; b != 0; b &= b - 1) {
             const std::uint32_t m = w_.miejsca[std::countr_zero(b)];
-            przedostatnie |= std::uint32_t{1} << (std::bit_width(m & ~(std::uint32_t{1} << (std::bit_width(m) - 1))) - 1);
+            przedostatnie |= std::uint32_t{1} << NajwyzszyBit(m & ~(std::uint32_t{1} << NajwyzszyBit(m)));
         }
         for (; przedostatnie != 0; przedostatnie &= przedostatnie - 1)
             Dodaj(Powtorzony(w_.kody[std::countr_zero(przedostatnie)], 2));
@@ -250,14 +250,12 @@ public:
         if (starty_ == 0) return;  // no three consecutive kinds: no chow at all
         std::array<int, LICZBA_NUMEROWANYCH> koniec;
         std::uint32_t szukaj = 0;  // the slots a chow is looked for from
-        for (std::uint64_t s = starty_; s != 0; s &= s - 1) {
-            const int a = std::countr_zero(s);
+        for (const int a : KazdyBit(starty_)) {
             szukaj |= MiejscaSzukaniaChowu(a, w_.miejsca[a], w_.miejsca[a + 1], w_.miejsca[a + 2], koniec[a]);
         }
         for (; szukaj != 0; szukaj &= szukaj - 1) {
             const int k = std::countr_zero(szukaj);
-            for (std::uint64_t s = oknaChowow[w_.kody[k]] & starty_; s != 0; s &= s - 1) {
-                const int a = std::countr_zero(s);
+            for (const int a : KazdyBit(oknaChowow[w_.kody[k]] & starty_)) {
                 if (k <= koniec[a] && CzyDodacChow(a)) Dodaj(Chow(a));
             }
         }
@@ -269,8 +267,7 @@ public:
     // added after the chows found there, so every other list keeps its order.
     void ZnajdzChowyOdrzuconego() {
         if (!CzyKodNumerowany(kodOdrzuconego_)) return;
-        for (std::uint64_t s = chowyRodzaju[kodOdrzuconego_] & starty_ & ~chowy_; s != 0; s &= s - 1) {
-            const int a = std::countr_zero(s);
+        for (const int a : KazdyBit(chowyRodzaju[kodOdrzuconego_] & starty_ & ~chowy_)) {
             chowy_ |= Bit(a);
             ileChowow_[a] = 1;
             Dodaj(Chow(a));
@@ -607,7 +604,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
         std::uint32_t pierwsze = 0;
         for (std::uint64_t k = co4; k != 0; k &= k - 1) {
             const std::uint32_t m = miejsca(std::countr_zero(k));
-            pierwsze |= m & (~m + 1);
+            pierwsze |= NajnizszyBit(m);
         }
         for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
             const int q = std::countr_zero(pierwsze);
@@ -619,8 +616,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
     // the chows the full search lists, by its own rule
     const std::uint64_t obecne = w.obecne | b;
     std::uint64_t chowy = 0;
-    for (std::uint64_t s = StartyChowow(obecne); s != 0; s &= s - 1) {
-        const int a = std::countr_zero(s);
+    for (const int a : KazdyBit(StartyChowow(obecne))) {
         int koniec;
         if (MiejscaSzukaniaChowu(a, miejsca(a), miejsca(a + 1), miejsca(a + 2), koniec) != 0) chowy |= Bit(a);
     }

@@ -37,8 +37,7 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
     std::size_t rozne = 0;
     for (int n = 0; n < SLOTY_UKLADOW; ++n) rozne |= g.ukladyOdkryte[n].kamienie.size() ^ p.dlugosciUkladow[n];
     if (rozne != 0) return false;
-    for (unsigned b = p.zajeteUklady; b != 0; b &= b - 1) {
-        const int n = std::countr_zero(b);
+    for (const int n : KazdyBit(p.zajeteUklady)) {
         if (SlowoUkladu(g.ukladyOdkryte[n].kamienie) != p.uklady[n]) return false;
     }
     return true;
@@ -62,7 +61,7 @@ bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) { return spra
 
 #ifdef QUORVANE_WEKTORY_AVX2
 // The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.
-[[gnu::target("avx2")]] bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
+QUORVANE_AVX2 bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
     const int* slowa = reinterpret_cast<const int*>(kamienie.data());
     const std::uint8_t* nr = p.indeksy.data();
     const __m256i n0 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nr)));
@@ -240,7 +239,7 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     // the slots from the first to the last that differ from the kept ones
     const std::uint32_t rozne = ~RowneSloty<SLOTY_REKI>(g.reka.data(), p.reka.data()) & wszystkieSloty;
     if (rozne == 0) return false;
-    const int a = std::countr_zero(rozne), z = std::bit_width(rozne) - 1;
+    const int a = std::countr_zero(rozne), z = NajwyzszyBit(rozne);
     // Either the kept slot a went and slot z came in, the slots between a place down, or
     // slot a came in and the kept slot z went, the slots between a place up.
     const std::uint32_t miedzy = ((std::uint32_t{1} << z) - 1) & ~((std::uint32_t{1} << a) - 1);

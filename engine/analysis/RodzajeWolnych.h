@@ -24,8 +24,7 @@ constexpr std::uint64_t StartyChowow(std::uint64_t obecne) { return obecne & obe
 
 // The kinds held three and four times, from the counts of those held twice.
 inline void PoliczPowtorzone(KWolne& w) {
-    for (std::uint64_t b = w.co2; b != 0; b &= b - 1) {
-        const int kod = std::countr_zero(b);
+    for (const int kod : KazdyBit(w.co2)) {
         if (w.wolne[kod] >= 3) w.co3 |= Bit(kod);
         if (w.wolne[kod] >= 4) w.co4 |= Bit(kod);
     }

@@ -55,8 +55,7 @@ bool RozlozNaZestawy(LicznikRodzajow& reszta, std::uint64_t obecne, int ile, Wyn
 // caller's Gotowy ended the search.
 template <typename Wynik>
 bool RozlozZPara(LicznikRodzajow& reszta, std::uint64_t obecne, std::uint64_t pary, int zestawy, Wynik& wynik) {
-    for (std::uint64_t b = pary; b != 0; b &= b - 1) {
-        const int p = std::countr_zero(b);
+    for (const int p : KazdyBit(pary)) {
         reszta[p] -= 2;
         wynik.Wloz(p, UKLAD_PARA);
         const bool koniec =

@@ -72,8 +72,6 @@ int WMurzeKolejno(const KKamienie& kamienie)
 
 #ifdef QUORVANE_WEKTORY_AVX2
 
-#define QUORVANE_AVX2 [[gnu::target("avx2")]]
-
 QUORVANE_AVX2 __m256i Wczytaj(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
 
 const int* Slowa(const KKamienie& kamienie) { return reinterpret_cast<const int*>(kamienie.data()); }

@@ -301,7 +301,7 @@ ZbiorKodow WiazanyStritOtwieraja(const KSurowaReka& r) {
     const ZbiorKodow bezPierwszej = ~a & b & c & poczatkiWiazanych, bezDrugiej = a & ~b & c, bezTrzeciej = a & b & ~c;
     ZbiorKodow wynik = 0;
     for (ZbiorKodow s = bezPierwszej | bezDrugiej | bezTrzeciej; s != 0; s &= s - 1) {
-        const ZbiorKodow start = s & (~s + 1);
+        const ZbiorKodow start = NajnizszyBit(s);
         if (!CzyZbiorWiazany(biegi | start)) continue;
         wynik |= (bezPierwszej & start) | (bezDrugiej & start) << 3 | (bezTrzeciej & start) << 6;
     }
@@ -317,8 +317,7 @@ bool WiazanyStritPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow& wolne, 
     for (const ZbiorKodow z : zbioryWiazane) {
         LicznikRodzajow reszta = wolne;
         bool pelny = true;
-        for (ZbiorKodow b = z; b != 0; b &= b - 1) {
-            const int k = std::countr_zero(b);
+        for (const int k : KazdyBit(z)) {
             if (reszta[k] == 0) pelny = false;
             else --reszta[k];
         }

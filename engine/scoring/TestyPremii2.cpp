@@ -97,8 +97,7 @@ int SameChow(const KAnalizaReki& a) {
 int ZajecieTypu(const KAnalizaReki& a) {
     int razy = 0;
     // Only the kinds held are looked at, a hand's ten or so of the playing kinds.
-    for (ZbiorKodow b = a.kamienie.obecne & (Bit(PIERWSZY_KWIAT) - 1); b != 0; b &= b - 1) {
-        const int k = std::countr_zero(b);
+    for (const int k : KazdyBit(a.kamienie.obecne & (Bit(PIERWSZY_KWIAT) - 1))) {
         if (a.kamienie.ile[k] != 4) continue;
         bool kong = false;
         for (int i = 0; i < a.naLiscieKongow; ++i) {

@@ -182,12 +182,11 @@ std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::
     const std::uint64_t osiagniete = uruchom(ktore);
     if (osiagniete == 0) return 0;
     std::uint64_t wykluczajace = 0;
-    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) wykluczajace |= rejestr.zWykluczajacymi[std::countr_zero(b)];
+    for (const int k : KazdyBit(osiagniete)) wykluczajace |= rejestr.zWykluczajacymi[k];
     assert((wykluczajace & ~premieZKamieni) == 0);
     const KObecne obecne(osiagniete | uruchom(wykluczajace & ~ktore));
     std::uint64_t wynik = 0;
-    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) {
-        const int numer = std::countr_zero(b);
+    for (const int numer : KazdyBit(osiagniete)) {
         const KWykluczenie* w = rejestr.wykluczenie[numer];
         if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik |= std::uint64_t{1} << numer;
     }
