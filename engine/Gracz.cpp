@@ -86,7 +86,7 @@ std::uint8_t KluczKamienia(const KKamien& k) {
     return static_cast<std::uint8_t>(grupa + kod + 1);
 }
 
-using KWpis = KGracz::KUlozenie::KWpis;
+using KWpis = KUlozenieReki::KWpis;
 static_assert(offsetof(KKamien, stan) == 0 && offsetof(KKamien, nazwa) == 1);
 static_assert(offsetof(KWpis, stan) == 0 && offsetof(KWpis, nazwa) == 1);
 
@@ -144,7 +144,7 @@ void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
 }
 
 bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
-    KUlozenie& u = ulozenie;
+    KUlozenieReki& u = pamieci.ulozenie;
     const int m = u.ile;  // slots 0..m-1 held the sorted tiles, the rest were empty
     // The slots: all as they were, or a tile in slot m, the first one that was empty; the
     // state and kind of the tiles of slots 0..m-1, from which their keys come: all as they
@@ -212,7 +212,7 @@ void KGracz::UlozOdNowa(const KKamienie& kamienie) {
         }
         wpisy[j] = {k.stan, k.nazwa, klucz, static_cast<std::uint8_t>(n)};
     }
-    KUlozenie& u = ulozenie;
+    KUlozenieReki& u = pamieci.ulozenie;
     std::copy(wpisy.begin() + 1, wpisy.end(), u.wpisy.begin());
     u.ile = static_cast<int>(ile);
     reka.fill(-1);

@@ -22,6 +22,14 @@
 
 namespace {
 
+// A tile of the seat is free unless it is exposed in one of the seat's declared melds.
+bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr) {
+    const KKamien& k = kamienie.at(nr);
+    if (k.nrUkladu < 0 || k.stan != Stan::odkr) return true;
+    assert(k.nrUkladu < SLOTY_UKLADOW);
+    return TypUkladu(gracz.ukladyOdkryte.at(k.nrUkladu).kamienie) < 1;
+}
+
 // A meld as its lowest kind and its type (a chow runs kod, kod + 1, kod + 2): the search
 // works on these, texts are made only for the lists.
 struct Meld {
@@ -504,20 +512,6 @@ private:
 
 }  // namespace
 
-bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr) {
-    const KKamien& k = kamienie.at(nr);
-    if (k.nrUkladu < 0 || k.stan != Stan::odkr) return true;
-    assert(k.nrUkladu < SLOTY_UKLADOW);
-    return TypUkladu(gracz.ukladyOdkryte.at(k.nrUkladu).kamienie) < 1;
-}
-
-bool CzyUkladDozwolony(std::string_view uklad, bool czyChow) {
-    const int typ = TypUkladu(uklad);
-    if (typ == UKLAD_NIC) return false;
-    if (typ == UKLAD_CHOW) return czyChow;
-    return true;
-}
-
 namespace {
 // A special hand is won as the raw hand stands: the declared melds, then the free tiles.
 // Few hands are special, so the text is written only for those.
@@ -663,7 +657,7 @@ enum class ZPamieci {
 ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow, KKonsola* konsola,
                          ListyAnalizy listy, Dolaczany& d) {
     if (listy == ListyAnalizy::wszystkie || (konsola != nullptr && konsola->CzyZapisuje())) return ZPamieci::pelna;
-    KPamiec& p = gracz.pamiecAnalizy;
+    KPamiec& p = PamiecAnalizy(gracz);
     if (listy == ListyAnalizy::doLicytacji) {
         if (odrzucony < 0 || odrzucony >= LICZBA_KAMIENI) return ZPamieci::pelna;
         const KKamien& k = kamienie[odrzucony];
@@ -754,7 +748,7 @@ void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyC
     tryb.doLicytacji = !tryb.wszystkie && listy == ListyAnalizy::doLicytacji;
     tryb.wlasny = !tryb.wszystkie && listy == ListyAnalizy::wlasnyRuch;
     if (zPamieci != nullptr) {
-        const KPamiec& pamiec = gracz.pamiecAnalizy;
+        const KPamiec& pamiec = PamiecAnalizy(gracz);
         const Zadeklarowane zadeklarowane = CzytajZadeklarowane(gracz, &pamiec.rodzajeUkladow);
         const bool czySpecjalne = zPamieci->kod < 0 || (pamiec.doSpecjalnych & Bit(zPamieci->kod)) != 0;
         Analiza analiza(gracz, kamienie, pamiec.wolne, *zPamieci);

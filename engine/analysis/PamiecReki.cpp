@@ -349,3 +349,13 @@ bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, 
     d = {k.nazwa.kod(), Przed(p, i), -1};
     return true;
 }
+
+KMiejscePamieci::KMiejscePamieci() = default;
+KMiejscePamieci::KMiejscePamieci(const KMiejscePamieci&) {}
+KMiejscePamieci& KMiejscePamieci::operator=(const KMiejscePamieci& inne) {
+    if (this != &inne) pamiec_.reset();
+    return *this;
+}
+KMiejscePamieci::KMiejscePamieci(KMiejscePamieci&&) noexcept = default;
+KMiejscePamieci& KMiejscePamieci::operator=(KMiejscePamieci&&) noexcept = default;
+KMiejscePamieci::~KMiejscePamieci() = default;

@@ -10,7 +10,13 @@
 #include "analysis/PamiecAnalizy.h"
 #include "analysis/SposobLiczenia.h"
 
-using KPamiec = KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW>;
+// The seat's kept reading, made empty at the seat's first analysis.
+inline KPamiec& PamiecAnalizy(KGracz& gracz) {
+    std::unique_ptr<KPamiec>& p = gracz.pamieci.analiza.pamiec_;
+    if (p == nullptr) [[unlikely]]
+        p = std::make_unique<KPamiec>();
+    return *p;
+}
 
 // A free tile that joins a hand read before: its kind (-1 for none), its place among the
 // free tiles in slot order, and its number when it is the discard on offer (-1 for a tile
