@@ -16,9 +16,3 @@ KStan::KStan(std::string_view tekst) {
 bool CzyZnanyStan(std::string_view tekst) { return !KStan(tekst).empty(); }
 
 bool CzyKamienNumerowany(std::string_view rodzaj) { return CzyKodNumerowany(KodKamienia(rodzaj)); }
-
-bool CzyKamienPremiowy(std::string_view rodzaj) { return CzyKodPremiowy(KodKamienia(rodzaj)); }
-
-bool CzyHonor(std::string_view rodzaj) { return CzyKodHonor(KodKamienia(rodzaj)); }
-
-bool CzyTerminal(std::string_view rodzaj) { return CzyKodTerminal(KodKamienia(rodzaj)); }

@@ -130,11 +130,9 @@ constexpr KRodzaj RodzajNumeru(int nr) {
     return KRodzaj::ZKodu(nr < grajace ? nr / 4 : PIERWSZY_KWIAT + (nr - grajace));
 }
 
-// Kind classes, on the text and on the code. An empty or unknown kind is in no class.
+// Kind classes, on the code, and the numbered class on the text. An empty or unknown kind
+// is in no class.
 bool CzyKamienNumerowany(std::string_view rodzaj);
-bool CzyKamienPremiowy(std::string_view rodzaj);
-bool CzyHonor(std::string_view rodzaj);
-bool CzyTerminal(std::string_view rodzaj);
 
 constexpr bool CzyKodNumerowany(int kod) { return kod >= 0 && kod < LICZBA_NUMEROWANYCH; }
 constexpr bool CzyKodPremiowy(int kod) { return kod >= PIERWSZY_KWIAT && kod < LICZBA_RODZAJOW; }

@@ -91,16 +91,6 @@ struct KLicznikKamieni {
         ++len;
         obecne |= Bit(kod);
     }
-    // Dodaj for each code, which must be a kind's (below liczbaKodow).
-    void DodajKody(std::span<const std::int8_t> kody) {
-        ZbiorKodow nowe = 0;
-        for (const int k : kody) {
-            ++ile[k];
-            nowe |= Bit(k);
-        }
-        len += static_cast<int>(kody.size());
-        obecne |= nowe;
-    }
     static KLicznikKamieni ZTekstu(std::string_view tekst) {
         KLicznikKamieni l;
         for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));

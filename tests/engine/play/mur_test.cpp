@@ -230,7 +230,7 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
                 const int a = s->r.aktywnyGracz;
                 if (s->rozdanie.DobierzZMuru(a) < 0) break;
                 ASSERT_EQ(s->IleWRece(a), 14);
-                ASSERT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(s->r.otrzymany)));
+                ASSERT_FALSE(CzyKodPremiowy(s->r.NazwaKamienia(s->r.otrzymany).kod()));
                 Odrzuc(*s, a, s->r.otrzymany);
                 ASSERT_EQ(s->IleWStanie(Stan::mur) + s->IleWStanie(Stan::zakr) + s->IleWStanie(Stan::prem) +
                               s->IleWStanie(Stan::mar),
@@ -244,7 +244,7 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
                 EXPECT_EQ(s->IleWRece(g), 13) << zasady << " " << ziarno;
                 for (int nr : s->r.gracze[g].reka) {
                     if (nr >= 0) {
-                        EXPECT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(nr)));
+                        EXPECT_FALSE(CzyKodPremiowy(s->r.NazwaKamienia(nr).kod()));
                     }
                 }
             }

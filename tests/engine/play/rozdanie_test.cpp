@@ -223,7 +223,7 @@ TEST(Rozdanie, InvariantsAfterAnyDeal) {
             for (int nr : s->r.gracze[gracz].reka) {
                 if (nr < 0) continue;
                 EXPECT_EQ(s->r.kamienie[nr].stan, KStan(Stan::zakr));
-                EXPECT_FALSE(CzyKamienPremiowy(s->r.kamienie[nr].nazwa)) << ziarno;
+                EXPECT_FALSE(CzyKodPremiowy(s->r.kamienie[nr].nazwa.kod())) << ziarno;
                 EXPECT_EQ(s->r.kamienie[nr].gracz, gracz);
             }
             for (int nr : s->r.gracze[gracz].premiowe)
