@@ -51,6 +51,7 @@ public:
 
 private:
     friend KPamiec& PamiecAnalizy(KGracz& gracz);
+    friend KPamiec& NowaPamiecAnalizy(KGracz& gracz);
     std::unique_ptr<KPamiec> pamiec_;
 };
 
@@ -60,6 +61,7 @@ private:
 class KPamieciGracza {
     friend class KGracz;
     friend KPamiec& PamiecAnalizy(KGracz& gracz);
+    friend KPamiec& NowaPamiecAnalizy(KGracz& gracz);
     KUlozenieReki ulozenie;
     KMiejscePamieci analiza;
 };

@@ -350,6 +350,12 @@ bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, 
     return true;
 }
 
+KPamiec& NowaPamiecAnalizy(KGracz& gracz) {
+    std::unique_ptr<KPamiec>& p = gracz.pamieci.analiza.pamiec_;
+    p = std::make_unique<KPamiec>();
+    return *p;
+}
+
 KMiejscePamieci::KMiejscePamieci() = default;
 KMiejscePamieci::KMiejscePamieci(const KMiejscePamieci&) {}
 KMiejscePamieci& KMiejscePamieci::operator=(const KMiejscePamieci& inne) {

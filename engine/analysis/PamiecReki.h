@@ -10,11 +10,14 @@
 #include "analysis/PamiecAnalizy.h"
 #include "analysis/SposobLiczenia.h"
 
+// Makes the seat's kept reading, empty; out of line, as it runs once a seat.
+[[gnu::noinline]] KPamiec& NowaPamiecAnalizy(KGracz& gracz);
+
 // The seat's kept reading, made empty at the seat's first analysis.
 inline KPamiec& PamiecAnalizy(KGracz& gracz) {
-    std::unique_ptr<KPamiec>& p = gracz.pamieci.analiza.pamiec_;
+    KPamiec* p = gracz.pamieci.analiza.pamiec_.get();
     if (p == nullptr) [[unlikely]]
-        p = std::make_unique<KPamiec>();
+        return NowaPamiecAnalizy(gracz);
     return *p;
 }
 

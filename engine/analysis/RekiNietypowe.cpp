@@ -20,6 +20,9 @@ struct KWierszeSpecjalne {
     // the rows' distinct looks for the kinds that may open them
     std::array<ZbiorKodow (*)(const KSurowaReka&), 8> otwierajace{};
     int ileOtwierajacych = 0;
+    // the rows by the shared condition they need (bit i of warunek)
+    std::array<std::array<const KTestPremii*, 8>, 4> poWarunku{};
+    std::array<int, 4> ilePoWarunku{};
 
     KWierszeSpecjalne() {
         for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})
@@ -28,6 +31,9 @@ struct KWierszeSpecjalne {
                 assert(ile < static_cast<int>(wiersze.size()) && t.numer < 64);
                 wiersze[ile++] = &t;
                 elementy |= std::uint64_t{1} << t.numer;
+                assert(std::has_single_bit(t.specjalna->warunek) && t.specjalna->warunek < 16);
+                const int w = std::countr_zero(t.specjalna->warunek);
+                poWarunku[w][ilePoWarunku[w]++] = &t;
                 const auto o = t.specjalna->otwierajace;
                 if (std::find(otwierajace.begin(), otwierajace.begin() + ileOtwierajacych, o) ==
                     otwierajace.begin() + ileOtwierajacych)
@@ -37,10 +43,9 @@ struct KWierszeSpecjalne {
     std::span<const KTestPremii* const> Wiersze() const { return {wiersze.data(), static_cast<std::size_t>(ile)}; }
 };
 
-const KWierszeSpecjalne& Specjalne() {
-    static const KWierszeSpecjalne wiersze;
-    return wiersze;
-}
+// Read once as the program starts (the rows are constant data): the analysis asks at every step.
+const KWierszeSpecjalne specjalne;
+const KWierszeSpecjalne& Specjalne() { return specjalne; }
 
 constexpr ZbiorKodow startyChowow = NumeryKolorow(1, 7);
 
@@ -145,16 +150,26 @@ KSurowaReka Surowa(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& za
     return SurowaReka(wolne.obecne, wolne.co2, wolne.co3, wolne.ile, zadeklarowane.rodzaje, zadeklarowane.ile);
 }
 
+// The rows asked about a hand that meets a shared condition: only those of the conditions it
+// meets. Out of line, so that the hands that meet none keep their counts in registers.
+[[gnu::noinline]] std::uint64_t ElementyZWierszy(const KSurowaReka& r) {
+    const KWierszeSpecjalne& s = Specjalne();
+    std::uint64_t wynik = 0;
+    for (const int w : KazdyBit(r.warunki))
+        for (int i = 0; i < s.ilePoWarunku[w]; ++i) {
+            const KTestPremii* t = s.poWarunku[w][i];
+            if (t->specjalna->mozeByc(r)) wynik |= std::uint64_t{1} << t->numer;
+        }
+    return wynik;
+}
+
 }  // namespace
 
 std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane) {
     if (!zadeklarowane.czytelne) return Specjalne().elementy;
     const KSurowaReka r = Surowa(wolne, zadeklarowane);
-    if (r.CzyBezSzans()) return 0;
-    std::uint64_t wynik = 0;
-    for (const KTestPremii* t : Specjalne().Wiersze())
-        if (t->specjalna->mozeByc(r)) wynik |= std::uint64_t{1} << t->numer;
-    return wynik;
+    if (r.warunki == 0) return 0;  // nearly every hand
+    return ElementyZWierszy(r);
 }
 
 std::uint64_t RodzajeOtwierajaceSpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane) {

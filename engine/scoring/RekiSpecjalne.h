@@ -10,6 +10,15 @@
 #include "KodyKamieni.h"
 #include "scoring/TestyPremii.h"
 
+// The shared conditions of the looks: every special hand holds five honour kinds or more, or
+// every kind of a knitted set, or its tiles in pairs (twice as many tiles as kinds), or
+// twelve to fourteen free tiles with seven kinds of a suit or more. Each row names the one
+// its hand needs, so that a hand meeting none is done at once, and a row is asked only
+// when its condition holds.
+namespace warunek {
+inline constexpr unsigned piecHonorow = 1, wiazany = 2, pary = 4, kolor = 8;
+}  // namespace warunek
+
 // A raw hand (its free tiles and declared melds, not split into melds) as the looks read
 // it: what they all read is counted once.
 struct KSurowaReka {
@@ -25,10 +34,7 @@ struct KSurowaReka {
     bool wiazany = false;       // the runs make a knitted set: every kind of it is held
     bool pary = false;          // twice as many tiles as kinds
     bool kolor = false;         // twelve to fourteen free tiles, seven kinds of a suit or more
-
-    // Whether no look can pass: each needs five honour kinds, a knitted set, the tiles in
-    // pairs or seven kinds of a suit. Nearly every hand is done here.
-    bool CzyBezSzans() const { return honory < 5 && !wiazany && !pary && !kolor; }
+    unsigned warunki = 0;       // the shared conditions met (warunek); none for nearly every hand
 };
 
 namespace specjalne {
@@ -80,10 +86,14 @@ inline KSurowaReka SurowaReka(ZbiorKodow obecne, ZbiorKodow co2, ZbiorKodow co3,
     r.wiazany = CzyZbiorWiazany(r.biegi);
     r.pary = ileWolnych + ileZadeklarowanych == 2 * LiczBity(r.wszystkie);
     r.kolor = CzyKolorMozliwy(ileWolnych) && (r.koloru[0] >= 7 || r.koloru[1] >= 7 || r.koloru[2] >= 7);
+    r.warunki = (r.honory >= 5 ? warunek::piecHonorow : 0) | (r.wiazany ? warunek::wiazany : 0) |
+                (r.pary ? warunek::pary : 0) | (r.kolor ? warunek::kolor : 0);
     return r;
 }
 
 struct KRekaSpecjalna {
+    // The shared condition (warunek) every hand mozeByc passes meets.
+    unsigned warunek;
     // Whether the bonus detection may report the element for the raw hand: true wherever it
     // does, and false for nearly every hand.
     bool (*mozeByc)(const KSurowaReka&);

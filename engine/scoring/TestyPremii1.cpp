@@ -93,7 +93,7 @@ int DziewiecBram(const KAnalizaReki& a) {
 bool DziewiecBramMozeByc(const KSurowaReka& r) {
     return r.kolor && (r.koloru[0] == 9 || r.koloru[1] == 9 || r.koloru[2] == 9);
 }
-constexpr KRekaSpecjalna dziewiecBramSpecjalna{DziewiecBramMozeByc, OtwierajaKolor, ZawszeSpecjalna};
+constexpr KRekaSpecjalna dziewiecBramSpecjalna{warunek::kolor, DziewiecBramMozeByc, OtwierajaKolor, ZawszeSpecjalna};
 int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
 int SiedemPostepujacychPar(const KAnalizaReki& a) {
     // Seven pairs in all are needed whatever the suit; most hands fail here at once.
@@ -107,8 +107,8 @@ int SiedemPostepujacychPar(const KAnalizaReki& a) {
 bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) {
     return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7;
 }
-constexpr KRekaSpecjalna siedemPostepujacychParSpecjalna{SiedemPostepujacychParMozeByc, OtwierajaKolor,
-                                                         ZawszeSpecjalna};
+constexpr KRekaSpecjalna siedemPostepujacychParSpecjalna{warunek::kolor, SiedemPostepujacychParMozeByc,
+                                                         OtwierajaKolor, ZawszeSpecjalna};
 int TrzynascieSierot(const KAnalizaReki& a) {
     return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
 }
@@ -116,7 +116,7 @@ int TrzynascieSierot(const KAnalizaReki& a) {
 bool TrzynascieSierotMozeByc(const KSurowaReka& r) {
     return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13;
 }
-constexpr KRekaSpecjalna trzynascieSierotSpecjalna{TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
+constexpr KRekaSpecjalna trzynascieSierotSpecjalna{warunek::piecHonorow, TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
 int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
 int MaleCzteryWiatry(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
@@ -181,7 +181,7 @@ ZbiorKodow SiedemParOtwieraja(const KSurowaReka& r) {
 bool SiedemParPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow&, int zadeklarowanych) {
     return zadeklarowanych == 0;
 }
-constexpr KRekaSpecjalna siedemParSpecjalna{SiedemParMozeByc, SiedemParOtwieraja, SiedemParPrzyjeta};
+constexpr KRekaSpecjalna siedemParSpecjalna{warunek::pary, SiedemParMozeByc, SiedemParOtwieraja, SiedemParPrzyjeta};
 int WiekszeHonory(const KAnalizaReki& a) {
     if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
     for (const ZbiorKodow z : zbioryWiazane)
@@ -196,7 +196,7 @@ bool WiekszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzaj
         if (RozneZWiazanego(wszystkie, z) == 7) return true;
     return false;
 }
-constexpr KRekaSpecjalna wiekszeHonorySpecjalna{WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
+constexpr KRekaSpecjalna wiekszeHonorySpecjalna{warunek::piecHonorow, WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
 int SameParzystePung(const KAnalizaReki& a) {
     return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
 }
@@ -281,7 +281,7 @@ bool MniejszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodza
     }
     return false;
 }
-constexpr KRekaSpecjalna mniejszeHonorySpecjalna{MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
+constexpr KRekaSpecjalna mniejszeHonorySpecjalna{warunek::piecHonorow, MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
 int WiazanyStrit(const KAnalizaReki& a) {
     for (const ZbiorKodow z : zbioryWiazane)
         if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
@@ -325,7 +325,7 @@ bool WiazanyStritPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow& wolne, 
     }
     return false;
 }
-constexpr KRekaSpecjalna wiazanyStritSpecjalna{WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
+constexpr KRekaSpecjalna wiazanyStritSpecjalna{warunek::wiazany, WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
 int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
 int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
 int WielkieTrzyWiatry(const KAnalizaReki& a) {
