@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "ObrazPrzyPokazaniu.h"
 #include "PictureButton.h"
 #include "Pictures.h"
 #include "PrzesuwanieOkna.h"
@@ -59,11 +60,15 @@ TFInfo::TFInfo(QWidget* rodzic)
 
     paMain = new QLabel(this);
     paMain->setObjectName("paMain");
-    paMain->setPixmap(QPixmap(SciezkaZasobu("screens", "TFInfo_paMain.jpg")));
+    UstawObrazPrzyPokazaniu(paMain, SciezkaZasobu("screens", "TFInfo_paMain.jpg"));
     paMain->setScaledContents(true);
     paMain->setGeometry(0, 0, szerokoscOkna, wysokoscOkna);
 
-    Napis(this, "Sprawdź nowości:", Czcionka(12, false), kolorOpisu, QRect(297, 15, 90, 20));
+    // On one line, ending just before the link it introduces.
+    QLabel* sprawdz = Napis(this, "Sprawdź nowości:", Czcionka(12, false), kolorOpisu, QRect(197, 17, 188, 20));
+    sprawdz->setObjectName("lSprawdz");
+    sprawdz->setWordWrap(false);
+    sprawdz->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label1 = Link("Label1", "www.quorvane.pl", 389, 19, 12);
 
     int y = 70;

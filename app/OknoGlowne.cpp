@@ -43,11 +43,13 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
     Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg")));
+    // The background is kept only at the window's size (UstawTlo), not also at the
+    // picture's own.
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->lower();
     panRozgrywkaGL->setObjectName("panRozgrywkaGL");
     panRozgrywkaGL->installEventFilter(this);
+    panRozgrywkaGL->OdlozTekstury(true);
 
     PrzygotujDaneUzytkownika(folderProgramu);
 
@@ -350,16 +352,48 @@ void TFOknoGlowne::FormShow()
         setGeometry(ekran->geometry());
         panRozgrywkaGL->move(PolozeniePaneluGL(ekran->geometry().size()));
     }
-    // The panel was visible until now so that the window is made able to show OpenGL; the
-    // context can only be made once the window exists.
+    UstawTlo();
+    // The panel was visible until now so that the window is made able to show OpenGL; its
+    // textures are loaded later (PrzygotujStol), once the start menu is drawn.
     panRozgrywkaGL->hide();
+}
+
+void TFOknoGlowne::UstawTlo()
+{
+    // Scaled as a label with scaled contents scales it, so it looks the same; a window not
+    // shown yet gets it when it is.
+    const QSize rozmiar = Image1->size() * Image1->devicePixelRatio();
+    if (!czyPokazane_ || rozmiar.isEmpty() || Image1->pixmap().size() == rozmiar)
+        return;
+    const QImage tlo(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg"));
+    QPixmap obraz = QPixmap::fromImage(tlo.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    obraz.setDevicePixelRatio(Image1->devicePixelRatio());
+    Image1->setPixmap(obraz);
+}
+
+void TFOknoGlowne::PrzygotujStol()
+{
     UtworzKontekstGL(*panRozgrywkaGL);
+    panRozgrywkaGL->WczytajTekstury();
 }
 
 void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie)
 {
     QWidget::resizeEvent(zdarzenie);
     Image1->setGeometry(rect());
+    UstawTlo();
+    // The content stays centred as at start-up: the table's place, and each screen shown
+    // over it placed again the way it places itself when shown. Before the first show
+    // FormShow places the table.
+    if (!czyPokazane_)
+        return;
+    panRozgrywkaGL->move(PolozeniePaneluGL(size()));
+    if (FOknoStartowe != nullptr && FOknoStartowe->isVisible())
+        FOknoStartowe->move(panRozgrywkaGL->pos());
+    for (QWidget* ekran : std::initializer_list<QWidget*>{FOknoWczytajGre, FOknoGraSieciowa, FOknoUstawieniaGry,
+                                                         FOknoNowyGracz})
+        if (ekran != nullptr && ekran->parentWidget() == this && ekran->isVisible())
+            ekran->move((width() - ekran->width()) / 2, (height() - ekran->height()) / 2);
 }
 
 bool TFOknoGlowne::FormCloseQuery()

@@ -38,6 +38,9 @@ inline constexpr const char* tekstGraPrzerwana = "Wystąpił nieoczekiwany błą
 class TFOknoGlowne : public QWidget {
     Q_OBJECT
 public:
+    // Makes the table's OpenGL context and loads its textures, once; the start does it
+    // after the start menu is drawn.
+    void PrzygotujStol();
     // Prepares the player's data folder and creates everything the window owns. The program
     // folder is where the shipped "dane" lies; normally the executable's folder.
     explicit TFOknoGlowne(const std::filesystem::path& folderProgramu = SciezkaProgramu().parent_path());
@@ -125,6 +128,7 @@ private:
     void PrzerwijGre(const std::string& powod);
 
     bool czyPokazane_ = false;
+    void UstawTlo();
     bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused
     // The timers that ran when a modal window opened, while it is open.
     struct KZegaryPrzedOknem {

@@ -6,12 +6,13 @@
 #include <QWidget>
 
 #include "OtwieranieAdresow.h"
+#include "RamkaObrazkow.h"
 
 class QLabel;
 class QTextBrowser;
 class QUrl;
 
-class TFOknoHelp : public QWidget {
+class TFOknoHelp : public QWidget, public KRamkaObrazkow {
     Q_OBJECT
 public:
     explicit TFOknoHelp(QWidget* rodzic = nullptr);
@@ -24,22 +25,11 @@ public:
     QString folderProgramu;
     OtwieraczAdresow otworzAdres;
 
-    QWidget* pnlGora;
-    QLabel* Image1;
-    QLabel* imgSrodekGora;
-    QLabel* imgRogGorny;
-    QWidget* pnlLewy;
-    QWidget* pnlPrawy;
-    QWidget* pnlDol;
-    QLabel* Image2;
-    QLabel* imgSrodekDol;
-    QLabel* imgrogdolny;
     QTextBrowser* WebBrowser;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void OtworzStroneStartowa();

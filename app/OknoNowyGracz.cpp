@@ -8,6 +8,7 @@
 #include "Globalne.h"
 #include "ModalOknoDodajGracza.h"
 #include "ModalOknoKomunikat.h"
+#include "ObrazPrzyPokazaniu.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
 #include "Pictures.h"
@@ -48,7 +49,7 @@ TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel)
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoNowyGracz_Image1.png")));
+    UstawObrazPrzyPokazaniu(Image1, SciezkaZasobu("screens", "TFOknoNowyGracz_Image1.png"));
 
     sgGracze = new QTableWidget(1, 1, this);
     sgGracze->setObjectName("sgGracze");

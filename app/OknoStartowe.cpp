@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include "GLGrafika.h"
 #include "Globalne.h"
@@ -23,6 +24,8 @@
 #include "Sciezki.h"
 #include "UstawieniaProfilu.h"
 #include "Wiadomosci.h"
+#include "Aktualizacja.h"
+#include "uslugi/AdresyUslug.h"
 #include "ZapisywanieGry.h"
 #include "Zasoby.h"
 
@@ -111,8 +114,10 @@ TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
         l->setFont(czcionka);
     lWersjaTlo_->stackUnder(lWersja_);
     lWiadomosciTlo_->stackUnder(lWiadomosci_);
-    lWiadomosci_->setCursor(Qt::PointingHandCursor);
-    lWiadomosci_->installEventFilter(this);
+    for (QLabel* l : {lWersja_, lWiadomosci_}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
     hide();
 }
 
@@ -165,6 +170,14 @@ void TFOknoStartowe::FormShow()
     RysujZoom();
     UstawEtykieteWiadomosci();
     update();
+    // A new message meant to open by itself does so over the menu, once the menu is drawn.
+    if (czyNowyKomunikat && czyPokazacKomunikat)
+        QTimer::singleShot(0, this, [this] {
+            if (!czyNowyKomunikat || !czyPokazacKomunikat || isHidden())
+                return;
+            FOknoGlowne->pokazOstatniKomunikat();
+            UstawEtykieteWiadomosci();
+        });
 }
 
 void TFOknoStartowe::UstawUp(int nr)
@@ -284,18 +297,28 @@ void TFOknoStartowe::UstawEtykieteWiadomosci()
 
 void TFOknoStartowe::lWiadomosciClick()
 {
-    // Only a waiting message is shown: there is nothing else to open yet.
-    if (!czyNowyKomunikat)
+    // Without a news page address there is no page to show.
+    if (!AdresStronyKomunikatow(WczytajAdresyUslug()).isValid())
         return;
     FOknoGlowne->pokazOstatniKomunikat();
     hide();
     show();
 }
 
+void TFOknoStartowe::lWersjaClick()
+{
+    if (SprawdzAktualizacje())
+        PokazKomunikat(0, QString::fromUtf8("Wesja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
+}
+
 bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if (obiekt == lWiadomosci_ && zdarzenie->type() == QEvent::MouseButtonRelease) {
         lWiadomosciClick();
+        return true;
+    }
+    if (obiekt == lWersja_ && zdarzenie->type() == QEvent::MouseButtonRelease) {
+        lWersjaClick();
         return true;
     }
     return QWidget::eventFilter(obiekt, zdarzenie);

@@ -46,6 +46,7 @@ private:
     void pSieciowaClick();
     void pZapiszGreClick();
     void lWiadomosciClick();
+    void lWersjaClick();
     void UstawEtykieteWiadomosci();
 
     std::array<PictureButton*, pmIlePrzyciskow> przyciski_{};

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "Globalne.h"
+#include "ObrazPrzyPokazaniu.h"
 #include "OknoGlowne.h"
 #include "PictureButton.h"
 #include "Pictures.h"
@@ -101,7 +102,7 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
-    Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoUstawieniaGry_Image1.png")));
+    UstawObrazPrzyPokazaniu(Image1, SciezkaZasobu("screens", "TFOknoUstawieniaGry_Image1.png"));
 
     pChinski = NowyPrzycisk("pChinski", {118, 196, 112, 23});
     pHongkong = NowyPrzycisk("pHongkong", {90, 230, 169, 21});

@@ -13,6 +13,7 @@
 #include "Globalne.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
+#include "ObrazPrzyPokazaniu.h"
 #include "OknoGlowne.h"
 #include "OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
@@ -33,7 +34,7 @@ TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel)
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(SciezkaZasobu("screens", "TFOknoWczytajGre_Image1.png")));
+    UstawObrazPrzyPokazaniu(Image1, SciezkaZasobu("screens", "TFOknoWczytajGre_Image1.png"));
 
     sgGry = new QTableWidget(1, 1, this);
     sgGry->setObjectName("sgGry");

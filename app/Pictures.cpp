@@ -16,10 +16,10 @@ bool CzyObrazKamienia(const QString& nazwaBazowa) {
 
 TFPictures::TFPictures() {
   for (const QFileInfo& plik : QDir(SciezkaZasobu("pictures", "")).entryInfoList(QDir::Files)) {
-    obrazy_.insert(plik.completeBaseName(), QPixmap(plik.filePath()));
+    obrazy_.insert(plik.completeBaseName(), {plik.filePath(), {}});
   }
   for (const QFileInfo& plik : QDir(SciezkaZasobu("textures", "")).entryInfoList({"*.jpg"}, QDir::Files)) {
-    if (CzyObrazKamienia(plik.completeBaseName())) obrazy_.insert(plik.completeBaseName(), QPixmap(plik.filePath()));
+    if (CzyObrazKamienia(plik.completeBaseName())) obrazy_.insert(plik.completeBaseName(), {plik.filePath(), {}});
   }
   for (const QChar znak : kZnakiGlifow) {
     const int kod = znak.unicode();
@@ -36,7 +36,8 @@ const QPixmap& TFPictures::Obraz(const QString& nazwa) const {
     qWarning("no picture named %s", qUtf8Printable(nazwa));
     return pusty_;
   }
-  return it.value();
+  if (it->obraz.isNull()) it->obraz = QPixmap(it->plik);
+  return it->obraz;
 }
 
 bool TFPictures::MaObraz(const QString& nazwa) const { return obrazy_.contains(nazwa); }

@@ -21,10 +21,12 @@ constexpr int kLiczbaKodowGlifow = 382;
 
 class TFPictures {
  public:
-  // Loads every picture from the compiled-in resources; needs a QGuiApplication.
+  // Finds every picture of the compiled-in resources and loads the glyphs; a named picture
+  // is decoded the first time it is asked for. Needs a QGuiApplication.
   TFPictures();
 
-  // The named picture; an unknown name gives a null picture and a warning.
+  // The named picture; an unknown name gives a null picture and a warning. The reference
+  // stays valid as long as the store.
   const QPixmap& Obraz(const QString& nazwa) const;
   bool MaObraz(const QString& nazwa) const;
   QStringList NazwyObrazow() const;
@@ -46,7 +48,12 @@ class TFPictures {
   QImage pScreen;
 
  private:
-  QHash<QString, QPixmap> obrazy_;
+  struct KObraz {
+    QString plik;
+    QPixmap obraz;  // null until first asked for
+  };
+  // Every name is entered at creation, so the entries never move afterwards.
+  mutable QHash<QString, KObraz> obrazy_;
   QPixmap pusty_;
 };
 

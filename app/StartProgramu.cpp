@@ -1,6 +1,7 @@
 #include "StartProgramu.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "Aktualizacja.h"
 #include "Bazy.h"
@@ -44,6 +45,8 @@ KKrokiStartu KrokiStartu()
         QCoreApplication::processEvents();
     };
     k.sprawdzAktualizacje = [] { SprawdzAktualizacje(); };
+    // Queued, so that the menu drawn by the step before reaches the screen first.
+    k.przygotujStol = [] { QTimer::singleShot(0, FOknoGlowne, [] { FOknoGlowne->PrzygotujStol(); }); };
     return k;
 }
 
@@ -51,7 +54,7 @@ void UruchomStart(const KKrokiStartu& k)
 {
     for (const auto* krok : {&k.utworzMagazynObrazow, &k.utworzOknoGlowne, &k.utworzOknoChat,
                              &k.utworzBazy, &k.utworzInfo, &k.utworzOknoHelp, &k.pokazOknoGlowne,
-                             &k.sprawdzKomunikaty, &k.pokazOknoStartowe, &k.sprawdzAktualizacje})
+                             &k.sprawdzKomunikaty, &k.pokazOknoStartowe, &k.sprawdzAktualizacje, &k.przygotujStol})
         (*krok)();
 }
 

@@ -14,6 +14,9 @@ struct KKrokiStartu {
     std::function<void()> sprawdzKomunikaty;
     std::function<void()> pokazOknoStartowe;
     std::function<void()> sprawdzAktualizacje;
+    // The table's OpenGL context and textures: made once the start menu is on the screen,
+    // so that the player does not wait for the table before the menu appears.
+    std::function<void()> przygotujStol;
 };
 
 // The game's own steps.

@@ -14,6 +14,8 @@
 #include "Globalne.h"
 #include "GraPokazowa.h"
 #include "IniFile.h"
+#include "Info.h"
+#include "OknoHelp.h"
 #include "MenuStartowe.h"
 #include "ModalOknoDodajGracza.h"
 #include "OknaPokazowe.h"
@@ -89,6 +91,8 @@ const std::map<QString, std::function<void()>>& Stany()
              dialog->edNazwa->setText(QStringLiteral("Ola"));
              dialog->edHasloProfilu->setText(QStringLiteral("tajne"));
          }},
+        {"info", [] { FInfo->Pokaz(); }},
+        {"help", [] { FOknoHelp->Pokaz(); }},
         {"results", PokazWynikPokazowy},
         {"melds", PokazWyborPokazowy},
         {"load", PokazPrzykladoweZapisaneGry},
@@ -127,6 +131,15 @@ QStringList StanyZrzutu()
     for (const auto& [nazwa, przygotuj] : Stany())
         nazwy << nazwa;
     return nazwy;
+}
+
+bool PrzygotujStanZrzutu(const QString& stan)
+{
+    const auto znany = Stany().find(stan);
+    if (znany == Stany().end())
+        return false;
+    znany->second();
+    return true;
 }
 
 bool ZaplanujZrzutEkranu()

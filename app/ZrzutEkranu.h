@@ -8,6 +8,9 @@
 // The states the harness knows.
 QStringList StanyZrzutu();
 
+// Brings the game to the named state at once; false for a state the harness does not know.
+bool PrzygotujStanZrzutu(const QString& stan);
+
 // Reads the variable once the start is done; when it is set, schedules the picture and the
 // end of the program and returns true. An unknown state or a bad value ends the program
 // with code 2.

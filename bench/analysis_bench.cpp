@@ -7,6 +7,9 @@
 
 #include "scoring/KatalogPremii.h"
 #include "analysis/MozliweUklady.h"
+#include "bots/Boty.h"
+#include "play/RegulyGry.h"
+#include "play/ZrodloLosowe.h"
 #include "scoring/Punktacja.h"
 
 namespace {
@@ -84,7 +87,26 @@ void PunktacjaWygranej(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The whole-hand scoring of a winning hand: the analysis lists every winning arrangement,
+// the detection scores each and the best is chosen, as a bot does before it declares. The
+// hand reads as three pungs or three chows.
+void CalaWygrana(benchmark::State& state) {
+    KRozgrywka r = Stol("K1 K1 K1 K2 K2 K2 K3 K3 K3 L5 L6 L7 We We");
+    WypelnijPremieSpecjalne(r.premieSpecjalne);
+    KUstawienia u;
+    u.setTypMahjonga = "chinski";
+    KRegulyGry reguly(u);
+    KLosowanieWspolne los;
+    KBoty boty(r, u, reguly, los);
+    for (auto _ : state) {
+        ZnajdzMozliweUklady(r, u, 0, -1, false, nullptr);
+        benchmark::DoNotOptimize(boty.NajlepszyMahjong(0));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(TypowaReka);
+BENCHMARK(CalaWygrana);
 BENCHMARK(WygranaReka);
 BENCHMARK(NajgorszaReka);
 BENCHMARK(NajgorszaRekaBezPremii);

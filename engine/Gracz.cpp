@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <stdexcept>
 
@@ -87,17 +86,14 @@ std::uint8_t KluczKamienia(const KKamien& k) {
     return static_cast<std::uint8_t>(grupa + kod + 1);
 }
 
-using KWpis = KGracz::KUlozenie::KWpis;
+using KWpis = KUlozenieReki::KWpis;
 static_assert(offsetof(KKamien, stan) == 0 && offsetof(KKamien, nazwa) == 1);
 static_assert(offsetof(KWpis, stan) == 0 && offsetof(KWpis, nazwa) == 1);
 
-// A tile's state and kind, the two bytes its sort key is made of, as one number.
-template <typename T>
-std::uint16_t StanIRodzaj(const T& k) {
-    std::uint16_t s;
-    std::memcpy(&s, &k, sizeof s);
-    return s;
-}
+// A tile's state and kind, the two bytes its sort key is made of, as one number; a sort
+// entry holds them in the same places.
+std::uint32_t StanIRodzaj(const KKamien& k) { return SlowoKamienia(k) & maskaStanuIRodzaju; }
+std::uint32_t StanIRodzaj(const KWpis& w) { return std::bit_cast<std::uint32_t>(w) & maskaStanuIRodzaju; }
 
 static_assert(LICZBA_KAMIENI <= 256, "a tile number is kept in one byte");
 
@@ -148,7 +144,7 @@ void KGracz::UstawRekeKorzystnie(const KKamienie& kamienie) {
 }
 
 bool KGracz::UlozPoJednejZmianie(const KKamienie& kamienie) {
-    KUlozenie& u = ulozenie;
+    KUlozenieReki& u = pamieci.ulozenie;
     const int m = u.ile;  // slots 0..m-1 held the sorted tiles, the rest were empty
     // The slots: all as they were, or a tile in slot m, the first one that was empty; the
     // state and kind of the tiles of slots 0..m-1, from which their keys come: all as they
@@ -216,7 +212,7 @@ void KGracz::UlozOdNowa(const KKamienie& kamienie) {
         }
         wpisy[j] = {k.stan, k.nazwa, klucz, static_cast<std::uint8_t>(n)};
     }
-    KUlozenie& u = ulozenie;
+    KUlozenieReki& u = pamieci.ulozenie;
     std::copy(wpisy.begin() + 1, wpisy.end(), u.wpisy.begin());
     u.ile = static_cast<int>(ile);
     reka.fill(-1);

@@ -3,19 +3,68 @@
 // holds tile numbers; what a tile is and where it lies is in the record's tiles, which the
 // operations that need it take as an argument.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Kamien.h"
-#include "analysis/PamiecAnalizy.h"
 #include "Uklad.h"
 
 inline constexpr int LICZBA_GRACZY = 4;
 inline constexpr int SLOTY_REKI = 18;      // 14 tiles and one more per kong
 inline constexpr int SLOTY_PREMIOWE = 8;
 inline constexpr int SLOTY_UKLADOW = 5;
+
+template <std::size_t SLOTY, std::size_t UKLADY>
+struct KPamiecAnalizy;  // analysis/PamiecAnalizy.h
+using KPamiec = KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW>;
+class KGracz;
+
+// Where a seat keeps what the hand analysis read of its hand between two analyses: made by
+// the analysis at the seat's first, and not copied with the seat, whose copy reads its
+// hand anew (which gives the same answers). Its parts are the analysis's (PamiecReki.cpp).
+// The hand as the last sort left it: for each sorted tile, in slot order, its number and
+// the state and kind it had then, with its sort key in the same word; the slots past them
+// were empty.
+struct KUlozenieReki {
+    struct KWpis {
+        KStan stan;
+        KRodzaj nazwa;
+        std::uint8_t klucz = 0;
+        std::uint8_t nr = 0;
+    };
+    std::array<KWpis, SLOTY_REKI> wpisy{};
+    int ile = 0;
+};
+
+class KMiejscePamieci {
+public:
+    KMiejscePamieci();
+    KMiejscePamieci(const KMiejscePamieci&);
+    KMiejscePamieci& operator=(const KMiejscePamieci&);
+    KMiejscePamieci(KMiejscePamieci&&) noexcept;
+    KMiejscePamieci& operator=(KMiejscePamieci&&) noexcept;
+    ~KMiejscePamieci();
+
+private:
+    friend KPamiec& PamiecAnalizy(KGracz& gracz);
+    friend KPamiec& NowaPamiecAnalizy(KGracz& gracz);
+    std::unique_ptr<KPamiec> pamiec_;
+};
+
+// What a seat keeps for the readers of its hand, reachable by them alone: its last sort
+// (UstawRekeKorzystnie) and the hand analysis's reading (PamiecAnalizy). A class of its own,
+// so that the seat keeps one access for all its fields.
+class KPamieciGracza {
+    friend class KGracz;
+    friend KPamiec& PamiecAnalizy(KGracz& gracz);
+    friend KPamiec& NowaPamiecAnalizy(KGracz& gracz);
+    KUlozenieReki ulozenie;
+    KMiejscePamieci analiza;
+};
 
 class KGracz {
 public:
@@ -41,24 +90,6 @@ public:
     int punktyBazowe = 0;                     // fu
     std::string mahjong;                      // the declared winning hand
     std::string riichi;                       // "jest" once riichi is declared
-
-    // The hand as the last sort left it: for each sorted tile, in slot order, its number
-    // and the state and kind it had then, with its sort key in the same word; the slots
-    // past them were empty. Kept by UstawRekeKorzystnie for itself; nobody else reads it.
-    struct KUlozenie {
-        struct KWpis {
-            KStan stan;
-            KRodzaj nazwa;
-            std::uint8_t klucz = 0;
-            std::uint8_t nr = 0;
-        };
-        std::array<KWpis, SLOTY_REKI> wpisy{};
-        int ile = 0;
-    } ulozenie;
-
-    // --- kept by the hand analysis (MozliweUklady.cpp) for itself; nobody else reads it
-    KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW> pamiecAnalizy;
-    // ---
 
     KGracz() { reka.fill(-1); premiowe.fill(-1); }
 
@@ -86,6 +117,9 @@ public:
     // upgrade with no pung of that kind, or a winning hand not among mozliweMahjongi.
     bool PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool czySelfKong,
                            bool czyUlepszanie);
+
+    // The seat's caches, each kept by its reader for itself.
+    KPamieciGracza pamieci;
 
 private:
     // The sort when, since the last one, the hand changed only by one tile: drawn into the

@@ -4,15 +4,19 @@
 // counted without touching strings, and they still read and compare as the game's texts
 // ("K1", "zakr"), which is how files, the network and the rules speak of them.
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-inline constexpr int LICZBA_RODZAJOW = 42;
 inline constexpr int LICZBA_KAMIENI = 144;
 
+// The one table of tile kinds: every other statement of the kinds (their codes, their
+// classes, the look-up of a text, the hot path's sets) is built from it.
 // The 42 kinds in canonical order: the sort order of hands and the search order of kinds.
-inline constexpr std::array<std::string_view, LICZBA_RODZAJOW> nazwyKamieni = {
+// A kind's code is its index here.
+inline constexpr std::array<std::string_view, 42> nazwyKamieni = {
     "K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "K9",
     "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9",
     "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9",
@@ -20,11 +24,27 @@ inline constexpr std::array<std::string_view, LICZBA_RODZAJOW> nazwyKamieni = {
     "Wn", "Ws", "Ww", "We",
     "Cs", "Co", "Cc", "Cb",
     "Pw", "Pl", "Pj", "Pz"};
+inline constexpr int LICZBA_RODZAJOW = static_cast<int>(nazwyKamieni.size());
+// The code of no kind: an empty or unknown text.
+inline constexpr int BRAK_RODZAJU = -1;
+// The kind classes, each a run of codes from its first kind: the three suits of nine
+// numbers (K, L, B), the honours (dragons, then winds), the flowers, the seasons.
+inline constexpr int LICZBA_NUMEROWANYCH = 27;
+inline constexpr int PIERWSZY_HONOR = LICZBA_NUMEROWANYCH;
+inline constexpr int PIERWSZY_WIATR = 30;
+inline constexpr int PIERWSZY_KWIAT = 34;
+inline constexpr int PIERWSZA_PORA_ROKU = 38;
+static_assert(nazwyKamieni[PIERWSZY_HONOR] == "Sc" && nazwyKamieni[PIERWSZY_WIATR] == "Wn" &&
+              nazwyKamieni[PIERWSZY_KWIAT] == "Cs" && nazwyKamieni[PIERWSZA_PORA_ROKU] == "Pw" &&
+              nazwyKamieni[LICZBA_NUMEROWANYCH - 1] == "B9");
+// The playing kinds, four tiles each, are the codes below the first flower; the bonus
+// kinds one tile each.
+static_assert(4 * PIERWSZY_KWIAT + (LICZBA_RODZAJOW - PIERWSZY_KWIAT) == LICZBA_KAMIENI);
 
-// Index of a kind in nazwyKamieni, -1 for anything else (also for the empty text).
+// Index of a kind in nazwyKamieni, BRAK_RODZAJU for anything else (also the empty text).
 int KodKamienia(std::string_view rodzaj);
 
-// A tile kind: a code 0..41 (index in nazwyKamieni) or -1 for none, read as its text.
+// A tile kind: a code 0..41 (index in nazwyKamieni) or BRAK_RODZAJU, read as its text.
 class KRodzaj {
 public:
     constexpr KRodzaj() = default;
@@ -32,7 +52,7 @@ public:
     explicit KRodzaj(std::string_view tekst) : kod_(static_cast<std::int8_t>(KodKamienia(tekst))) {}
     static constexpr KRodzaj ZKodu(int kod) {
         KRodzaj r;
-        r.kod_ = static_cast<std::int8_t>(kod >= 0 && kod < LICZBA_RODZAJOW ? kod : -1);
+        r.kod_ = static_cast<std::int8_t>(kod >= 0 && kod < LICZBA_RODZAJOW ? kod : BRAK_RODZAJU);
         return r;
     }
 
@@ -47,7 +67,7 @@ public:
     constexpr bool operator==(std::string_view t) const { return tekst() == t; }
 
 private:
-    std::int8_t kod_ = -1;
+    std::int8_t kod_ = BRAK_RODZAJU;
 };
 
 // Where a tile is. brak is the empty text of a tile that no hand has set up yet.
@@ -93,20 +113,28 @@ struct KKamien {
 
 using KKamienie = std::array<KKamien, LICZBA_KAMIENI>;
 
+// A tile's four bytes as one word, to compare or key a whole tile at once: the state in the
+// low byte, then the kind, the seat and the meld slot.
+static_assert(sizeof(KKamien) == sizeof(std::uint32_t) && offsetof(KKamien, stan) == 0 &&
+              offsetof(KKamien, nazwa) == 1 && offsetof(KKamien, gracz) == 2 && offsetof(KKamien, nrUkladu) == 3);
+static_assert(std::endian::native == std::endian::little, "a tile's word holds its state in the low byte");
+constexpr std::uint32_t SlowoKamienia(const KKamien& k) { return std::bit_cast<std::uint32_t>(k); }
+inline constexpr std::uint32_t maskaStanu = 0xFF;           // the state's bits in a tile's word
+inline constexpr std::uint32_t maskaStanuIRodzaju = 0xFFFF;  // the state's and the kind's
+
 // The kind tile number nr has at the start of every hand, before the shuffle: four copies
 // of each of the 34 playing kinds in a row, then one of each bonus tile.
 constexpr KRodzaj RodzajNumeru(int nr) {
     if (nr < 0 || nr >= LICZBA_KAMIENI) return {};
-    return KRodzaj::ZKodu(nr < 136 ? nr / 4 : 34 + (nr - 136));
+    constexpr int grajace = 4 * PIERWSZY_KWIAT;
+    return KRodzaj::ZKodu(nr < grajace ? nr / 4 : PIERWSZY_KWIAT + (nr - grajace));
 }
 
-// Kind classes, on the text and on the code. An empty or unknown kind is in no class.
+// Kind classes, on the code, and the numbered class on the text. An empty or unknown kind
+// is in no class.
 bool CzyKamienNumerowany(std::string_view rodzaj);
-bool CzyKamienPremiowy(std::string_view rodzaj);
-bool CzyHonor(std::string_view rodzaj);
-bool CzyTerminal(std::string_view rodzaj);
 
-constexpr bool CzyKodNumerowany(int kod) { return kod >= 0 && kod < 27; }
-constexpr bool CzyKodPremiowy(int kod) { return kod >= 34 && kod < LICZBA_RODZAJOW; }
-constexpr bool CzyKodHonor(int kod) { return kod >= 27 && kod < 34; }
-constexpr bool CzyKodTerminal(int kod) { return kod >= 0 && kod < 27 && (kod % 9 == 0 || kod % 9 == 8); }
+constexpr bool CzyKodNumerowany(int kod) { return kod >= 0 && kod < LICZBA_NUMEROWANYCH; }
+constexpr bool CzyKodPremiowy(int kod) { return kod >= PIERWSZY_KWIAT && kod < LICZBA_RODZAJOW; }
+constexpr bool CzyKodHonor(int kod) { return kod >= PIERWSZY_HONOR && kod < PIERWSZY_KWIAT; }
+constexpr bool CzyKodTerminal(int kod) { return CzyKodNumerowany(kod) && (kod % 9 == 0 || kod % 9 == 8); }

@@ -1,23 +1,31 @@
 #pragma once
-// Tile kinds as small integer codes for the scoring hot path. The code of a kind is its
-// index in the canonical order (K1..K9, L1..L9, B1..B9, Sc Sb Sz, Wn Ws Ww We, Cs Co Cc Cb,
-// Pw Pl Pj Pz); any two characters that name no kind get kodObcy, which belongs to no set.
+// Tile kinds as small integer codes for the scoring hot path, built from the table of kinds
+// in Kamien.h: the code of a kind is its index there. Any two characters that name no kind
+// get kodObcy, which belongs to no set.
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "Bity.h"
+#include "Kamien.h"
+
 using KodRodzaju = std::uint8_t;
+// Tiles by kind code (0..41).
+using LicznikRodzajow = std::array<int, LICZBA_RODZAJOW>;
 // A set of kinds: bit k stands for code k.
 using ZbiorKodow = std::uint64_t;
 
-inline constexpr int liczbaRodzajow = 42;
-inline constexpr KodRodzaju kodObcy = 42;
-inline constexpr int liczbaKodow = 43;
+inline constexpr int liczbaRodzajow = LICZBA_RODZAJOW;
+// A text that names no kind: counted in a slot of its own past the kinds, so that the hot
+// path counts tiles without a test.
+inline constexpr KodRodzaju kodObcy = LICZBA_RODZAJOW;
+inline constexpr int liczbaKodow = LICZBA_RODZAJOW + 1;
 
-inline constexpr KodRodzaju kodSc = 27, kodSb = 28, kodSz = 29;
-inline constexpr KodRodzaju kodWn = 30, kodWs = 31, kodWw = 32, kodWe = 33;
+inline constexpr KodRodzaju kodSc = PIERWSZY_HONOR, kodSb = kodSc + 1, kodSz = kodSc + 2;
+inline constexpr KodRodzaju kodWn = PIERWSZY_WIATR, kodWs = kodWn + 1, kodWw = kodWn + 2, kodWe = kodWn + 3;
+static_assert(nazwyKamieni[kodSz] == "Sz" && nazwyKamieni[kodWe] == "We");
 
 // Suit index 0, 1, 2 for the letters K, L, B; -1 for any other character.
 constexpr int IndeksKoloru(char litera) {
@@ -32,15 +40,9 @@ constexpr KodRodzaju KodKoloru(int p, int n) { return static_cast<KodRodzaju>(p 
 inline constexpr auto tablicaKodow = [] {
     std::array<std::array<KodRodzaju, 128>, 128> t{};
     for (auto& wiersz : t) wiersz.fill(kodObcy);
-    for (int p = 0; p < 3; ++p)
-        for (int n = 1; n <= 9; ++n) t["KLB"[p]]['0' + n] = KodKoloru(p, n);
-    const auto wpisz = [&t](char a, const char* drugie, int pierwszy) {
-        for (int i = 0; drugie[i] != '\0'; ++i) t[a][drugie[i]] = static_cast<KodRodzaju>(pierwszy + i);
-    };
-    wpisz('S', "cbz", kodSc);
-    wpisz('W', "nswe", kodWn);
-    wpisz('C', "socb", 34);
-    wpisz('P', "wljz", 38);
+    for (int k = 0; k < LICZBA_RODZAJOW; ++k)
+        t[static_cast<unsigned char>(nazwyKamieni[k][0])][static_cast<unsigned char>(nazwyKamieni[k][1])] =
+            static_cast<KodRodzaju>(k);
     return t;
 }();
 
@@ -50,7 +52,6 @@ constexpr KodRodzaju KodKamieniaZ(char a, char b) {
     return ua < 128 && ub < 128 ? tablicaKodow[ua][ub] : kodObcy;
 }
 
-constexpr ZbiorKodow Bit(int kod) { return ZbiorKodow{1} << kod; }
 
 // Bit(k) of every code, read from memory in one step where a shift would need three.
 inline constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
@@ -58,15 +59,6 @@ inline constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
     for (int k = 0; k < liczbaKodow; ++k) t[k] = Bit(k);
     return t;
 }();
-
-// The number of set bits. The program is built for every x86-64 processor, where
-// std::popcount is a library call; this stays inline.
-constexpr int LiczBity(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((x * 0x0101010101010101u) >> 56);
-}
 
 // Numbers od..do of one suit.
 constexpr ZbiorKodow NumeryKoloru(int p, int od, int doN) {
@@ -84,8 +76,8 @@ inline constexpr ZbiorKodow zbiorH7 = Bit(kodSc) | Bit(kodSb) | Bit(kodSz) | Bit
                                       Bit(kodWs) | Bit(kodWw) | Bit(kodWe);
 inline constexpr ZbiorKodow zbiorTH13 = zbiorT6 | zbiorH7;
 inline constexpr ZbiorKodow zbiorZielony = NumeryKoloru(2, 2, 8) | Bit(kodSz);
-inline constexpr ZbiorKodow zbiorKwiatow = Bit(34) | Bit(35) | Bit(36) | Bit(37);
-inline constexpr ZbiorKodow zbiorPorRoku = Bit(38) | Bit(39) | Bit(40) | Bit(41);
+inline constexpr ZbiorKodow zbiorKwiatow = ZbiorKodow{0xF} << PIERWSZY_KWIAT;
+inline constexpr ZbiorKodow zbiorPorRoku = ZbiorKodow{0xF} << PIERWSZA_PORA_ROKU;
 
 // How many tiles of each code a text holds; tiles are read as character pairs and an odd
 // last character is ignored. obecne has the bit of every code held at least once.
@@ -99,16 +91,6 @@ struct KLicznikKamieni {
         ++len;
         obecne |= Bit(kod);
     }
-    // Dodaj for each code, which must be a kind's (below liczbaKodow).
-    void DodajKody(std::span<const std::int8_t> kody) {
-        ZbiorKodow nowe = 0;
-        for (const int k : kody) {
-            ++ile[k];
-            nowe |= Bit(k);
-        }
-        len += static_cast<int>(kody.size());
-        obecne |= nowe;
-    }
     static KLicznikKamieni ZTekstu(std::string_view tekst) {
         KLicznikKamieni l;
         for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));
@@ -120,20 +102,19 @@ struct KLicznikKamieni {
 // hold kodObcy, so texts that name no kind count in none.
 inline int KamienieZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
-    for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)];
+    for (const int k : KazdyBit(l.obecne & z)) n += l.ile[k];
     return n;
 }
 inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) { return LiczBity(l.obecne & z); }
 inline int PowtorzoneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
-    for (ZbiorKodow b = l.obecne & z; b != 0; b &= b - 1) n += l.ile[std::countr_zero(b)] - 1;
+    for (const int k : KazdyBit(l.obecne & z)) n += l.ile[k] - 1;
     return n;
 }
 // Size of the multiset intersection of the tiles and a pattern.
 inline int WspolneKamienie(const KLicznikKamieni& l, const KLicznikKamieni& wzor) {
     int n = 0;
-    for (ZbiorKodow b = l.obecne & wzor.obecne; b != 0; b &= b - 1) {
-        const int k = std::countr_zero(b);
+    for (const int k : KazdyBit(l.obecne & wzor.obecne)) {
         n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
     }
     return n;

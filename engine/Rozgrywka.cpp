@@ -1,5 +1,7 @@
 #include "Rozgrywka.h"
 
+#include "Bity.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -26,7 +28,6 @@ int KRozgrywka::PierwszeWolneMartwe() const {
     // Every discard that nobody claims asks this, with tens of entries before the first
     // free one: sixteen entries are compared at a time, four to a vector, and the place
     // within the sixteen is read from a mask, without a branch per entry.
-    using KCzworka = std::int32_t __attribute__((vector_size(16)));
     constexpr std::size_t SZESNASTKA = 16;
     static_assert(LICZBA_KAMIENI % SZESNASTKA == 0);
     const KCzworka bity = {1, 2, 4, 8};

@@ -76,3 +76,29 @@ KKlatkaStolu KGLGrafika::UlozKamienie() {
 std::vector<KElementNakladki> KGLGrafika::Nakladka() const {
     return ZbudujNakladke({rozgrywka_, ustawienia_, wyglad_, tekstury, glRamka.texGora, glPrzyciski, glStany});
 }
+
+bool KGLGrafika::CzyTeksturaInnegoWygladu(KluczTekstury klucz) const {
+    const int r = IndexTypuMahjongaStolu(ustawienia_.setTypMahjonga);
+    const int c = IndexKoloruStolu(wyglad_.setKolorStolu);
+    const int k = IndexKoloruKamieni(wyglad_.setKolorKamieni);
+    const int s = IndexStyluKamieni(wyglad_.setStylKamieni);
+    for (int i = 0; i < 4; ++i) {
+        if (klucz == tekstury.texRamka[i]) return i != r;
+        if (klucz == tekstury.texPlanszaGora[i]) return i != c;
+        if (klucz == tekstury.texKamienKrotkiBok[i] || klucz == tekstury.texKamienDlugiBok[i] ||
+            klucz == tekstury.texKamienDol[i])
+            return i != k;
+    }
+    for (int i = 0; i < LICZBA_STYLOW; ++i)
+        for (const KluczTekstury t : tekstury.texKamienie[i])
+            if (klucz == t) return i != s;
+    return false;
+}
+
+bool KGLGrafika::CzyBrakujeTekstur() const {
+    for (std::size_t i = 1; i <= tekstury.nazwy.size(); ++i) {
+        const auto klucz = static_cast<KluczTekstury>(i);
+        if (nazwyGL[klucz] == 0 && !CzyTeksturaInnegoWygladu(klucz)) return true;
+    }
+    return false;
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Kamera.h"
@@ -43,7 +45,21 @@ public:
 
     // The GL frame, with the panel's context current: 3D pass, then the overlay. Leaves
     // the projection = frustum x camera and the model matrix identity for picking.
+    // When the framebuffer still holds the previous frame and only overlay pictures changed
+    // (a clock's tick), only their rectangles are drawn again: the same passes, cut to
+    // those rectangles, so the picture is the one a full frame would give.
     void RysujKlatke(int szerokosc, int wysokosc);
+    // The framebuffer no longer holds the last frame (a new context or size): the next
+    // frame is drawn whole.
+    void ZapomnijKlatke() { poprzednia_.reset(); }
+    // A new context holds none of the old one's names.
+    void NowyKontekst() {
+        poprzednia_.reset();
+        teksturaSceny_ = 0;
+        rozmiarTeksturySceny_ = {0, 0};
+    }
+    // Rectangles (panel pixels, y down) the last frame drew; the whole panel for a full one.
+    const std::vector<KProstokat>& OstatnioRysowane() const { return ostatnioRysowane_; }
 
     // 2D-pass primitives, in panel pixels (context current).
     void RysujProstokat(int x, int y, int w, int h, KluczTekstury tekstura, int razy) const;
@@ -56,6 +72,12 @@ public:
     std::vector<KElementNakladki> Nakladka() const;
     // The full transform of the 3D pass (projection x model), which picking un-projects.
     Macierz MacierzSceny() const { return MacierzRzutu(kamera); }
+
+    // True for a texture of a look other than the chosen one (another cloth, rule-set
+    // frame, tile style or tile colour): it is loaded only once a look needs it.
+    bool CzyTeksturaInnegoWygladu(KluczTekstury klucz) const;
+    // A texture of the chosen look is not loaded yet.
+    bool CzyBrakujeTekstur() const;
 
     // Texture slots (keys) and their GL names, filled by GLInit.
     KTeksturyStolu tekstury;
@@ -82,6 +104,23 @@ public:
 
 private:
     void RysujTrojwymiar(const KKlatkaStolu& klatka) const;
+    void RysujTrojwymiarIZapamietaj(const KKlatkaStolu& klatka, int szerokosc, int wysokosc);
+    void PrzywrocTrojwymiar(int szerokosc, int wysokosc) const;
+    void RysujNakladke(const std::vector<KElementNakladki>& nakladka, int szerokosc, int wysokosc) const;
+
+    // What the framebuffer shows: everything a frame is drawn from.
+    struct KStanKlatki {
+        KKlatkaStolu klatka;
+        std::vector<KElementNakladki> nakladka;
+        KKamera kamera;
+        KGLObiekt plansza, podloga, strzalka;
+        std::vector<unsigned> nazwy;
+        int szerokosc = 0, wysokosc = 0;
+    };
+    std::optional<KStanKlatki> poprzednia_;
+    unsigned teksturaSceny_ = 0;  // the last 3D pass, in the current context
+    std::pair<int, int> rozmiarTeksturySceny_{0, 0};
+    std::vector<KProstokat> ostatnioRysowane_;
 
     const KRozgrywka& rozgrywka_;
     const KUstawienia& ustawienia_;

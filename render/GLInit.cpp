@@ -20,6 +20,12 @@ QSurfaceFormat UstawTrybPikseli() {
     return f;
 }
 
+namespace {
+
+bool CzyPotegaDwojki(GLsizei n) { return n > 0 && (n & (n - 1)) == 0; }
+
+}  // namespace
+
 unsigned BuildTextureFromPixels(int szerokosc, int wysokosc, bool rgba, const std::uint8_t* piksele) {
     GLuint nazwa = 0;
     glGenTextures(1, &nazwa);
@@ -29,8 +35,15 @@ unsigned BuildTextureFromPixels(int szerokosc, int wysokosc, bool rgba, const st
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLsizei w = szerokosc & 0xFFFF, h = wysokosc & 0xFFFF;
-    if (rgba) gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, w, h, GL_RGBA, GL_UNSIGNED_BYTE, piksele);
-    else gluBuild2DMipmaps(GL_TEXTURE_2D, 3, w, h, GL_RGB, GL_UNSIGNED_BYTE, piksele);
+    const GLint wewnetrzny = rgba ? GL_RGBA : 3;
+    const GLenum format = rgba ? GL_RGBA : GL_RGB;
+    // Both filters are linear: only the full-size level is sampled, so a picture whose sides
+    // are powers of two is loaded as it is, without the smaller levels. Any other picture
+    // keeps GLU's own scaling to powers of two, which gives the table its look.
+    if (CzyPotegaDwojki(w) && CzyPotegaDwojki(h))
+        glTexImage2D(GL_TEXTURE_2D, 0, wewnetrzny, w, h, 0, format, GL_UNSIGNED_BYTE, piksele);
+    else
+        gluBuild2DMipmaps(GL_TEXTURE_2D, wewnetrzny, w, h, format, GL_UNSIGNED_BYTE, piksele);
     glBindTexture(GL_TEXTURE_2D, 0);
     return nazwa;
 }
@@ -69,14 +82,20 @@ QStringList GLInit(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunik
     glMaterialfv(GL_FRONT, GL_SPECULAR, jedynki);
     glMateriali(GL_FRONT, GL_SHININESS, 128);
 
+    g.nazwyGL.Wyczysc();
+    return DoladujTekstury(g, zasoby, komunikaty);
+}
+
+QStringList DoladujTekstury(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunikatow& komunikaty) {
     KLadowarkaTekstur ladowarka(zasoby, komunikaty, [](const KObraz& o) {
         return BuildTextureFromPixels(o.szerokosc, o.wysokosc, o.rgba, o.piksele.data());
     });
-    g.nazwyGL.Wyczysc();
     QStringList brakujace;
     unsigned zastepcza = 0;
     const auto& nazwy = g.tekstury.nazwy;
     for (std::size_t i = 0; i < nazwy.size(); ++i) {
+        const auto klucz = static_cast<KluczTekstury>(i + 1);
+        if (g.nazwyGL[klucz] != 0 || g.CzyTeksturaInnegoWygladu(klucz)) continue;
         const QString nazwa = QString::fromStdString(nazwy[i]);
         unsigned slot = 0;
         ladowarka.LoadPictureTexture(nazwa, slot, true);
@@ -85,7 +104,7 @@ QStringList GLInit(KGLGrafika& g, const KZasobyTekstur& zasoby, KOdbiorcaKomunik
             slot = zastepcza;
             brakujace << nazwa;
         }
-        g.nazwyGL.Ustaw(static_cast<KluczTekstury>(i + 1), slot);
+        g.nazwyGL.Ustaw(klucz, slot);
     }
     return brakujace;
 }

@@ -12,6 +12,7 @@ inline constexpr double glFrustumDaleko = 30.0;
 struct KKamera {
     int glKameraObrotX = 0, glKameraObrotY = 0, glKameraObrotZ = 0;  // degrees
     double glKameraPrzesuniecieX = 0, glKameraPrzesuniecieY = 0, glKameraPrzesuniecieZ = 0;
+    bool operator==(const KKamera&) const = default;
 };
 
 // The camera of the profile's field of play and view.

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+
+#include <jpeglib.h>
 #include <stdexcept>
 
 namespace {
@@ -133,19 +137,51 @@ bool KLadowarkaTekstur::LoadTargaPicture(const QString& nazwa, unsigned& slot, b
     return false;
 }
 
+namespace {
+
+// libjpeg reports a damaged stream by calling error_exit, which must not return.
+struct BladJpeg {
+    jpeg_error_mgr mgr;
+    std::jmp_buf powrot;
+};
+
+[[noreturn]] void PrzerwijJpeg(j_common_ptr info) { std::longjmp(reinterpret_cast<BladJpeg*>(info->err)->powrot, 1); }
+
+void PominKomunikatJpeg(j_common_ptr) {}
+
+}  // namespace
+
 std::optional<KObraz> CzytajJpeg(const QByteArray& dane) {
-    QImage obraz;
-    if (!obraz.loadFromData(dane, "JPG") || obraz.isNull()) return std::nullopt;
-    const QImage rgb = obraz.convertToFormat(QImage::Format_RGB888);
+    // Decoded straight into the rows GL takes (RGB, bottom row first): no passes through
+    // other pixel formats on the way.
+    jpeg_decompress_struct info{};
+    BladJpeg blad{};
+    info.err = jpeg_std_error(&blad.mgr);
+    blad.mgr.error_exit = PrzerwijJpeg;
+    blad.mgr.output_message = PominKomunikatJpeg;
     KObraz wynik;
-    wynik.szerokosc = rgb.width();
-    wynik.wysokosc = rgb.height();
+    if (setjmp(blad.powrot) != 0) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(dane.constData()), static_cast<unsigned long>(dane.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    wynik.szerokosc = static_cast<int>(info.output_width);
+    wynik.wysokosc = static_cast<int>(info.output_height);
     wynik.rgba = false;
-    const std::size_t wiersz = static_cast<std::size_t>(rgb.width()) * 3;
-    wynik.piksele.resize(wiersz * static_cast<std::size_t>(rgb.height()));
-    // GL takes the bottom row first; QImage keeps the top row first.
-    for (int y = 0; y < rgb.height(); ++y)
-        std::memcpy(wynik.piksele.data() + static_cast<std::size_t>(rgb.height() - 1 - y) * wiersz, rgb.constScanLine(y),
-                    wiersz);
+    const std::size_t wiersz = static_cast<std::size_t>(wynik.szerokosc) * 3;
+    wynik.piksele.resize(wiersz * static_cast<std::size_t>(wynik.wysokosc));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW cel = wynik.piksele.data() + static_cast<std::size_t>(wynik.wysokosc - 1 - static_cast<int>(info.output_scanline)) * wiersz;
+        jpeg_read_scanlines(&info, &cel, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
     return wynik;
 }

@@ -32,6 +32,8 @@ struct KGLObiekt {
     KluczTekstury texDol = 0;        // bottom
     int goraRazy = 0;                // repeats of the top picture along each side
 
+    bool operator==(const KGLObiekt&) const = default;
+
     void UstawRozmiar(double x, double y, double z) { wX = x; wY = y; wZ = z; }
     void UstawPolozenie(double x, double y, double z) { sX = x; sY = y; sZ = z; }
     void UstawObrot(int x, int y, int z) { rX = x; rY = y; rZ = z; }

@@ -27,8 +27,28 @@ KPanelRozgrywkiGL::~KPanelRozgrywkiGL() { grafika_.UstawPanel(nullptr); }
 
 void KPanelRozgrywkiGL::initializeGL() {
     czyKlatka_ = false;
-    const KZasobyTekstur zasoby(folderZasobow_);
-    brakujace_ = GLInit(grafika_, zasoby, *komunikaty_);
+    czyTekstury_ = false;
+    grafika_.NowyKontekst();
+}
+
+void KPanelRozgrywkiGL::resizeGL(int, int) { grafika_.ZapomnijKlatke(); }
+
+void KPanelRozgrywkiGL::ZaladujTeksturyJesliTrzeba() {
+    if (!czyTekstury_) {
+        czyTekstury_ = true;
+        brakujace_ = GLInit(grafika_, KZasobyTekstur(folderZasobow_), *komunikaty_);
+        return;
+    }
+    // A look chosen since needs its own cloth, frame or tiles.
+    if (grafika_.CzyBrakujeTekstur())
+        brakujace_ << DoladujTekstury(grafika_, KZasobyTekstur(folderZasobow_), *komunikaty_);
+}
+
+void KPanelRozgrywkiGL::WczytajTekstury() {
+    if (!isValid() || czyTekstury_) return;
+    makeCurrent();
+    ZaladujTeksturyJesliTrzeba();
+    doneCurrent();
 }
 
 void KPanelRozgrywkiGL::RysujTeraz() {
@@ -37,6 +57,7 @@ void KPanelRozgrywkiGL::RysujTeraz() {
         return;
     }
     makeCurrent();
+    ZaladujTeksturyJesliTrzeba();
     grafika_.RysujKlatke(width(), height());
     doneCurrent();
     klatkaGotowa_ = true;
@@ -49,6 +70,12 @@ void KPanelRozgrywkiGL::paintGL() {
         klatkaGotowa_ = false;
         return;
     }
+    if (odlozTekstury_ && !czyTekstury_) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        grafika_.ZapomnijKlatke();
+        return;
+    }
+    ZaladujTeksturyJesliTrzeba();
     grafika_.RysujKlatke(width(), height());
     czyKlatka_ = true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The 1024 x 768 GL panel of the table, panRozgrywkaGL of the main window. It loads the
-// textures when its context is made (first show, or again after a reparent) and draws the
-// scene's frame in paintGL.
+// textures after its context is made (first show, or again after a reparent): when asked
+// (WczytajTekstury) or at the latest before the first frame; it draws the scene's frame in
+// paintGL.
 #include <QOpenGLWidget>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,13 @@ public:
     // Draws the frame into the panel's framebuffer now, so the depth buffer and the boxes
     // that picking reads belong to this frame; Qt shows it at its next composition.
     void RysujTeraz();
+    // Loads the textures into the current context now, unless they are there already or
+    // there is no context yet.
+    void WczytajTekstury();
+    // With true, the frames Qt asks for on its own (the first show, a resize) only clear the
+    // panel until the textures are loaded by WczytajTekstury or RysujTeraz: a hidden panel
+    // then costs no texture loading at the window's first show.
+    void OdlozTekstury(bool odloz) { odlozTekstury_ = odloz; }
     // Pictures that did not load at the last context set-up.
     const QStringList& BrakujaceTekstury() const { return brakujace_; }
 
@@ -39,6 +47,7 @@ public:
 
 protected:
     void initializeGL() override;
+    void resizeGL(int w, int h) override;
     void paintGL() override;
     void mouseMoveEvent(QMouseEvent* zdarzenie) override;
     void mousePressEvent(QMouseEvent* zdarzenie) override;
@@ -49,6 +58,10 @@ private:
     KKomunikatyOkienkowe okienka_;
     KOdbiorcaKomunikatow* komunikaty_ = &okienka_;
     QStringList brakujace_;
+    // The textures and GL state of the current context; false until loaded.
+    bool czyTekstury_ = false;
+    bool odlozTekstury_ = false;
+    void ZaladujTeksturyJesliTrzeba();
     bool klatkaGotowa_ = false;  // RysujTeraz drew it; the next paintGL only shows it
     bool czyKlatka_ = false;     // a frame has been drawn since the context was made
 };

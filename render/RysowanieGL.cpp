@@ -84,10 +84,29 @@ void KGLGrafika::RysujTrojwymiar(const KKlatkaStolu& klatka) const {
     if (klatka.strzalka) glStrzalka.Rysuj(nazwyGL);
 }
 
-void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
-    if (aktywujPrzyciski) aktywujPrzyciski();
-    const KKlatkaStolu klatka = UlozKamienie();
+namespace {
 
+// The overlay rectangles that differ between two frames' lists, a pixel wider each way.
+std::vector<KProstokat> ZmienioneProstokaty(const std::vector<KElementNakladki>& stare,
+                                            const std::vector<KElementNakladki>& nowe) {
+    std::vector<KProstokat> zmienione;
+    auto dodaj = [&](const KElementNakladki& e) {
+        if (e.w > 0 && e.h > 0) zmienione.push_back({e.x - 1, e.y - 1, e.w + 2, e.h + 2});
+    };
+    const std::size_t wspolne = std::min(stare.size(), nowe.size());
+    for (std::size_t i = 0; i < wspolne; ++i)
+        if (!(stare[i] == nowe[i])) {
+            dodaj(stare[i]);
+            dodaj(nowe[i]);
+        }
+    for (std::size_t i = wspolne; i < stare.size(); ++i) dodaj(stare[i]);
+    for (std::size_t i = wspolne; i < nowe.size(); ++i) dodaj(nowe[i]);
+    return zmienione;
+}
+
+}  // namespace
+
+void KGLGrafika::RysujTrojwymiarIZapamietaj(const KKlatkaStolu& klatka, int szerokosc, int wysokosc) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_TEXTURE_1D);
@@ -97,6 +116,49 @@ void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
     glEnable(GL_CULL_FACE);
     RysujTrojwymiar(klatka);
 
+    // The 3D pass is kept in a texture of the panel's size, so that a frame that changes
+    // only overlay pictures puts back the scene under them without drawing it again.
+    if (teksturaSceny_ == 0) glGenTextures(1, &teksturaSceny_);
+    glBindTexture(GL_TEXTURE_2D, teksturaSceny_);
+    if (rozmiarTeksturySceny_ != std::pair{szerokosc, wysokosc}) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, szerokosc, wysokosc, 0);
+        rozmiarTeksturySceny_ = {szerokosc, wysokosc};
+    } else {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, szerokosc, wysokosc);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void KGLGrafika::PrzywrocTrojwymiar(int szerokosc, int wysokosc) const {
+    // Texel for pixel: the colours come back as they were; the depth buffer is untouched.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glOrtho(0, szerokosc, 0, wysokosc, -1, 1);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glColor3f(1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, teksturaSceny_);
+    glBegin(GL_QUADS);
+    glTexCoord2i(0, 0);
+    glVertex2i(0, 0);
+    glTexCoord2i(1, 0);
+    glVertex2i(szerokosc, 0);
+    glTexCoord2i(1, 1);
+    glVertex2i(szerokosc, wysokosc);
+    glTexCoord2i(0, 1);
+    glVertex2i(0, wysokosc);
+    glEnd();
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+}
+
+void KGLGrafika::RysujNakladke(const std::vector<KElementNakladki>& nakladka, int szerokosc, int wysokosc) const {
     // The overlay: panel pixels, y downwards; no depth test, so it writes no depth and
     // picking sees only the 3D scene. Culling stays on: the quads run clockwise on screen.
     glDisable(GL_DEPTH_TEST);
@@ -107,7 +169,34 @@ void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
     glOrtho(0, szerokosc, wysokosc, 0, -1, 1);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_LIGHTING);
-    for (const KElementNakladki& e : Nakladka()) RysujProstokat(e.x, e.y, e.w, e.h, e.tekstura, e.razy);
+    for (const KElementNakladki& e : nakladka) RysujProstokat(e.x, e.y, e.w, e.h, e.tekstura, e.razy);
+}
+
+void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
+    if (aktywujPrzyciski) aktywujPrzyciski();
+    KStanKlatki stan{UlozKamienie(), Nakladka(), kamera, glPlansza, glPodloga, glStrzalka, nazwyGL.Wszystkie(),
+                     szerokosc, wysokosc};
+
+    const bool tylkoNakladka = poprzednia_ && poprzednia_->klatka == stan.klatka && poprzednia_->kamera == stan.kamera &&
+                               poprzednia_->plansza == stan.plansza && poprzednia_->podloga == stan.podloga &&
+                               poprzednia_->strzalka == stan.strzalka && poprzednia_->nazwy == stan.nazwy &&
+                               poprzednia_->szerokosc == szerokosc && poprzednia_->wysokosc == wysokosc;
+    if (tylkoNakladka) {
+        ostatnioRysowane_ = ZmienioneProstokaty(poprzednia_->nakladka, stan.nakladka);
+        glEnable(GL_SCISSOR_TEST);
+        for (const KProstokat& p : ostatnioRysowane_) {
+            // GL counts rows from the bottom.
+            glScissor(p.x, wysokosc - p.y - p.h, p.w, p.h);
+            PrzywrocTrojwymiar(szerokosc, wysokosc);
+            RysujNakladke(stan.nakladka, szerokosc, wysokosc);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        ostatnioRysowane_ = {{0, 0, szerokosc, wysokosc}};
+        RysujTrojwymiarIZapamietaj(stan.klatka, szerokosc, wysokosc);
+        RysujNakladke(stan.nakladka, szerokosc, wysokosc);
+    }
+    poprzednia_ = std::move(stan);
 
     UstawRzut(kamera);
     glEnable(GL_CULL_FACE);

@@ -21,11 +21,13 @@ inline constexpr double ROG_STOLU = -3.5;
 struct KRysowanyKamien {
     int nr;
     KGLKamien pudlo;
+    bool operator==(const KRysowanyKamien&) const = default;
 };
 
 struct KKlatkaStolu {
     std::vector<KRysowanyKamien> kamienie;  // in drawing order
     bool strzalka = false;                  // the arrow is drawn
+    bool operator==(const KKlatkaStolu&) const = default;
 };
 
 // Sets position, size and rotation of every tile box the frame draws, and the arrow's.

@@ -16,10 +16,19 @@
 #include "analysis/PamiecReki.h"
 #include "analysis/RekiNietypowe.h"
 #include "analysis/RodzajeWolnych.h"
+#include "analysis/Rozklad.h"
 #include "Uklad.h"
 #include "scoring/WykrywaniePremii.h"
 
 namespace {
+
+// A tile of the seat is free unless it is exposed in one of the seat's declared melds.
+bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr) {
+    const KKamien& k = kamienie.at(nr);
+    if (k.nrUkladu < 0 || k.stan != Stan::odkr) return true;
+    assert(k.nrUkladu < SLOTY_UKLADOW);
+    return TypUkladu(gracz.ukladyOdkryte.at(k.nrUkladu).kamienie) < 1;
+}
 
 // A meld as its lowest kind and its type (a chow runs kod, kod + 1, kod + 2): the search
 // works on these, texts are made only for the lists.
@@ -106,7 +115,7 @@ private:
 // kind and up to two below it in its suit. Nothing for the other kinds.
 constexpr auto oknaChowow = [] {
     std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
-    for (int kod = 0; kod < 27; ++kod) {
+    for (int kod = 0; kod < LICZBA_NUMEROWANYCH; ++kod) {
         const int liczba = kod % 9;
         if (liczba > 6) continue;
         for (int a = liczba > 2 ? liczba - 2 : 0; a <= liczba; ++a) o[kod] |= Bit(kod - liczba + a);
@@ -117,13 +126,29 @@ constexpr auto oknaChowow = [] {
 // The starts of every chow a numbered kind belongs to.
 constexpr auto chowyRodzaju = [] {
     std::array<std::uint64_t, LICZBA_RODZAJOW> o{};
-    for (int kod = 0; kod < 27; ++kod) {
+    for (int kod = 0; kod < LICZBA_NUMEROWANYCH; ++kod) {
         const int liczba = kod % 9;
         for (int a = liczba - 2; a <= liczba; ++a)
             if (a >= 0 && a <= 6) o[kod] |= Bit(kod - liczba + a);
     }
     return o;
 }();
+
+// Whether a tile of the kind is in a chow the free tiles make (starty: bit a, the free
+// tiles hold kinds a, a + 1, a + 2): the chows a claimed discard could be listed in.
+constexpr bool CzyWChowie(int kod, std::uint64_t starty) { return (chowyRodzaju[kod] & starty) != 0; }
+
+// The search's rule for one chow, from kind a, given the places of the free tiles of its
+// three kinds (bit j: the j-th free tile): the chow is looked for from each tile of its
+// kinds numbered 7 or less, up to the last place holding all three kinds (koniec), so it is
+// listed when one such tile lies no later than koniec. Returns those tiles' places.
+inline std::uint32_t MiejscaSzukaniaChowu(int a, std::uint32_t m0, std::uint32_t m1, std::uint32_t m2, int& koniec) {
+    koniec = std::min({std::bit_width(m0), std::bit_width(m1), std::bit_width(m2)}) - 1;
+    std::uint32_t od = m0;
+    if (a % 9 <= 5) od |= m1;
+    if (a % 9 <= 4) od |= m2;
+    return od & ((std::uint32_t{2} << koniec) - 1);
+}
 
 // The declared melds of a seat, slot order, as views of its meld slots, and the kinds the
 // melds hold.
@@ -206,7 +231,7 @@ public:
         std::uint32_t pierwsze = 0;
         for (std::uint64_t b = w_.co3; b != 0; b &= b - 1) {
             const std::uint32_t m = w_.miejsca[std::countr_zero(b)];
-            pierwsze |= m & (~m + 1);  // the lowest place
+            pierwsze |= NajnizszyBit(m);  // the lowest place
         }
         for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
             const int kod = w_.kody[std::countr_zero(pierwsze)];
@@ -221,7 +246,7 @@ public:
         std::uint32_t przedostatnie = 0;
         for (std::uint64_t b = w_.co2; b != 0; b &= b - 1) {
             const std::uint32_t m = w_.miejsca[std::countr_zero(b)];
-            przedostatnie |= std::uint32_t{1} << (std::bit_width(m & ~(std::uint32_t{1} << (std::bit_width(m) - 1))) - 1);
+            przedostatnie |= std::uint32_t{1} << NajwyzszyBit(m & ~(std::uint32_t{1} << NajwyzszyBit(m)));
         }
         for (; przedostatnie != 0; przedostatnie &= przedostatnie - 1)
             Dodaj(Powtorzony(w_.kody[std::countr_zero(przedostatnie)], 2));
@@ -231,20 +256,14 @@ public:
     // suit: from a slot up to the last slot holding all three of its kinds.
     void ZnajdzChowy() {
         if (starty_ == 0) return;  // no three consecutive kinds: no chow at all
-        std::array<int, 27> koniec;
+        std::array<int, LICZBA_NUMEROWANYCH> koniec;
         std::uint32_t szukaj = 0;  // the slots a chow is looked for from
-        for (std::uint64_t s = starty_; s != 0; s &= s - 1) {
-            const int a = std::countr_zero(s);
-            koniec[a] = std::min({Ostatni(a), Ostatni(a + 1), Ostatni(a + 2)});
-            std::uint32_t od = w_.miejsca[a];
-            if (a % 9 <= 5) od |= w_.miejsca[a + 1];
-            if (a % 9 <= 4) od |= w_.miejsca[a + 2];
-            szukaj |= od & ((std::uint32_t{2} << koniec[a]) - 1);
+        for (const int a : KazdyBit(starty_)) {
+            szukaj |= MiejscaSzukaniaChowu(a, w_.miejsca[a], w_.miejsca[a + 1], w_.miejsca[a + 2], koniec[a]);
         }
         for (; szukaj != 0; szukaj &= szukaj - 1) {
             const int k = std::countr_zero(szukaj);
-            for (std::uint64_t s = oknaChowow[w_.kody[k]] & starty_; s != 0; s &= s - 1) {
-                const int a = std::countr_zero(s);
+            for (const int a : KazdyBit(oknaChowow[w_.kody[k]] & starty_)) {
                 if (k <= koniec[a] && CzyDodacChow(a)) Dodaj(Chow(a));
             }
         }
@@ -256,8 +275,7 @@ public:
     // added after the chows found there, so every other list keeps its order.
     void ZnajdzChowyOdrzuconego() {
         if (!CzyKodNumerowany(kodOdrzuconego_)) return;
-        for (std::uint64_t s = chowyRodzaju[kodOdrzuconego_] & starty_ & ~chowy_; s != 0; s &= s - 1) {
-            const int a = std::countr_zero(s);
+        for (const int a : KazdyBit(chowyRodzaju[kodOdrzuconego_] & starty_ & ~chowy_)) {
             chowy_ |= Bit(a);
             ileChowow_[a] = 1;
             Dodaj(Chow(a));
@@ -273,7 +291,7 @@ public:
         const int kod = kodOdrzuconego_;
         if (w_.co3 & Bit(kod)) Dodaj(Powtorzony(kod, 3));
         if (w_.co4 & Bit(kod)) Dodaj(Powtorzony(kod, 4));
-        if (czyChow && (chowyRodzaju[kod] & starty_) != 0) ZnajdzChowy();
+        if (czyChow && CzyWChowie(kod, starty_)) ZnajdzChowy();
     }
     // Whether the discard joined the hand as a free tile of a known kind.
     bool CzyOdrzuconyWolny() const { return kodOdrzuconego_ >= 0; }
@@ -320,19 +338,13 @@ public:
     // The listed melds repeat a chow only when each of its kinds is held exactly as often,
     // so a hand such as K1K1 K1K2K3 K1K2K3 ... has no candidate made of them. When the
     // search above found no standard hand, the free tiles are split directly: each pair
-    // kind upwards, then sets from the lowest kind left, a pung before a chow.
+    // kind upwards, then sets from the lowest kind left, by the one split (Rozklad.h).
     void ZnajdzRozklady(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
         const int zestawy = GRUPY_REKI - 1 - zadeklarowane.size();
         if (zestawy < 0 || w_.ile != 2 + 3 * zestawy) return;
         LicznikRodzajow reszta = w_.wolne;
-        std::vector<Meld> rozklad;
-        for (int p = 0; p < LICZBA_RODZAJOW; ++p) {
-            if (reszta[p] < 2) continue;
-            reszta[p] -= 2;
-            rozklad.assign(1, Powtorzony(p, 2));
-            Rozloz(reszta, rozklad, zadeklarowane, wynik);
-            reszta[p] += 2;
-        }
+        WypisRozkladow wypis{zadeklarowane, wynik};
+        RozlozZPara(reszta, w_.obecne, w_.co2, zestawy, wypis);
     }
 
     // The kinds of the listed melds, once the searches have run: each kind held twice is in
@@ -384,8 +396,6 @@ private:
         return k.nrUkladu < SLOTY_UKLADOW ? TypUkladu(gracz_.ukladyOdkryte[k.nrUkladu].kamienie) < 1
                                           : CzyKamienWolny(gracz_, kamienie_, nr);
     }
-
-    int Ostatni(int kod) const { return std::bit_width(w_.miejsca[kod]) - 1; }
 
     // A winning hand's search: the free tiles the chosen melds leave, by kind and in all.
     struct Szukanie {
@@ -451,38 +461,29 @@ private:
         return true;
     }
 
-    static void Rozloz(LicznikRodzajow& reszta, std::vector<Meld>& rozklad,
-                       const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) {
-        int i = 0;
-        while (i < LICZBA_RODZAJOW && reszta[i] == 0) ++i;
-        if (i == LICZBA_RODZAJOW) {
+    // Writes each whole split as a winning hand: its sets and pair, then the declared melds.
+    struct WypisRozkladow {
+        const Zadeklarowane& zadeklarowane;
+        std::vector<std::string>& wynik;
+        std::array<Meld, GRUPY_REKI> rozklad{};
+        int ile = 0;
+
+        void Wloz(int kod, int typ) { rozklad[ile++] = {static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)}; }
+        void Zdejmij() { --ile; }
+        bool Gotowy() {
             std::string t;
-            for (const auto& m : rozklad) {
+            for (int i = 0; i < ile; ++i) {
                 if (!t.empty()) t += ' ';
-                t += Tekst(m);
+                t += Tekst(rozklad[i]);
             }
             for (const auto& d : zadeklarowane) {
                 t += ' ';
                 t += d;
             }
             wynik.push_back(t);
-            return;
+            return false;  // every split is listed
         }
-        if (reszta[i] >= 3) {
-            reszta[i] -= 3;
-            rozklad.push_back(Powtorzony(i, 3));
-            Rozloz(reszta, rozklad, zadeklarowane, wynik);
-            rozklad.pop_back();
-            reszta[i] += 3;
-        }
-        if (CzyKodNumerowany(i) && i % 9 <= 6 && reszta[i + 1] > 0 && reszta[i + 2] > 0) {
-            --reszta[i], --reszta[i + 1], --reszta[i + 2];
-            rozklad.push_back(Chow(i));
-            Rozloz(reszta, rozklad, zadeklarowane, wynik);
-            rozklad.pop_back();
-            ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
-        }
-    }
+    };
 
     std::string TekstMahjonga(std::span<const int> kandydat, const Zadeklarowane& zadeklarowane) const {
         std::string t;
@@ -504,26 +505,12 @@ private:
     KWolne w_;
     std::uint64_t starty_ = 0;    // bit k: free tiles of kinds k, k + 1, k + 2 make a chow
     std::uint64_t chowy_ = 0;     // bit k: the chow from kind k is listed (ileChowow_ times)
-    std::array<std::int8_t, 27> ileChowow_;
+    std::array<std::int8_t, LICZBA_NUMEROWANYCH> ileChowow_;
     std::array<Meld, MAKS_UKLADOW> uklady_;
     int ile_ = 0;
 };
 
 }  // namespace
-
-bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr) {
-    const KKamien& k = kamienie.at(nr);
-    if (k.nrUkladu < 0 || k.stan != Stan::odkr) return true;
-    assert(k.nrUkladu < SLOTY_UKLADOW);
-    return TypUkladu(gracz.ukladyOdkryte.at(k.nrUkladu).kamienie) < 1;
-}
-
-bool CzyUkladDozwolony(std::string_view uklad, bool czyChow) {
-    const int typ = TypUkladu(uklad);
-    if (typ == UKLAD_NIC) return false;
-    if (typ == UKLAD_CHOW) return czyChow;
-    return true;
-}
 
 namespace {
 // A special hand is won as the raw hand stands: the declared melds, then the free tiles.
@@ -611,7 +598,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
         std::uint32_t pierwsze = 0;
         for (std::uint64_t k = co4; k != 0; k &= k - 1) {
             const std::uint32_t m = miejsca(std::countr_zero(k));
-            pierwsze |= m & (~m + 1);
+            pierwsze |= NajnizszyBit(m);
         }
         for (; pierwsze != 0; pierwsze &= pierwsze - 1) {
             const int q = std::countr_zero(pierwsze);
@@ -620,18 +607,12 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
         }
     }
     kongi.Zakoncz();
-    // A chow's search lists it when one of its kinds that starts a search (each numbered 7
-    // or less) has a free tile no later than the last tile of the kind the chow holds last.
+    // the chows the full search lists, by its own rule
     const std::uint64_t obecne = w.obecne | b;
     std::uint64_t chowy = 0;
-    for (std::uint64_t s = StartyChowow(obecne); s != 0; s &= s - 1) {
-        const int a = std::countr_zero(s);
-        const std::uint32_t m0 = miejsca(a), m1 = miejsca(a + 1), m2 = miejsca(a + 2);
-        const int koniec = std::min({std::bit_width(m0), std::bit_width(m1), std::bit_width(m2)}) - 1;
-        std::uint32_t od = m0;
-        if (a % 9 <= 5) od |= m1;
-        if (a % 9 <= 4) od |= m2;
-        if ((od & ((std::uint32_t{2} << koniec) - 1)) != 0) chowy |= Bit(a);
+    for (const int a : KazdyBit(StartyChowow(obecne))) {
+        int koniec;
+        if (MiejscaSzukaniaChowu(a, miejsca(a), miejsca(a + 1), miejsca(a + 2), koniec) != 0) chowy |= Bit(a);
     }
     gracz.rodzajeWUkladach = (w.co2 | (w.obecne & b)) | chowy | chowy << 1 | chowy << 2;
 }
@@ -645,7 +626,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
     // Without a chow the discard is in at most its pung and its kong, which the full
     // analysis finds when the free tiles hold two or three of its kind; under riichi it
     // lists no meld.
-    if (!czyChow || (chowyRodzaju[d.kod] & StartyChowow(w.obecne | b)) == 0) {
+    if (!czyChow || !CzyWChowie(d.kod, StartyChowow(w.obecne | b))) {
         const bool wolno = gracz.riichi.empty();
         gracz.mozliweMahjongi.clear();
         gracz.mozliweChowy.clear();
@@ -676,7 +657,7 @@ enum class ZPamieci {
 ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow, KKonsola* konsola,
                          ListyAnalizy listy, Dolaczany& d) {
     if (listy == ListyAnalizy::wszystkie || (konsola != nullptr && konsola->CzyZapisuje())) return ZPamieci::pelna;
-    KPamiec& p = gracz.pamiecAnalizy;
+    KPamiec& p = PamiecAnalizy(gracz);
     if (listy == ListyAnalizy::doLicytacji) {
         if (odrzucony < 0 || odrzucony >= LICZBA_KAMIENI) return ZPamieci::pelna;
         const KKamien& k = kamienie[odrzucony];
@@ -767,7 +748,7 @@ void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyC
     tryb.doLicytacji = !tryb.wszystkie && listy == ListyAnalizy::doLicytacji;
     tryb.wlasny = !tryb.wszystkie && listy == ListyAnalizy::wlasnyRuch;
     if (zPamieci != nullptr) {
-        const KPamiec& pamiec = gracz.pamiecAnalizy;
+        const KPamiec& pamiec = PamiecAnalizy(gracz);
         const Zadeklarowane zadeklarowane = CzytajZadeklarowane(gracz, &pamiec.rodzajeUkladow);
         const bool czySpecjalne = zPamieci->kod < 0 || (pamiec.doSpecjalnych & Bit(zPamieci->kod)) != 0;
         Analiza analiza(gracz, kamienie, pamiec.wolne, *zPamieci);

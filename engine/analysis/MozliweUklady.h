@@ -27,12 +27,6 @@ class KKonsola;
 using WykrywaniePremiiReki = std::function<std::uint64_t(std::span<const std::string_view> zadeklarowane,
                                                          std::span<const std::int8_t> wolne, std::uint64_t ktore)>;
 
-// A tile of the seat is free unless it is exposed in one of the seat's declared melds.
-bool CzyKamienWolny(const KGracz& gracz, const KKamienie& kamienie, int nr);
-// Whether a meld may be claimed or declared now: never a text of type 0, a chow only when
-// czyChow, every other meld always.
-bool CzyUkladDozwolony(std::string_view uklad, bool czyChow);
-
 // The lists an analysis refills: all six, or the four a bid on a discard is chosen from
 // (mozliweMahjongi, mozliweKongi, mozliwePungi, mozliweChowy), or the two a bot reads on its
 // own turn (mozliweMahjongi, mozliweKongi) with rodzajeWUkladach; each entry for entry as the

@@ -23,14 +23,6 @@
 
 namespace {
 
-// A tile's four bytes, as the key of the kept reading holds them.
-static_assert(sizeof(KKamien) == sizeof(std::uint32_t));
-std::uint32_t Zapis(const KKamien& k) {
-    std::uint32_t z;
-    std::memcpy(&z, &k, sizeof z);
-    return z;
-}
-
 // A meld slot's text of 4 to 8 characters as its first four and its last four, which
 // together hold every character of it (its length is kept beside). The texts of play have
 // 4, 6 or 8; the key holds no other length but 0.
@@ -45,8 +37,7 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
     std::size_t rozne = 0;
     for (int n = 0; n < SLOTY_UKLADOW; ++n) rozne |= g.ukladyOdkryte[n].kamienie.size() ^ p.dlugosciUkladow[n];
     if (rozne != 0) return false;
-    for (unsigned b = p.zajeteUklady; b != 0; b &= b - 1) {
-        const int n = std::countr_zero(b);
+    for (const int n : KazdyBit(p.zajeteUklady)) {
         if (SlowoUkladu(g.ukladyOdkryte[n].kamienie) != p.uklady[n]) return false;
     }
     return true;
@@ -56,7 +47,7 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
 // aside), each checked with no loop.
 template <std::size_t... I>
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
-    return ((Zapis(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
+    return ((SlowoKamienia(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
 }
 template <std::size_t N>
 bool CzyTeSamePierwsze(const KPamiec& p, const KKamienie& kamienie) {
@@ -70,7 +61,7 @@ bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) { return spra
 
 #ifdef QUORVANE_WEKTORY_AVX2
 // The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.
-[[gnu::target("avx2")]] bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
+QUORVANE_AVX2 bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
     const int* slowa = reinterpret_cast<const int*>(kamienie.data());
     const std::uint8_t* nr = p.indeksy.data();
     const __m256i n0 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nr)));
@@ -81,7 +72,7 @@ bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) { return spra
                                           _mm256_xor_si256(_mm256_i32gather_epi32(slowa, n1, 4), z1));
     if (!_mm256_testz_si256(rozne, rozne)) return false;
     for (int i = 16; i < p.zajete; ++i)
-        if (Zapis(kamienie[nr[i]]) != p.zapisy[i]) return false;
+        if (SlowoKamienia(kamienie[nr[i]]) != p.zapisy[i]) return false;
     return true;
 }
 #endif
@@ -143,7 +134,7 @@ void NazwijPuste(KPamiec& p, std::uint32_t puste, const KKamienie& kamienie) {
     if (puste == 0) return;
     const int pierwszy = std::countr_one(puste);
     const std::uint8_t nr = pierwszy < SLOTY_REKI ? p.indeksy[pierwszy] : 0;
-    const std::uint32_t zapis = Zapis(kamienie[nr]);
+    const std::uint32_t zapis = SlowoKamienia(kamienie[nr]);
     for (; puste != 0; puste &= puste - 1) {
         const int i = std::countr_zero(puste);
         p.indeksy[i] = nr;
@@ -205,7 +196,7 @@ bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
         if (nr >= LICZBA_KAMIENI) return false;
         const KKamien& k = kamienie[nr];
         p.indeksy[i] = static_cast<std::uint8_t>(nr);
-        p.zapisy[i] = Zapis(k);
+        p.zapisy[i] = SlowoKamienia(k);
         const int kod = k.nazwa.kod();
         if (kod < 0) continue;
         const std::uint64_t b = Bit(kod);
@@ -248,7 +239,7 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     // the slots from the first to the last that differ from the kept ones
     const std::uint32_t rozne = ~RowneSloty<SLOTY_REKI>(g.reka.data(), p.reka.data()) & wszystkieSloty;
     if (rozne == 0) return false;
-    const int a = std::countr_zero(rozne), z = std::bit_width(rozne) - 1;
+    const int a = std::countr_zero(rozne), z = NajwyzszyBit(rozne);
     // Either the kept slot a went and slot z came in, the slots between a place down, or
     // slot a came in and the kept slot z went, the slots between a place up.
     const std::uint32_t miedzy = ((std::uint32_t{1} << z) - 1) & ~((std::uint32_t{1} << a) - 1);
@@ -288,7 +279,7 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     }
     if (nowy >= 0) {
         indeksy[wlozony] = static_cast<std::uint8_t>(nowy);
-        zapisy[wlozony] = Zapis(kamienie[nowy]);
+        zapisy[wlozony] = SlowoKamienia(kamienie[nowy]);
     } else {
         indeksy[wlozony] = nrPustych;
         zapisy[wlozony] = zapisPustych;
@@ -358,3 +349,19 @@ bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, 
     d = {k.nazwa.kod(), Przed(p, i), -1};
     return true;
 }
+
+KPamiec& NowaPamiecAnalizy(KGracz& gracz) {
+    std::unique_ptr<KPamiec>& p = gracz.pamieci.analiza.pamiec_;
+    p = std::make_unique<KPamiec>();
+    return *p;
+}
+
+KMiejscePamieci::KMiejscePamieci() = default;
+KMiejscePamieci::KMiejscePamieci(const KMiejscePamieci&) {}
+KMiejscePamieci& KMiejscePamieci::operator=(const KMiejscePamieci& inne) {
+    if (this != &inne) pamiec_.reset();
+    return *this;
+}
+KMiejscePamieci::KMiejscePamieci(KMiejscePamieci&&) noexcept = default;
+KMiejscePamieci& KMiejscePamieci::operator=(KMiejscePamieci&&) noexcept = default;
+KMiejscePamieci::~KMiejscePamieci() = default;

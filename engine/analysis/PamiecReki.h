@@ -10,7 +10,16 @@
 #include "analysis/PamiecAnalizy.h"
 #include "analysis/SposobLiczenia.h"
 
-using KPamiec = KPamiecAnalizy<SLOTY_REKI, SLOTY_UKLADOW>;
+// Makes the seat's kept reading, empty; out of line, as it runs once a seat.
+[[gnu::noinline]] KPamiec& NowaPamiecAnalizy(KGracz& gracz);
+
+// The seat's kept reading, made empty at the seat's first analysis.
+inline KPamiec& PamiecAnalizy(KGracz& gracz) {
+    KPamiec* p = gracz.pamieci.analiza.pamiec_.get();
+    if (p == nullptr) [[unlikely]]
+        return NowaPamiecAnalizy(gracz);
+    return *p;
+}
 
 // A free tile that joins a hand read before: its kind (-1 for none), its place among the
 // free tiles in slot order, and its number when it is the discard on offer (-1 for a tile

@@ -8,16 +8,11 @@
 #include <string_view>
 
 #include "Kamien.h"
+#include "analysis/Rozklad.h"
 
-// Tiles by kind code (0..41).
-using LicznikRodzajow = std::array<int, LICZBA_RODZAJOW>;
-
-// The elements that name special hands, bit n for element n: nine gates (4), seven shifted
-// pairs (6), thirteen orphans (7), seven pairs (19), the honours-and-knitted hands (20, 34)
-// and the knitted straight (35).
-inline constexpr std::uint64_t elementyRekSpecjalnych =
-    std::uint64_t{1} << 4 | std::uint64_t{1} << 6 | std::uint64_t{1} << 7 | std::uint64_t{1} << 19 |
-    std::uint64_t{1} << 20 | std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
+// The elements that name special hands, bit n for element n: those whose registry row
+// holds a special hand's look (scoring/RekiSpecjalne.h).
+std::uint64_t ElementyRekSpecjalnych();
 
 // A raw hand's free tiles as sets of kinds (bit k: kind code k), as the hand analysis
 // counts them: held at least once, at least twice, at least three times; and how many.
@@ -38,9 +33,9 @@ struct KRodzajeZadeklarowanych {
 };
 KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string_view> zadeklarowane);
 
-// The elements of elementyRekSpecjalnych that the bonus detection could report for a raw
-// hand (wolne: its free tiles, zadeklarowane: the declared melds), under any rule set:
-// never fewer than it reports, and none for nearly every hand. Read from which kinds the
+// The special elements that the bonus detection could report for a raw hand (wolne: its
+// free tiles, zadeklarowane: the declared melds), under any rule set: never fewer than it
+// reports, and none for nearly every hand. The elements' rows say it from which kinds the
 // hand holds, so that the analysis asks the detection only about hands that may be
 // special; a declared meld that is not a run of tile names leaves every element open.
 std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
@@ -52,14 +47,8 @@ std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, const KRodz
 // one more free tile of kind k is none. Read once for a hand that bids on several discards.
 std::uint64_t RodzajeOtwierajaceSpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane);
 
-// Whether the elements the detection reported for the raw hand (bit n: element n; only
-// those of elementyRekSpecjalnych are read) make it a special winning hand. wolne are the
-// free tiles, zadeklarowane the declared melds. All green (3) is only a bonus on a standard hand; seven pairs (19) needs a hand
-// with no declared meld; the honours-and-knitted hands (20, 34) count each knitted kind
-// once; the knitted straight (35) needs its other tiles to form a set and a pair.
+// Whether the elements the detection reported for the raw hand (bit n: element n; only the
+// special ones are read) make it a special winning hand, as each element's row says. wolne
+// are the free tiles, zadeklarowane the declared melds.
 bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
                       std::span<const std::string_view> zadeklarowane);
-
-// Kinds of the knitted set of suit permutation p (0..5 in the order K-L-B, K-B-L, L-K-B,
-// L-B-K, B-K-L, B-L-K): X1 X4 X7 Y2 Y5 Y8 Z3 Z6 Z9 as kind codes.
-std::array<int, 9> ZbiorWiazany(int p);

@@ -9,13 +9,14 @@
 #include "KodyKamieni.h"
 #include "analysis/PamiecAnalizy.h"
 #include "analysis/RekiNietypowe.h"
+#include "analysis/Rozklad.h"
 
 inline constexpr int GRUPY_REKI = 5;  // four sets and a pair
 
 // The kinds a chow may start from: 1 to 7 of each suit.
 inline constexpr std::uint64_t startyChowow = 0x7Full | 0x7Full << 9 | 0x7Full << 18;
 // The kinds that are in no chow: honours and bonus kinds.
-inline constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << 27) - 1);
+inline constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << LICZBA_NUMEROWANYCH) - 1);
 
 using KWolne = KWolneKamienie<SLOTY_REKI>;
 
@@ -23,8 +24,7 @@ constexpr std::uint64_t StartyChowow(std::uint64_t obecne) { return obecne & obe
 
 // The kinds held three and four times, from the counts of those held twice.
 inline void PoliczPowtorzone(KWolne& w) {
-    for (std::uint64_t b = w.co2; b != 0; b &= b - 1) {
-        const int kod = std::countr_zero(b);
+    for (const int kod : KazdyBit(w.co2)) {
         if (w.wolne[kod] >= 3) w.co3 |= Bit(kod);
         if (w.wolne[kod] >= 4) w.co4 |= Bit(kod);
     }
@@ -127,29 +127,6 @@ inline bool CzyRozkladMozliwy(const KWolneRodzaje& w, int zestawy) {
     return (paryHonorow & (paryHonorow - 1)) == 0;
 }
 
-// Whether the tiles left (reszta; obecne: the kinds of which one is left) are exactly ile
-// sets; the lowest kind left starts a pung, a kong or a chow.
-inline bool CzySameZestawy(LicznikRodzajow& reszta, std::uint64_t obecne, int ile) {
-    if (obecne == 0) return ile == 0;
-    if (ile == 0) return false;
-    const int i = std::countr_zero(obecne);
-    for (int razy : {3, 4}) {
-        if (reszta[i] < razy) break;
-        reszta[i] -= razy;
-        const bool jest = CzySameZestawy(reszta, reszta[i] == 0 ? obecne & ~Bit(i) : obecne, ile - 1);
-        reszta[i] += razy;
-        if (jest) return true;
-    }
-    if (!CzyKodNumerowany(i) || i % 9 > 6 || reszta[i + 1] == 0 || reszta[i + 2] == 0) return false;
-    --reszta[i], --reszta[i + 1], --reszta[i + 2];
-    std::uint64_t zostale = obecne;
-    for (int k = i; k < i + 3; ++k)
-        if (reszta[k] == 0) zostale &= ~Bit(k);
-    const bool jest = CzySameZestawy(reszta, zostale, ile - 1);
-    ++reszta[i], ++reszta[i + 1], ++reszta[i + 2];
-    return jest;
-}
-
 // Whether the free tiles (their kinds w, their counts wolne) with one more of kind
 // dolaczany (-1 for none; w counts it already) split into one pair and the given number of
 // sets: the split every standard winning hand the analysis lists is.
@@ -158,14 +135,9 @@ inline bool CzyRozkladSie(const KWolneRodzaje& w, const LicznikRodzajow& wolne, 
     const std::uint64_t paryHonorow = w.co2 & ~w.co3 & bezChowow;
     LicznikRodzajow reszta = wolne;
     if (dolaczany >= 0) ++reszta[dolaczany];
-    for (std::uint64_t b = paryHonorow != 0 ? paryHonorow : w.co2; b != 0; b &= b - 1) {
-        const int p = std::countr_zero(b);
-        reszta[p] -= 2;
-        const bool jest = CzySameZestawy(reszta, reszta[p] == 0 ? w.obecne & ~Bit(p) : w.obecne, zestawy);
-        reszta[p] += 2;
-        if (jest) return true;
-    }
-    return false;
+    // an honour held exactly twice can only be the pair
+    KTylkoCzyJest tylko;
+    return RozlozZPara(reszta, w.obecne, paryHonorow != 0 ? paryHonorow : w.co2, zestawy, tylko);
 }
 
 // The free tiles' kinds with one more tile of kind kod.

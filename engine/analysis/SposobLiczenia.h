@@ -3,10 +3,7 @@
 // processor's 32-byte (AVX2) vectors. Both give the same answers; the way is chosen once,
 // by what the processor has.
 
-// The build has the vector code (GCC or Clang on x86-64).
-#if defined(__GNUC__) && defined(__x86_64__)
-#define QUORVANE_WEKTORY_AVX2 1
-#endif
+#include "Bity.h"
 
 enum class KSposobLiczenia { poKolei, wektorami };
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstring>
 #include <vector>
 
 #include "KodyKamieni.h"
@@ -31,15 +30,6 @@ bool CzyWZbiorze(ZbiorRodzajow zbior, int kod) { return kod >= 0 && kod < LICZBA
 ZbiorRodzajow BitMartwego(const KKamien& k)
 {
     return ZbiorRodzajow{k.gracz >= 0} << (k.nazwa.kod() & 63);
-}
-
-// The four bytes of a tile, compared at once.
-std::uint32_t Obraz(const KKamien& k)
-{
-    std::uint32_t obraz;
-    static_assert(sizeof(KKamien) == sizeof(obraz));
-    std::memcpy(&obraz, &k, sizeof(obraz));
-    return obraz;
 }
 
 } // namespace
@@ -70,7 +60,7 @@ ZbiorRodzajow KMartweRodzaje::Rodzaje(const KRozgrywka& gra)
         if (t < 0)
             break;
         numery_[i] = t;
-        obrazy_[i] = Obraz(kamienie[t]);
+        obrazy_[i] = SlowoKamienia(kamienie[t]);
         rodzaje_ |= BitMartwego(kamienie[t]);
     }
     znane_ = i;

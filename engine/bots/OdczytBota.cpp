@@ -9,17 +9,6 @@
 
 namespace {
 
-// A tile is read as one 32-bit word: its state in the low byte, its kind in the next.
-static_assert(sizeof(KKamien) == sizeof(std::uint32_t) && offsetof(KKamien, stan) == 0 &&
-              offsetof(KKamien, nazwa) == 1);
-
-std::uint32_t Obraz(const KKamien& k)
-{
-    std::uint32_t obraz;
-    std::memcpy(&obraz, &k, sizeof(obraz));
-    return obraz;
-}
-
 // Slot s of the hand, holding tile number t or -1, read into z.
 void CzytajSlot(KZakryteBota& z, int s, int t, const KKamienie& kamienie)
 {
@@ -69,7 +58,7 @@ bool TeSameMartweKolejno(const int* martwe, const int* numery, const std::uint32
         return false;
     std::uint32_t rozne = 0;
     for (std::size_t i = 0; i < n; ++i)
-        rozne |= Obraz(kamienie[numery[i]]) ^ obrazy[i];
+        rozne |= SlowoKamienia(kamienie[numery[i]]) ^ obrazy[i];
     return rozne == 0;
 }
 
@@ -82,8 +71,6 @@ int WMurzeKolejno(const KKamienie& kamienie)
 }
 
 #ifdef QUORVANE_WEKTORY_AVX2
-
-#define QUORVANE_AVX2 [[gnu::target("avx2")]]
 
 QUORVANE_AVX2 __m256i Wczytaj(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
 
@@ -122,7 +109,7 @@ QUORVANE_AVX2 KZakryteBota ZakryteWektorami(const std::array<int, 18>& reka, con
     const __m256i o0 = _mm256_mask_i32gather_epi32(zero, baza, t0, m0, 4);
     const __m256i o1 = _mm256_mask_i32gather_epi32(zero, baza, t1, m1, 4);
     // An empty slot reads as zero: state brak, never "zakr".
-    const __m256i bajt = _mm256_set1_epi32(0xFF), zakr = _mm256_set1_epi32(static_cast<int>(Stan::zakr));
+    const __m256i bajt = _mm256_set1_epi32(static_cast<int>(maskaStanu)), zakr = _mm256_set1_epi32(static_cast<int>(Stan::zakr));
     const __m256i z0 = _mm256_cmpeq_epi32(_mm256_and_si256(o0, bajt), zakr);
     const __m256i z1 = _mm256_cmpeq_epi32(_mm256_and_si256(o1, bajt), zakr);
     const __m256i k0 = _mm256_and_si256(o0, z0), k1 = _mm256_and_si256(o1, z1);
@@ -191,7 +178,7 @@ QUORVANE_AVX2 int WMurzeWektorami(const KKamienie& kamienie)
 {
     static_assert(LICZBA_KAMIENI % 8 == 0);
     const int* baza = Slowa(kamienie);
-    const __m256i bajt = _mm256_set1_epi32(0xFF), mur = _mm256_set1_epi32(static_cast<int>(Stan::mur));
+    const __m256i bajt = _mm256_set1_epi32(static_cast<int>(maskaStanu)), mur = _mm256_set1_epi32(static_cast<int>(Stan::mur));
     __m256i suma = _mm256_setzero_si256();
     for (int i = 0; i < LICZBA_KAMIENI; i += 8)
         suma = _mm256_sub_epi32(suma, _mm256_cmpeq_epi32(_mm256_and_si256(Wczytaj(baza + i), bajt), mur));

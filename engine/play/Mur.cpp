@@ -1,149 +1,20 @@
 // The wall operations of KRozdanie: giving, setting aside and drawing tiles.
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-#include <utility>
-
 #include "Nazwy.h"
 #include "play/Rozdanie.h"
 
-namespace {
+void KRozdanie::PoliczMur() { wMurze_ = rozgrywka_.LiczKamienieMuru(); }
 
-// Two tiles side by side read as one 8-byte word: the mask keeps their state bytes, and
-// the state bytes of two wall tiles are wMurze. Both come from the tile's own layout.
-constexpr std::uint64_t SlowoDwoch(KStan stan) {
-    const KKamien k{stan, KRodzaj::ZKodu(0), 0, 0};
-    return std::bit_cast<std::uint64_t>(std::array<KKamien, 2>{k, k});
-}
-constexpr std::uint64_t maskaStanow = SlowoDwoch(static_cast<Stan>(0xFF));
-constexpr std::uint64_t dwaWMurze = SlowoDwoch(Stan::mur);
+bool KRozdanie::CzyKoniecMuru() const { return wMurze_ <= progMuru[IndeksZasad(ustawienia_)]; }
 
-std::uint64_t Slowo(const KKamien* k) {
-    std::uint64_t slowo;
-    std::memcpy(&slowo, k, sizeof slowo);
-    return slowo;
-}
-
-// Four tiles side by side, read as one 16-byte vector; the same mask and wall pattern for
-// four tiles, from the two-tile words.
-using KCzworka = std::uint8_t __attribute__((vector_size(16)));
-KCzworka Czworka(const KKamien* k) {
-    KCzworka c;
-    std::memcpy(&c, k, sizeof c);
-    return c;
-}
-KCzworka CzworkaZeSlow(std::uint64_t slowo) {
-    const std::array<std::uint64_t, 2> dwa{slowo, slowo};
-    KCzworka c;
-    std::memcpy(&c, dwa.data(), sizeof c);
-    return c;
-}
-bool CzyZera(KCzworka c) {
-    std::array<std::uint64_t, 2> dwa;
-    std::memcpy(dwa.data(), &c, sizeof c);
-    return (dwa[0] | dwa[1]) == 0;
-}
-
-// Whether the tiles k[0..n) are all in the wall: a fixed run of compares, four tiles at a
-// time (two for a run of two or three), without a branch per tile. A run's last read takes
-// tiles before it again where n is not a multiple of it. Each read differs from wall tiles
-// only in their state bytes, so the reads are merged first and the other bytes masked off
-// once.
-template <std::size_t n, std::size_t... I>
-bool WszystkieWMurze(const KKamien* k, std::index_sequence<I...>) {
-    if constexpr (n == 0) {
-        return true;
-    } else if constexpr (n == 1) {
-        return k->stan == Stan::mur;
-    } else if constexpr (n < 4) {
-        return (((Slowo(k + std::min(2 * I, n - 2)) ^ dwaWMurze) | ...) & maskaStanow) == 0;
-    } else {
-        const KCzworka wzor = CzworkaZeSlow(dwaWMurze);
-        return CzyZera(((Czworka(k + std::min(4 * I, n - 4)) ^ wzor) | ...) & CzworkaZeSlow(maskaStanow));
-    }
-}
-
-template <std::size_t n>
-bool WszystkieWMurze(const KKamien* k) {
-    return WszystkieWMurze<n>(k, std::make_index_sequence<n < 4 ? (n + 1) / 2 : (n + 3) / 4>{});
-}
-
-// Whether the n tiles from the front are in the wall where they run past 143 to the
-// table's start: N1 at the table's end, the rest from its start.
-template <std::size_t n, std::size_t N1>
-bool CzoloPrzezKoniec(const KKamien* kamienie) {
-    constexpr std::size_t N2 = n - N1;
-    return WszystkieWMurze<N1>(kamienie + LICZBA_KAMIENI - N1) && WszystkieWMurze<N2>(kamienie);
-}
-
-// CzoloPrzezKoniec for each number of tiles 0..n-1 before the table's end.
-template <std::size_t n, std::size_t... N1>
-constexpr std::array<bool (*)(const KKamien*), n> TablicaPrzezKoniec(std::index_sequence<N1...>) {
-    return {&CzoloPrzezKoniec<n, N1>...};
-}
-
-// Whether at most prog tiles are in the wall, counted from start on: two plain runs (start
-// to the end, then the beginning) instead of wrapping the index at each tile. Out of line,
-// so that the check at the front, which nearly always settles it, saves no registers.
-[[gnu::noinline]] bool CzyNajwyzejProg(const KKamienie& kamienie, int start, int prog) {
-    int wMurze = 0;
-    for (int nr = start; nr < LICZBA_KAMIENI; ++nr)
-        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
-    for (int nr = 0; nr < start; ++nr)
-        if (kamienie[nr].stan == Stan::mur && ++wMurze > prog) return false;
-    return true;
-}
-
-// The wall's end for a threshold of n - 1 with the front at start, 144 - n < start < 144,
-// where the n tiles from the front run past 143. Out of line, so that the run that does not
-// wrap, which is nearly every one, saves no registers for it.
-template <std::size_t n>
-[[gnu::noinline]] bool CzyKoniecPrzezKoniec(const KKamienie& kamienie, int start) {
-    static constexpr auto przezKoniec = TablicaPrzezKoniec<n>(std::make_index_sequence<n>{});
-    if (przezKoniec[static_cast<std::size_t>(LICZBA_KAMIENI - start)](kamienie.data())) return false;
-    return CzyNajwyzejProg(kamienie, start, static_cast<int>(n) - 1);
-}
-
-// The wall's end for rule set R, the front at start 0..143. In play the threshold + 1 tiles
-// from the front are all in the wall, which settles it at once; a rule set's threshold is
-// known, so they are a fixed run, also where they wrap past 143 (a run for each place of
-// the front there). Only a wall near its end is counted.
-template <int R>
-bool CzyKoniec(const KKamienie& kamienie, int start) {
-    constexpr std::size_t n = progMuru[R] + 1;
-    const std::size_t od = static_cast<std::size_t>(start);
-    if constexpr (n == 1) {
-        if (kamienie[od].stan == Stan::mur) return false;
-    } else if (od + n <= LICZBA_KAMIENI) [[likely]] {
-        if (WszystkieWMurze<n>(&kamienie[od])) return false;
-    } else {
-        return CzyKoniecPrzezKoniec<n>(kamienie, start);
-    }
-    return CzyNajwyzejProg(kamienie, start, static_cast<int>(n) - 1);
-}
-
-}  // namespace
-
-bool KRozdanie::CzyKoniecMuru() const {
-    // The same as LiczKamienieMuru() <= prog; see CzyKoniec. Every step of play asks this.
-    const KKamienie& kamienie = rozgrywka_.kamienie;
-    const int start = rozgrywka_.wyrwaLewa >= 0 && rozgrywka_.wyrwaLewa < LICZBA_KAMIENI ? rozgrywka_.wyrwaLewa : 0;
-    // each rule set's run inline: no call, so no registers saved around it
-    static_assert(progMuru.size() == 4);
-    switch (IndeksZasad(ustawienia_)) {
-    case 0: return CzyKoniec<0>(kamienie, start);
-    case 1: return CzyKoniec<1>(kamienie, start);
-    case 2: return CzyKoniec<2>(kamienie, start);
-    default: return CzyKoniec<3>(kamienie, start);
-    }
+void KRozdanie::WezZMuru(const KKamien& k) {
+    if (k.stan == Stan::mur) --wMurze_;
 }
 
 int KRozdanie::DajKamienGraczowi(int gracz, int nr) {
     KKamien& k = rozgrywka_.kamienie.at(nr);
     const int slot = rozgrywka_.gracze.at(gracz).DodajKamienReka(nr);
     if (slot < 0) return -1;  // a full hand: the tile stays where it was
+    WezZMuru(k);
     k.stan = Stan::zakr;
     k.gracz = gracz;
     return slot;
@@ -157,6 +28,7 @@ void KRozdanie::OdlozPremiowy(int gracz, int nr) {
             break;
         }
     }
+    WezZMuru(k);
     k.stan = Stan::prem;
     k.gracz = gracz;
 }
@@ -168,6 +40,7 @@ int KRozdanie::DobierzZTylu(int gracz, int slot) {
     OdlozPremiowy(gracz, miejsce);
     miejsce = r.wyrwaPrawa;
     KKamien& k = r.kamienie[miejsce];
+    WezZMuru(k);
     k.stan = Stan::zakr;
     k.gracz = gracz;
     konsola_.Dodaj(Kanal::ListBox16, k.nazwa.tekst());

@@ -13,7 +13,9 @@ void NieznaneZasady(const KUstawienia& ustawienia) {
 KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
                      KZrodloLosowe& los, KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka)
     : rozgrywka_(rozgrywka), ustawienia_(ustawienia), konsola_(konsola), los_(los),
-      zaznaczenie_(zaznaczenie), tmRozgrywka_(tmRozgrywka) {}
+      zaznaczenie_(zaznaczenie), tmRozgrywka_(tmRozgrywka) {
+    PoliczMur();
+}
 
 void KRozdanie::InicjujGre() {
     const int r = IndeksZasad(ustawienia_);
@@ -81,6 +83,7 @@ void KRozdanie::NowaRozgrywka() {
         k.gracz = -1;
         k.nrUkladu = -1;
     }
+    wMurze_ = LICZBA_KAMIENI;
     for (auto& g : r.gracze) {
         g.licytuje.clear();
         g.reka.fill(-1);
@@ -118,6 +121,7 @@ void KRozdanie::Rozdaj(int gracz, int slot) {
     const int nr = r.wyrwaLewa;
     r.gracze[gracz].reka[slot] = nr;
     KKamien& k = r.kamienie[nr];
+    WezZMuru(k);
     k.stan = Stan::zakr;
     k.gracz = gracz;
     r.wyrwaLewa = (nr + 1) % LICZBA_KAMIENI;
@@ -134,6 +138,7 @@ void KRozdanie::Potasuj() {
 
 void KRozdanie::RozpocznijRozgrywke() {
     KRozgrywka& r = rozgrywka_;
+    PoliczMur();
     r.martwe.fill(-1);
     int n = 0;
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr)

@@ -65,8 +65,14 @@ public:
     // replacement was itself a bonus tile (the next pass handles it).
     bool WymienPremiowe();
 
-    // True when the wall has ended for this rule set.
+    // True when the wall has ended for this rule set: the tiles in the wall, as counted by
+    // the wall's own operations, are down to its threshold.
     bool CzyKoniecMuru() const;
+    // Counts the wall tiles anew, for tiles set from outside the wall's operations (a loaded
+    // game, a table set up by hand); starting play does it.
+    void PoliczMur();
+    // The tiles in the wall as counted.
+    int IleWMurze() const { return wMurze_; }
 
     int liczOpoznienieBota = -1;  // bot-delay state of the turn controller, reset per hand
     bool czyOpoznicBota = false;
@@ -84,6 +90,11 @@ protected:
     KZegar& tmRozgrywka_;
 
 private:
+    // Counts the tile out of the wall if it is there; every operation that takes a tile
+    // from the wall calls it before the tile's state changes.
+    void WezZMuru(const KKamien& k);
+    int wMurze_ = 0;  // tiles in state "mur"
+
     // The front tile into hand slot slot of the seat.
     void Rozdaj(int gracz, int slot);
     void Potasuj();

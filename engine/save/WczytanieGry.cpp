@@ -65,6 +65,13 @@ struct KCzytnikPol {
 
 }  // namespace
 
+void UlozMartweWedlugNumerow(KRozgrywka& r) {
+    r.martwe.fill(-1);
+    int ileMartwych = 0;
+    for (int t = 0; t < LICZBA_KAMIENI; ++t)
+        if (r.kamienie[t].stan == Stan::mar) r.martwe[ileMartwych++] = t;
+}
+
 std::string SprawdzWczytanaGre(const KRozgrywka& r) {
     try {
         if (r.czasGry < 0) return "czasGry = " + std::to_string(r.czasGry) + " (dozwolone 0..)";
@@ -136,12 +143,7 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
             for (int pole = 0; pole < pola::POLA_KAMIENIA; ++pole) pola::PoleKamienia(polaStanu, t, r.kamienie[t], pole);
             if (t % 20 == 0) KrokPostepu(okno, 40 + t * 60 / 100);
         }
-        // The dead list is not kept: the dead tiles in number order, as the resumed hand
-        // starts with them.
-        r.martwe.fill(-1);
-        int ileMartwych = 0;
-        for (int t = 0; t < LICZBA_KAMIENI; ++t)
-            if (r.kamienie[t].stan == Stan::mar) r.martwe[ileMartwych++] = t;
+        UlozMartweWedlugNumerow(r);
 
         std::string blad = SprawdzUstawienia(u);
         if (blad.empty()) blad = SprawdzWczytanaGre(r);

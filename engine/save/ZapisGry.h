@@ -67,3 +67,7 @@ std::string TekstZapisuGry(const KRozgrywka& rozgrywka, const KUstawienia& ustaw
 // element), each result's winning hand empty or a hand text, and riichi empty or "jest".
 // "" when all hold, else the first bad field.
 std::string SprawdzWczytanaGre(const KRozgrywka& rozgrywka);
+
+// Neither a saved game nor the host's game data keeps the order the tiles died in: the dead
+// list is rebuilt from the tiles' states, in tile-number order, as a resumed hand starts.
+void UlozMartweWedlugNumerow(KRozgrywka& rozgrywka);

@@ -6,6 +6,14 @@
 
 namespace {
 
+// The text of up to 8 characters packed into one number, so that melds compare in one step.
+constexpr std::uint64_t KluczTekstu(std::string_view tekst) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < tekst.size() && i < 8; ++i)
+        k |= std::uint64_t{static_cast<unsigned char>(tekst[i])} << (8 * i);
+    return k;
+}
+
 std::string_view Przytnij(std::string_view t) {
     while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
     while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
@@ -151,7 +159,7 @@ void PoliczPremiowe(std::string_view premiowe, KAnalizaReki& a) {
         ++a.ilePremiowych;
         a.rodzajePremiowych |= Bit(k);
         // Flowers Cs Co Cc Cb and seasons Pw Pl Pj Pz stand for E, S, W, N in this order.
-        if (k >= 34 && k < 42) a.wiatryPremiowych |= static_cast<std::uint8_t>(1u << ((k - 34) % 4));
+        if (CzyKodPremiowy(k)) a.wiatryPremiowych |= static_cast<std::uint8_t>(1u << ((k - PIERWSZY_KWIAT) % 4));
     }
 }
 

@@ -11,15 +11,6 @@
 #include <span>
 #include <string_view>
 
-
-// The text of up to 8 characters packed into one number, so that melds compare in one step.
-constexpr std::uint64_t KluczTekstu(std::string_view tekst) {
-    std::uint64_t k = 0;
-    for (std::size_t i = 0; i < tekst.size() && i < 8; ++i)
-        k |= std::uint64_t{static_cast<unsigned char>(tekst[i])} << (8 * i);
-    return k;
-}
-
 struct KUkladPremii {
     std::string_view tekst;
     std::uint64_t klucz = 0;

@@ -56,6 +56,8 @@ int StawkaHongkong(int fan, int wiersz, bool czySelfDrawn, bool czyWschodWygrywa
     return czyWschodWygrywa ? 2 * kwota : kwota;
 }
 
+namespace {
+
 int PlatnosciChinskie(const KWygranaReka& reka, tabWynikPartii& w) {
     int p = 0;
     for (int v : Wartosci(reka, CHINSKI)) p += v;
@@ -110,6 +112,8 @@ int PlatnosciJaponskie(const KWygranaReka& reka, tabWynikPartii& w) {
     }
     return han;
 }
+
+}  // namespace
 
 int SumaWiersza(const tabWynikPartii& w, int wiatr) {
     int suma = 0;

@@ -34,11 +34,6 @@ struct KPlatnosci {
     tabWynikPartii wyniki{};
 };
 
-int PlatnosciChinskie(const KWygranaReka& reka, tabWynikPartii& wyniki);
-int PlatnosciHongkong(const KWygranaReka& reka, tabWynikPartii& wyniki);
-int PlatnosciRiichi(const KWygranaReka& reka, tabWynikPartii& wyniki);
-int PlatnosciJaponskie(const KWygranaReka& reka, tabWynikPartii& wyniki);
-
 // The whole matrix of a won hand under rule set typMahjonga (0..3): the diagonal marker,
 // the payments, and column 4; under riichi a declarer's total (riichiWiatru, by wind) is
 // 1000 lower.

@@ -3,6 +3,7 @@
 // its number with the hands it runs for. A test returns how many times its element is
 // reached (most reach once at most; some once per meld, suit, number, start or kind).
 #include "scoring/AnalizaReki.h"
+#include "scoring/NumeryPremii.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +43,15 @@ inline constexpr std::uint64_t piatka = std::uint64_t{1} << 30, brzegowyLubHonor
 inline constexpr std::uint64_t piecHonorow = std::uint64_t{1} << 33;
 }  // namespace cecha
 
+struct KRekaSpecjalna;  // scoring/RekiSpecjalne.h
+
 struct KTestPremii {
     int numer;
     KZakresTestu zakres;
     int (*test)(const KAnalizaReki&);
     std::uint64_t wymaga = 0;  // bits of cecha the test returns 0 without
+    // A special hand's own look, for the elements that name one; see RekiSpecjalne.h.
+    const KRekaSpecjalna* specjalna = nullptr;
 };
 
 // The bits of cecha a hand described by PrzeanalizujReke has.
@@ -59,10 +64,10 @@ std::span<const KTestPremii> TestyPremiiOd53Do106();
 // what PoliczKamienieReki fills (bit n: element n): nine gates, seven shifted pairs,
 // thirteen orphans, pure terminal chows, seven pairs, the honours-and-knitted hands and the
 // knitted straight.
-inline constexpr std::uint64_t premieZKamieni = std::uint64_t{1} << 4 | std::uint64_t{1} << 6 |
-                                                std::uint64_t{1} << 7 | std::uint64_t{1} << 13 |
-                                                std::uint64_t{1} << 19 | std::uint64_t{1} << 20 |
-                                                std::uint64_t{1} << 34 | std::uint64_t{1} << 35;
+inline constexpr std::uint64_t premieZKamieni =
+    premia::Zbior({premia::dziewiecBram, premia::siedemPostepujacychPar, premia::trzynascieSierot,
+                   premia::czysteBrzegoweChow, premia::siedemPar, premia::wiekszeHonoryIWiazaneKamienie,
+                   premia::mniejszeHonoryIWiazaneKamienie, premia::wiazanyStrit});
 
 // Helpers the tests share.
 namespace testy {
@@ -104,13 +109,13 @@ inline std::uint32_t PungiKoloru(const KAnalizaReki& a, int p) { return a.pungiN
 
 // How many tiles of each suit kind (codes 0..26) the pung list holds, run together; the
 // pung tests compare them with patterns of suit tiles only.
-inline std::array<int, 27> KamieniePungow(const KAnalizaReki& a) {
-    std::array<int, 27> ile{};
+inline std::array<int, LICZBA_NUMEROWANYCH> KamieniePungow(const KAnalizaReki& a) {
+    std::array<int, LICZBA_NUMEROWANYCH> ile{};
     for (int i = 0; i < a.naLisciePungow; ++i) {
         const std::string_view t = a.uklady[a.pungi[i]].tekst;
         for (std::size_t j = 0; j + 1 < t.size(); j += 2) {
             const KodRodzaju k = KodKamieniaZ(t[j], t[j + 1]);
-            if (k < 27) ++ile[k];
+            if (k < LICZBA_NUMEROWANYCH) ++ile[k];
         }
     }
     return ile;

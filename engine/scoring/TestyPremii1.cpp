@@ -1,9 +1,45 @@
 // Element tests 1 to 52.
 #include "scoring/TestyPremii.h"
 
+#include "scoring/NumeryPremii.h"
+
+#include "analysis/Rozklad.h"
+#include "scoring/RekiSpecjalne.h"
+
 using namespace testy;
 
 namespace {
+
+// What the special hands' looks share (see RekiSpecjalne.h).
+ZbiorKodow Brakujace(const KSurowaReka& r) { return wszystkieRodzaje & ~r.wszystkie; }
+bool ZawszeSpecjalna(const LicznikRodzajow&, const LicznikRodzajow&, int) { return true; }
+// Kinds of the knitted set z held, free or declared.
+int RozneZWiazanego(const LicznikRodzajow& wszystkie, ZbiorKodow z) {
+    int n = 0;
+    for (; z != 0; z &= z - 1) n += wszystkie[std::countr_zero(z)] > 0;
+    return n;
+}
+int RozneHonory(const LicznikRodzajow& wszystkie) {
+    int n = 0;
+    for (int k = PIERWSZY_HONOR; k < PIERWSZY_KWIAT; ++k) n += wszystkie[k] > 0;
+    return n;
+}
+// Thirteen orphans and the honours-and-knitted hands hold five honour kinds or more: with
+// four, only a tile of a missing honour may open them.
+ZbiorKodow OtwierajaHonory(const KSurowaReka& r) {
+    if (r.honory >= 5) return wszystkieRodzaje;
+    return r.honory == 4 ? Brakujace(r) & zbiorH7 : 0;
+}
+// Nine gates and seven shifted pairs hold seven kinds of a suit or more: with six, only a
+// tile of a missing kind of that suit may open them.
+ZbiorKodow OtwierajaKolor(const KSurowaReka& r) {
+    if (r.kolor) return wszystkieRodzaje;
+    if (!specjalne::CzyKolorMozliwy(r.ileWolnych)) return 0;
+    ZbiorKodow wynik = 0;
+    for (int p = 0; p < 3; ++p)
+        if (r.koloru[p] == 6) wynik |= Brakujace(r) & specjalne::kolory[p];
+    return wynik;
+}
 
 constexpr ZbiorKodow zbiorParzystych = NumeryKolorow(2, 2) | NumeryKolorow(4, 4) |
                                        NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
@@ -53,6 +89,11 @@ int DziewiecBram(const KAnalizaReki& a) {
     }
     return 0;
 }
+// Every kind of its suit, from a concealed hand.
+bool DziewiecBramMozeByc(const KSurowaReka& r) {
+    return r.kolor && (r.koloru[0] == 9 || r.koloru[1] == 9 || r.koloru[2] == 9);
+}
+constexpr KRekaSpecjalna dziewiecBramSpecjalna{warunek::kolor, DziewiecBramMozeByc, OtwierajaKolor, ZawszeSpecjalna};
 int CzteryKongi(const KAnalizaReki& a) { return a.ileKongow == 4; }
 int SiedemPostepujacychPar(const KAnalizaReki& a) {
     // Seven pairs in all are needed whatever the suit; most hands fail here at once.
@@ -61,9 +102,21 @@ int SiedemPostepujacychPar(const KAnalizaReki& a) {
         if (SiedemPar(a.kamienie, p) == 14) return 1;
     return 0;
 }
+// Seven kinds of one suit, from a concealed hand, and seven kinds held twice, each a free
+// pair or declared.
+bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) {
+    return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7;
+}
+constexpr KRekaSpecjalna siedemPostepujacychParSpecjalna{warunek::kolor, SiedemPostepujacychParMozeByc,
+                                                         OtwierajaKolor, ZawszeSpecjalna};
 int TrzynascieSierot(const KAnalizaReki& a) {
     return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
 }
+// Every terminal and honour kind.
+bool TrzynascieSierotMozeByc(const KSurowaReka& r) {
+    return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13;
+}
+constexpr KRekaSpecjalna trzynascieSierotSpecjalna{warunek::piecHonorow, TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
 int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
 int MaleCzteryWiatry(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
@@ -89,7 +142,7 @@ int PoczworneChow(const KAnalizaReki& a) {
 }
 int CzteryCzystePostepujace(const KAnalizaReki& a) {
     if (a.ilePungow != 4) return 0;
-    const std::array<int, 27> pungi = KamieniePungow(a);
+    const std::array<int, LICZBA_NUMEROWANYCH> pungi = KamieniePungow(a);
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 6; ++s) {
             int wspolne = 0;
@@ -113,12 +166,37 @@ int SiedemParDowolnych(const KAnalizaReki& a) {
     if (a.kamienie.len != 2 * LiczBity(a.kamienie.obecne)) return 0;
     return 2 * Pary(a.kamienie) == a.kamienie.len;
 }
+// Twice as many tiles as kinds, no free kind held three times, nor twice beside a declared
+// tile, nor once without one.
+bool SiedemParMozeByc(const KSurowaReka& r) {
+    return r.pary && r.co3 == 0 && (r.obecne & ~(r.co2 | r.zadeklarowane)) == 0 && (r.co2 & r.zadeklarowane) == 0;
+}
+// The same number of kinds with one more of a kind held; one kind more with a new one.
+ZbiorKodow SiedemParOtwieraja(const KSurowaReka& r) {
+    ZbiorKodow wynik = r.pary ? r.wszystkie : 0;
+    if (r.ileWolnych + r.ileZadeklarowanych == 2 * (LiczBity(r.wszystkie) + 1)) wynik |= Brakujace(r);
+    return wynik;
+}
+// Seven pairs is won from a hand with no declared meld.
+bool SiedemParPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow&, int zadeklarowanych) {
+    return zadeklarowanych == 0;
+}
+constexpr KRekaSpecjalna siedemParSpecjalna{warunek::pary, SiedemParMozeByc, SiedemParOtwieraja, SiedemParPrzyjeta};
 int WiekszeHonory(const KAnalizaReki& a) {
     if (RozneZeZbioru(a.kamienie, zbiorH7) != 7) return 0;
     for (const ZbiorKodow z : zbioryWiazane)
         if (KamienieZeZbioru(a.kamienie, z) == 7) return 1;
     return 0;
 }
+bool WiekszeHonoryMozeByc(const KSurowaReka& r) { return r.honory == 7; }
+// Each knitted kind counts once.
+bool WiekszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzajow&, int) {
+    if (RozneHonory(wszystkie) != 7) return false;
+    for (const ZbiorKodow z : zbioryWiazane)
+        if (RozneZWiazanego(wszystkie, z) == 7) return true;
+    return false;
+}
+constexpr KRekaSpecjalna wiekszeHonorySpecjalna{warunek::piecHonorow, WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
 int SameParzystePung(const KAnalizaReki& a) {
     return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
 }
@@ -132,7 +210,7 @@ int CzystePotrojneChow(const KAnalizaReki& a) {
 }
 int CzysteWiazanePung(const KAnalizaReki& a) {
     if (a.naLisciePungow < 3) return 0;
-    const std::array<int, 27> pungi = KamieniePungow(a);
+    const std::array<int, LICZBA_NUMEROWANYCH> pungi = KamieniePungow(a);
     for (int p = 0; p < 3; ++p) {
         for (int s = 1; s <= 7; ++s) {
             int wspolne = 0;
@@ -193,11 +271,61 @@ int MniejszeHonory(const KAnalizaReki& a) {
     }
     return 0;
 }
+bool MniejszeHonoryMozeByc(const KSurowaReka& r) { return r.honory >= 5 && r.honory != 7; }
+// Each knitted kind counts once.
+bool MniejszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzajow&, int) {
+    const int honory = RozneHonory(wszystkie);
+    for (const ZbiorKodow z : zbioryWiazane) {
+        const int wiazane = RozneZWiazanego(wszystkie, z);
+        if ((honory == 5 && wiazane == 9) || (honory == 6 && wiazane == 8)) return true;
+    }
+    return false;
+}
+constexpr KRekaSpecjalna mniejszeHonorySpecjalna{warunek::piecHonorow, MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
 int WiazanyStrit(const KAnalizaReki& a) {
     for (const ZbiorKodow z : zbioryWiazane)
         if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
     return 0;
 }
+// Every kind of a knitted set.
+bool WiazanyStritMozeByc(const KSurowaReka& r) { return r.wiazany; }
+// A knitted run held but for one kind, whose tile completes a knitted set. A knitted set is
+// three whole runs: with fewer than two held, one more makes none.
+ZbiorKodow WiazanyStritOtwieraja(const KSurowaReka& r) {
+    using namespace specjalne;
+    if (r.wiazany) return wszystkieRodzaje;
+    const ZbiorKodow biegi = r.biegi;
+    if ((biegi & (biegi - 1)) == 0) return 0;
+    const ZbiorKodow a = r.wszystkie & poczatkiWiazanych, b = r.wszystkie >> 3 & poczatkiWiazanych,
+                     c = r.wszystkie >> 6 & poczatkiWiazanych;
+    const ZbiorKodow bezPierwszej = ~a & b & c & poczatkiWiazanych, bezDrugiej = a & ~b & c, bezTrzeciej = a & b & ~c;
+    ZbiorKodow wynik = 0;
+    for (ZbiorKodow s = bezPierwszej | bezDrugiej | bezTrzeciej; s != 0; s &= s - 1) {
+        const ZbiorKodow start = NajnizszyBit(s);
+        if (!CzyZbiorWiazany(biegi | start)) continue;
+        wynik |= (bezPierwszej & start) | (bezDrugiej & start) << 3 | (bezTrzeciej & start) << 6;
+    }
+    return wynik;
+}
+// The free tiles hold a knitted set and the rest form a set and a pair, or the pair beside
+// one declared set.
+bool WiazanyStritPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow& wolne, int zadeklarowanych) {
+    int ileWolnych = 0;
+    for (int n : wolne) ileWolnych += n;
+    const int zestawy = zadeklarowanych == 0 ? 1 : zadeklarowanych == 1 ? 0 : -1;
+    if (zestawy < 0 || ileWolnych - 9 != 2 + 3 * zestawy) return false;
+    for (const ZbiorKodow z : zbioryWiazane) {
+        LicznikRodzajow reszta = wolne;
+        bool pelny = true;
+        for (const int k : KazdyBit(z)) {
+            if (reszta[k] == 0) pelny = false;
+            else --reszta[k];
+        }
+        if (pelny && CzyParaIZestawy(reszta, zestawy)) return true;
+    }
+    return false;
+}
+constexpr KRekaSpecjalna wiazanyStritSpecjalna{warunek::wiazany, WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
 int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
 int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
 int WielkieTrzyWiatry(const KAnalizaReki& a) {
@@ -250,57 +378,59 @@ int WszystkieTypy(const KAnalizaReki& a) {
 
 using enum KZakresTestu;
 constexpr KTestPremii testy1[] = {
-    {1, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
-    {2, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
-    {3, DowolnaReka, WszystkoWZieleni},
-    {4, UkrytaReka, DziewiecBram},
-    {5, PiecUkladow, CzteryKongi, cecha::kong},
-    {6, UkrytaReka, SiedemPostepujacychPar},
-    {7, DowolnaReka, TrzynascieSierot, cecha::piecHonorow},
-    {8, PiecUkladow, SameKamienieBrzegowe},
-    {9, PiecUkladow, MaleCzteryWiatry, cecha::trzyWiatry},
-    {10, PiecUkladow, MaleTrzySmoki, cecha::trzySmoki},
-    {11, PiecUkladow, SameKamienieHonorow},
-    {12, PiecUkladow, CzteryUkrytePung, cecha::pung4},
-    {13, PiecUkladow, CzysteBrzegoweChow},
-    {14, PiecUkladow, PoczworneChow, cecha::chow4},
-    {15, PiecUkladow, CzteryCzystePostepujace, cecha::pung4},
-    {16, PiecUkladow, CzteryPostepujaceChow},
-    {17, PiecUkladow, TrzyKong, cecha::kong},
-    {18, PiecUkladow, SameBrzegoweIHonory},
-    {19, DowolnaReka, SiedemParDowolnych},
-    {20, DowolnaReka, WiekszeHonory, cecha::piecHonorow},
-    {21, PiecUkladow, SameParzystePung, cecha::pung4},
-    {22, PiecUkladow, PelenCzystyKolor},
-    {23, PiecUkladow, CzystePotrojneChow, cecha::chow3},
-    {24, PiecUkladow, CzysteWiazanePung, cecha::pung3},
-    {25, PiecUkladow, GorneKamienie},
-    {26, PiecUkladow, SrodkoweKamienie},
-    {27, PiecUkladow, DolneKamienie},
-    {28, PiecUkladow, CzystyStrit, cecha::chow3},
-    {29, PiecUkladow, BrzegoweChowWTrzechKolorach, cecha::czteryChowIPara},
-    {30, PiecUkladow, CzysteWiazaneChow, cecha::chow3},
-    {31, PiecUkladow, WszystkoZPiatka, cecha::piatka},
-    {32, PiecUkladow, PotrojnyPung, cecha::pung3},
-    {33, PiecUkladow, TrzyUkrytePung, cecha::pung3},
-    {34, DowolnaReka, MniejszeHonory, cecha::piecHonorow},
-    {35, DowolnaReka, WiazanyStrit},
-    {36, PiecUkladow, GornaCzworka},
-    {37, PiecUkladow, DolnaCzworka},
-    {38, PiecUkladow, WielkieTrzyWiatry, cecha::trzyWiatry},
-    {39, PiecUkladow, MieszanyStrit, cecha::chow3},
-    {40, PiecUkladow, OdwracaneKamienie},
-    {41, PiecUkladow, MieszanePotrojneChow, cecha::chow3},
-    {42, PiecUkladow, MieszanePostepujacePung, cecha::pung3},
-    {44, DowolnaReka, OstatniKamienMuru, cecha::ostatniZMuru},
-    {45, DowolnaReka, OstatniOdrzuconyKamien, cecha::ostatniOdrzucony},
-    {46, DowolnaReka, WygranaPoWymianie, cecha::poWymianie},
-    {47, DowolnaReka, KradziezKonga, cecha::kradziezKonga},
-    {48, PiecUkladow, DwaUkryteKong, cecha::kong},
-    {49, PiecUkladow, SamePung},
-    {50, PiecUkladow, PolKolor},
-    {51, PiecUkladow, MieszanePostepujaceChow, cecha::chow3},
-    {52, PiecUkladow, WszystkieTypy},
+    {premia::wielkieCzteryWiatry, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
+    {premia::wielkieTrzySmoki, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
+    {premia::wszystkoWZieleni, DowolnaReka, WszystkoWZieleni},
+    {premia::dziewiecBram, UkrytaReka, DziewiecBram, 0, &dziewiecBramSpecjalna},
+    {premia::czteryKongi, PiecUkladow, CzteryKongi, cecha::kong},
+    {premia::siedemPostepujacychPar, UkrytaReka, SiedemPostepujacychPar, 0, &siedemPostepujacychParSpecjalna},
+    {premia::trzynascieSierot, DowolnaReka, TrzynascieSierot, cecha::piecHonorow, &trzynascieSierotSpecjalna},
+    {premia::sameKamienieBrzegowe, PiecUkladow, SameKamienieBrzegowe},
+    {premia::maleCzteryWiatry, PiecUkladow, MaleCzteryWiatry, cecha::trzyWiatry},
+    {premia::maleTrzySmoki, PiecUkladow, MaleTrzySmoki, cecha::trzySmoki},
+    {premia::sameKamienieHonorow, PiecUkladow, SameKamienieHonorow},
+    {premia::czteryUkrytePung, PiecUkladow, CzteryUkrytePung, cecha::pung4},
+    {premia::czysteBrzegoweChow, PiecUkladow, CzysteBrzegoweChow},
+    {premia::poczworneChow, PiecUkladow, PoczworneChow, cecha::chow4},
+    {premia::czteryCzystePostepujaceChow, PiecUkladow, CzteryCzystePostepujace, cecha::pung4},
+    {premia::czteryPostepujaceChow, PiecUkladow, CzteryPostepujaceChow},
+    {premia::trzyKong, PiecUkladow, TrzyKong, cecha::kong},
+    {premia::sameBrzegoweIHonory, PiecUkladow, SameBrzegoweIHonory},
+    {premia::siedemPar, DowolnaReka, SiedemParDowolnych, 0, &siedemParSpecjalna},
+    {premia::wiekszeHonoryIWiazaneKamienie, DowolnaReka, WiekszeHonory, cecha::piecHonorow,
+     &wiekszeHonorySpecjalna},
+    {premia::sameParzystePung, PiecUkladow, SameParzystePung, cecha::pung4},
+    {premia::pelenCzystyKolor, PiecUkladow, PelenCzystyKolor},
+    {premia::czystePotrojneChow, PiecUkladow, CzystePotrojneChow, cecha::chow3},
+    {premia::czysteWiazanePung, PiecUkladow, CzysteWiazanePung, cecha::pung3},
+    {premia::gorneKamienie, PiecUkladow, GorneKamienie},
+    {premia::srodkoweKamienie, PiecUkladow, SrodkoweKamienie},
+    {premia::dolneKamienie, PiecUkladow, DolneKamienie},
+    {premia::czystyStrit, PiecUkladow, CzystyStrit, cecha::chow3},
+    {premia::brzegoweChowWTrzechKolorach, PiecUkladow, BrzegoweChowWTrzechKolorach, cecha::czteryChowIPara},
+    {premia::czysteWiazaneChow, PiecUkladow, CzysteWiazaneChow, cecha::chow3},
+    {premia::wszystkoZPiatka, PiecUkladow, WszystkoZPiatka, cecha::piatka},
+    {premia::potrojnyPung, PiecUkladow, PotrojnyPung, cecha::pung3},
+    {premia::trzyUkrytePung, PiecUkladow, TrzyUkrytePung, cecha::pung3},
+    {premia::mniejszeHonoryIWiazaneKamienie, DowolnaReka, MniejszeHonory, cecha::piecHonorow,
+     &mniejszeHonorySpecjalna},
+    {premia::wiazanyStrit, DowolnaReka, WiazanyStrit, 0, &wiazanyStritSpecjalna},
+    {premia::gornaCzworka, PiecUkladow, GornaCzworka},
+    {premia::dolnaCzworka, PiecUkladow, DolnaCzworka},
+    {premia::wielkieTrzyWiatry, PiecUkladow, WielkieTrzyWiatry, cecha::trzyWiatry},
+    {premia::mieszanyStrit, PiecUkladow, MieszanyStrit, cecha::chow3},
+    {premia::odwracaneKamienie, PiecUkladow, OdwracaneKamienie},
+    {premia::mieszanePotrojneChow, PiecUkladow, MieszanePotrojneChow, cecha::chow3},
+    {premia::mieszanePostepujacePung, PiecUkladow, MieszanePostepujacePung, cecha::pung3},
+    {premia::ostatniKamienMuru, DowolnaReka, OstatniKamienMuru, cecha::ostatniZMuru},
+    {premia::ostatniOdrzuconyKamien, DowolnaReka, OstatniOdrzuconyKamien, cecha::ostatniOdrzucony},
+    {premia::wygranaPoWymianie, DowolnaReka, WygranaPoWymianie, cecha::poWymianie},
+    {premia::kradziezKonga, DowolnaReka, KradziezKonga, cecha::kradziezKonga},
+    {premia::dwaUkryteKong, PiecUkladow, DwaUkryteKong, cecha::kong},
+    {premia::samePung, PiecUkladow, SamePung},
+    {premia::polKolor, PiecUkladow, PolKolor},
+    {premia::mieszanePostepujaceChow, PiecUkladow, MieszanePostepujaceChow, cecha::chow3},
+    {premia::wszystkieTypy, PiecUkladow, WszystkieTypy},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Element tests 53 to 106 (81 and 103 have none and are never reported).
 #include "scoring/TestyPremii.h"
 
+#include "scoring/NumeryPremii.h"
+
 #include <algorithm>
 
 using namespace testy;
@@ -94,9 +96,8 @@ int SameChow(const KAnalizaReki& a) {
 // A kind held four times counts only when no kong of the hand is that kind.
 int ZajecieTypu(const KAnalizaReki& a) {
     int razy = 0;
-    // Only the kinds held are looked at, a hand's ten or so of the 34.
-    for (ZbiorKodow b = a.kamienie.obecne & (Bit(34) - 1); b != 0; b &= b - 1) {
-        const int k = std::countr_zero(b);
+    // Only the kinds held are looked at, a hand's ten or so of the playing kinds.
+    for (const int k : KazdyBit(a.kamienie.obecne & (Bit(PIERWSZY_KWIAT) - 1))) {
         if (a.kamienie.ile[k] != 4) continue;
         bool kong = false;
         for (int i = 0; i < a.naLiscieKongow; ++i) {
@@ -248,58 +249,58 @@ int ZajecieDwaChowIPara(const KAnalizaReki& a) {
 
 using enum KZakresTestu;
 constexpr KTestPremii testy2[] = {
-    {53, PiecUkladow, OdkrytaReka},
-    {54, PiecUkladow, DwaSmoki, cecha::trzySmoki},
-    {55, PiecUkladow, ZewnetrznaReka, cecha::brzegowyLubHonor},
-    {56, PiecUkladow, CalkowicieUkrytaReka},
-    {57, PiecUkladow, DwaOdkryteKong, cecha::kong},
-    {58, DowolnaReka, OstatniKamienTypu, cecha::ostatniZTypu},
-    {59, PiecUkladow, PungSmokow, cecha::trzySmoki},
-    {60, PiecUkladow, WiatrRundy, cecha::pungWiatru},
-    {61, PiecUkladow, WiatrGracza, cecha::pungWiatru},
-    {62, PiecUkladow, UkryteUkladyOdkrytePary},
-    {63, PiecUkladow, SameChow, cecha::czteryChowIPara},
-    {64, PiecUkladow, ZajecieTypu},
-    {65, PiecUkladow, PodwojnyPung, cecha::pung2},
-    {66, PiecUkladow, DwaUkrytePung, cecha::pung2},
-    {67, PiecUkladow, UkrytyKong, cecha::kong},
-    {68, DowolnaReka, SameProsteKamienie},
-    {69, PiecUkladow, CzystePodwojneChow, cecha::chow2},
-    {70, PiecUkladow, MieszanePodwojneChow, cecha::chow2},
-    {71, PiecUkladow, KrotkiStrit, cecha::chow2},
-    {72, PiecUkladow, DwaBrzegoweChow, cecha::chow2},
-    {73, PiecUkladow, PungBrzegowychLubHonorow, cecha::pungLubKong},
-    {74, PiecUkladow, OdkrytyKong, cecha::kong},
-    {75, DowolnaReka, BrakJednegoKoloru},
-    {76, DowolnaReka, BezHonorow},
-    {77, DowolnaReka, CzekanieBrzegowe, cecha::czekanieBrzegowe},
-    {78, DowolnaReka, CzekanieZamkniete, cecha::czekanieZamkniete},
-    {79, DowolnaReka, CzekaniePojedyncze, cecha::czekaniePojedyncze},
-    {80, DowolnaReka, WygranaZMuru, cecha::wygranaZMuru},
-    {82, DowolnaReka, BrakKamieniPremiowych},
-    {83, DowolnaReka, PremiowyWiatruGracza},
-    {84, DowolnaReka, PremiowyWiatruRundy},
-    {85, PiecUkladow, Para258},
-    {86, PiecUkladow, OdkrytyWaz, cecha::chow3},
-    {87, DowolnaReka, WszystkiePremiowe},
-    {88, PiecUkladow, UkrytyWaz, cecha::chow3},
-    {89, DowolnaReka, TylkoNumery1Do5},
-    {90, PiecUkladow, PiecRogow, cecha::brzegowy},
-    {91, DowolnaReka, Kamienie3Do7},
-    {92, DowolnaReka, Kamienie5Do9},
-    {93, DowolnaReka, KongNaKongu, cecha::wygranaPoKongu},
-    {94, PiecUkladow, JedenNumer},
-    {95, DowolnaReka, TrzyNumery},
-    {96, DowolnaReka, BlogoslawienstwoNiebios, cecha::niebios},
-    {97, DowolnaReka, BlogoslawienstwoZiemii, cecha::ziemi},
-    {98, DowolnaReka, BlogoslawienstwoLudzi, cecha::ludzi},
-    {99, DowolnaReka, Riichi, cecha::riichi},
-    {100, PiecUkladow, BrzegoweWeWszystkich, cecha::chow1 | cecha::brzegowy},
-    {101, PiecUkladow, DwaCzystePodwojneChow, cecha::chow4},
-    {102, DowolnaReka, NagashiMangan, cecha::nagashi},
-    {104, PiecUkladow, Pinfu, cecha::chow4 | cecha::dwudrozne},
-    {105, PiecUkladow, ZajeciePungIChow, cecha::pung1 | cecha::chow1},
-    {106, PiecUkladow, ZajecieDwaChowIPara, cecha::chow2},
+    {premia::odkrytaReka, PiecUkladow, OdkrytaReka},
+    {premia::dwaSmoki, PiecUkladow, DwaSmoki, cecha::trzySmoki},
+    {premia::zewnetrznaReka, PiecUkladow, ZewnetrznaReka, cecha::brzegowyLubHonor},
+    {premia::calkowicieUkrytaReka, PiecUkladow, CalkowicieUkrytaReka},
+    {premia::dwaOdkryteKong, PiecUkladow, DwaOdkryteKong, cecha::kong},
+    {premia::ostatniKamienTypu, DowolnaReka, OstatniKamienTypu, cecha::ostatniZTypu},
+    {premia::pungSmokow, PiecUkladow, PungSmokow, cecha::trzySmoki},
+    {premia::wiatrRundy, PiecUkladow, WiatrRundy, cecha::pungWiatru},
+    {premia::wiatrGracza, PiecUkladow, WiatrGracza, cecha::pungWiatru},
+    {premia::ukrytaReka, PiecUkladow, UkryteUkladyOdkrytePary},
+    {premia::sameChow, PiecUkladow, SameChow, cecha::czteryChowIPara},
+    {premia::zajecieTypu, PiecUkladow, ZajecieTypu},
+    {premia::podwojnyPung, PiecUkladow, PodwojnyPung, cecha::pung2},
+    {premia::dwaUkrytePung, PiecUkladow, DwaUkrytePung, cecha::pung2},
+    {premia::ukrytyKong, PiecUkladow, UkrytyKong, cecha::kong},
+    {premia::sameProsteKamienie, DowolnaReka, SameProsteKamienie},
+    {premia::czystePodwojneChow, PiecUkladow, CzystePodwojneChow, cecha::chow2},
+    {premia::mieszanePodwojneChow, PiecUkladow, MieszanePodwojneChow, cecha::chow2},
+    {premia::krotkiStrit, PiecUkladow, KrotkiStrit, cecha::chow2},
+    {premia::dwaBrzegoweChow, PiecUkladow, DwaBrzegoweChow, cecha::chow2},
+    {premia::pungBrzegowychLubHonorow, PiecUkladow, PungBrzegowychLubHonorow, cecha::pungLubKong},
+    {premia::odkrytyKong, PiecUkladow, OdkrytyKong, cecha::kong},
+    {premia::brakJednegoKoloru, DowolnaReka, BrakJednegoKoloru},
+    {premia::bezHonorow, DowolnaReka, BezHonorow},
+    {premia::czekanieBrzegowe, DowolnaReka, CzekanieBrzegowe, cecha::czekanieBrzegowe},
+    {premia::czekanieZamkniete, DowolnaReka, CzekanieZamkniete, cecha::czekanieZamkniete},
+    {premia::czekaniePojedyncze, DowolnaReka, CzekaniePojedyncze, cecha::czekaniePojedyncze},
+    {premia::wygranaZMuru, DowolnaReka, WygranaZMuru, cecha::wygranaZMuru},
+    {premia::brakKamieniPremiowych, DowolnaReka, BrakKamieniPremiowych},
+    {premia::kamienPremiowyWiatruGracza, DowolnaReka, PremiowyWiatruGracza},
+    {premia::kamienPremiowyWiatruRundy, DowolnaReka, PremiowyWiatruRundy},
+    {premia::para2Lub5Lub8, PiecUkladow, Para258},
+    {premia::odkrytyWaz, PiecUkladow, OdkrytyWaz, cecha::chow3},
+    {premia::wszystkieKamieniePremiowe, DowolnaReka, WszystkiePremiowe},
+    {premia::ukrytyWaz, PiecUkladow, UkrytyWaz, cecha::chow3},
+    {premia::tylkoNumery1Do5, DowolnaReka, TylkoNumery1Do5},
+    {premia::piecRogow, PiecUkladow, PiecRogow, cecha::brzegowy},
+    {premia::wszystkieKamienie3Do7, DowolnaReka, Kamienie3Do7},
+    {premia::wszystkieKamienie5Do9, DowolnaReka, Kamienie5Do9},
+    {premia::kongNaKongu, DowolnaReka, KongNaKongu, cecha::wygranaPoKongu},
+    {premia::jedenNumer, PiecUkladow, JedenNumer},
+    {premia::trzyNumery, DowolnaReka, TrzyNumery},
+    {premia::blogoslawienstwoNiebios, DowolnaReka, BlogoslawienstwoNiebios, cecha::niebios},
+    {premia::blogoslawienstwoZiemii, DowolnaReka, BlogoslawienstwoZiemii, cecha::ziemi},
+    {premia::blogoslawienstwoLudzi, DowolnaReka, BlogoslawienstwoLudzi, cecha::ludzi},
+    {premia::riichi, DowolnaReka, Riichi, cecha::riichi},
+    {premia::brzegoweWeWszystkichUkladach, PiecUkladow, BrzegoweWeWszystkich, cecha::chow1 | cecha::brzegowy},
+    {premia::dwaCzystePodwojneChow, PiecUkladow, DwaCzystePodwojneChow, cecha::chow4},
+    {premia::nagashiMangan, DowolnaReka, NagashiMangan, cecha::nagashi},
+    {premia::pinfu, PiecUkladow, Pinfu, cecha::chow4 | cecha::dwudrozne},
+    {premia::zajecieTypuPungIChow, PiecUkladow, ZajeciePungIChow, cecha::pung1 | cecha::chow1},
+    {premia::zajecieTypu2ChowIPara, PiecUkladow, ZajecieDwaChowIPara, cecha::chow2},
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // that most of the seventy or so tests a five-meld hand is put to are never called.
 #include "scoring/TestyPremii.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
 
 namespace {
 
@@ -10,10 +11,8 @@ namespace {
 // holds 0 or 1, and a multiplication gathers eight such bytes into the top byte.
 std::uint64_t FlagiSytuacji(const KSytuacjaWygranej& s) {
     static_assert(sizeof(KSytuacjaWygranej) == 16);
-    std::uint64_t bajty[2];
-    std::memcpy(bajty, &s, sizeof bajty);
-    constexpr std::uint64_t zbierz = 0x0102040810204080u;
-    return (bajty[0] * zbierz) >> 56 | ((bajty[1] * zbierz) >> 56) << 8;
+    const auto bajty = std::bit_cast<std::array<std::uint64_t, 2>>(s);
+    return BajtyNaBity(bajty[0]) | BajtyNaBity(bajty[1]) << 8;
 }
 
 std::uint64_t CechyUkladow(const KAnalizaReki& a) {

@@ -2,6 +2,7 @@
 
 #include "scoring/AnalizaReki.h"
 #include "scoring/KatalogPremii.h"
+#include "scoring/NumeryPremii.h"
 #include "scoring/TestyPremii.h"
 
 #include <bit>
@@ -10,47 +11,64 @@
 
 namespace {
 
-constexpr int kurzaReka = 43;
-
-// Element left out when any single excluder, or both of a pair, is among the elements
-// the rule set counts; 0 closes a pair that is a single element.
+// An element left out when any single excluder, or both of a pair, is among the elements
+// the rule set counts, by the names of the elements.
+struct KWykluczajace {
+    int numer = 0;
+    int zNumerem = 0;  // the pair's other element; 0 for a single excluder
+};
 struct KWykluczenie {
     int numer;
-    std::array<std::array<int, 2>, 8> gdy;
+    std::array<KWykluczajace, 8> gdy;
 };
 constexpr KWykluczenie wykluczenia[] = {
-    {19, {{{13, 0}}}},
-    {22, {{{4, 0}, {6, 0}, {13, 0}}}},
-    {23, {{{14, 0}, {15, 0}}}},
-    {24, {{{14, 0}, {23, 0}}}},
-    {33, {{{12, 0}}}},
-    {37, {{{27, 0}}}},
-    {38, {{{1, 0}, {9, 0}}}},
-    {49, {{{1, 0}, {8, 0}, {11, 0}, {12, 0}, {15, 0}, {18, 0}, {21, 0}}}},
-    {50, {{{22, 0}}}},
-    {52, {{{7, 0}, {20, 0}, {34, 0}}}},
-    {54, {{{2, 0}, {10, 0}}}},
-    {55, {{{8, 0}, {11, 0}, {18, 0}}}},
-    {58, {{{47, 0}}}},
-    {59, {{{2, 0}, {10, 0}}}},
-    {60, {{{1, 0}}}},
-    {61, {{{1, 0}}}},
-    {62, {{{4, 0}, {6, 0}, {7, 0}, {12, 0}, {19, 0}, {20, 0}, {34, 0}, {56, 0}}}},
-    {63, {{{13, 0}, {29, 0}}}},
-    {64, {{{3, 19}, {8, 19}, {14, 0}}}},
-    {66, {{{12, 0}, {33, 0}}}},
-    {68, {{{6, 0}, {21, 0}, {26, 0}, {31, 0}}}},
-    {69, {{{13, 0}, {14, 0}, {23, 0}}}},
-    {70, {{{13, 0}, {29, 0}}}},
-    {71, {{{16, 0}, {28, 0}}}},
-    {72, {{{13, 0}, {29, 0}}}},
-    {73, {{{1, 0}, {4, 0}, {9, 0}, {11, 0}, {18, 0}}}},
-    {75, {{{22, 0}, {50, 0}}}},
-    {76, {{{8, 0}, {22, 0}, {25, 0}, {26, 0}, {27, 0}, {63, 0}}}},
-    {77, {{{4, 0}, {35, 0}}}},
-    {78, {{{4, 0}, {35, 0}}}},
-    {79, {{{4, 0}, {5, 0}, {6, 0}, {7, 0}, {19, 0}, {53, 0}, {56, 0}}}},
-    {80, {{{44, 0}, {46, 0}}}},
+    {premia::siedemPar, {{{premia::czysteBrzegoweChow}}}},
+    {premia::pelenCzystyKolor, {{{premia::dziewiecBram}, {premia::siedemPostepujacychPar},
+      {premia::czysteBrzegoweChow}}}},
+    {premia::czystePotrojneChow, {{{premia::poczworneChow}, {premia::czteryCzystePostepujaceChow}}}},
+    {premia::czysteWiazanePung, {{{premia::poczworneChow}, {premia::czystePotrojneChow}}}},
+    {premia::trzyUkrytePung, {{{premia::czteryUkrytePung}}}},
+    {premia::dolnaCzworka, {{{premia::dolneKamienie}}}},
+    {premia::wielkieTrzyWiatry, {{{premia::wielkieCzteryWiatry}, {premia::maleCzteryWiatry}}}},
+    {premia::samePung, {{{premia::wielkieCzteryWiatry}, {premia::sameKamienieBrzegowe},
+      {premia::sameKamienieHonorow}, {premia::czteryUkrytePung}, {premia::czteryCzystePostepujaceChow},
+      {premia::sameBrzegoweIHonory}, {premia::sameParzystePung}}}},
+    {premia::polKolor, {{{premia::pelenCzystyKolor}}}},
+    {premia::wszystkieTypy, {{{premia::trzynascieSierot}, {premia::wiekszeHonoryIWiazaneKamienie},
+      {premia::mniejszeHonoryIWiazaneKamienie}}}},
+    {premia::dwaSmoki, {{{premia::wielkieTrzySmoki}, {premia::maleTrzySmoki}}}},
+    {premia::zewnetrznaReka, {{{premia::sameKamienieBrzegowe}, {premia::sameKamienieHonorow},
+      {premia::sameBrzegoweIHonory}}}},
+    {premia::ostatniKamienTypu, {{{premia::kradziezKonga}}}},
+    {premia::pungSmokow, {{{premia::wielkieTrzySmoki}, {premia::maleTrzySmoki}}}},
+    {premia::wiatrRundy, {{{premia::wielkieCzteryWiatry}}}},
+    {premia::wiatrGracza, {{{premia::wielkieCzteryWiatry}}}},
+    {premia::ukrytaReka, {{{premia::dziewiecBram}, {premia::siedemPostepujacychPar},
+      {premia::trzynascieSierot}, {premia::czteryUkrytePung}, {premia::siedemPar},
+      {premia::wiekszeHonoryIWiazaneKamienie}, {premia::mniejszeHonoryIWiazaneKamienie},
+      {premia::calkowicieUkrytaReka}}}},
+    {premia::sameChow, {{{premia::czysteBrzegoweChow}, {premia::brzegoweChowWTrzechKolorach}}}},
+    {premia::zajecieTypu, {{{premia::wszystkoWZieleni, premia::siedemPar},
+      {premia::sameKamienieBrzegowe, premia::siedemPar}, {premia::poczworneChow}}}},
+    {premia::dwaUkrytePung, {{{premia::czteryUkrytePung}, {premia::trzyUkrytePung}}}},
+    {premia::sameProsteKamienie, {{{premia::siedemPostepujacychPar}, {premia::sameParzystePung},
+      {premia::srodkoweKamienie}, {premia::wszystkoZPiatka}}}},
+    {premia::czystePodwojneChow, {{{premia::czysteBrzegoweChow}, {premia::poczworneChow},
+      {premia::czystePotrojneChow}}}},
+    {premia::mieszanePodwojneChow, {{{premia::czysteBrzegoweChow}, {premia::brzegoweChowWTrzechKolorach}}}},
+    {premia::krotkiStrit, {{{premia::czteryPostepujaceChow}, {premia::czystyStrit}}}},
+    {premia::dwaBrzegoweChow, {{{premia::czysteBrzegoweChow}, {premia::brzegoweChowWTrzechKolorach}}}},
+    {premia::pungBrzegowychLubHonorow, {{{premia::wielkieCzteryWiatry}, {premia::dziewiecBram},
+      {premia::maleCzteryWiatry}, {premia::sameKamienieHonorow}, {premia::sameBrzegoweIHonory}}}},
+    {premia::brakJednegoKoloru, {{{premia::pelenCzystyKolor}, {premia::polKolor}}}},
+    {premia::bezHonorow, {{{premia::sameKamienieBrzegowe}, {premia::pelenCzystyKolor},
+      {premia::gorneKamienie}, {premia::srodkoweKamienie}, {premia::dolneKamienie}, {premia::sameChow}}}},
+    {premia::czekanieBrzegowe, {{{premia::dziewiecBram}, {premia::wiazanyStrit}}}},
+    {premia::czekanieZamkniete, {{{premia::dziewiecBram}, {premia::wiazanyStrit}}}},
+    {premia::czekaniePojedyncze, {{{premia::dziewiecBram}, {premia::czteryKongi},
+      {premia::siedemPostepujacychPar}, {premia::trzynascieSierot}, {premia::siedemPar},
+      {premia::odkrytaReka}, {premia::calkowicieUkrytaReka}}}},
+    {premia::wygranaZMuru, {{{premia::ostatniKamienMuru}, {premia::wygranaPoWymianie}}}},
 };
 
 using KObecne = std::bitset<LICZBA_PREMII>;
@@ -99,7 +117,7 @@ struct KRejestr {
             zWykluczajacymi[n] = std::uint64_t{1} << n;
             if (wykluczenie[n] == nullptr) continue;
             for (const auto& para : wykluczenie[n]->gdy)
-                for (const int e : para)
+                for (const int e : {para.numer, para.zNumerem})
                     if (e > 0) zWykluczajacymi[n] |= e < 64 ? std::uint64_t{1} << e : ~std::uint64_t{0};
         }
     }
@@ -137,7 +155,7 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
     if (r == 2 || r == 3) wynik.punktyBazowe = a.fu;
 
     if (osiagniete.empty()) {
-        if (CzyPremiaWOdmianie(kurzaReka, r)) wynik.premie.Dodaj(kurzaReka);
+        if (CzyPremiaWOdmianie(premia::kurzaReka, r)) wynik.premie.Dodaj(premia::kurzaReka);
         return wynik;
     }
     for (int i = osiagniete.size() - 1; i >= 0; --i) {
@@ -164,12 +182,11 @@ std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::
     const std::uint64_t osiagniete = uruchom(ktore);
     if (osiagniete == 0) return 0;
     std::uint64_t wykluczajace = 0;
-    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) wykluczajace |= rejestr.zWykluczajacymi[std::countr_zero(b)];
+    for (const int k : KazdyBit(osiagniete)) wykluczajace |= rejestr.zWykluczajacymi[k];
     assert((wykluczajace & ~premieZKamieni) == 0);
     const KObecne obecne(osiagniete | uruchom(wykluczajace & ~ktore));
     std::uint64_t wynik = 0;
-    for (std::uint64_t b = osiagniete; b != 0; b &= b - 1) {
-        const int numer = std::countr_zero(b);
+    for (const int numer : KazdyBit(osiagniete)) {
         const KWykluczenie* w = rejestr.wykluczenie[numer];
         if (w == nullptr || !CzyWykluczona(*w, obecne)) wynik |= std::uint64_t{1} << numer;
     }

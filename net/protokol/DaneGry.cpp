@@ -3,6 +3,7 @@
 #include "Funkcje.h"
 #include "protokol/Komunikaty.h"
 #include "save/PolaRozgrywki.h"
+#include "save/SpojnoscRozgrywki.h"
 #include "save/Walidacja.h"
 #include "save/ZapisGry.h"
 
@@ -139,11 +140,11 @@ void CzytajSekcjeDanych(KRozgrywka& r, KUstawienia& u, int sekcja, const KPolaDa
 
 std::string SprawdzDaneGry(const KRozgrywka& r, const KUstawienia& u) {
     // The one place where the received record is judged whole, with the checks a loaded
-    // saved game passes. When the loader gains a check of the record's consistency as a
-    // whole (tiles, hands and melds agreeing with one another), it is called here as well.
+    // saved game passes: every field in range, then the record a possible game.
     std::string blad = SprawdzRozgrywke(r);
     if (blad.empty()) blad = SprawdzUstawienia(u);
     if (blad.empty()) blad = SprawdzWczytanaGre(r);
+    if (blad.empty()) blad = SprawdzSpojnoscRozgrywki(r);
     return blad;
 }
 
@@ -161,6 +162,8 @@ bool KOdbiorDanychGry::Przyjmij(KRozgrywka& rozgrywka, KUstawienia& ustawienia, 
     if (sekcja != LICZBA_SEKCJI_DANYCH - 1) return false;
     if (odebrane_ != (1u << LICZBA_SEKCJI_DANYCH) - 1)
         throw KBladDanych("dane gry bez sekcji przed ostatnią");
+    // the data carries the tiles' states, not the order they died in
+    UlozMartweWedlugNumerow(*rozgrywka_);
     const std::string blad = SprawdzDaneGry(*rozgrywka_, *ustawienia_);
     if (!blad.empty()) throw KBladDanych("Błędne dane gry: " + blad);
     rozgrywka = std::move(*rozgrywka_);

@@ -13,6 +13,21 @@ struct Kolor {
   int r, g, b;
 };
 
+// Pictures are decoded when first asked for; a reference taken earlier stays valid and
+// shows the same picture however many others are decoded after it.
+TEST(Pictures, ObrazyDekodowaneNaZadanieAOdwolaniaZostajaWazne) {
+  TFPictures magazyn;
+  const QStringList nazwy = magazyn.NazwyObrazow();
+  ASSERT_GT(nazwy.size(), 200);
+  const QPixmap& pierwszy = magazyn.Obraz(nazwy.first());
+  ASSERT_FALSE(pierwszy.isNull());
+  const QImage wzor = QPixmap(pierwszy).toImage();
+  for (const QString& n : nazwy) EXPECT_FALSE(magazyn.Obraz(n).isNull()) << n.toStdString();
+  EXPECT_EQ(&magazyn.Obraz(nazwy.first()), &pierwszy);
+  EXPECT_EQ(pierwszy.toImage(), wzor);
+  EXPECT_EQ(magazyn.Obraz("K5_1").size(), QSize(75, 100));
+}
+
 TEST(Pictures, OsiemKolorowZWartosciWindows) {
   const Kolor kolory[] = {
       {"kolorZlotyTekst", &TFPictures::kolorZlotyTekst, 255, 170, 0},

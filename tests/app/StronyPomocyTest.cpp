@@ -82,3 +82,16 @@ TEST(StronyPomocy, EveryLocalLinkLeadsToAShippedFile)
 }
 
 }  // namespace
+
+// The help says what the game does: the claim buttons stay lit through every bidding (a
+// claim that cannot be made is refused with a message), and the seat that had the turn at
+// the end of a hand starts the next one, whatever its wind.
+TEST(StronyPomocy, ThePagesDescribeTheButtonsAndTheDealerAsTheGamePlays)
+{
+    const QString ekrany = Czytaj("ekrany.html").simplified();
+    EXPECT_FALSE(ekrany.contains(QString::fromUtf8("którego w danej chwili nie można użyć, jest wyszarzony")));
+    EXPECT_TRUE(ekrany.contains(QString::fromUtf8("PAS, CHOW, PUNG, KONG i MAHJONG są zawsze aktywne")));
+    const QString zasady = Czytaj("zasady.html").simplified();
+    EXPECT_TRUE(zasady.contains(QString::fromUtf8("gracz, który miał ruch na końcu poprzedniego rozdania")));
+    EXPECT_TRUE(zasady.contains(QString::fromUtf8("nie zawsze jest to Wschód")));
+}

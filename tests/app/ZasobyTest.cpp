@@ -102,14 +102,22 @@ TEST(Zasoby, KazdaNazwaObrazuUzytaWKodzieJestWManifescie) {
   EXPECT_GE(znalezione, 10);
 }
 
-TEST(Zasoby, GlifyStoluIGlifySklepuMajaTeSameMiary) {
+TEST(Zasoby, GlifyStoluIGlifySklepuMajaTeSameZnaki) {
+  // The store's glyphs are drawn at their own widths; the table's are drawn for the cells
+  // the table stretches them over (tests/render), so only the characters are shared, and
+  // within each the two colour sets have one size.
   QHash<QString, QSize> sklep, stol;
   for (const ObrazZManifestu& o : ObrazyZManifestu()) {
-    if (o.rysunek != "glyph") continue;
-    (o.folder == "glyphs" ? sklep : stol).insert(o.nazwa, o.rozmiar);
+    if (o.rysunek == "glyph" && o.folder == "glyphs") sklep.insert(o.nazwa, o.rozmiar);
+    if (o.rysunek == "tableglyph" && o.folder == "textures") stol.insert(o.nazwa, o.rozmiar);
   }
   EXPECT_EQ(sklep.size(), 102);
-  EXPECT_EQ(sklep, stol);
+  EXPECT_EQ(QSet<QString>(sklep.keyBegin(), sklep.keyEnd()), QSet<QString>(stol.keyBegin(), stol.keyEnd()));
+  for (const auto& [nazwy, zestaw] : {std::pair{&sklep, "sklep"}, std::pair{&stol, "stol"}})
+    for (auto it = nazwy->cbegin(); it != nazwy->cend(); ++it)
+      if (it.key().endsWith('z')) {
+        EXPECT_EQ(it.value(), nazwy->value(it.key().chopped(1) + 'c')) << zestaw << " " << it.key().toStdString();
+      }
 }
 
 TEST(Zasoby, Tga32MaPrawdziwaAlfeATga24JejNieMa) {

@@ -37,9 +37,6 @@ TEST(Kamien, KindClassesOnTextAndCode) {
         {"Pz", false, true, false, false}, {"", false, false, false, false}};
     for (const auto& p : przypadki) {
         EXPECT_EQ(CzyKamienNumerowany(p.rodzaj), p.numerowany) << p.rodzaj;
-        EXPECT_EQ(CzyKamienPremiowy(p.rodzaj), p.premiowy) << p.rodzaj;
-        EXPECT_EQ(CzyHonor(p.rodzaj), p.honor) << p.rodzaj;
-        EXPECT_EQ(CzyTerminal(p.rodzaj), p.terminal) << p.rodzaj;
         const int kod = KodKamienia(p.rodzaj);
         EXPECT_EQ(CzyKodNumerowany(kod), p.numerowany) << p.rodzaj;
         EXPECT_EQ(CzyKodPremiowy(kod), p.premiowy) << p.rodzaj;

@@ -146,10 +146,20 @@ TEST_F(StolGL, KontekstIStanPoczatkowy) {
     glGetFloatv(GL_COLOR_CLEAR_VALUE, tlo);
     for (float c : tlo) EXPECT_EQ(c, 0.0f);
 
-    // Every slot of the load list has a texture.
+    // Every slot of the load list has a texture, but those of the looks not chosen.
     const auto& nazwy = grafika->nazwyGL.Wszystkie();
     ASSERT_EQ(nazwy.size(), 320u);
-    for (std::size_t k = 1; k < nazwy.size(); ++k) EXPECT_TRUE(glIsTexture(nazwy[k])) << k;
+    int innegoWygladu = 0;
+    for (std::size_t k = 1; k < nazwy.size(); ++k) {
+        if (grafika->CzyTeksturaInnegoWygladu(static_cast<KluczTekstury>(k))) {
+            ++innegoWygladu;
+            EXPECT_EQ(nazwy[k], 0u) << k;
+        } else {
+            EXPECT_TRUE(glIsTexture(nazwy[k])) << k;
+        }
+    }
+    // three other frames and cloths, two other tile styles, three other tile colours
+    EXPECT_EQ(innegoWygladu, 3 + 3 + 2 * 42 + 3 * 3);
 
     // After the frame: projection = frustum x camera, model matrix identity, for picking.
     GLdouble rzut[16], model[16];
@@ -271,6 +281,60 @@ TEST(StolGLBraki, BrakujaceObrazkiDostajaZastepstwoIKomunikat) {
     EXPECT_TRUE(glIsTexture(grafika.nazwyGL[grafika.tekstury.texZegar]));
     EXPECT_EQ(grafika.nazwyGL[grafika.tekstury.texZegar], grafika.nazwyGL[grafika.tekstury.texKamienie[0][0]]);
     panel.doneCurrent();
+}
+
+// Choosing another look loads its cloth, tiles and frame with the next frame.
+TEST_F(StolGL, InnyWygladDostajeSwojeTeksturyPrzyNastepnejKlatce) {
+    Klatka("w ramce", "3D");
+    const KluczTekstury sukno = grafika->tekstury.texPlanszaGora[2];
+    const KluczTekstury kamien = grafika->tekstury.texKamienie[1][0];
+    panel->makeCurrent();
+    EXPECT_EQ(grafika->nazwyGL[sukno], 0u);
+    EXPECT_EQ(grafika->nazwyGL[kamien], 0u);
+    panel->doneCurrent();
+    wyglad.setKolorStolu = "czerwony";
+    wyglad.setStylKamieni = "wschodni";
+    const QImage obraz = Klatka("w ramce", "3D");
+    EXPECT_TRUE(Blisko(obraz.pixel(512, 300), SUKNO)) << Opis(obraz.pixel(512, 300));
+    panel->makeCurrent();
+    EXPECT_TRUE(glIsTexture(grafika->nazwyGL[sukno]));
+    EXPECT_TRUE(glIsTexture(grafika->nazwyGL[kamien]));
+    panel->doneCurrent();
+    EXPECT_TRUE(komunikaty.lista.isEmpty()) << komunikaty.lista.join("\n").toStdString();
+}
+
+// A clock's tick changes only overlay pictures: the frame draws just their rectangles again,
+// over the 3D pass kept from the last whole frame, and the picture is the one a whole frame
+// gives. The table's own pictures, the clock's glyphs among them.
+TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
+    KStolPokazowy stol;
+    RozegrajPokazowo(stol, 20261214, 14);
+    KWygladStolu wyglad;
+    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
+    KPanelRozgrywkiGL panel(grafika);
+    grafika.Inicjuj();
+    panel.show();
+    QApplication::processEvents();
+    const QImage przed = panel.grabFramebuffer();
+    ASSERT_FALSE(przed.isNull());
+
+    for (int tykniecie = 0; tykniecie < 3; ++tykniecie) {
+        stol.rozgrywka.czasGry += 59;  // every digit of the minutes and seconds changes
+        panel.RysujTeraz();
+        const std::vector<KProstokat> rysowane = grafika.OstatnioRysowane();
+        const QImage czesciowo = panel.grabFramebuffer();
+        ASSERT_FALSE(rysowane.empty());
+        int pole = 0;
+        for (const KProstokat& p : rysowane) pole += p.w * p.h;
+        EXPECT_LT(pole, 1024 * 768 / 50) << "tick " << tykniecie;
+
+        grafika.ZapomnijKlatke();
+        panel.RysujTeraz();
+        ASSERT_EQ(grafika.OstatnioRysowane().size(), 1u);
+        const QImage calosc = panel.grabFramebuffer();
+        EXPECT_TRUE(czesciowo == calosc) << "tick " << tykniecie;
+        EXPECT_FALSE(calosc == przed);
+    }
 }
 
 }  // namespace

@@ -132,3 +132,56 @@ QImage RysujGlif(QSize rozmiar, const QString& znak, const QString& zestaw) {
   p.drawText(QPointF(0, 11), znak);
   return plotno.Obraz();
 }
+
+namespace {
+
+// The width of the table's cell for a character, in the table's pixels.
+int SzerokoscKomorkiStolu(const QString& znak) {
+  if (znak == "1" || znak == ":" || znak == ".") return 3;
+  if (znak == "i") return 5;
+  if (znak == "(" || znak == ")") return 7;
+  return 14;
+}
+
+}  // namespace
+
+QImage RysujGlifStolu(QSize rozmiar, const QString& znak, const QString& zestaw) {
+  constexpr double wysokoscKomorki = 14, linia = 11;
+  const double szerokosc = SzerokoscKomorkiStolu(znak);
+  Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()),
+                QPainter::Antialiasing | QPainter::TextAntialiasing);
+  QPainter& p = plotno.p;
+  p.scale(rozmiar.width() / szerokosc, rozmiar.height() / wysokoscKomorki);
+  const QColor kolor = zestaw == "z" ? paleta::zloto : paleta::czerwonyGlif;
+  p.setPen(Qt::NoPen);
+  p.setBrush(kolor);
+  // Three pixels hold no font's glyph: the narrow characters are drawn by hand, a "1" with
+  // its flag and foot so that it never reads as a bar.
+  if (znak == "1") {
+    p.drawRect(QRectF(1, 2, 1.4, linia - 2));
+    p.drawPolygon(QPolygonF({{0, 4.2}, {1, 2}, {2.4, 2}, {1, 4.6}, {0, 5.2}}));
+    p.drawRect(QRectF(0, linia - 1.2, 3, 1.2));
+  } else if (znak == ":") {
+    p.drawEllipse(QRectF(0.4, 3.6, 2.2, 2.2));
+    p.drawEllipse(QRectF(0.4, linia - 2.2, 2.2, 2.2));
+  } else if (znak == ".") {
+    p.drawEllipse(QRectF(0.4, linia - 2.2, 2.2, 2.2));
+  } else {
+    QFont f("DejaVu Sans");
+    f.setBold(true);
+    f.setPixelSize(13);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    QPainterPath sciezka;
+    sciezka.addText(0, 0, f, znak);
+    // Centred across the cell on the common baseline; a glyph wider than its cell is
+    // narrowed to fit, never cut.
+    const QRectF ramka = sciezka.boundingRect();
+    const double zmiesc = std::min(1.0, (szerokosc - 1) / ramka.width());
+    QTransform t;
+    t.translate(szerokosc / 2, linia);
+    t.scale(zmiesc, 1);
+    t.translate(-ramka.center().x(), 0);
+    p.drawPath(t.map(sciezka));
+  }
+  return plotno.Obraz();
+}

@@ -15,3 +15,7 @@ QImage RysujZegar(QSize rozmiar);
 QImage RysujKompas(QSize rozmiar, const QString& wariant);
 // One character of the glyph font; set "z" golden, "c" red. The baseline is at y = 11.
 QImage RysujGlif(QSize rozmiar, const QString& znak, const QString& zestaw);
+// A glyph of the table's text: the table stretches each picture over a cell 14 high and 14
+// wide (3 for "1", ":" and ".", 5 for "i", 7 for brackets), so the character is drawn for
+// that cell, scaled to the picture's sides (powers of two, loaded by GL as they are).
+QImage RysujGlifStolu(QSize rozmiar, const QString& znak, const QString& zestaw);

@@ -241,6 +241,21 @@ QImage RysujEkran(QSize rozmiar, const QString& tytul, bool nieprzezroczysty) {
   return plotno.Obraz();
 }
 
+QImage RysujStroneInfo(QSize rozmiar) {
+  const double w = rozmiar.width(), h = rozmiar.height();
+  Plotno plotno(RysujEkran(rozmiar, QString(), true), kKsztaltyITekst);
+  QPainter& p = plotno.p;
+  // the close button stays on the lacquer below the page
+  const QRectF strona(24, 10, w - 48, h - 52);
+  QLinearGradient g(strona.topLeft(), strona.bottomLeft());
+  g.setColorAt(0, QColor(0xF7, 0xF0, 0xE1));
+  g.setColorAt(1, QColor(0xEC, 0xE1, 0xCB));
+  p.setPen(QPen(paleta::zlotoCiemne, 1.5));
+  p.setBrush(g);
+  p.drawRoundedRect(strona, 8, 8);
+  return plotno.Obraz();
+}
+
 QImage RysujTloGlowne(QSize rozmiar) {
   const double w = rozmiar.width(), h = rozmiar.height();
   Plotno plotno(QImage(rozmiar, QImage::Format_RGB32), kKsztalty);

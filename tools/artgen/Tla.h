@@ -17,6 +17,9 @@ QImage RysujBrakPodgladu(QSize rozmiar, const QString& tekst);
 // table keep transparent rounded corners; a window of its own (`nieprzezroczysty`) is
 // rectangular, so its corners are filled.
 QImage RysujEkran(QSize rozmiar, const QString& tytul, bool nieprzezroczysty = false);
+// The information page: the screen's frame around a light page that dark text and blue
+// links read well on; no title, since the page's own labels stand at its top.
+QImage RysujStroneInfo(QSize rozmiar);
 QImage RysujTloGlowne(QSize rozmiar);
 QImage RysujTloMenu(QSize rozmiar, const QString& tytul);
 QImage RysujListePremii(QSize rozmiar);

@@ -7,6 +7,8 @@
 
 #include "Globalne.h"
 #include "OknoGlowne.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
 #include "Pictures.h"
 #include "Srodowisko.h"
 
@@ -19,6 +21,7 @@ protected:
         okno = new TFOknoGlowne(dane.Folder() / "program");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+        okno->PrzygotujStol();
     }
     void TearDown() override { delete okno; }
 
@@ -28,7 +31,7 @@ protected:
 
 } // namespace
 
-TEST_F(PanelGL, TheContextIsReadyOnceTheWindowIsShown)
+TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared)
 {
     EXPECT_EQ(okno->geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
@@ -39,6 +42,34 @@ TEST_F(PanelGL, TheContextIsReadyOnceTheWindowIsShown)
     EXPECT_GE(f.depthBufferSize(), 16);
     EXPECT_TRUE(okno->panRozgrywkaGL->BrakujaceTekstury().isEmpty())
         << okno->panRozgrywkaGL->BrakujaceTekstury().join(", ").toStdString();
+}
+
+// After a resize the table and the screen over it stay centred, as at start-up; every
+// screen placed again as it places itself when shown.
+TEST_F(PanelGL, TheContentFollowsAResizeCentred)
+{
+    FOknoStartowe->show();
+    struct Przypadek {
+        QSize okno;
+        QPoint panel;
+    };
+    for (const Przypadek& p : {Przypadek{{1280, 700}, {128, -34}}, Przypadek{{800, 600}, {-112, -84}},
+                               Przypadek{{1280, 1024}, {128, 128}}}) {
+        okno->resize(p.okno);
+        QTRY_COMPARE_WITH_TIMEOUT(okno->size(), p.okno, 2000);
+        EXPECT_EQ(okno->panRozgrywkaGL->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
+        EXPECT_EQ(FOknoStartowe->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
+        EXPECT_EQ(okno->Image1->geometry(), okno->rect());
+        // the background is kept at the window's size only
+        EXPECT_EQ(okno->Image1->pixmap().size(), p.okno);
+    }
+    FOknoStartowe->hide();
+    FOknoUstawieniaGry->show();
+    okno->resize(1280, 700);
+    QTRY_COMPARE_WITH_TIMEOUT(okno->size(), QSize(1280, 700), 2000);
+    EXPECT_EQ(FOknoUstawieniaGry->pos(),
+              QPoint((1280 - FOknoUstawieniaGry->width()) / 2, (700 - FOknoUstawieniaGry->height()) / 2));
+    FOknoUstawieniaGry->hide();
 }
 
 TEST_F(PanelGL, TheShownPanelReachesTheScreen)

@@ -1,6 +1,7 @@
 #include "StartProgramu.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -52,14 +53,16 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly)
     k.sprawdzKomunikaty = zapis.Zapisz("SprawdzKomunikaty", k.sprawdzKomunikaty);
     k.pokazOknoStartowe = zapis.Zapisz("show FOknoStartowe", k.pokazOknoStartowe);
     k.sprawdzAktualizacje = zapis.Zapisz("SprawdzAktualizacje", k.sprawdzAktualizacje);
+    k.przygotujStol = zapis.Zapisz("PrzygotujStol", k.przygotujStol);
 
     UruchomStart(k);
 
     EXPECT_EQ(zapis.kroki, (std::vector<std::string>{
                                "FPictures", "FOknoGlowne", "FOknoChat", "FBazy", "FInfo", "FOknoHelp",
                                "show FOknoGlowne", "SprawdzKomunikaty", "show FOknoStartowe",
-                               "SprawdzAktualizacje"}));
-    EXPECT_EQ(zapis.czyMagazynPrzed, (std::vector<bool>{false, true, true, true, true, true, true, true, true, true}));
+                               "SprawdzAktualizacje", "PrzygotujStol"}));
+    EXPECT_EQ(zapis.czyMagazynPrzed,
+              (std::vector<bool>{false, true, true, true, true, true, true, true, true, true, true}));
     ASSERT_NE(FOknoGlowne, nullptr);
     EXPECT_NE(FOknoChat, nullptr);
     EXPECT_NE(FBazy, nullptr);
@@ -68,6 +71,10 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly)
     EXPECT_TRUE(FOknoGlowne->isVisible());
     EXPECT_TRUE(FOknoStartowe->isVisible());
     EXPECT_FALSE(FOknoGlowne->panRozgrywkaGL->isVisible());
+    // The table is prepared once the event loop has shown the menu.
+    for (int i = 0; i < 100 && FOknoGlowne->panRozgrywkaGL->context() == nullptr; ++i)
+        QTest::qWait(20);
+    EXPECT_NE(FOknoGlowne->panRozgrywkaGL->context(), nullptr);
     EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, "startowe");
     EXPECT_EQ(FOknoStartowe->pos(), FOknoGlowne->panRozgrywkaGL->pos());
     EXPECT_EQ(sciezki.folderUzytkownika, (dane.Xdg() / "Quorvane/").string());

@@ -230,7 +230,7 @@ TEST(MozliweUklady, SpecialHandsFromTheDetection) {
         // Only special elements are asked about, the one that makes the hand among them; the
         // seat's bonus list is left alone for the bots and the scoring, which refill it for
         // the hand they evaluate.
-        EXPECT_EQ(w.pytanie & ~elementyRekSpecjalnych, 0u);
+        EXPECT_EQ(w.pytanie & ~ElementyRekSpecjalnych(), 0u);
         if (*p.pierwszy != '\0') {
             EXPECT_NE(w.pytanie & p.premie, 0u);
         }

@@ -14,6 +14,7 @@
 #include "KodyKamieni.h"
 #include "LosoweRece.h"
 #include "analysis/RekiNietypowe.h"
+#include "scoring/TestyPremii.h"
 #include "scoring/WykrywaniePremii.h"
 
 using namespace losowe_rece;
@@ -50,10 +51,10 @@ public:
         const std::vector<std::string_view> uklady(zadeklarowane.begin(), zadeklarowane.end());
         const std::uint64_t otwarte = OsiagalneElementySpecjalne(PoliczWolneRodzaje(wolne), uklady);
         SCOPED_TRACE(Opis(zadeklarowane, wolne));
-        EXPECT_EQ(otwarte & ~elementyRekSpecjalnych, 0u);
+        EXPECT_EQ(otwarte & ~ElementyRekSpecjalnych(), 0u);
         if (otwarte == 0) ++zamkniete_;
         for (int typ = 0; typ < 4; ++typ) {
-            const std::uint64_t pelna = ZnajdzPremieSurowejReki(typ, uklady, wolne, elementyRekSpecjalnych);
+            const std::uint64_t pelna = ZnajdzPremieSurowejReki(typ, uklady, wolne, ElementyRekSpecjalnych());
             EXPECT_EQ(pelna & ~otwarte, 0u) << "rule set " << typ;
             // What the analysis gets: the open elements asked about, nothing asked without one.
             const std::uint64_t zadane = otwarte != 0 ? ZnajdzPremieSurowejReki(typ, uklady, wolne, otwarte) : 0;
@@ -172,10 +173,10 @@ TEST(OsiagalneElementySpecjalne, WhichElementsStayOpen) {
         // No tile at all: all pairs to the detection.
         {"", {}, Elementy({19})},
         // A declared meld that is not a run of tile names leaves every element open.
-        {"K1K2K3", {"K1K2K"}, elementyRekSpecjalnych},
-        {"K1K2K3", {""}, elementyRekSpecjalnych},
-        {"K1K2K3", {"K1 K2K3"}, elementyRekSpecjalnych},
-        {"K1K2K3", {"B1B1B1", "XxYy"}, elementyRekSpecjalnych},
+        {"K1K2K3", {"K1K2K"}, ElementyRekSpecjalnych()},
+        {"K1K2K3", {""}, ElementyRekSpecjalnych()},
+        {"K1K2K3", {"K1 K2K3"}, ElementyRekSpecjalnych()},
+        {"K1K2K3", {"B1B1B1", "XxYy"}, ElementyRekSpecjalnych()},
     };
     Sprawdzanie s;
     for (const auto& p : przypadki) {
@@ -226,4 +227,12 @@ TEST(OsiagalneElementySpecjalne, TheKindsThatMayOpenAnElementMissNoneThatDoes) {
     }
     EXPECT_GT(otwierajacych, 20000);
     EXPECT_GT(waskich, rek / 2);
+}
+
+TEST(OsiagalneElementySpecjalne, TheSpecialElementsAreTheRegistryRowsWithALook) {
+    // nine gates, seven shifted pairs, thirteen orphans, seven pairs, the greater and lesser
+    // honours and knitted tiles, the knitted straight
+    EXPECT_EQ(ElementyRekSpecjalnych(), Elementy({4, 6, 7, 19, 20, 34, 35}));
+    // Every element the rows name is one the detection reads from the tiles alone.
+    EXPECT_EQ(ElementyRekSpecjalnych() & ~premieZKamieni, 0u);
 }

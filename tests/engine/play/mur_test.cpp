@@ -27,6 +27,7 @@ void Odrzuc(StolRozdania& s, int gracz, int nr) {
 void ZostawWMurze(StolRozdania& s, int n) {
     for (int nr = LICZBA_KAMIENI - 1; nr >= 0 && s.IleWStanie(Stan::mur) > n; --nr)
         if (s.r.kamienie[nr].stan == Stan::mur && nr != s.r.wyrwaLewa) s.r.kamienie[nr].stan = Stan::mar;
+    s.rozdanie.PoliczMur();
 }
 
 }  // namespace
@@ -116,6 +117,7 @@ TEST(Mur, BackDrawRefusesATakenTileOrAnEndedWall) {
             ZostawWMurze(*s, 14);
         else
             s->r.kamienie[s->r.wyrwaPrawa].stan = Stan::mar;
+        s->rozdanie.PoliczMur();
         const auto reka = s->r.gracze[2].reka;
         const int prawa = s->r.wyrwaPrawa;
         EXPECT_EQ(s->rozdanie.DobierzZTylu(2, 0), -1) << czyKoniec;
@@ -165,6 +167,7 @@ TEST(Mur, TheWallEndIsTheCountAtTheThresholdWhereverTheFrontStands) {
                 const int nr = proba % 3 == 0 ? static_cast<int>(los() % LICZBA_KAMIENI) : (od + i) % LICZBA_KAMIENI;
                 s->r.kamienie[nr].stan = Stan::mur;
             }
+            s->rozdanie.PoliczMur();
             for (int front : {od, od + 1, static_cast<int>(los() % LICZBA_KAMIENI), 130, 143, 0, -1, 144}) {
                 s->r.wyrwaLewa = front;
                 EXPECT_EQ(s->rozdanie.CzyKoniecMuru(), s->r.LiczKamienieMuru() <= prog)
@@ -189,6 +192,7 @@ TEST(Mur, TheWallEndAtEveryPlaceOfTheFrontWithAHoleAnywhereNearIt) {
                 const auto ustaw = [&] {
                     for (auto& k : s->r.kamienie) k.stan = Stan::odrz;
                     for (int i = 0; i < wMurze; ++i) s->r.kamienie[(front + i) % LICZBA_KAMIENI].stan = Stan::mur;
+                    s->rozdanie.PoliczMur();
                 };
                 ustaw();
                 ASSERT_EQ(s->rozdanie.CzyKoniecMuru(), wMurze <= prog) << zasady << " front " << front << " wall " << wMurze;
@@ -197,6 +201,7 @@ TEST(Mur, TheWallEndAtEveryPlaceOfTheFrontWithAHoleAnywhereNearIt) {
                         ustaw();
                         s->r.kamienie[(front + dziura) % LICZBA_KAMIENI].stan = zastepczy ? Stan::zakr : Stan::prem;
                         if (zastepczy) s->r.kamienie[(front + wMurze) % LICZBA_KAMIENI].stan = Stan::mur;
+                        s->rozdanie.PoliczMur();
                         ASSERT_EQ(s->rozdanie.CzyKoniecMuru(), s->r.LiczKamienieMuru() <= prog)
                             << zasady << " front " << front << " wall " << wMurze << " hole " << dziura;
                     }
@@ -216,6 +221,7 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
             s->rozdanie.InicjujGre();
             s->rozdanie.InicjujRozgrywke();
             s->rozdanie.NowaRozgrywka();
+            ASSERT_EQ(s->rozdanie.IleWMurze(), s->IleWStanie(Stan::mur));
             Odrzuc(*s, s->r.aktywnyGracz, s->r.gracze[s->r.aktywnyGracz].reka[0]);
             int kroki = 0;
             for (;; ++kroki) {
@@ -224,18 +230,21 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
                 const int a = s->r.aktywnyGracz;
                 if (s->rozdanie.DobierzZMuru(a) < 0) break;
                 ASSERT_EQ(s->IleWRece(a), 14);
-                ASSERT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(s->r.otrzymany)));
+                ASSERT_FALSE(CzyKodPremiowy(s->r.NazwaKamienia(s->r.otrzymany).kod()));
                 Odrzuc(*s, a, s->r.otrzymany);
                 ASSERT_EQ(s->IleWStanie(Stan::mur) + s->IleWStanie(Stan::zakr) + s->IleWStanie(Stan::prem) +
                               s->IleWStanie(Stan::mar),
                           144);
+                // the wall's kept count follows its operations: deal, replacements, draws
+                ASSERT_EQ(s->rozdanie.IleWMurze(), s->IleWStanie(Stan::mur)) << zasady << " " << ziarno;
             }
+            EXPECT_EQ(s->rozdanie.IleWMurze(), s->IleWStanie(Stan::mur));
             EXPECT_EQ(s->r.stan, "gulasz");
             for (int g = 0; g < 4; ++g) {
                 EXPECT_EQ(s->IleWRece(g), 13) << zasady << " " << ziarno;
                 for (int nr : s->r.gracze[g].reka) {
                     if (nr >= 0) {
-                        EXPECT_FALSE(CzyKamienPremiowy(s->r.NazwaKamienia(nr)));
+                        EXPECT_FALSE(CzyKodPremiowy(s->r.NazwaKamienia(nr).kod()));
                     }
                 }
             }

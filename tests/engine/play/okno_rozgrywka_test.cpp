@@ -274,6 +274,7 @@ TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
             t.r.martwe[martwy++] = p;
         }
     }
+    t.okno.PoliczMur();  // the wall set by hand
     t.okno.Graj();
     t.okno.OdrzucWybranyKamien(0, 0);
     t.okno.LicytujDalej();
@@ -321,6 +322,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
                 t.r.martwe[martwy++] = nr;
             }
         }
+        t.okno.PoliczMur();  // the wall set by hand
         const int przod = t.r.wyrwaLewa;
         const int wMurze = t.r.LiczKamienieMuru();
         t.r.stan = "dobieranie";

@@ -195,6 +195,7 @@ TEST(Rozdanie, RepeatedFlowerNeedsASecondPass) {
     const auto perm = Zamiana({{2, 136}, {0, 137}});
     const KKamienie kopia = r.kamienie;
     for (int i = 0; i < LICZBA_KAMIENI; ++i) r.kamienie[i] = KKamien{Stan::mur, kopia[perm[i]].nazwa, -1, -1};
+    t->rozdanie.PoliczMur();
     for (int i = 0; i < 13; ++i) t->rozdanie.DajKamienGraczowi(0, 2 + i);
     r.wyrwaPrawa = 0;
     EXPECT_FALSE(t->rozdanie.WymienPremiowe());
@@ -222,7 +223,7 @@ TEST(Rozdanie, InvariantsAfterAnyDeal) {
             for (int nr : s->r.gracze[gracz].reka) {
                 if (nr < 0) continue;
                 EXPECT_EQ(s->r.kamienie[nr].stan, KStan(Stan::zakr));
-                EXPECT_FALSE(CzyKamienPremiowy(s->r.kamienie[nr].nazwa)) << ziarno;
+                EXPECT_FALSE(CzyKodPremiowy(s->r.kamienie[nr].nazwa.kod())) << ziarno;
                 EXPECT_EQ(s->r.kamienie[nr].gracz, gracz);
             }
             for (int nr : s->r.gracze[gracz].premiowe)

@@ -264,3 +264,28 @@ TEST(KatalogPremii, WypelnienieRekorduGry) {
 }
 
 }  // namespace
+
+#include "scoring/NumeryPremii.h"
+
+TEST(KatalogPremii, TheNamedElementNumbersAreTheRowsOfTheirNames) {
+    const std::pair<int, std::string_view> przypadki[] = {
+        {premia::wielkieCzteryWiatry, "Wielkie Cztery Wiatry"},
+        {premia::dziewiecBram, "Dziewięć Bram"},
+        {premia::siedemPostepujacychPar, "Siedem Postępujących Par"},
+        {premia::trzynascieSierot, "Trzynaście sierot"},
+        {premia::czysteBrzegoweChow, "Czyste Brzegowe Chow"},
+        {premia::siedemPar, "Siedem Par"},
+        {premia::wiekszeHonoryIWiazaneKamienie, "Większe Honory i Wiązane Kamienie"},
+        {premia::mniejszeHonoryIWiazaneKamienie, "Mniejsze Honory i Wiązane Kamienie"},
+        {premia::wiazanyStrit, "Wiązany Strit"},
+        {premia::kurzaReka, "Kurza Ręka"},
+        {premia::polKolor, "Pół-Kolor"},
+        {premia::ukrytaReka, "Ukryta Ręka"},
+        {premia::wygranaZMuru, "Wygrana z Muru"},
+        {premia::piecRogow, "5 rogów"},
+        {premia::riichi, "Richii"},
+        {premia::zajecieTypu2ChowIPara, "Zajęcie typu 2 Chow i Para"},
+    };
+    for (const auto& [numer, nazwa] : przypadki) EXPECT_EQ(katalogPremii[numer].nazwa, nazwa) << numer;
+    EXPECT_EQ(premia::Zbior({premia::dziewiecBram, premia::siedemPar}), (std::uint64_t{1} << 4) | (std::uint64_t{1} << 19));
+}

@@ -48,7 +48,7 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
             SCOPED_TRACE(typ);
             const std::uint64_t pelna = Pelna(r, typ, premieZKamieni);
             EXPECT_EQ(Waska(r, typ, premieZKamieni), pelna);
-            EXPECT_EQ(Waska(r, typ, elementyRekSpecjalnych), pelna & elementyRekSpecjalnych);
+            EXPECT_EQ(Waska(r, typ, ElementyRekSpecjalnych()), pelna & ElementyRekSpecjalnych());
             // The same hand as the analysis has it, counted without its texts.
             const KLosowaReka surowa = SurowaReka(r.zadeklarowane, r.wolne);
             const std::vector<std::string_view> uklady(r.zadeklarowane.begin(), r.zadeklarowane.end());

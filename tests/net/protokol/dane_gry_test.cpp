@@ -1,5 +1,6 @@
 // The game data: reading a value, every section there and back, and refusals that leave
 // the live game as it was.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "protokol/DaneGry.h"
@@ -61,7 +62,9 @@ TEST(DaneGry, EverySectionOfADealtHandRoundTrips)
 
 TEST(DaneGry, AHandInPlayWithBidsResultsAndExposedMeldsRoundTrips)
 {
-    for (std::uint32_t ziarno : {3u, 8u, 21u}) {
+    // hands stopped at the person's bid, with none, one or two bids made before it
+    std::size_t najwiecejOfert = 0;
+    for (std::uint32_t ziarno = 1; ziarno <= 24; ++ziarno) {
         KHostTestowy h;
         h.RozdajDoCzlowieka(ziarno, true);
         // an earlier hand's result with scoring elements and an empty winner
@@ -76,14 +79,17 @@ TEST(DaneGry, AHandInPlayWithBidsResultsAndExposedMeldsRoundTrips)
         w.punktyBazowe = 30;
         h.rekord.wynikiPartii[1].gracz = "A";
         h.rekord.wynikiPartii[1].mahjong = "K1K2K3 K4K5K6 K7K8K9 L1L1L1 WnWn";
-        // bids before the person's, as the first two bidders would have left them
-        h.rekord.licytacja = {"pas", "L2L2L2"};
+        // the bids before the person's, one a pass and one a meld
+        const std::vector<std::string> oferty{"pas", "L2L2L2"};
+        for (std::size_t i = 0; i < h.rekord.licytacja.size(); ++i) h.rekord.licytacja[i] = oferty[i];
+        najwiecejOfert = std::max(najwiecejOfert, h.rekord.licytacja.size());
         KKlientTestowy k;
         k.okno.InicjujRozgrywke();
         Przeslij(h.rekord, h.ustawienia, k);
         PorownajPrzeslane(h.rekord, h.ustawienia, k.rekord, k.ustawienia);
         EXPECT_EQ(k.rekord.wynikiPartii[0].gracz, "");
     }
+    EXPECT_EQ(najwiecejOfert, 2u);
 }
 
 TEST(DaneGry, ASectionPast8ChangesNothing)

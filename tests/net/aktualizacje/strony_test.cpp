@@ -1,0 +1,152 @@
+// The news and chat windows with the real web view, loading pages from the local server, and
+// the update window while it downloads. These need an X server (CTest runs them under Xvfb);
+// on the offscreen platform they skip. With QUORVANE_ZRZUTY set to a folder, each also saves
+// a screenshot of the screen there.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "Aktualizacja.h"
+#include "IniFile.h"
+#include "ModalOknoKomunikat.h"
+#include "OknoChat.h"
+#include "Srodowisko.h"
+#include "Wiadomosci.h"
+#include "installer/Srodowisko.h"
+#include "uslugi/WidokStrony.h"
+
+namespace {
+
+class Strony : public TestUslug {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "the web view is tested under Xvfb";
+        TestUslug::SetUp();
+    }
+
+    static void Zrzut(const char* nazwa)
+    {
+        const QByteArray folder = qgetenv("QUORVANE_ZRZUTY");
+        if (folder.isEmpty())
+            return;
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString(folder) + "/" + nazwa + ".png");
+    }
+
+    // Waits for the view's page and returns its title.
+    static QString Zaladuj(KWidokStrony* widok, const std::function<void()>& otworz)
+    {
+        QSignalSpy zaladowano(widok, &KWidokStrony::zaladowano);
+        otworz();
+        if (zaladowano.isEmpty() && !zaladowano.wait(30000))
+            return "(nie zaladowano)";
+        if (!zaladowano.first().first().toBool())
+            return "(blad)";
+        return widok->Tytul();
+    }
+};
+
+} // namespace
+
+TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat)
+{
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/",
+                              "<html><head><title>Komunikat 12</title></head><body style='background:#fffbe8'>"
+                              "<h2>Nowa wersja stołu!</h2><p>Zapraszamy do gry przez internet.</p></body></html>");
+    UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));
+    nrKomunikatu = 12;
+    szerokoscKomunikatu = 640;
+    wysokoscKomunikatu = 480;
+    TFWiadomosci okno(nullptr);
+#ifdef QUORVANE_WEBENGINE
+    EXPECT_TRUE(KWidokStrony::CzyPrzegladarka()); // the real browser, not the text view
+#endif
+    EXPECT_EQ(Zaladuj(okno.WebBrowser, [&] { okno.show(); }), "Komunikat 12");
+    EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Quorvane - Wiadomości"));
+    EXPECT_EQ(okno.size(), QSize(640, 480));
+    EXPECT_EQ(okno.WebBrowser->Adres().path(), QString::fromStdString("/" + Przedrostek() + "/komunikaty/clean/"));
+    EXPECT_EQ(okno.WebBrowser->Adres().query(), "prog=qv_free");
+    EXPECT_EQ(IniFile(folderUzytkownika_ / "settings.ini").ReadInteger("Komunikaty", "Kom12", 0), 1);
+    Zrzut("wiadomosci");
+}
+
+TEST_F(Strony, OknoWiadomosciBezRozmiaruMaRozmiarProjektu)
+{
+    szerokoscKomunikatu = 0;
+    wysokoscKomunikatu = 0;
+    TFWiadomosci okno(nullptr);
+    okno.show();
+    EXPECT_EQ(okno.size(), QSize(szerokoscKomunikatuDomyslna, wysokoscKomunikatuDomyslna));
+}
+
+TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami)
+{
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/blog/mj_chat_do_programu.php",
+                              "<html><head><title>Chat stołu</title></head><body style='background:#203028;color:#eee'>"
+                              "<b>Stół a1b2</b><div>jan: cześć!</div><input placeholder='Napisz...'></body></html>");
+    UstawUsluge("Chat", KSerwerTestowy::Adres(Przedrostek()));
+    TFOknoChat okno;
+    okno.Inicjuj("a1b2", QString::fromUtf8("jan & ala #1"), "0f0e");
+    EXPECT_EQ(Zaladuj(okno.WebBrowser, [&] { okno.show(); }), QString::fromUtf8("Chat stołu"));
+    EXPECT_EQ(okno.size(), QSize(414, 338));
+    const auto zapytania = KSerwerTestowy::Zapytania(Przedrostek());
+    ASSERT_FALSE(zapytania.empty());
+    EXPECT_EQ(zapytania.back(), "/" + Przedrostek() +
+                                    "/blog/mj_chat_do_programu.php?room=a1b2&username=jan%20%26%20ala%20%231&key=0f0e");
+    // The frame: the closing corner at the top bar's right end, the bottom corner at the
+    // bottom bar's.
+    EXPECT_EQ(okno.imgRogGorny->geometry(), QRect(414 - 42, 0, 42, 23));
+    EXPECT_EQ(okno.imgrogdolny->geometry(), QRect(414 - 5, 0, 5, 5));
+    Zrzut("chat");
+}
+
+TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania)
+{
+    KParaKluczy klucze;
+    const fs::path program = folderProgramu_ / "Quorvane";
+    Zapisz(program, "#!/bin/sh\n");
+    const KSrodowiskoAktualizacji poprzednie = SrodowiskoAktualizacji();
+    SrodowiskoAktualizacji().program = program;
+    std::string archiwum(64 * 1024, 'a');
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/qvr.zip", archiwum);
+    KSerwerTestowy::Dodatek(Przedrostek() + "/qvr.zip", ".powoli", "2048");
+
+    // The offer: the game's own message box, answered No after a look.
+    QTimer::singleShot(1500, [] {
+        Zrzut("oferta");
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (auto* pytanie = qobject_cast<TFModalOknoKomunikat*>(okno); pytanie && pytanie->isVisible())
+                pytanie->pAnulujClick();
+    });
+    EXPECT_FALSE(ZaproponujAktualizacje(KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip", "64", "1.0.3.0",
+                                        *PodpisZTekstu(klucze.Podpisz(archiwum)), klucze.publiczny));
+
+    TfrmAktualizacja okno;
+    okno.AdresPliku = KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip";
+    okno.RozmiarPliku = 64;
+    okno.lblAkcja->setText(QString::fromUtf8("sprawdzam wersję..."));
+    int wPolowie = -1;
+    QString akcja;
+    QTimer::singleShot(2500, &okno, [&] {
+        wPolowie = okno.prgPostep->value();
+        akcja = okno.lblAkcja->text();
+        Zrzut("aktualizacja");
+        okno.imgZamknijClick();
+    });
+    EXPECT_EQ(okno.exec(), QDialog::Rejected);
+    EXPECT_GT(wPolowie, 0);
+    EXPECT_LT(wPolowie, 64);
+    EXPECT_EQ(akcja, QString::fromUtf8("pobieram nową wersję..."));
+    EXPECT_EQ(Czytaj(program), "#!/bin/sh\n");
+    EXPECT_FALSE(fs::exists(folderProgramu_ / "qvr.cab"));
+    SrodowiskoAktualizacji() = poprzednie;
+}
