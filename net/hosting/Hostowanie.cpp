@@ -194,7 +194,8 @@ void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb)
     czyUpublicznionaInternet = internet ? 1 : 0;
     KKlientGry& klient = FOknoGraSieciowa->siec.klient;
     bool wyslano = false;
-    FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString()); });
+    const std::string skrot = SkrotMD5(edHasloStolu->text().toStdString());
+    FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString(), skrot); });
     if (!wyslano)
         return;
     FOknoGraSieciowa->czyObserwator = false;

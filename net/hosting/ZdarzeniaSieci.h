@@ -21,6 +21,7 @@ struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
 
     KPokoj Pokoj() override;
     bool CzyStolOtwarty() override { return czyStolOtwarty; }
+    bool CzyHasloStolu(const std::string& skrot) override { return skrot == skrotHasla; }
     void ListaChange() override;
     void WlaczTransfer() override;
     void ZatrzymajPytanieONumery() override;

@@ -77,8 +77,14 @@ bool KHostGry::ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& po
     } else if (nazwa == komunikat::READY_TO_PLAY) {
         if (pola.size() < 2)
             return false;
-        if (zdarzenia_.CzyStolOtwarty())
-            GotowyDoGry(od, pola[1]);
+        if (!zdarzenia_.CzyStolOtwarty())
+            return true;
+        // a client that does not know the table password is not seated, and is closed
+        if (!zdarzenia_.CzyHasloStolu(pola.size() > 2 ? pola[2] : std::string())) {
+            Loguj("ODRZUCONO: " + od.adres + ": złe hasło stołu");
+            return false;
+        }
+        GotowyDoGry(od, pola[1]);
     } else if (nazwa.find(komunikat::GOT_DATA_GAME) != std::string::npos) {
         const std::size_t d = komunikat::GOT_DATA_GAME.size();
         if (nazwa.size() <= d || nazwa[d] < '0' || nazwa[d] > '9')

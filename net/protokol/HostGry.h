@@ -25,6 +25,9 @@ public:
     virtual KPokoj Pokoj() { return {}; }
     // The table is published and not started: READY_TO_PLAY is taken only then.
     virtual bool CzyStolOtwarty() { return false; }
+    // The digest of the table password a READY_TO_PLAY carries as its last field ("" when
+    // it carries none) opens the table.
+    virtual bool CzyHasloStolu(const std::string& /*skrot*/) { return true; }
     // A seat changed hands (ListaChange).
     virtual void ListaChange() {}
     // The transfer's timer goes on after an acknowledgement.

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include "GniazdaGry.h"
+#include "hosting/ZdarzeniaSieci.h"
 #include "lobby/Lobby.h"
 #include "MD5.h"
 #include "protokol/HostGry.h"
@@ -274,4 +275,57 @@ TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver)
     ASSERT_EQ(a.host.Polaczenia().size(), 1u);
     // the client speaks from its own address
     EXPECT_EQ(a.host.Polaczenia()[0]->adres, "127.0.0.3");
+}
+
+namespace {
+
+// A connection that records what the host writes and whether it was closed.
+struct KPolaczenieNotowane : IPolaczenie {
+    std::vector<std::string> wyslane;
+    bool WyslijLinie(std::string_view t) override { wyslane.emplace_back(t); return true; }
+    void Przerwij() override {}
+};
+
+}  // namespace
+
+TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest)
+{
+    struct Przypadek { std::string wiadomosc; bool przyjety; };
+    const std::string dobry = SkrotMD5("dobre");
+    const Przypadek przypadki[] = {
+        {"READY_TO_PLAY;Jan;" + dobry, true},
+        {"READY_TO_PLAY;Jan;" + SkrotMD5("zle"), false},
+        {"READY_TO_PLAY;Jan", false},      // a forged message without the digest
+        {"READY_TO_PLAY;Jan;", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        KRozgrywka r;
+        KUstawienia u;
+        KZdarzeniaSieci z;
+        z.czyStolOtwarty = true;
+        z.skrotHasla = dobry;
+        KHostGry host(r, u, z);
+        KPolaczenieNotowane polaczenie;
+        polaczenie.adres = "127.0.0.2";
+        ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
+        for (KGracz& g : r.gracze) g.typ = "bot";
+        // refused: the reader reports a broken peer, whose connection the sockets close
+        EXPECT_EQ(host.CzytajLinie(polaczenie, p.wiadomosc), p.przyjety) << p.wiadomosc;
+        EXPECT_EQ(r.gracze[0].typ, p.przyjety ? "czlowiek" : "bot") << p.wiadomosc;
+        EXPECT_EQ(polaczenie.miejsce, p.przyjety ? 0 : -1);
+    }
+}
+
+TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword)
+{
+    KRozgrywka r;
+    KUstawienia u;
+    KZdarzeniaSieci z;
+    z.skrotHasla = SkrotMD5("");
+    KHostGry host(r, u, z);
+    KPolaczenieNotowane polaczenie;
+    ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
+    for (KGracz& g : r.gracze) g.typ = "bot";
+    EXPECT_TRUE(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + SkrotMD5("")));
+    EXPECT_EQ(r.gracze[0].typ, "bot");
 }
