@@ -49,6 +49,7 @@ void TFOknoUstawieniaGry::UpublicznijGre()
     lobby.gniazda->Zamknij();
     lobby.siecKlient->abort();
     z.czyZamykanieCelowe = false;
+    lobby.siec.host.NowyStol();
     if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu()))
         return;
     nazwaHosta = ustawieniaProfilu.setWybranyProfil;

@@ -70,10 +70,7 @@ bool KHostGry::ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& po
     const std::string& nazwa = pola.front();
     if (nazwa == komunikat::ARE_YOU_HOST) {
         // answered on the asking connection only
-        KPokoj pokoj = zdarzenia_.Pokoj();
-        pokoj.ileLudzi = static_cast<int>(
-            std::count_if(r_.gracze.begin(), r_.gracze.end(), [](const KGracz& g) { return g.typ == "czlowiek"; }));
-        od.WyslijLinie(TekstUpdateRoom(pokoj));
+        od.WyslijLinie(TekstPokoju());
     } else if (nazwa == komunikat::READY_TO_PLAY) {
         if (pola.size() < 2)
             return false;
@@ -172,8 +169,17 @@ bool KHostGry::ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola)
     return true;
 }
 
+std::string KHostGry::TekstPokoju()
+{
+    KPokoj pokoj = zdarzenia_.Pokoj();
+    pokoj.ileLudzi = static_cast<int>(
+        std::count_if(r_.gracze.begin(), r_.gracze.end(), [](const KGracz& g) { return g.typ == "czlowiek"; }));
+    return TekstUpdateRoom(pokoj);
+}
+
 void KHostGry::RozpocznijTransfer()
 {
+    czyPoStarcie_ = true;
     for (IPolaczenie* p : polaczenia_) {
         p->stanDanych = "WAITING_FOR_DATA_GAME0";
         p->sekcjaWToku = -1;

@@ -329,3 +329,39 @@ TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword)
     EXPECT_TRUE(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + SkrotMD5("")));
     EXPECT_EQ(r.gracze[0].typ, "bot");
 }
+
+TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart)
+{
+    KStol a("Adam", "");
+    ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
+    const quint16 port = a.gniazda.siecSerwer->serverPort();
+    QTcpSocket gracz;
+    gracz.bind(QHostAddress("127.0.0.2"));
+    gracz.connectToHost(QHostAddress("127.0.0.1"), port);
+    ASSERT_TRUE(Czekaj([&] { return a.host.Polaczenia().size() == 1; }));
+    a.host.RozpocznijTransfer();
+
+    KLobbyTestowe t(port);
+    t.lobby.siecSelfIp = "127.0.0.3";
+    t.lobby.siecIpyLAN = {"127.0.0.1"};
+    int pytania = 0;
+    std::size_t najwiecejPolaczen = 0;
+    // runs after the listener's own handler has taken the connection
+    QObject::connect(a.gniazda.siecSerwer, &QTcpServer::newConnection, [&] {
+        ++pytania;
+        najwiecejPolaczen = std::max(najwiecejPolaczen, a.host.Polaczenia().size());
+    });
+    t.lobby.tmPytajLAN.start();
+    t.lobby.tmSprawdzajCzyHost.start();
+    ASSERT_TRUE(Czekaj([&] { return t.lobby.stoly.size() == 1 && pytania >= 3; }));
+    EXPECT_EQ(najwiecejPolaczen, 1u);
+    t.lobby.Zatrzymaj();
+    EXPECT_EQ(t.lobby.stoly[0].wiersz[0], "Adam");
+    // only the player of START is a connection of the game, and no departure was seen
+    ASSERT_EQ(a.host.Polaczenia().size(), 1u);
+    EXPECT_EQ(a.host.Polaczenia()[0]->adres, "127.0.0.2");
+    EXPECT_FALSE(a.gniazda.tmKlientWyszedl.isActive());
+    // a table published again takes players again
+    a.host.NowyStol();
+    EXPECT_FALSE(a.host.CzyPoStarcie());
+}
