@@ -52,6 +52,7 @@ struct KTestSieci {
     int przerwa = 0;  // ticks to wait before the local person's next move
     int wyjdzPo = -1; // the copy ends abruptly after this many moves of its person (a crash)
     int ruchy = 0;
+    bool obserwator = false;  // joins and never presses START
     std::unique_ptr<ZastepczeDialogi> dialogi;
 
     void WybierzProfil()
@@ -164,6 +165,11 @@ struct KTestSieci {
             if (u.menuEtap != "ustawienia" || FOknoUstawieniaGry->isHidden())
                 return;
             Wypisz("DOLACZONO");
+            if (obserwator) {
+                Wypisz("OBSERWUJE");
+                etap = 2;
+                return;
+            }
             FOknoUstawieniaGry->edHasloStolu->setText(haslo);
             FOknoUstawieniaGry->bStartClick();
             if (!FOknoUstawieniaGry->czyKlientGotowyDoGry)
@@ -214,6 +220,7 @@ bool ZaplanujTestSieci()
         t->profil = t->pola.value(2, "Klient");
         t->stol = t->pola.value(3);
         t->wyjdzPo = t->pola.value(4, "-1").toInt();
+        t->obserwator = t->pola.value(5) == "obserwator";
     }
     t->dialogi = std::make_unique<ZastepczeDialogi>([](int, const QString& tekst, QWidget*) {
         Wypisz("KOMUNIKAT " + tekst);

@@ -2,7 +2,8 @@
 // The program's own driver of a network game, for the tests that run real copies of the
 // program side by side on loopback. QUORVANE_TEST_SIECI says the part:
 //   "host;<clients to wait for>;<table password>;<profile>[;<moves before a crash>]"
-//   "klient;<table password>;<profile>[;<table name to join>[;<moves before a crash>]]"
+//   "klient;<table password>;<profile>[;<table name to join>[;<moves before a crash>
+//   [;obserwator]]]" (a watcher joins and never presses START)
 // The driver makes and chooses the profile, opens network play from the start menu,
 // publishes or finds and joins the table, presses START, plays the local person's moves
 // (passing every claim and discarding the drawn tile) and ends the program when the hand

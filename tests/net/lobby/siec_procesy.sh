@@ -7,7 +7,8 @@
 # odejscie (a client crashes mid-hand: a bot takes its seat, everyone is told, the hand
 # ends), haslo (a wrong table password is refused, the right one joins), host_utracony
 # (the host crashes mid-hand: each client is told and leaves the game), dwa_stoly (two
-# tables with their own passwords listed; a client joins the second).
+# tables with their own passwords listed; a client joins the second), obserwator (a client
+# that never presses START watches the whole hand; the table starts without it).
 set -uo pipefail
 game=$1; port=$2; scenario=$3
 work=$(mktemp -d)
@@ -109,6 +110,18 @@ dwa_stoly)
   expect_rc b 0
   expect_line k "DOLACZAM Beata"
   kill "$pid_a" 2>/dev/null
+  ;;
+obserwator)
+  host h 127.0.0.1 "host;1;;Hania"
+  sleep 1
+  client w 127.0.0.3 127.0.0.1 "klient;;Widz;;-1;obserwator"
+  for i in $(seq 1 100); do grep -q OBSERWUJE "$work/w.out" && break; sleep 0.2; done
+  client k1 127.0.0.2 127.0.0.1 "klient;;Kuba"
+  for n in h k1 w; do expect_rc $n 0; done
+  final=$(grep "KONIEC" "$work/h.out")
+  [ "$(grep KONIEC "$work/w.out")" = "$final" ] || { echo "FAIL: the watcher saw another game"; fail=1; }
+  echo "$final" | grep -q "Widz=" && { echo "FAIL: the watcher was seated"; fail=1; }
+  echo "$final" | grep -q "Kuba=" || { echo "FAIL: the player was not seated"; fail=1; }
   ;;
 *)
   echo "unknown scenario $scenario"; exit 2 ;;
