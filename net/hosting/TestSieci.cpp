@@ -53,6 +53,7 @@ struct KTestSieci {
     int wyjdzPo = -1; // the copy ends abruptly after this many moves of its person (a crash)
     int ruchy = 0;
     bool obserwator = false;  // joins and never presses START
+    bool wroc = false;        // the host goes back to the lobby once the players are seated
     std::unique_ptr<ZastepczeDialogi> dialogi;
 
     void WybierzProfil()
@@ -142,6 +143,12 @@ struct KTestSieci {
                 if (ludzie < ileKlientow || !FOknoUstawieniaGry->czyStartEnable)
                     return;
                 Wypisz("GRACZE " + QString::number(ludzie));
+                if (wroc) {
+                    // the host leaves the table before START (the question is answered yes)
+                    FOknoUstawieniaGry->pPowrotClick();
+                    Zakoncz(FOknoGraSieciowa->isHidden() || FOknoGraSieciowa->siecSerwer->isListening() ? 7 : 0,
+                            "WROCIL DO LOBBY");
+                }
                 FOknoUstawieniaGry->bStartClick();
                 Wypisz("START");
                 etap = 2;
@@ -215,6 +222,7 @@ bool ZaplanujTestSieci()
         t->haslo = t->pola.value(2);
         t->profil = t->pola.value(3, "Host");
         t->wyjdzPo = t->pola.value(4, "-1").toInt();
+        t->wroc = t->pola.value(5) == "wroc";
     } else {
         t->haslo = t->pola.value(1);
         t->profil = t->pola.value(2, "Klient");

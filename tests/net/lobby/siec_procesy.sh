@@ -8,7 +8,9 @@
 # ends), haslo (a wrong table password is refused, the right one joins), host_utracony
 # (the host crashes mid-hand: each client is told and leaves the game), dwa_stoly (two
 # tables with their own passwords listed; a client joins the second), obserwator (a client
-# that never presses START watches the whole hand; the table starts without it).
+# that never presses START watches the whole hand; the table starts without it),
+# powrot_hosta (the host leaves its table before START: the seated client is told and is
+# back in the lobby).
 set -uo pipefail
 game=$1; port=$2; scenario=$3
 work=$(mktemp -d)
@@ -110,6 +112,15 @@ dwa_stoly)
   expect_rc b 0
   expect_line k "DOLACZAM Beata"
   kill "$pid_a" 2>/dev/null
+  ;;
+powrot_hosta)
+  host h 127.0.0.1 "host;1;;Hania;-1;wroc"
+  sleep 1
+  client k1 127.0.0.2 127.0.0.1 "klient;;Kuba"
+  expect_rc h 0
+  expect_line h "Jesteś hostem. Jeśli wyjdziesz, pozostali gracze stracą możliwość gry. Czy chcesz kontynuować?"
+  expect_rc k1 4
+  expect_line k1 "Połączenie z hostem zostało przerwane i gra nie może być kontynuwana."
   ;;
 obserwator)
   host h 127.0.0.1 "host;1;;Hania"
