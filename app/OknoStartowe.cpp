@@ -257,19 +257,28 @@ void TFOknoStartowe::Uruchom(int nr)
     }
 }
 
-void TFOknoStartowe::pSieciowaClick()
+bool TFOknoStartowe::PorzucGreWToku()
 {
     TFOknoGlowne& okno = *FOknoGlowne;
     if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
         PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
-        return;
-    // The game in progress is given up, with whatever network game it belonged to.
+        return false;
+    // Setting up a new game rewrites the record of the old one: it can no longer be resumed,
+    // nor the network game it belonged to.
     okno.menuTypOknaStartowego = "startowe";
     if (FOknoRozgrywka != nullptr) {
         FOknoRozgrywka->tmRozgrywka.Wylacz();
         FOknoRozgrywka->tmOpoznijBota.Wylacz();
     }
     FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
+    return true;
+}
+
+void TFOknoStartowe::pSieciowaClick()
+{
+    TFOknoGlowne& okno = *FOknoGlowne;
+    if (!PorzucGreWToku())
+        return;
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     hide();
     FOknoGraSieciowa->Inicjuj();
@@ -336,15 +345,8 @@ void TFOknoStartowe::pPojedynczaClick()
 {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.menuTypOknaUstawien = "startowe";
-    if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
-        PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
+    if (!PorzucGreWToku())
         return;
-    // Setting up a new game rewrites the record of the old one: it can no longer be resumed.
-    okno.menuTypOknaStartowego = "startowe";
-    if (FOknoRozgrywka != nullptr) {
-        FOknoRozgrywka->tmRozgrywka.Wylacz();
-        FOknoRozgrywka->tmOpoznijBota.Wylacz();
-    }
     okno.ustawienia.menuTrybRozgrywki = "pojedyncza";
     FOknoUstawieniaGry->trybGracza = "host";
     FOknoUstawieniaGry->czyTrybHosta = true;

@@ -62,8 +62,11 @@ void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst)
     if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == "sieciowa" ||
         FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa")
         return;
+    // the host is lost only for a client at its table (its setup screen or the game)
     const KUstawienia& u = FOknoGlowne->ustawienia;
-    if (u.trybGracza == "klient" && u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")
+    const bool utracony = tekst.starts_with("Połączenie z hostem");
+    if ((u.trybGracza == "klient" || utracony) &&
+        (u.trybGracza != "klient" || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
         return;
     ::PokazKomunikat(0, QString::fromUtf8(tekst.data(), qsizetype(tekst.size())),
                      FOknoGraSieciowa != nullptr ? static_cast<QWidget*>(FOknoGraSieciowa) : FOknoGlowne);

@@ -49,7 +49,9 @@ bool KHostGry::UsunPolaczenie(IPolaczenie* polaczenie)
         --aktualnyKlient_;
     else if (i == aktualnyKlient_ && polaczenie->sekcjaWToku >= 0)
         zdarzenia_.WlaczTransfer();
-    return u_.menuEtap == "rozgrywka" && r_.stan != "koniec";
+    // a network hand in play, whatever screen the host shows
+    const bool wGrze = u_.menuEtap == "rozgrywka" || (czyPoStarcie_ && CzyTransferSkonczony());
+    return wGrze && r_.stan != "koniec";
 }
 
 bool KHostGry::CzytajLinie(IPolaczenie& od, std::string_view linia)
