@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "KodyKamieni.h"
-#include "scoring/RekiSpecjalne.h"
+#include "scoring/RekiWyjatkowe.h"
 #include "scoring/TestyPremii.h"
 #include "Uklad.h"
 

@@ -11,7 +11,7 @@
 #include "analysis/Rozklad.h"
 
 // The elements that name special hands, bit n for element n: those whose registry row
-// holds a special hand's look (scoring/RekiSpecjalne.h).
+// holds a special hand's look (scoring/RekiWyjatkowe.h).
 std::uint64_t ElementyRekSpecjalnych();
 
 // A raw hand's free tiles as sets of kinds (bit k: kind code k), as the hand analysis

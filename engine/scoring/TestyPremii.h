@@ -43,14 +43,14 @@ inline constexpr std::uint64_t piatka = std::uint64_t{1} << 30, brzegowyLubHonor
 inline constexpr std::uint64_t piecHonorow = std::uint64_t{1} << 33;
 }  // namespace cecha
 
-struct KRekaSpecjalna;  // scoring/RekiSpecjalne.h
+struct KRekaSpecjalna;  // scoring/RekiWyjatkowe.h
 
 struct KTestPremii {
     int numer;
     KZakresTestu zakres;
     int (*test)(const KAnalizaReki&);
     std::uint64_t wymaga = 0;  // bits of cecha the test returns 0 without
-    // A special hand's own look, for the elements that name one; see RekiSpecjalne.h.
+    // A special hand's own look, for the elements that name one; see RekiWyjatkowe.h.
     const KRekaSpecjalna* specjalna = nullptr;
 };
 

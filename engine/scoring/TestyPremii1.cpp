@@ -4,13 +4,13 @@
 #include "scoring/NumeryPremii.h"
 
 #include "analysis/Rozklad.h"
-#include "scoring/RekiSpecjalne.h"
+#include "scoring/RekiWyjatkowe.h"
 
 using namespace testy;
 
 namespace {
 
-// What the special hands' looks share (see RekiSpecjalne.h).
+// What the special hands' looks share (see RekiWyjatkowe.h).
 ZbiorKodow Brakujace(const KSurowaReka& r) { return wszystkieRodzaje & ~r.wszystkie; }
 bool ZawszeSpecjalna(const LicznikRodzajow&, const LicznikRodzajow&, int) { return true; }
 // Kinds of the knitted set z held, free or declared.
