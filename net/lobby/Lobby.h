@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/WierszStolu.h"
 #include "lobby/Wyszukiwanie.h"
 
 class KGniazdaGry;
@@ -24,11 +25,6 @@ struct KStolWSieci {
     QString skrotHasla;
     QString hashStolu;
 };
-
-// The row of an UPDATE_ROOM as shown, or false when a value is out of range (hands 1..4,
-// move time "∞" or 0..3600 seconds, kind 0 or 1); the name is cut to MAKS_NAZWA_STOLU.
-inline constexpr int MAKS_NAZWA_STOLU = 30;
-bool SprawdzWierszStolu(std::array<QString, 8>& wiersz);
 
 inline const QString tekstZlyFormatIp = QStringLiteral("Nieprawidłowy format adresu IP");
 inline const QString tekstAdresLokalny = QStringLiteral("Adres IP hosta nie może być adresem lokalnym.");

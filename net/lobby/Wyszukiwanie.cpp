@@ -40,7 +40,8 @@ QStringList KKandydaciSasiedzi::Kandydaci(const QString& wlasnyAdres)
         while (!s.atEnd()) {
             const QStringList pola = s.readLine().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
             bool ok = false;
-            if (pola.size() >= 6 && (pola[2].toInt(&ok, 16) & 0x2) && ok && pola[0] != wlasnyAdres)
+            if (pola.size() >= 6 && (pola[2].toInt(&ok, 16) & 0x2) && ok && pola[0] != wlasnyAdres &&
+                !wynik.contains(pola[0]))
                 wynik << pola[0];
         }
     }
