@@ -1,7 +1,10 @@
-// The host's side through its real screens, with a client on loopback in the same process:
+// The host's side through its real screens, with a client on loopback in the same process
+// that speaks the wire's lines itself:
 // the game data sent section by section with the bar's steps, and a client lost in the
 // middle of the transfer, after which nobody is left and the game is given up.
 #include <gtest/gtest.h>
+
+#include "Czekanie.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,22 +25,9 @@
 #include "lobby/EkranLobby.h"
 #include "play/OknoRozgrywka.h"
 #include "ProfilTestowy.h"
-#include "protokol/KlientGry.h"
 #include "Srodowisko.h"
 
 namespace {
-
-template <class F>
-bool Czekaj(F warunek, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!warunek()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 quint16 WolnyPort()
 {
@@ -76,30 +66,42 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
     EXPECT_EQ(h.komunikaty, QStringList{"Gra została upubliczniona w sieci lokalnej."});
     EXPECT_FALSE(FOknoUstawieniaGry->czyStartEnable);  // nobody yet
 
-    KRozgrywka r;
-    KUstawienia u;
-    u.menuTrybRozgrywki = "sieciowa";
-    u.trybGracza = "klient";
-    IZdarzeniaKlienta z;
-    KKlientGry klient(r, u, z);
-    KGniazdaGry gniazda;
-    gniazda.Dolacz(klient, QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort, QHostAddress("127.0.0.2"));
-    ASSERT_TRUE(Czekaj([&] { return gniazda.CzyKlientPolaczony(); }));
-    ASSERT_TRUE(klient.ZglosGotowosc("Kuba", SkrotMD5("tajne")));
+    // the client as the wire sees it: it acknowledges each section as it comes
+    QTcpSocket klient;
+    klient.bind(QHostAddress("127.0.0.2"));
+    klient.connectToHost(QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort);
+    ASSERT_TRUE(klient.waitForConnected(5000));
+    klient.write(QByteArray("READY_TO_PLAY;Kuba;") + QByteArray::fromStdString(SkrotMD5("tajne")) + "\r\n");
     ASSERT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
     EXPECT_EQ(h.okno.rozgrywka.gracze[0].nazwa, "Kuba");
+    EXPECT_EQ(h.okno.rozgrywka.gracze[0].typ, "czlowiek");
 
     std::vector<int> pasek;
     QObject::connect(h.okno.siecOknoProgress->pbProgress, &QProgressBar::valueChanged, [&](int v) {
         if (pasek.empty() || pasek.back() != v) pasek.push_back(v);
     });
+    std::vector<QByteArray> sekcje;
+    QByteArray letsPlay;
+    QObject::connect(&klient, &QTcpSocket::readyRead, [&] {
+        while (klient.canReadLine()) {
+            const QByteArray linia = klient.readLine().trimmed();
+            if (linia.startsWith("GAME_DATA;")) {
+                const QByteArray n = linia.split(';').value(1);
+                sekcje.push_back(n);
+                klient.write("GOT_DATA_GAME" + n + "\r\n");
+            } else if (linia.startsWith("LETS_PLAY")) {
+                letsPlay = linia;
+                klient.write("IN_GAME;1;*\r\n");
+            }
+        }
+    });
     FOknoUstawieniaGry->bStartClick();
-    ASSERT_TRUE(Czekaj([&] { return u.siecNumerKlienta == 1 && h.okno.ustawienia.menuEtap == "rozgrywka"; }));
+    ASSERT_TRUE(Czekaj([&] { return !letsPlay.isEmpty() && h.okno.ustawienia.menuEtap == "rozgrywka"; }));
+    EXPECT_EQ(sekcje, (std::vector<QByteArray>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(letsPlay, "LETS_PLAY;1");
     EXPECT_EQ(pasek, (std::vector<int>{0, 12, 25, 37, 50, 62, 75, 87, 100}));
     EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
-    EXPECT_TRUE(klient.OdbiorDanych().CzyKompletne());
-    // the client's table is the host's
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(r.gracze[std::size_t(s)].nazwa, h.okno.rozgrywka.gracze[std::size_t(s)].nazwa);
+    EXPECT_FALSE(h.okno.panRozgrywkaGL->isHidden());
     FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
 }
 

@@ -3,6 +3,8 @@
 // digest found past a listener that never answers, and the join's time limit.
 #include <gtest/gtest.h>
 
+#include "Czekanie.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -17,18 +19,6 @@
 #include "protokol/KlientGry.h"
 
 namespace {
-
-template <class F>
-bool Czekaj(F warunek, int ms = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!warunek()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 std::array<QString, 8> Wiersz(QString nazwa, QString partie, QString czas, QString rodzaj)
 {
