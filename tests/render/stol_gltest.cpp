@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
@@ -335,6 +336,44 @@ TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
         EXPECT_TRUE(czesciowo == calosc) << "tick " << tykniecie;
         EXPECT_FALSE(calosc == przed);
     }
+}
+
+// The panel paints the picture its frames leave: after a tick only the rectangles the frame
+// drew again are repainted (the window sends no more to the screen), and the widget shows
+// the same pixels as the framebuffer.
+TEST(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
+    KStolPokazowy stol;
+    RozegrajPokazowo(stol, 20261214, 14);
+    KWygladStolu wyglad;
+    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
+    KPanelRozgrywkiGL panel(grafika);
+    grafika.Inicjuj();
+    panel.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel.isValid());
+
+    struct Malowania : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } malowania;
+    panel.installEventFilter(&malowania);
+    stol.rozgrywka.czasGry += 59;
+    panel.RysujTeraz();
+    QApplication::processEvents();
+    QRegion rysowane;
+    for (const KProstokat& p : grafika.OstatnioRysowane()) rysowane += QRect(p.x, p.y, p.w, p.h);
+    ASSERT_FALSE(malowania.region.isEmpty());
+    EXPECT_EQ(malowania.region, rysowane);
+    EXPECT_LT(malowania.region.boundingRect().width() * malowania.region.boundingRect().height(), 1024 * 768 / 20);
+    panel.removeEventFilter(&malowania);
+
+    const QImage pokazany = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grafika.ZapomnijKlatke();
+    panel.RysujTeraz();
+    EXPECT_TRUE(pokazany == panel.grabFramebuffer());
 }
 
 }  // namespace
