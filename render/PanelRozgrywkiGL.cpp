@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <malloc.h>
 
 #include "GLGrafika.h"
 #include "GLInit.h"
@@ -82,6 +83,9 @@ void KPanelRozgrywkiGL::ZaladujTeksturyJesliTrzeba() {
     if (!czyTekstury_) {
         czyTekstury_ = true;
         brakujace_ = GLInit(grafika_, KZasobyTekstur(folderZasobow_), *komunikaty_);
+        // Loading left the files, the decoded pictures and GLU's scaled levels freed in the
+        // heap: given back now, before the first frame needs its own memory.
+        malloc_trim(0);
         return;
     }
     // A look chosen since needs its own cloth, frame or tiles.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "GLGrafika.h"
+#include "GLInit.h"
 #include "PanelRozgrywkiGL.h"
 #include "Pliki.h"
 #include "StolPokazowy.h"
@@ -374,6 +376,50 @@ TEST(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
     grafika.ZapomnijKlatke();
     panel.RysujTeraz();
     EXPECT_TRUE(pokazany == panel.grabFramebuffer());
+}
+
+// A picture whose sides are not powers of two is scaled by GLU as before, pixel for pixel,
+// but only the full-size level is kept.
+TEST(StolGLTekstury, ObrazNiePotegiDwojkiMaTylkoPelnyPoziomGLU) {
+    KStolPokazowy stol;
+    KWygladStolu wyglad;
+    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
+    KPanelRozgrywkiGL panel(grafika);
+    ASSERT_TRUE(panel.makeCurrent());
+    for (const bool rgba : {false, true}) {
+        const int w = 75, h = 41, k = rgba ? 4 : 3;
+        std::vector<std::uint8_t> piksele(static_cast<std::size_t>(w * h * k));
+        for (std::size_t i = 0; i < piksele.size(); ++i) piksele[i] = static_cast<std::uint8_t>(i * 37 % 251);
+        const GLenum format = rgba ? GL_RGBA : GL_RGB;
+        auto poziom0 = [&](GLuint t) {
+            glBindTexture(GL_TEXTURE_2D, t);
+            GLint sw = 0, sh = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sw);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &sh);
+            std::vector<std::uint8_t> wynik(static_cast<std::size_t>(sw * sh * k));
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, wynik.data());
+            return std::pair{QSize(sw, sh), wynik};
+        };
+        GLuint wzor = 0;
+        glGenTextures(1, &wzor);
+        glBindTexture(GL_TEXTURE_2D, wzor);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, rgba ? GL_RGBA : 3, w, h, format, GL_UNSIGNED_BYTE, piksele.data());
+
+        const GLuint t = BuildTextureFromPixels(w, h, rgba, piksele.data());
+        const auto [rozmiar, obraz] = poziom0(t);
+        EXPECT_EQ(rozmiar, QSize(64, 32)) << rgba;
+        EXPECT_TRUE(obraz == poziom0(wzor).second) << rgba;
+        GLint w1 = -1;
+        glBindTexture(GL_TEXTURE_2D, t);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &w1);
+        EXPECT_EQ(w1, 0) << rgba;
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &wzor);
+        glDeleteTextures(1, &t);
+    }
+    panel.doneCurrent();
 }
 
 }  // namespace
