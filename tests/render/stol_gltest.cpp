@@ -306,18 +306,25 @@ TEST_F(StolGL, InnyWygladDostajeSwojeTeksturyPrzyNastepnejKlatce) {
     EXPECT_TRUE(komunikaty.lista.isEmpty()) << komunikaty.lista.join("\n").toStdString();
 }
 
+// A hand in progress on a shown panel, for the tests of a tick's partial frame.
+class StolGLCzesciowo : public ::testing::Test {
+protected:
+    StolGLCzesciowo() {
+        RozegrajPokazowo(stol, 20261214, 14);
+        grafika.Inicjuj();
+        panel.show();
+        QApplication::processEvents();
+    }
+    KStolPokazowy stol;
+    KWygladStolu wyglad;
+    KGLGrafika grafika{stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie};
+    KPanelRozgrywkiGL panel{grafika};
+};
+
 // A clock's tick changes only overlay pictures: the frame draws just their rectangles again,
 // over the 3D pass kept from the last whole frame, and the picture is the one a whole frame
 // gives. The table's own pictures, the clock's glyphs among them.
-TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
-    KStolPokazowy stol;
-    RozegrajPokazowo(stol, 20261214, 14);
-    KWygladStolu wyglad;
-    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
-    KPanelRozgrywkiGL panel(grafika);
-    grafika.Inicjuj();
-    panel.show();
-    QApplication::processEvents();
+TEST_F(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
     const QImage przed = panel.grabFramebuffer();
     ASSERT_FALSE(przed.isNull());
 
@@ -343,15 +350,7 @@ TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
 // The panel paints the picture its frames leave: after a tick only the rectangles the frame
 // drew again are repainted (the window sends no more to the screen), and the widget shows
 // the same pixels as the framebuffer.
-TEST(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
-    KStolPokazowy stol;
-    RozegrajPokazowo(stol, 20261214, 14);
-    KWygladStolu wyglad;
-    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
-    KPanelRozgrywkiGL panel(grafika);
-    grafika.Inicjuj();
-    panel.show();
-    QApplication::processEvents();
+TEST_F(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
     ASSERT_TRUE(panel.isValid());
 
     struct Malowania : QObject {
