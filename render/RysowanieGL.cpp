@@ -184,11 +184,17 @@ void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
     if (tylkoNakladka) {
         ostatnioRysowane_ = ZmienioneProstokaty(poprzednia_->nakladka, stan.nakladka);
         glEnable(GL_SCISSOR_TEST);
+        std::vector<KElementNakladki> wProstokacie;
         for (const KProstokat& p : ostatnioRysowane_) {
             // GL counts rows from the bottom.
             glScissor(p.x, wysokosc - p.y - p.h, p.w, p.h);
             PrzywrocTrojwymiar(szerokosc, wysokosc);
-            RysujNakladke(stan.nakladka, szerokosc, wysokosc);
+            // Only the pictures that reach into the rectangle can change its pixels; they are
+            // drawn in the list's order.
+            wProstokacie.clear();
+            for (const KElementNakladki& e : stan.nakladka)
+                if (e.x < p.x + p.w && p.x < e.x + e.w && e.y < p.y + p.h && p.y < e.y + e.h) wProstokacie.push_back(e);
+            RysujNakladke(wProstokacie, szerokosc, wysokosc);
         }
         glDisable(GL_SCISSOR_TEST);
     } else {
