@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t kKamieniNaPorcje = 16;
+
 struct Naroznik {
     double x, y, z, s, t;
 };
@@ -80,7 +82,14 @@ void KGLGrafika::RysujTekst(const QString& tekst, int x, int y, const QString& z
 void KGLGrafika::RysujTrojwymiar(const KKlatkaStolu& klatka) const {
     glPodloga.Rysuj(nazwyGL);
     glPlansza.Rysuj(nazwyGL);
-    for (const KRysowanyKamien& k : klatka.kamienie) k.pudlo.Rysuj(nazwyGL);
+    // A software renderer keeps a copy of the whole texture state for every texture change
+    // until the frame is rasterised (some 20 MB for the tiles' faces): the tiles go in
+    // portions, each finished before the next, so that only one portion's copies are held.
+    std::size_t n = 0;
+    for (const KRysowanyKamien& k : klatka.kamienie) {
+        k.pudlo.Rysuj(nazwyGL);
+        if (++n % kKamieniNaPorcje == 0) glFinish();
+    }
     if (klatka.strzalka) glStrzalka.Rysuj(nazwyGL);
 }
 
