@@ -353,8 +353,8 @@ void TFOknoGlowne::FormShow()
         panRozgrywkaGL->move(PolozeniePaneluGL(ekran->geometry().size()));
     }
     UstawTlo();
-    // The panel was visible until now so that the window is made able to show OpenGL; its
-    // textures are loaded later (PrzygotujStol), once the start menu is drawn.
+    // The table is not shown with the start menu; its context and textures are made later
+    // (PrzygotujStol), once the start menu is drawn.
     panRozgrywkaGL->hide();
 }
 
@@ -373,7 +373,6 @@ void TFOknoGlowne::UstawTlo()
 
 void TFOknoGlowne::PrzygotujStol()
 {
-    UtworzKontekstGL(*panRozgrywkaGL);
     panRozgrywkaGL->WczytajTekstury();
 }
 

@@ -1,7 +1,5 @@
 #include "PanelGL.h"
 
-#include <QOpenGLWidget>
-
 #include "GLGrafika.h"
 
 namespace {
@@ -17,11 +15,4 @@ int PolowaWDol(int x)
 QPoint PolozeniePaneluGL(QSize ekran)
 {
     return {PolowaWDol(ekran.width() - SZEROKOSC_STOLU), PolowaWDol(ekran.height() - WYSOKOSC_STOLU)};
-}
-
-void UtworzKontekstGL(QOpenGLWidget& panel)
-{
-    // Rendering one frame off screen is the public way to make the widget create its context.
-    if (panel.context() == nullptr)
-        panel.grabFramebuffer();
 }

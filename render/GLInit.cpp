@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <vector>
+
 #include "GLGrafika.h"
 
 QSurfaceFormat UstawTrybPikseli() {
@@ -39,11 +41,29 @@ unsigned BuildTextureFromPixels(int szerokosc, int wysokosc, bool rgba, const st
     const GLenum format = rgba ? GL_RGBA : GL_RGB;
     // Both filters are linear: only the full-size level is sampled, so a picture whose sides
     // are powers of two is loaded as it is, without the smaller levels. Any other picture
-    // keeps GLU's own scaling to powers of two, which gives the table its look.
-    if (CzyPotegaDwojki(w) && CzyPotegaDwojki(h))
+    // keeps GLU's own scaling to powers of two, which gives the table its look; of the levels
+    // GLU builds only the full-size one is kept.
+    if (CzyPotegaDwojki(w) && CzyPotegaDwojki(h)) {
         glTexImage2D(GL_TEXTURE_2D, 0, wewnetrzny, w, h, 0, format, GL_UNSIGNED_BYTE, piksele);
-    else
+    } else {
         gluBuild2DMipmaps(GL_TEXTURE_2D, wewnetrzny, w, h, format, GL_UNSIGNED_BYTE, piksele);
+        GLint sw = 0, sh = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sw);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &sh);
+        if (sw > 0 && sh > 0) {
+            std::vector<std::uint8_t> poziom(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) * (rgba ? 4 : 3));
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, poziom.data());
+            glPixelStorei(GL_PACK_ALIGNMENT, 4);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glDeleteTextures(1, &nazwa);
+            glGenTextures(1, &nazwa);
+            glBindTexture(GL_TEXTURE_2D, nazwa);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexImage2D(GL_TEXTURE_2D, 0, wewnetrzny, sw, sh, 0, format, GL_UNSIGNED_BYTE, poziom.data());
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     return nazwa;
 }

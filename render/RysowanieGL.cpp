@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t kKamieniNaPorcje = 16;
+
 struct Naroznik {
     double x, y, z, s, t;
 };
@@ -80,7 +82,14 @@ void KGLGrafika::RysujTekst(const QString& tekst, int x, int y, const QString& z
 void KGLGrafika::RysujTrojwymiar(const KKlatkaStolu& klatka) const {
     glPodloga.Rysuj(nazwyGL);
     glPlansza.Rysuj(nazwyGL);
-    for (const KRysowanyKamien& k : klatka.kamienie) k.pudlo.Rysuj(nazwyGL);
+    // A software renderer keeps a copy of the whole texture state for every texture change
+    // until the frame is rasterised (some 20 MB for the tiles' faces): the tiles go in
+    // portions, each finished before the next, so that only one portion's copies are held.
+    std::size_t n = 0;
+    for (const KRysowanyKamien& k : klatka.kamienie) {
+        k.pudlo.Rysuj(nazwyGL);
+        if (++n % kKamieniNaPorcje == 0) glFinish();
+    }
     if (klatka.strzalka) glStrzalka.Rysuj(nazwyGL);
 }
 
@@ -184,11 +193,17 @@ void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
     if (tylkoNakladka) {
         ostatnioRysowane_ = ZmienioneProstokaty(poprzednia_->nakladka, stan.nakladka);
         glEnable(GL_SCISSOR_TEST);
+        std::vector<KElementNakladki> wProstokacie;
         for (const KProstokat& p : ostatnioRysowane_) {
             // GL counts rows from the bottom.
             glScissor(p.x, wysokosc - p.y - p.h, p.w, p.h);
             PrzywrocTrojwymiar(szerokosc, wysokosc);
-            RysujNakladke(stan.nakladka, szerokosc, wysokosc);
+            // Only the pictures that reach into the rectangle can change its pixels; they are
+            // drawn in the list's order.
+            wProstokacie.clear();
+            for (const KElementNakladki& e : stan.nakladka)
+                if (e.x < p.x + p.w && p.x < e.x + e.w && e.y < p.y + p.h && p.y < e.y + e.h) wProstokacie.push_back(e);
+            RysujNakladke(wProstokacie, szerokosc, wysokosc);
         }
         glDisable(GL_SCISSOR_TEST);
     } else {

@@ -98,6 +98,8 @@ void Klatka(benchmark::State& stan, const char* pole, const char* widok) {
     // too, not only the handing over of commands.
     s.panel->makeCurrent();
     for (auto _ : stan) {
+        // A whole frame each time: an unchanged frame would draw nothing.
+        s.grafika->ZapomnijKlatke();
         s.grafika->RysujKlatke(SZEROKOSC_STOLU, WYSOKOSC_STOLU);
         glFinish();
     }

@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "GLGrafika.h"
+#include "GLInit.h"
 #include "PanelRozgrywkiGL.h"
 #include "Pliki.h"
 #include "StolPokazowy.h"
@@ -303,18 +306,25 @@ TEST_F(StolGL, InnyWygladDostajeSwojeTeksturyPrzyNastepnejKlatce) {
     EXPECT_TRUE(komunikaty.lista.isEmpty()) << komunikaty.lista.join("\n").toStdString();
 }
 
+// A hand in progress on a shown panel, for the tests of a tick's partial frame.
+class StolGLCzesciowo : public ::testing::Test {
+protected:
+    StolGLCzesciowo() {
+        RozegrajPokazowo(stol, 20261214, 14);
+        grafika.Inicjuj();
+        panel.show();
+        QApplication::processEvents();
+    }
+    KStolPokazowy stol;
+    KWygladStolu wyglad;
+    KGLGrafika grafika{stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie};
+    KPanelRozgrywkiGL panel{grafika};
+};
+
 // A clock's tick changes only overlay pictures: the frame draws just their rectangles again,
 // over the 3D pass kept from the last whole frame, and the picture is the one a whole frame
 // gives. The table's own pictures, the clock's glyphs among them.
-TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
-    KStolPokazowy stol;
-    RozegrajPokazowo(stol, 20261214, 14);
-    KWygladStolu wyglad;
-    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
-    KPanelRozgrywkiGL panel(grafika);
-    grafika.Inicjuj();
-    panel.show();
-    QApplication::processEvents();
+TEST_F(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
     const QImage przed = panel.grabFramebuffer();
     ASSERT_FALSE(przed.isNull());
 
@@ -335,6 +345,80 @@ TEST(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
         EXPECT_TRUE(czesciowo == calosc) << "tick " << tykniecie;
         EXPECT_FALSE(calosc == przed);
     }
+}
+
+// The panel paints the picture its frames leave: after a tick only the rectangles the frame
+// drew again are repainted (the window sends no more to the screen), and the widget shows
+// the same pixels as the framebuffer.
+TEST_F(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
+    ASSERT_TRUE(panel.isValid());
+
+    struct Malowania : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } malowania;
+    panel.installEventFilter(&malowania);
+    stol.rozgrywka.czasGry += 59;
+    panel.RysujTeraz();
+    QApplication::processEvents();
+    QRegion rysowane;
+    for (const KProstokat& p : grafika.OstatnioRysowane()) rysowane += QRect(p.x, p.y, p.w, p.h);
+    ASSERT_FALSE(malowania.region.isEmpty());
+    EXPECT_EQ(malowania.region, rysowane);
+    EXPECT_LT(malowania.region.boundingRect().width() * malowania.region.boundingRect().height(), 1024 * 768 / 20);
+    panel.removeEventFilter(&malowania);
+
+    const QImage pokazany = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grafika.ZapomnijKlatke();
+    panel.RysujTeraz();
+    EXPECT_TRUE(pokazany == panel.grabFramebuffer());
+}
+
+// A picture whose sides are not powers of two is scaled by GLU as before, pixel for pixel,
+// but only the full-size level is kept.
+TEST(StolGLTekstury, ObrazNiePotegiDwojkiMaTylkoPelnyPoziomGLU) {
+    KStolPokazowy stol;
+    KWygladStolu wyglad;
+    KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
+    KPanelRozgrywkiGL panel(grafika);
+    ASSERT_TRUE(panel.makeCurrent());
+    for (const bool rgba : {false, true}) {
+        const int w = 75, h = 41, k = rgba ? 4 : 3;
+        std::vector<std::uint8_t> piksele(static_cast<std::size_t>(w * h * k));
+        for (std::size_t i = 0; i < piksele.size(); ++i) piksele[i] = static_cast<std::uint8_t>(i * 37 % 251);
+        const GLenum format = rgba ? GL_RGBA : GL_RGB;
+        auto poziom0 = [&](GLuint t) {
+            glBindTexture(GL_TEXTURE_2D, t);
+            GLint sw = 0, sh = 0;
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sw);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &sh);
+            std::vector<std::uint8_t> wynik(static_cast<std::size_t>(sw * sh * k));
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, wynik.data());
+            return std::pair{QSize(sw, sh), wynik};
+        };
+        GLuint wzor = 0;
+        glGenTextures(1, &wzor);
+        glBindTexture(GL_TEXTURE_2D, wzor);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, rgba ? GL_RGBA : 3, w, h, format, GL_UNSIGNED_BYTE, piksele.data());
+
+        const GLuint t = BuildTextureFromPixels(w, h, rgba, piksele.data());
+        const auto [rozmiar, obraz] = poziom0(t);
+        EXPECT_EQ(rozmiar, QSize(64, 32)) << rgba;
+        EXPECT_TRUE(obraz == poziom0(wzor).second) << rgba;
+        GLint w1 = -1;
+        glBindTexture(GL_TEXTURE_2D, t);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &w1);
+        EXPECT_EQ(w1, 0) << rgba;
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &wzor);
+        glDeleteTextures(1, &t);
+    }
+    panel.doneCurrent();
 }
 
 }  // namespace
