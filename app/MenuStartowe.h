@@ -5,10 +5,6 @@
 #include <array>
 #include <string>
 
-// Told where network play would begin: this copy has no network game yet.
-inline constexpr const char* tekstSieciowaNiedostepna =
-    "Gra sieciowa nie jest jeszcze dostępna w tej wersji programu.";
-
 // Ring indexes of the menu's ten buttons, in the order the keyboard walks them.
 enum KPrzyciskMenu {
     pmWybierzGracza = 0,

@@ -13,6 +13,7 @@
 #include "ModalOknoKomunikat.h"
 #include "NapisyGlifami.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "OknoNowyGracz.h"
 #include "play/OknoRozgrywka.h"
@@ -256,10 +257,31 @@ void TFOknoStartowe::Uruchom(int nr)
     }
 }
 
+bool TFOknoStartowe::PorzucGreWToku()
+{
+    TFOknoGlowne& okno = *FOknoGlowne;
+    if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
+        PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
+        return false;
+    // Setting up a new game rewrites the record of the old one: it can no longer be resumed,
+    // nor the network game it belonged to.
+    okno.menuTypOknaStartowego = "startowe";
+    if (FOknoRozgrywka != nullptr) {
+        FOknoRozgrywka->tmRozgrywka.Wylacz();
+        FOknoRozgrywka->tmOpoznijBota.Wylacz();
+    }
+    FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
+    return true;
+}
+
 void TFOknoStartowe::pSieciowaClick()
 {
-    // Said before anything changes: the game in progress stays as it is.
-    PokazKomunikat(0, QString::fromUtf8(tekstSieciowaNiedostepna), this);
+    TFOknoGlowne& okno = *FOknoGlowne;
+    if (!PorzucGreWToku())
+        return;
+    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    hide();
+    FOknoGraSieciowa->Inicjuj();
 }
 
 void TFOknoStartowe::pZapiszGreClick()
@@ -323,15 +345,8 @@ void TFOknoStartowe::pPojedynczaClick()
 {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.menuTypOknaUstawien = "startowe";
-    if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
-        PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
+    if (!PorzucGreWToku())
         return;
-    // Setting up a new game rewrites the record of the old one: it can no longer be resumed.
-    okno.menuTypOknaStartowego = "startowe";
-    if (FOknoRozgrywka != nullptr) {
-        FOknoRozgrywka->tmRozgrywka.Wylacz();
-        FOknoRozgrywka->tmOpoznijBota.Wylacz();
-    }
     okno.ustawienia.menuTrybRozgrywki = "pojedyncza";
     FOknoUstawieniaGry->trybGracza = "host";
     FOknoUstawieniaGry->czyTrybHosta = true;

@@ -44,6 +44,9 @@ private:
     void pPowrotDoGryClick();
     void pPojedynczaClick();
     void pSieciowaClick();
+    // The unsaved game in progress is asked about; false when the player keeps it, else
+    // it is stopped (and its network game closed).
+    bool PorzucGreWToku();
     void pZapiszGreClick();
     void lWiadomosciClick();
     void lWersjaClick();

@@ -47,6 +47,8 @@ TFOknoUstawieniaGry::TFOknoUstawieniaGry(QWidget* wlasciciel) : QWidget(wlascici
     UtworzKontrolki();
     tmWyslijListeGraczy.setInterval(1000);
     tmWyslijDaneRozgrywki.setInterval(100);
+    connect(&tmWyslijListeGraczy, &QTimer::timeout, this, &TFOknoUstawieniaGry::tmWyslijListeGraczyTimer);
+    connect(&tmWyslijDaneRozgrywki, &QTimer::timeout, this, &TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer);
     hide();
 }
 

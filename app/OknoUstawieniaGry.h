@@ -60,8 +60,16 @@ public:
     // A click on a panel's picture or label opens the list under it.
     void OtworzListe(QObject* kontrolka);
     void bStartClick();
-    // Publishing a table: network play is not in this copy yet, and the player is told so.
+    // Publishing the table on the local network (net/hosting/Hostowanie.cpp).
     void pUpublicznijClick();
+    void UpublicznijGre();
+    // START of a network game: the host sends the game to every client, a client reports
+    // ready (after the table password's check, or through the online service).
+    void StartHosta();
+    void StartKlienta();
+    void ZglosGotowoscKlienta(const QString& tryb);
+    void tmWyslijListeGraczyTimer();
+    void tmWyslijDaneRozgrywkiTimer();
     void pPowrotClick();
     void pPowrotDoGryClick();
     void pPomocClick();

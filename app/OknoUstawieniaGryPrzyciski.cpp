@@ -59,15 +59,19 @@ void ZamknijStol(bool czyHost)
 
 void TFOknoUstawieniaGry::pUpublicznijClick()
 {
-    PokazKomunikat(0, QString::fromUtf8(tekstSieciowaNiedostepna), FOknoGlowne);
+    if (czyTrybHosta && trybGracza == "host" && CzySieciowa())
+        UpublicznijGre();
 }
 
 void TFOknoUstawieniaGry::bStartClick()
 {
     if (!czyStartEnable || pStart->isHidden())
         return;
-    if (CzySieciowa()) {
-        PokazKomunikat(0, QString::fromUtf8(tekstSieciowaNiedostepna), FOknoGlowne);
+    if (CzySieciowa() && FOknoGlowne->menuTypOknaUstawien == "startowe") {
+        if (trybGracza == "host")
+            StartHosta();
+        else
+            StartKlienta();
         return;
     }
     TFOknoGlowne& okno = *FOknoGlowne;
@@ -112,9 +116,14 @@ void TFOknoUstawieniaGry::pPowrotClick()
             tmWyslijListeGraczy.stop();
             if (host && !PolaczeniaHosta().isEmpty() && PokazKomunikat(1, QString::fromUtf8(tekstPytanieHost), this) != 0)
                 return;
+            FOknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = true;
+            FOknoGraSieciowa->Zdarzenia().czyStolOtwarty = false;
             ZamknijStol(host);
+            FOknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = false;
+            hide();
+            FOknoGraSieciowa->Inicjuj();
+            return;
         }
-        // The lobby is not in this copy yet: both ways lead back to the start menu.
         hide();
         FOknoStartowe->show();
         return;

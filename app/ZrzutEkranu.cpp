@@ -96,6 +96,17 @@ const std::map<QString, std::function<void()>>& Stany()
         {"results", PokazWynikPokazowy},
         {"melds", PokazWyborPokazowy},
         {"load", PokazPrzykladoweZapisaneGry},
+        // The network lobby after its search, which asks loopback only: the hosts that
+        // QUORVANE_SIEC_ADRESY names, or nobody.
+        {"lobby",
+         [] {
+             qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
+             if (qEnvironmentVariableIsEmpty("QUORVANE_WLASNE_IP"))
+                 qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
+             WybierzNowyProfil();
+             FOknoStartowe->FormShow();
+             FOknoStartowe->Uruchom(pmSieciowa);
+         }},
     };
     return stany;
 }

@@ -47,6 +47,14 @@ void KGniazdaGry::Przyjmij()
         gniazdo->write(QByteArray(komunikat::POWITANIE.data(), static_cast<qsizetype>(komunikat::POWITANIE.size())) + "\r\n");
         gniazdo->flush();
         KHostGry* host = host_;
+        if (host->CzyPoStarcie()) {
+            // a lobby's question during the game: answered and closed, never a player
+            const std::string pokoj = host->TekstPokoju();
+            gniazdo->write(QByteArray(pokoj.data(), static_cast<qsizetype>(pokoj.size())) + "\r\n");
+            gniazdo->disconnectFromHost();
+            connect(gniazdo, &QTcpSocket::disconnected, gniazdo, &QObject::deleteLater);
+            continue;
+        }
         auto* polaczenie = new KPolaczenieTcp(gniazdo);
         if (!host->DodajPolaczenie(polaczenie)) {
             // over the limit: greeted and closed

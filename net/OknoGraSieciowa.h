@@ -7,8 +7,12 @@
 #include <QWidget>
 
 #include "GniazdaGry.h"
+#include "hosting/ZdarzeniaSieci.h"
 #include "protokol/SiecGry.h"
 #include "Sciezki.h"
+
+class KEkranLobby;
+class KLobby;
 
 class TFOknoGraSieciowa : public QWidget {
 public:
@@ -18,6 +22,7 @@ public:
     {
         setObjectName("FOknoGraSieciowa");
         zdarzenia_.gniazda = gniazda;
+        UtworzLobby();
         hide();
     }
 
@@ -26,13 +31,16 @@ public:
     QTcpSocket* siecKlient;
     quint16 siecPort = PortGry(sciezki.plikUstawien);  // the game's port, from the settings
     bool czyObserwator = false; // joined a table without pressing START: watches only
+    KLobby* lobby = nullptr;    // the search and the join (lobby/Lobby.h)
+    KEkranLobby* ekran = nullptr;
+    // The lobby shows, with a new search (lobby/EkranLobby.cpp).
+    void Inicjuj();
+    KZdarzeniaSieci& Zdarzenia() { return zdarzenia_; }
 
 private:
-    // What the protocol asks of the screens; the setup screen and the lobby answer more.
-    struct KZdarzenia : IZdarzeniaHosta, IZdarzeniaKlienta {
-        void OdlaczGreSieciowa() override { gniazda->Zamknij(); }
-        KGniazdaGry* gniazda = nullptr;
-    } zdarzenia_;
+    void UtworzLobby();
+    // What the protocol asks of the screens.
+    KZdarzeniaSieci zdarzenia_;
 
 public:
     KSiecGry siec;

@@ -5,6 +5,7 @@
 #include "GLInit.h"
 #include "PomiarWydajnosci.h"
 #include "StartProgramu.h"
+#include "hosting/TestSieci.h"
 #include "ZrzutEkranu.h"
 
 int main(int argc, char* argv[])
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     PrzygotujPomiar();
     UruchomStart(KrokiStartu());
     ZaplanujZrzutEkranu();
+    ZaplanujTestSieci();
     const int wynik = QApplication::exec();
     ZakonczProgram();
     return wynik;

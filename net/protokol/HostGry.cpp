@@ -49,7 +49,9 @@ bool KHostGry::UsunPolaczenie(IPolaczenie* polaczenie)
         --aktualnyKlient_;
     else if (i == aktualnyKlient_ && polaczenie->sekcjaWToku >= 0)
         zdarzenia_.WlaczTransfer();
-    return u_.menuEtap == "rozgrywka" && r_.stan != "koniec";
+    // a network hand in play, whatever screen the host shows
+    const bool wGrze = u_.menuEtap == "rozgrywka" || (czyPoStarcie_ && CzyTransferSkonczony());
+    return wGrze && r_.stan != "koniec";
 }
 
 bool KHostGry::CzytajLinie(IPolaczenie& od, std::string_view linia)
@@ -70,15 +72,18 @@ bool KHostGry::ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& po
     const std::string& nazwa = pola.front();
     if (nazwa == komunikat::ARE_YOU_HOST) {
         // answered on the asking connection only
-        KPokoj pokoj = zdarzenia_.Pokoj();
-        pokoj.ileLudzi = static_cast<int>(
-            std::count_if(r_.gracze.begin(), r_.gracze.end(), [](const KGracz& g) { return g.typ == "czlowiek"; }));
-        od.WyslijLinie(TekstUpdateRoom(pokoj));
+        od.WyslijLinie(TekstPokoju());
     } else if (nazwa == komunikat::READY_TO_PLAY) {
         if (pola.size() < 2)
             return false;
-        if (zdarzenia_.CzyStolOtwarty())
-            GotowyDoGry(od, pola[1]);
+        if (!zdarzenia_.CzyStolOtwarty())
+            return true;
+        // a client that does not know the table password is not seated, and is closed
+        if (!zdarzenia_.CzyHasloStolu(pola.size() > 2 ? pola[2] : std::string())) {
+            Loguj("ODRZUCONO: " + od.adres + ": złe hasło stołu");
+            return false;
+        }
+        GotowyDoGry(od, pola[1]);
     } else if (nazwa.find(komunikat::GOT_DATA_GAME) != std::string::npos) {
         const std::size_t d = komunikat::GOT_DATA_GAME.size();
         if (nazwa.size() <= d || nazwa[d] < '0' || nazwa[d] > '9')
@@ -166,8 +171,17 @@ bool KHostGry::ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola)
     return true;
 }
 
+std::string KHostGry::TekstPokoju()
+{
+    KPokoj pokoj = zdarzenia_.Pokoj();
+    pokoj.ileLudzi = static_cast<int>(
+        std::count_if(r_.gracze.begin(), r_.gracze.end(), [](const KGracz& g) { return g.typ == "czlowiek"; }));
+    return TekstUpdateRoom(pokoj);
+}
+
 void KHostGry::RozpocznijTransfer()
 {
+    czyPoStarcie_ = true;
     for (IPolaczenie* p : polaczenia_) {
         p->stanDanych = "WAITING_FOR_DATA_GAME0";
         p->sekcjaWToku = -1;

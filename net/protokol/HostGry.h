@@ -25,6 +25,9 @@ public:
     virtual KPokoj Pokoj() { return {}; }
     // The table is published and not started: READY_TO_PLAY is taken only then.
     virtual bool CzyStolOtwarty() { return false; }
+    // The digest of the table password a READY_TO_PLAY carries as its last field ("" when
+    // it carries none) opens the table.
+    virtual bool CzyHasloStolu(const std::string& /*skrot*/) { return true; }
     // A seat changed hands (ListaChange).
     virtual void ListaChange() {}
     // The transfer's timer goes on after an acknowledgement.
@@ -63,6 +66,12 @@ public:
 
     // The host's START: every connection waits for section 0, the first is served.
     void RozpocznijTransfer();
+    // From START until the next table is published only the connections there at START
+    // take part: a later one (a lobby asking) is told the table and closed.
+    bool CzyPoStarcie() const { return czyPoStarcie_; }
+    void NowyStol() { czyPoStarcie_ = false; }
+    // The UPDATE_ROOM of this table.
+    std::string TekstPokoju();
     // One tick of the transfer timer. False when the timer is to stop: a section is in
     // flight (the acknowledgement switches it on again) or every connection was served.
     bool KrokTransferu();
@@ -108,4 +117,5 @@ private:
     // not change until play starts.
     std::vector<std::string> sekcje_;
     bool czyGraUruchomiona_ = false;  // Graj ran for the IN_GAME of every connection
+    bool czyPoStarcie_ = false;
 };

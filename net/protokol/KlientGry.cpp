@@ -194,12 +194,15 @@ void KKlientGry::UruchomGreKlienta()
     WyslijDaneHostowi(TekstInGame(u_.siecNumerKlienta));
 }
 
-bool KKlientGry::ZglosGotowosc(std::string_view nazwa)
+bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view skrotHasla)
 {
     if (sterownik_ != nullptr)
         sterownik_->InicjujRozgrywke();
     czyObserwator = false;
-    return host_ != nullptr && host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(nazwa)));
+    std::string tekst = TekstReadyToPlay(OczyscNazwe(nazwa));
+    if (!skrotHasla.empty())
+        tekst.append(";").append(skrotHasla);
+    return host_ != nullptr && host_->WyslijLinie(tekst);
 }
 
 void KKlientGry::PolaczenieUtracone()

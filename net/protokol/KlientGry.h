@@ -59,8 +59,9 @@ public:
     // left.
     void PolaczenieUtracone();
 
-    // The client's START: the hand is reset and the host told the name.
-    bool ZglosGotowosc(std::string_view nazwa);
+    // The client's START: the hand is reset and the host told the name and the digest of
+    // the table password typed.
+    bool ZglosGotowosc(std::string_view nazwa, std::string_view skrotHasla = {});
 
     // The turn controller's sends to the host.
     bool WyslijDaneHostowi(std::string_view linia) override;

@@ -13,7 +13,10 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "OknoHelp.h"
+#include "lobby/EkranLobby.h"
+#include "lobby/Lobby.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -226,20 +229,31 @@ TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume)
     EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
 }
 
-TEST(MenuWGrze, NetworkGameIsToldUnavailableAndTheGameStaysResumable)
+TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby)
 {
+    // the search looks at loopback only: a public own address searches nothing
+    qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
+    qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
-    KOdpowiedzi odpowiedzi({}, QString());
+    {
+        KOdpowiedzi odpowiedzi({1}, QString());  // "no": the game stays
+        FOknoStartowe->Uruchom(pmSieciowa);
+        ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
+        EXPECT_FALSE(FOknoStartowe->isHidden());
+        EXPECT_EQ(okno.menuTypOknaStartowego, "rozgrywkowe");
+    }
+    KOdpowiedzi odpowiedzi({0}, QString());
     FOknoStartowe->Uruchom(pmSieciowa);
-    ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
-    EXPECT_EQ(odpowiedzi.pokazane[0], QString::fromUtf8(tekstSieciowaNiedostepna));
-    EXPECT_FALSE(FOknoStartowe->isHidden());
-    EXPECT_EQ(okno.menuTypOknaStartowego, "rozgrywkowe");
-    EXPECT_FALSE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
+    EXPECT_TRUE(FOknoStartowe->isHidden());
+    EXPECT_FALSE(FOknoGraSieciowa->isHidden());
+    EXPECT_EQ(okno.ustawienia.menuEtap, "sieciowa");
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
+    EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
+    FOknoGraSieciowa->lobby->Zatrzymaj();
 }
 
 TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName)
@@ -289,4 +303,41 @@ TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu)
     FInfo = nullptr;
     delete FOknoHelp;
     FOknoHelp = nullptr;
+}
+
+TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing)
+{
+    qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
+    qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    WybierzProfil("Ala");
+    FOknoStartowe->show();
+    FOknoStartowe->FormShow();
+    FOknoStartowe->Uruchom(pmSieciowa);
+    KEkranLobby& lobby = *FOknoGraSieciowa->ekran;
+    ASSERT_FALSE(FOknoGraSieciowa->isHidden());
+    EXPECT_EQ(lobby.edIpGracza->text(), "127.0.0.1");
+    EXPECT_FALSE(lobby.czyDolaczEnable);
+    EXPECT_EQ(lobby.pDolacz->NazwaObrazu(), "pDolaczDisable");
+    lobby.pDolaczClick();
+    EXPECT_FALSE(FOknoGraSieciowa->lobby->tmDolacz.isActive());
+    // the add button follows the address box
+    EXPECT_FALSE(lobby.czyZnajdzEnable);
+    lobby.edIpHosta->setText("127.0.0.9");
+    EXPECT_TRUE(lobby.czyZnajdzEnable);
+
+    Klawisz(lobby.sgGrySieciowe, Qt::Key_Escape);
+    EXPECT_TRUE(FOknoGraSieciowa->isHidden());
+    EXPECT_FALSE(FOknoStartowe->isHidden());
+    EXPECT_FALSE(FOknoGraSieciowa->lobby->tmPytajLAN.isActive());
+
+    FOknoStartowe->Uruchom(pmSieciowa);
+    Klawisz(lobby.sgGrySieciowe, Qt::Key_Return);
+    EXPECT_TRUE(FOknoGraSieciowa->isHidden());
+    EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
+    EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
+    EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
+    EXPECT_FALSE(FOknoUstawieniaGry->pUpublicznij->isHidden());
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
 }

@@ -10,6 +10,7 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "PictureButton.h"
@@ -334,7 +335,7 @@ TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped)
     EXPECT_TRUE(u.edHasloStolu->text().isEmpty());
 }
 
-TEST(TFOknoUstawieniaGry, NetworkStartIsToldUnavailableAndStartsNothing)
+TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing)
 {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
@@ -343,8 +344,8 @@ TEST(TFOknoUstawieniaGry, NetworkStartIsToldUnavailableAndStartsNothing)
     const std::string stan = okno.rozgrywka.stan;
     KNotowaneKomunikaty komunikaty;
     FOknoUstawieniaGry->bStartClick();
-    ASSERT_EQ(komunikaty.teksty.size(), 1u);
-    EXPECT_EQ(komunikaty.teksty[0], QString::fromUtf8(tekstSieciowaNiedostepna));
+    EXPECT_TRUE(komunikaty.teksty.empty());
+    EXPECT_FALSE(FOknoGraSieciowa->siecSerwer->isListening());
     EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
     EXPECT_EQ(okno.rozgrywka.stan, stan);
     EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");

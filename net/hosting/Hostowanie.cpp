@@ -1,0 +1,210 @@
+// Hosting and joining a network game on the setup screen: publishing the table, the
+// player-list timer, the host's START with the game-data transfer, and the client's START
+// with its report of readiness.
+#include <QComboBox>
+#include <QLabel>
+
+#include "Bazy.h"
+#include "Globalne.h"
+#include "hosting/ZdarzeniaSieci.h"
+#include "lobby/Lobby.h"
+#include "MD5.h"
+#include "ModalOknoKomunikat.h"
+#include "ModalOknoProgress.h"
+#include "Nazwy.h"
+#include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
+#include "OknoUstawieniaGry.h"
+#include "play/Miejsca.h"
+#include "play/OknoRozgrywka.h"
+#include "PictureButton.h"
+#include "PlikProfili.h"
+#include "Sciezki.h"
+#include "serwis/DolaczanieInternet.h"
+#include "UstawieniaGryOpcje.h"
+#include "UstawieniaProfilu.h"
+
+namespace {
+
+KGracz& GraczMiejsca(int i)
+{
+    return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
+}
+
+// The host listens on every IPv4 address unless QUORVANE_ADRES_NASLUCHU names one.
+QHostAddress AdresNasluchu()
+{
+    const QString a = qEnvironmentVariable("QUORVANE_ADRES_NASLUCHU").trimmed();
+    return a.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(a);
+}
+
+}  // namespace
+
+void TFOknoUstawieniaGry::UpublicznijGre()
+{
+    TFOknoGraSieciowa& lobby = *FOknoGraSieciowa;
+    KZdarzeniaSieci& z = lobby.Zdarzenia();
+    z.czyZamykanieCelowe = true;
+    lobby.lobby->Zatrzymaj();
+    lobby.gniazda->Zamknij();
+    lobby.siecKlient->abort();
+    z.czyZamykanieCelowe = false;
+    lobby.siec.host.NowyStol();
+    if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu()))
+        return;
+    nazwaHosta = ustawieniaProfilu.setWybranyProfil;
+    // a table of the local network is always social
+    czyRankingowa = false;
+    ustawieniaProfilu.setRodzajRozgrywki = 0;
+    ZapiszUstawienie(usRodzajRozgrywki, "0");
+    pTowarzyskaClick(nullptr);
+    lHost->setText(nazwaHosta);
+    // the password is announced and checked as its digest, and never stored in clear
+    ustawieniaProfilu.setHasloStolu = edHasloStolu->text();
+    z.skrotHasla = SkrotMD5(edHasloStolu->text().toStdString());
+    z.czyStolOtwarty = true;
+    tmWyslijListeGraczy.start();
+    czyTrybHosta = false;
+    Inicjuj();
+    PokazKomunikat(0, QStringLiteral("Gra została upubliczniona w sieci lokalnej."), FOknoGlowne);
+}
+
+void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer()
+{
+    KHostGry& host = FOknoGraSieciowa->siec.host;
+    // a seat whose connection is gone is a bot again
+    for (int i = 0; i < 3; ++i) {
+        const int s = NrKlientaNaNrGracza(i);
+        KGracz& g = GraczMiejsca(i);
+        const bool obecny = std::any_of(host.Polaczenia().begin(), host.Polaczenia().end(),
+                                        [s](const IPolaczenie* p) { return p->miejsce == s; });
+        if (g.typ == "czlowiek" && !obecny) {
+            g.nazwa = NazwaBota(i, g.poziom);
+            g.typ = "bot";
+            g.siecIp.clear();
+        }
+    }
+    ListaChange();
+    UstawPodpowiedz();
+    std::array<std::string, 3> wpisy;
+    for (int i = 0; i < 3; ++i) wpisy[std::size_t(i)] = WpisListyGraczy(GraczMiejsca(i));
+    const std::string tekst = TekstPlayersList(wpisy);
+    for (IPolaczenie* p : std::vector<IPolaczenie*>(host.Polaczenia())) p->WyslijLinie(tekst);
+    FOknoGlowne->Memo1.Dodaj(QString::fromStdString(tekst));
+}
+
+void TFOknoUstawieniaGry::StartHosta()
+{
+    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    KRozgrywka& r = okno.rozgrywka;
+    KZdarzeniaSieci& z = FOknoGraSieciowa->Zdarzenia();
+    if (!z.czyStolOtwarty || !czyHostGotowyDoGry)
+        return;
+    okno.ustawienia.trybGracza = "host";
+    sterownik.InicjujGre();
+    r.gracze[2].poziom = "losowy";
+    r.gracze[2].nazwa = nazwaHosta.toStdString();
+    for (int i = 0; i < 3; ++i) {
+        KGracz& g = GraczMiejsca(i);
+        if (g.typ == "czlowiek") {
+            g.poziom = "losowy";
+            g.nazwa = lUsers[std::size_t(i)]->text().toStdString();
+        } else {
+            g.poziom = PoziomBota(cbBots[std::size_t(i)]->currentText().toStdString());
+            g.nazwa = NazwaBota(i, g.poziom);
+        }
+    }
+    okno.ustawienia.siecNumerKlienta = 0;
+    bool ok = false;
+    okno.KrokGry([&] {
+        sterownik.InicjujRozgrywke();
+        sterownik.NowaRozgrywka();
+        sterownik.RozpocznijRozgrywke();
+        ok = true;
+    });
+    if (!ok)
+        return;
+    okno.grafika.Inicjuj();
+    if (okno.siecOknoProgress != nullptr) {
+        okno.siecOknoProgress->Inicjuj(0, QStringLiteral("Wysyłanie danych rozgrywki"), 0);
+        okno.siecOknoProgress->UstawPozycje(0);
+        okno.siecOknoProgress->show();
+    }
+    tmWyslijListeGraczy.stop();
+    z.czyStolOtwarty = false;
+    FOknoGraSieciowa->siec.host.RozpocznijTransfer();
+    tmWyslijDaneRozgrywki.start();
+}
+
+void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer()
+{
+    TFOknoGlowne& okno = *FOknoGlowne;
+    KHostGry& host = FOknoGraSieciowa->siec.host;
+    if (host.CzyTransferSkonczony()) {
+        tmWyslijDaneRozgrywki.stop();
+        if (okno.siecOknoProgress != nullptr) {
+            okno.siecOknoProgress->UstawPozycje(100);
+            okno.siecOknoProgress->hide();
+        }
+        hide();
+        okno.grafika.Inicjuj();
+        okno.ustawienia.menuEtap = "rozgrywka";
+        okno.menuTypOknaStartowego = "rozgrywkowe";
+        okno.panRozgrywkaGL->show();
+        if (FBazy != nullptr && !serwisHashStolu.isEmpty())
+            FBazy->WyslijDaneSerwisStart(serwisHashStolu, okno.rozgrywka.gracze);
+        if (host.Polaczenia().empty()) {
+            // nobody is left to play with: no table waits for players that will not come
+            PokazKomunikat(0, QStringLiteral("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."), FOknoGlowne);
+            PorzucGreSieciowa();
+        }
+        return;
+    }
+    const IPolaczenie& p = *host.Polaczenia()[std::size_t(host.AktualnyKlient())];
+    if (p.stanDanych.starts_with("WAITING_FOR_DATA_GAME") && okno.siecOknoProgress != nullptr)
+        okno.siecOknoProgress->UstawPozycje((p.stanDanych.back() - '0') * 100 / 8);
+    // a section in flight: its acknowledgement starts the timer again
+    if (!host.KrokTransferu() && !host.CzyTransferSkonczony())
+        tmWyslijDaneRozgrywki.stop();
+}
+
+void TFOknoUstawieniaGry::StartKlienta()
+{
+    if (czyKlientGotowyDoGry)
+        return;
+    if (serwisHashStolu.isEmpty()) {
+        if (QString::fromStdString(SkrotMD5(edHasloStolu->text().toStdString())) != siecHasloStolu) {
+            PokazKomunikat(0, tekstZleHasloStolu, FOknoGlowne);
+            return;
+        }
+        ZglosGotowoscKlienta("siec");
+        return;
+    }
+    if (FBazy == nullptr) {
+        PokazKomunikat(0, tekstBladSieciSerwisu, FOknoGlowne);
+        return;
+    }
+    DolaczDoGryInternetowej(*FBazy, *this, FOknoGlowne, [this] { ZglosGotowoscKlienta("internet"); });
+}
+
+void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb)
+{
+    const bool internet = tryb == "internet";
+    const QString nazwa = internet ? ustawieniaProfilu.setLoginGracza : ustawieniaProfilu.setWybranyProfil;
+    czyUpublicznionaInternet = internet ? 1 : 0;
+    KKlientGry& klient = FOknoGraSieciowa->siec.klient;
+    bool wyslano = false;
+    const std::string skrot = SkrotMD5(edHasloStolu->text().toStdString());
+    FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString(), skrot); });
+    if (!wyslano)
+        return;
+    FOknoGraSieciowa->czyObserwator = false;
+    czyKlientGotowyDoGry = true;
+    UstawStart(false);
+    UstawPodpowiedz();
+    edHasloStolu->setReadOnly(true);
+    PokazKomunikat(0, internet ? QStringLiteral("Dołączono do rozgrywki internetowej.")
+                               : QStringLiteral("Dołączono do rozgrywki sieciowej."),
+                   FOknoGlowne);
+}

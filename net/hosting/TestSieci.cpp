@@ -1,0 +1,242 @@
+#include "hosting/TestSieci.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Globalne.h"
+#include "IniFile.h"
+#include "lobby/EkranLobby.h"
+#include "lobby/Lobby.h"
+#include "MenuStartowe.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+#include "play/Miejsca.h"
+#include "play/OknoRozgrywka.h"
+#include "PlikProfili.h"
+#include "Sciezki.h"
+#include "UstawieniaProfilu.h"
+
+namespace {
+
+void Wypisz(const QString& linia)
+{
+    std::printf("SIEC: %s\n", linia.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+[[noreturn]] void Zakoncz(int kod, const QString& linia)
+{
+    Wypisz(linia);
+    std::fflush(stderr);
+    std::_Exit(kod);
+}
+
+// A hand takes well under this on loopback; a stuck game ends the copy with an error.
+constexpr int LIMIT_TYKOW = 20 * 60 * 2;  // 2 minutes of 50 ms ticks
+
+struct KTestSieci {
+    QStringList pola;
+    bool host = false;
+    int ileKlientow = 1;
+    QString haslo;
+    QString profil;
+    QString stol;
+    int etap = 0;
+    int tyki = 0;
+    int przerwa = 0;  // ticks to wait before the local person's next move
+    int wyjdzPo = -1; // the copy ends abruptly after this many moves of its person (a crash)
+    int ruchy = 0;
+    bool obserwator = false;  // joins and never presses START
+    bool wroc = false;        // the host goes back to the lobby once the players are seated
+    std::unique_ptr<ZastepczeDialogi> dialogi;
+
+    void WybierzProfil()
+    {
+        DodajProfil(QString::fromStdString(sciezki.plikProfili.string()),
+                    UstawieniaNowegoProfilu(profil, QString(), QString(), QString()));
+        IniFile ustawienia(sciezki.plikUstawien);
+        ustawienia.WriteString("menus", "wybranyProfil", profil.toStdString());
+        ustawienia.UpdateFile();
+        WczytajUstawienia(ustawieniaProfilu, QString::fromStdString(sciezki.plikUstawien.string()));
+    }
+
+    int MiejsceLokalne() const
+    {
+        const KUstawienia& u = FOknoGlowne->ustawienia;
+        return host ? 2 : NrKlientaNaNrGracza(u.siecNumerKlienta - 1);
+    }
+
+    void GrajZaCzlowieka()
+    {
+        TFOknoGlowne& okno = *FOknoGlowne;
+        const KRozgrywka& r = okno.rozgrywka;
+        // the host runs its bots without their delay
+        if (przerwa > 0) {
+            --przerwa;
+            return;
+        }
+        if (host && FOknoRozgrywka->tmOpoznijBota.CzyWlaczony()) {
+            // posted: a step that ends the hand opens its results, and this tick must be over
+            // by then for the next one to come
+            QTimer::singleShot(0, [&okno] { okno.KrokGry([] { FOknoRozgrywka->tmOpoznijBotaTimer(); }); });
+            przerwa = 1;
+            return;
+        }
+        const int s = MiejsceLokalne();
+        if (s < 0 || r.aktywnyGracz != s || (r.stan != "licytacja" && r.stan != "odrzucanie"))
+            return;
+        if (ruchy++ == wyjdzPo)
+            Zakoncz(6, "PRZERWANO PO " + QString::number(wyjdzPo));
+        // the keys a person would press: space passes, an arrow chooses a tile, Enter
+        // discards it
+        if (r.stan == "licytacja") {
+            QTimer::singleShot(0, [&okno] {
+                okno.grafika.Rysuj();
+                okno.KrokGry([&okno] { okno.WejscieStolu().FormKeyDown(KlawiszStolu::spacja); });
+            });
+            przerwa = 4;
+        } else if (r.stan == "odrzucanie") {
+            QTimer::singleShot(0, [&okno] {
+                okno.KrokGry([&okno] {
+                    if (okno.zaznaczenie.glOdrzucany < 0) okno.WejscieStolu().FormKeyDown(KlawiszStolu::prawo);
+                    okno.WejscieStolu().FormKeyDown(KlawiszStolu::enter);
+                });
+            });
+            przerwa = 4;
+        }
+    }
+
+    void Krok()
+    {
+        if (++tyki > LIMIT_TYKOW)
+            Zakoncz(5, "CZAS MINAL w etapie " + QString::number(etap) + " " +
+                           QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " + FOknoGlowne->rozgrywka.stan));
+        TFOknoGlowne& okno = *FOknoGlowne;
+        KUstawienia& u = okno.ustawienia;
+        switch (etap) {
+        case 0:
+            WybierzProfil();
+            FOknoStartowe->FormShow();
+            FOknoStartowe->Uruchom(pmSieciowa);
+            Wypisz("LOBBY " + FOknoGraSieciowa->lobby->siecSelfIp);
+            if (host) {
+                FOknoGraSieciowa->ekran->bHostujClick();
+                FOknoUstawieniaGry->edHasloStolu->setText(haslo);
+                FOknoUstawieniaGry->pUpublicznijClick();
+                if (!FOknoGraSieciowa->siecSerwer->isListening())
+                    Zakoncz(5, "NIE MOZNA HOSTOWAC");
+                Wypisz("OPUBLIKOWANO");
+            }
+            etap = 1;
+            return;
+        case 1:
+            if (host) {
+                int ludzie = 0;
+                for (int i = 0; i < 3; ++i)
+                    ludzie += okno.rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == "czlowiek";
+                if (ludzie < ileKlientow || !FOknoUstawieniaGry->czyStartEnable)
+                    return;
+                Wypisz("GRACZE " + QString::number(ludzie));
+                if (wroc) {
+                    // the host leaves the table before START (the question is answered yes)
+                    FOknoUstawieniaGry->pPowrotClick();
+                    Zakoncz(FOknoGraSieciowa->isHidden() || FOknoGraSieciowa->siecSerwer->isListening() ? 7 : 0,
+                            "WROCIL DO LOBBY");
+                }
+                FOknoUstawieniaGry->bStartClick();
+                Wypisz("START");
+                etap = 2;
+                return;
+            }
+            for (int w = 0; w < static_cast<int>(FOknoGraSieciowa->lobby->stoly.size()); ++w) {
+                const KStolWSieci& s = FOknoGraSieciowa->lobby->stoly[std::size_t(w)];
+                if (!stol.isEmpty() && s.wiersz[0] != stol)
+                    continue;
+                Wypisz("STOLY " + QString::number(FOknoGraSieciowa->lobby->stoly.size()) + " DOLACZAM " + s.wiersz[0]);
+                FOknoGraSieciowa->lobby->DolaczDoGry(w);
+                etap = 10;
+                return;
+            }
+            return;
+        case 10:
+            if (u.menuEtap == "sieciowa" && !FOknoGraSieciowa->lobby->tmDolacz.isActive()) {
+                etap = 1;  // the join failed: the search goes on
+                return;
+            }
+            if (u.menuEtap != "ustawienia" || FOknoUstawieniaGry->isHidden())
+                return;
+            Wypisz("DOLACZONO");
+            if (obserwator) {
+                Wypisz("OBSERWUJE");
+                etap = 2;
+                return;
+            }
+            FOknoUstawieniaGry->edHasloStolu->setText(haslo);
+            FOknoUstawieniaGry->bStartClick();
+            if (!FOknoUstawieniaGry->czyKlientGotowyDoGry)
+                Zakoncz(3, "HASLO ODRZUCONE");
+            Wypisz("GOTOWY");
+            etap = 2;
+            return;
+        case 2:
+            if (u.menuEtap == "rozgrywka") {
+                // the hand is over once won or drawn (the results show then)
+                const std::string& stan = okno.rozgrywka.stan;
+                if (stan == "koniec" || stan == "mahjong" || stan == "gulasz") {
+                    QString punkty;
+                    for (const KGracz& g : okno.rozgrywka.gracze)
+                        punkty += QString::fromStdString(g.nazwa) + "=" + QString::number(g.punkty) + " ";
+                    Zakoncz(0, "KONIEC " + QString::fromStdString(stan) + " " + punkty.trimmed());
+                }
+                GrajZaCzlowieka();
+                return;
+            }
+            if (u.menuEtap == "startowe" && okno.panRozgrywkaGL->isHidden() && tyki > 1 &&
+                okno.menuTypOknaStartowego == "startowe" && !FOknoStartowe->isHidden())
+                Zakoncz(4, "GRA OPUSZCZONA");
+            if (!host && u.menuEtap == "sieciowa")
+                Zakoncz(4, "GRA OPUSZCZONA");
+            return;
+        }
+    }
+};
+
+}  // namespace
+
+bool ZaplanujTestSieci()
+{
+    const QString wartosc = qEnvironmentVariable("QUORVANE_TEST_SIECI");
+    if (wartosc.isEmpty())
+        return false;
+    auto* t = new KTestSieci;
+    t->pola = wartosc.split(';');
+    t->host = t->pola.value(0) == "host";
+    if (t->host) {
+        t->ileKlientow = t->pola.value(1).toInt();
+        t->haslo = t->pola.value(2);
+        t->profil = t->pola.value(3, "Host");
+        t->wyjdzPo = t->pola.value(4, "-1").toInt();
+        t->wroc = t->pola.value(5) == "wroc";
+    } else {
+        t->haslo = t->pola.value(1);
+        t->profil = t->pola.value(2, "Klient");
+        t->stol = t->pola.value(3);
+        t->wyjdzPo = t->pola.value(4, "-1").toInt();
+        t->obserwator = t->pola.value(5) == "obserwator";
+    }
+    t->dialogi = std::make_unique<ZastepczeDialogi>([](int, const QString& tekst, QWidget*) {
+        Wypisz("KOMUNIKAT " + tekst);
+        return 0;
+    });
+    auto* zegar = new QTimer(QCoreApplication::instance());
+    zegar->setInterval(50);
+    QObject::connect(zegar, &QTimer::timeout, [t] { t->Krok(); });
+    QTimer::singleShot(500, zegar, [zegar] { zegar->start(); });
+    return true;
+}

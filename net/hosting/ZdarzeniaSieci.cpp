@@ -1,0 +1,136 @@
+#include "hosting/ZdarzeniaSieci.h"
+
+#include "GniazdaGry.h"
+#include "Globalne.h"
+#include "lobby/Lobby.h"
+#include "ModalOknoKomunikat.h"
+#include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+#include "play/OknoRozgrywka.h"
+#include "PlikProfili.h"
+#include "Sciezki.h"
+#include "UstawieniaGryOpcje.h"
+#include "UstawieniaProfilu.h"
+
+KPokoj KZdarzeniaSieci::Pokoj()
+{
+    KPokoj p;
+    if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr)
+        return p;
+    const KUstawienia& u = FOknoGlowne->ustawienia;
+    p.nazwa = FOknoUstawieniaGry->nazwaHosta.toStdString();
+    p.reguly = u.setTypMahjonga;
+    p.ilePartii = u.setIlePartii;
+    p.czasRuchu = u.setCzasRuchu;
+    p.rodzaj = 0;
+    p.skrotHasla = skrotHasla;
+    return p;
+}
+
+void KZdarzeniaSieci::ListaChange()
+{
+    if (FOknoUstawieniaGry == nullptr)
+        return;
+    FOknoUstawieniaGry->ListaChange();
+    FOknoUstawieniaGry->UstawPodpowiedz();
+}
+
+void KZdarzeniaSieci::WlaczTransfer()
+{
+    if (FOknoUstawieniaGry != nullptr)
+        FOknoUstawieniaGry->tmWyslijDaneRozgrywki.start();
+}
+
+void KZdarzeniaSieci::ZatrzymajPytanieONumery()
+{
+    if (gniazda != nullptr)
+        gniazda->tmKlientWyszedl.stop();
+}
+
+std::string KZdarzeniaSieci::PoziomZastepczy(int nrKlienta)
+{
+    const QString poziom = XMLPobierzUstawienieGracza(QString::fromStdString(sciezki.plikProfili.string()),
+                                                      ustawieniaProfilu.setWybranyProfil, UstawienieBota(nrKlienta));
+    return poziom.isEmpty() ? std::string("adept") : poziom.toStdString();
+}
+
+void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst)
+{
+    // the lobby's probes end their connections on purpose; nothing is told of them
+    if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == "sieciowa" ||
+        FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa")
+        return;
+    // the host is lost only for a client at its table (its setup screen or the game)
+    const KUstawienia& u = FOknoGlowne->ustawienia;
+    const bool utracony = tekst.starts_with("Połączenie z hostem");
+    if ((u.trybGracza == "klient" || utracony) &&
+        (u.trybGracza != "klient" || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
+        return;
+    ::PokazKomunikat(0, QString::fromUtf8(tekst.data(), qsizetype(tekst.size())),
+                     FOknoGraSieciowa != nullptr ? static_cast<QWidget*>(FOknoGraSieciowa) : FOknoGlowne);
+}
+
+void KZdarzeniaSieci::OdlaczGreSieciowa()
+{
+    czyZamykanieCelowe = true;
+    czyStolOtwarty = false;
+    if (gniazda != nullptr)
+        gniazda->Zamknij();
+    czyZamykanieCelowe = false;
+}
+
+void KZdarzeniaSieci::PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& skrot,
+                                    const std::string& hash)
+{
+    if (lobby != nullptr)
+        lobby->PrzyjmijPokoj(wiersz, skrot, hash);
+}
+
+void KZdarzeniaSieci::PokazStol()
+{
+    if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr)
+        return;
+    FOknoUstawieniaGry->hide();
+    FOknoGlowne->grafika.Inicjuj();
+    FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
+    FOknoGlowne->menuTypOknaStartowego = "rozgrywkowe";
+    FOknoGlowne->panRozgrywkaGL->show();
+}
+
+void KZdarzeniaSieci::OpuscGre()
+{
+    if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa" ||
+        FOknoGlowne->ustawienia.trybGracza != "klient")
+        return;
+    const std::string etap = FOknoGlowne->ustawienia.menuEtap;
+    if (etap == "ustawienia") {
+        // back to the lobby, as the setup screen's back button goes
+        FOknoUstawieniaGry->hide();
+        FOknoGraSieciowa->Inicjuj();
+        return;
+    }
+    if (etap == "rozgrywka")
+        PorzucGreSieciowa();
+}
+
+void PorzucGreSieciowa()
+{
+    if (FOknoRozgrywka != nullptr) {
+        FOknoRozgrywka->tmRozgrywka.Wylacz();
+        FOknoRozgrywka->tmOpoznijBota.Wylacz();
+    }
+    TFOknoGlowne& okno = *FOknoGlowne;
+    okno.rozgrywka.stan = "koniec";
+    FOknoGraSieciowa->siec.OdlaczGreSieciowa();
+    if (FOknoUstawieniaGry != nullptr) {
+        FOknoUstawieniaGry->tmWyslijListeGraczy.stop();
+        FOknoUstawieniaGry->tmWyslijDaneRozgrywki.stop();
+        FOknoUstawieniaGry->hide();
+    }
+    okno.panRozgrywkaGL->hide();
+    okno.menuTypOknaStartowego = "startowe";
+    okno.ustawienia.menuEtap = "startowe";
+    FOknoStartowe->show();
+}

@@ -1,0 +1,133 @@
+// The host's side through its real screens, with a client on loopback in the same process
+// that speaks the wire's lines itself:
+// the game data sent section by section with the bar's steps, and a client lost in the
+// middle of the transfer, after which nobody is left and the game is given up.
+#include <gtest/gtest.h>
+
+#include "Czekanie.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "GniazdaGry.h"
+#include "Globalne.h"
+#include "MD5.h"
+#include "MenuStartowe.h"
+#include "ModalOknoProgress.h"
+#include "OdpowiedziDialogow.h"
+#include "OknoGlowne.h"
+#include "OknoGraSieciowa.h"
+#include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
+#include "lobby/EkranLobby.h"
+#include "play/OknoRozgrywka.h"
+#include "ProfilTestowy.h"
+#include "Srodowisko.h"
+
+namespace {
+
+quint16 WolnyPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress("127.0.0.1"), 0);
+    return s.serverPort();
+}
+
+// The host's table published from the lobby on a free loopback port.
+struct KHostTestowy {
+    KHostTestowy() : dialogi([this](int, const QString& t, QWidget*) { komunikaty << t; return 0; }) {
+        qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
+        qputenv("QUORVANE_ADRES_NASLUCHU", "127.0.0.1");
+        qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
+        WybierzProfil("Hania");
+        FOknoStartowe->show();
+        FOknoStartowe->FormShow();
+        FOknoStartowe->Uruchom(pmSieciowa);
+        FOknoGraSieciowa->siecPort = WolnyPort();
+        FOknoGraSieciowa->ekran->bHostujClick();
+        FOknoUstawieniaGry->edHasloStolu->setText("tajne");
+        FOknoUstawieniaGry->pUpublicznijClick();
+    }
+    KTymczasoweDane dane;
+    TFOknoGlowne okno{dane.Folder() / "program"};
+    QStringList komunikaty;
+    ZastepczeDialogi dialogi;
+};
+
+}  // namespace
+
+TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheClient)
+{
+    KHostTestowy h;
+    ASSERT_TRUE(FOknoGraSieciowa->siecSerwer->isListening());
+    EXPECT_EQ(h.komunikaty, QStringList{"Gra została upubliczniona w sieci lokalnej."});
+    EXPECT_FALSE(FOknoUstawieniaGry->czyStartEnable);  // nobody yet
+
+    // the client as the wire sees it: it acknowledges each section as it comes
+    QTcpSocket klient;
+    klient.bind(QHostAddress("127.0.0.2"));
+    klient.connectToHost(QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort);
+    ASSERT_TRUE(klient.waitForConnected(5000));
+    klient.write(QByteArray("READY_TO_PLAY;Kuba;") + QByteArray::fromStdString(SkrotMD5("tajne")) + "\r\n");
+    ASSERT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
+    EXPECT_EQ(h.okno.rozgrywka.gracze[0].nazwa, "Kuba");
+    EXPECT_EQ(h.okno.rozgrywka.gracze[0].typ, "czlowiek");
+
+    std::vector<int> pasek;
+    QObject::connect(h.okno.siecOknoProgress->pbProgress, &QProgressBar::valueChanged, [&](int v) {
+        if (pasek.empty() || pasek.back() != v) pasek.push_back(v);
+    });
+    std::vector<QByteArray> sekcje;
+    QByteArray letsPlay;
+    QObject::connect(&klient, &QTcpSocket::readyRead, [&] {
+        while (klient.canReadLine()) {
+            const QByteArray linia = klient.readLine().trimmed();
+            if (linia.startsWith("GAME_DATA;")) {
+                const QByteArray n = linia.split(';').value(1);
+                sekcje.push_back(n);
+                klient.write("GOT_DATA_GAME" + n + "\r\n");
+            } else if (linia.startsWith("LETS_PLAY")) {
+                letsPlay = linia;
+                klient.write("IN_GAME;1;*\r\n");
+            }
+        }
+    });
+    FOknoUstawieniaGry->bStartClick();
+    ASSERT_TRUE(Czekaj([&] { return !letsPlay.isEmpty() && h.okno.ustawienia.menuEtap == "rozgrywka"; }));
+    EXPECT_EQ(sekcje, (std::vector<QByteArray>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(letsPlay, "LETS_PLAY;1");
+    EXPECT_EQ(pasek, (std::vector<int>{0, 12, 25, 37, 50, 62, 75, 87, 100}));
+    EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+    EXPECT_FALSE(h.okno.panRozgrywkaGL->isHidden());
+    FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
+}
+
+TEST(Hostowanie, AClientLostDuringTheTransferLeavesNobodyAndTheGameIsGivenUp)
+{
+    KHostTestowy h;
+    QTcpSocket klient;
+    klient.bind(QHostAddress("127.0.0.2"));
+    klient.connectToHost(QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort);
+    ASSERT_TRUE(klient.waitForConnected(5000));
+    klient.write(QByteArray("READY_TO_PLAY;Kuba;") + QByteArray::fromStdString(SkrotMD5("tajne")) + "\r\n");
+    ASSERT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
+    FOknoUstawieniaGry->bStartClick();
+    // the first section comes and is never acknowledged: the client goes away
+    QByteArray odebrane;
+    ASSERT_TRUE(Czekaj([&] {
+        odebrane += klient.readAll();
+        return odebrane.contains("GAME_DATA");
+    }));
+    klient.abort();
+    ASSERT_TRUE(Czekaj([&] { return !FOknoStartowe->isHidden(); }));
+    EXPECT_TRUE(h.komunikaty.contains("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."));
+    EXPECT_EQ(h.okno.rozgrywka.stan, "koniec");
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
+    EXPECT_FALSE(FOknoUstawieniaGry->tmWyslijDaneRozgrywki.isActive());
+    EXPECT_FALSE(FOknoGraSieciowa->siecSerwer->isListening());
+    EXPECT_TRUE(h.okno.panRozgrywkaGL->isHidden());
+}

@@ -1,0 +1,357 @@
+// The lobby without its window, over loopback: rows checked before they are listed, the
+// typed host, the search's private-address gate, two tables each with its own password
+// digest found past a listener that never answers, and the join's time limit.
+#include <gtest/gtest.h>
+
+#include "Czekanie.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QFile>
+
+#include "GniazdaGry.h"
+#include "hosting/ZdarzeniaSieci.h"
+#include "lobby/Lobby.h"
+#include "MD5.h"
+#include "protokol/HostGry.h"
+#include "protokol/KlientGry.h"
+
+namespace {
+
+std::array<QString, 8> Wiersz(QString nazwa, QString partie, QString czas, QString rodzaj)
+{
+    return {nazwa, "127.0.0.1", "chinski", partie, czas, "1/4", rodzaj, "0"};
+}
+
+// A published table as its host announces it.
+struct KZdarzeniaStolu : IZdarzeniaHosta {
+    KPokoj pokoj;
+    KPokoj Pokoj() override { return pokoj; }
+};
+
+struct KStol {
+    KStol(const std::string& nazwa, const std::string& haslo) : host(r, u, z) {
+        z.pokoj.nazwa = nazwa;
+        z.pokoj.reguly = "chinski";
+        z.pokoj.skrotHasla = SkrotMD5(haslo);
+    }
+    KRozgrywka r;
+    KUstawienia u;
+    KZdarzeniaStolu z;
+    KHostGry host;
+    KGniazdaGry gniazda;
+};
+
+// What the lobby's client reader reports goes into the lobby, as in the program.
+struct KZdarzeniaLobby : IZdarzeniaKlienta {
+    KLobby* lobby = nullptr;
+    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& s, const std::string& h) override {
+        lobby->PrzyjmijPokoj(w, s, h);
+    }
+};
+
+struct KLobbyTestowe {
+    explicit KLobbyTestowe(quint16 port) : klient(r, u, z), lobby(gniazda, klient, port) {
+        z.lobby = &lobby;
+        lobby.komunikat = [this](const QString& t) { komunikaty << t; };
+    }
+    KRozgrywka r;
+    KUstawienia u;
+    KZdarzeniaLobby z;
+    KKlientGry klient;
+    KGniazdaGry gniazda;
+    KLobby lobby;
+    QStringList komunikaty;
+};
+
+struct KStaleMiejsca : IWlasnyAdres {
+    QString adres;
+    QString Adres() override { return adres; }
+};
+struct KLiczoneKandydaty : IKandydaciHostow {
+    QStringList lista;
+    int wywolania = 0;
+    QStringList Kandydaci(const QString&) override { ++wywolania; return lista; }
+};
+struct KZyweWszystkie : ISondaHosta {
+    QStringList sprawdzone;
+    QString Sprawdz(const QString& n) override { sprawdzone << n; return n; }
+};
+
+}  // namespace
+
+TEST(Lobby, RowsOutOfRangeAreNotListedAndLongNamesAreCut)
+{
+    struct Przypadek { std::array<QString, 8> w; bool ok; };
+    const Przypadek przypadki[] = {
+        {Wiersz("Ala", "1", "15", "0"), true},
+        {Wiersz("Ala", "4", QStringLiteral("∞"), "1"), true},
+        {Wiersz("Ala", "0", "15", "0"), false},
+        {Wiersz("Ala", "5", "15", "0"), false},
+        {Wiersz("Ala", "x", "15", "0"), false},
+        {Wiersz("Ala", "1", "3601", "0"), false},
+        {Wiersz("Ala", "1", "-1", "0"), false},
+        {Wiersz("Ala", "1", "15", "2"), false},
+        {Wiersz("", "1", "15", "0"), false},
+    };
+    for (const Przypadek& p : przypadki) {
+        std::array<QString, 8> w = p.w;
+        EXPECT_EQ(SprawdzWierszStolu(w), p.ok) << p.w[3].toStdString() << " " << p.w[4].toStdString();
+    }
+    std::array<QString, 8> dlugi = Wiersz(QString(80, 'n'), "1", "15", "0");
+    ASSERT_TRUE(SprawdzWierszStolu(dlugi));
+    EXPECT_EQ(dlugi[0].size(), MAKS_NAZWA_STOLU);
+}
+
+TEST(Lobby, TheTypedHostIsCheckedAndAddedOnce)
+{
+    KLobbyTestowe t(1);
+    EXPECT_EQ(t.lobby.DodajHosta("1.2.3"), tekstZlyFormatIp);
+    EXPECT_EQ(t.lobby.DodajHosta("192.168.1.5"), tekstAdresLokalny);
+    EXPECT_TRUE(t.lobby.siecIpyLAN.isEmpty());
+    EXPECT_EQ(t.lobby.DodajHosta("127.0.0.2"), QString());
+    EXPECT_EQ(t.lobby.DodajHosta("127.0.0.2"), QString());
+    EXPECT_EQ(t.lobby.siecIpyLAN, QStringList{"127.0.0.2"});
+}
+
+TEST(Lobby, OnlyAPrivateOwnAddressOrTheTestListSearchesTheNetwork)
+{
+    struct Przypadek { QString wlasny; bool zawsze; bool szuka; };
+    const Przypadek przypadki[] = {
+        {"127.0.0.2", false, false}, {"8.8.4.4", false, false}, {"", false, false},
+        {"192.168.1.20", false, true}, {"10.0.0.7", false, true}, {"172.20.1.1", false, true},
+        {"127.0.0.2", true, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        KLobbyTestowe t(1);
+        auto wlasny = std::make_unique<KStaleMiejsca>();
+        wlasny->adres = p.wlasny;
+        auto kandydaci = std::make_unique<KLiczoneKandydaty>();
+        kandydaci->lista = {"\\\\127.0.0.3\\", "127.0.0.4", "127.0.0.3"};
+        KLiczoneKandydaty* k = kandydaci.get();
+        t.lobby.wyszukiwanie.wlasnyAdres = std::move(wlasny);
+        t.lobby.wyszukiwanie.kandydaci = std::move(kandydaci);
+        t.lobby.wyszukiwanie.sonda = std::make_unique<KZyweWszystkie>();
+        t.lobby.wyszukiwanie.czyZawsze = p.zawsze;
+        std::vector<int> paski;
+        t.lobby.postep = [&](int p, const QString&) { paski.push_back(p); };
+        t.lobby.Szukaj();
+        t.lobby.Zatrzymaj();
+        EXPECT_EQ(t.lobby.siecSelfIp, p.wlasny);
+        EXPECT_EQ(k->wywolania, p.szuka ? 1 : 0) << p.wlasny.toStdString();
+        // the "\\NAME\" form is cut, and an address answering twice is listed once
+        EXPECT_EQ(t.lobby.siecIpyLAN, p.szuka ? QStringList({"127.0.0.3", "127.0.0.4"}) : QStringList());
+        EXPECT_EQ(paski.front(), 10);
+        EXPECT_EQ(paski.back(), 100);
+    }
+}
+
+TEST(Lobby, TheNeighbourTableGivesCompleteEntriesAndTheListFileAddsItsOwn)
+{
+    QTemporaryDir d;
+    const QString arp = d.filePath("arp"), lista = d.filePath("hosts.txt");
+    QFile f(arp);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("IP address       HW type     Flags       HW address            Mask     Device\n"
+            "127.0.0.3        0x1         0x2         00:11:22:33:44:55     *        eth0\n"
+            "127.0.0.4        0x1         0x0         00:00:00:00:00:00     *        eth0\n"
+            "127.0.0.9        0x1         0x2         00:11:22:33:44:56     *        eth0\n"
+            "broken line\n");
+    f.close();
+    QFile l(lista);
+    ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+    l.write("# tables of friends\n127.0.0.7\n\n127.0.0.3  # again\n");
+    l.close();
+    KKandydaciSasiedzi k(arp, lista);
+    EXPECT_EQ(k.Kandydaci("127.0.0.9"), QStringList({"127.0.0.3", "127.0.0.7"}));
+    EXPECT_EQ(KKandydaciSasiedzi(d.filePath("none"), QString()).Kandydaci(""), QStringList());
+}
+
+TEST(Lobby, TheTcpProbeTakesAListenerAndARefusalAsAliveAndSilenceAsNone)
+{
+    QTcpServer serwer;
+    ASSERT_TRUE(serwer.listen(QHostAddress("127.0.0.1"), 0));
+    KSondaTcp sonda(serwer.serverPort(), 1000);
+    EXPECT_EQ(sonda.Sprawdz("127.0.0.1"), "127.0.0.1");
+    serwer.close();
+    // nothing listens now: the refusal still shows a computer that is up
+    EXPECT_EQ(sonda.Sprawdz("127.0.0.1"), "127.0.0.1");
+}
+
+TEST(Lobby, TwoTablesAreListedWithTheirOwnDigestsPastASilentListener)
+{
+    KStol a("Adam", "pierwsze");
+    ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
+    const quint16 port = a.gniazda.siecSerwer->serverPort();
+    KStol b("Beata", "drugie");
+    ASSERT_TRUE(b.gniazda.Hostuj(b.host, port, QHostAddress("127.0.0.5")));
+    // a service on the game's port that takes connections and never says a word
+    QTcpServer cichy;
+    ASSERT_TRUE(cichy.listen(QHostAddress("127.0.0.6"), port));
+
+    KLobbyTestowe t(port);
+    t.lobby.siecSelfIp = "127.0.0.2";
+    t.lobby.siecIpyLAN = {"127.0.0.6", "127.0.0.2", "127.0.0.1", "127.0.0.5"};
+    int pytaniaAdama = 0;
+    QObject::connect(a.gniazda.siecSerwer, &QTcpServer::newConnection, [&] { ++pytaniaAdama; });
+    t.lobby.tmPytajLAN.start();
+    t.lobby.tmSprawdzajCzyHost.start();
+    ASSERT_TRUE(Czekaj([&] { return t.lobby.stoly.size() == 2; }));
+    // a host asked again keeps its one row
+    ASSERT_TRUE(Czekaj([&] { return pytaniaAdama >= 3; }));
+    t.lobby.Zatrzymaj();
+    ASSERT_EQ(t.lobby.stoly.size(), 2u);
+    for (const KStolWSieci& s : t.lobby.stoly) {
+        const bool adam = s.wiersz[0] == "Adam";
+        EXPECT_EQ(s.wiersz[1], adam ? "127.0.0.1" : "127.0.0.5");
+        EXPECT_EQ(s.skrotHasla.toStdString(), SkrotMD5(adam ? "pierwsze" : "drugie"));
+        EXPECT_EQ(s.wiersz[7], "1");
+    }
+}
+
+TEST(Lobby, AJoinThatNeverConnectsGivesUpAfterFiveSecondsWithTheBarOnTheWay)
+{
+    // nothing listens on this port of 127.0.0.9: every attempt is refused and retried
+    QTcpServer wolny;
+    ASSERT_TRUE(wolny.listen(QHostAddress("127.0.0.9"), 0));
+    const quint16 port = wolny.serverPort();
+    wolny.close();
+    KLobbyTestowe t(port);
+    KStolWSieci s;
+    s.wiersz = Wiersz("Adam", "1", "15", "0");
+    s.wiersz[1] = "127.0.0.9";
+    t.lobby.stoly.push_back(s);
+    std::vector<int> paski;
+    t.lobby.postep = [&](int p, const QString&) { paski.push_back(p); };
+    t.lobby.DolaczDoGry(0);
+    t.lobby.tmDolacz.stop();  // the ticks are given by hand
+    for (int tyk = 0; tyk < 50; ++tyk) {
+        t.lobby.tmDolaczTimer();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(t.komunikaty.isEmpty());
+    EXPECT_EQ(t.lobby.czasDolaczania, 5000);
+    ASSERT_EQ(paski.size(), 50u);
+    EXPECT_EQ(paski[1], 2);
+    EXPECT_EQ(paski[49], 98);
+    t.lobby.tmDolaczTimer();
+    EXPECT_EQ(t.komunikaty, QStringList{tekstNieUdaloSieDolaczyc});
+    // the search goes on
+    EXPECT_TRUE(t.lobby.tmPytajLAN.isActive());
+    EXPECT_TRUE(t.lobby.tmSprawdzajCzyHost.isActive());
+    t.lobby.Zatrzymaj();
+}
+
+TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver)
+{
+    KStol a("Adam", "");
+    ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
+    KLobbyTestowe t(a.gniazda.siecSerwer->serverPort());
+    t.lobby.siecSelfIp = "127.0.0.3";
+    KStolWSieci s;
+    s.wiersz = Wiersz("Adam", "2", QStringLiteral("∞"), "0");
+    s.skrotHasla = "skrot";
+    t.lobby.stoly = {KStolWSieci{}, s};
+    bool dolaczono = false;
+    t.lobby.poDolaczeniu = [&] { dolaczono = true; };
+    t.lobby.DolaczDoGry(5);  // no such row: nothing happens
+    EXPECT_FALSE(t.lobby.tmDolacz.isActive());
+    t.lobby.DolaczDoGry(1);
+    ASSERT_TRUE(Czekaj([&] { return dolaczono; }));
+    EXPECT_EQ(t.lobby.cel.skrotHasla, "skrot");
+    EXPECT_FALSE(t.lobby.tmDolacz.isActive());
+    ASSERT_EQ(a.host.Polaczenia().size(), 1u);
+    // the client speaks from its own address
+    EXPECT_EQ(a.host.Polaczenia()[0]->adres, "127.0.0.3");
+}
+
+namespace {
+
+// A connection that records what the host writes and whether it was closed.
+struct KPolaczenieNotowane : IPolaczenie {
+    std::vector<std::string> wyslane;
+    bool WyslijLinie(std::string_view t) override { wyslane.emplace_back(t); return true; }
+    void Przerwij() override {}
+};
+
+}  // namespace
+
+TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest)
+{
+    struct Przypadek { std::string wiadomosc; bool przyjety; };
+    const std::string dobry = SkrotMD5("dobre");
+    const Przypadek przypadki[] = {
+        {"READY_TO_PLAY;Jan;" + dobry, true},
+        {"READY_TO_PLAY;Jan;" + SkrotMD5("zle"), false},
+        {"READY_TO_PLAY;Jan", false},      // a forged message without the digest
+        {"READY_TO_PLAY;Jan;", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        KRozgrywka r;
+        KUstawienia u;
+        KZdarzeniaSieci z;
+        z.czyStolOtwarty = true;
+        z.skrotHasla = dobry;
+        KHostGry host(r, u, z);
+        KPolaczenieNotowane polaczenie;
+        polaczenie.adres = "127.0.0.2";
+        ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
+        for (KGracz& g : r.gracze) g.typ = "bot";
+        // refused: the reader reports a broken peer, whose connection the sockets close
+        EXPECT_EQ(host.CzytajLinie(polaczenie, p.wiadomosc), p.przyjety) << p.wiadomosc;
+        EXPECT_EQ(r.gracze[0].typ, p.przyjety ? "czlowiek" : "bot") << p.wiadomosc;
+        EXPECT_EQ(polaczenie.miejsce, p.przyjety ? 0 : -1);
+    }
+}
+
+TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword)
+{
+    KRozgrywka r;
+    KUstawienia u;
+    KZdarzeniaSieci z;
+    z.skrotHasla = SkrotMD5("");
+    KHostGry host(r, u, z);
+    KPolaczenieNotowane polaczenie;
+    ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
+    for (KGracz& g : r.gracze) g.typ = "bot";
+    EXPECT_TRUE(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + SkrotMD5("")));
+    EXPECT_EQ(r.gracze[0].typ, "bot");
+}
+
+TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart)
+{
+    KStol a("Adam", "");
+    ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
+    const quint16 port = a.gniazda.siecSerwer->serverPort();
+    QTcpSocket gracz;
+    gracz.bind(QHostAddress("127.0.0.2"));
+    gracz.connectToHost(QHostAddress("127.0.0.1"), port);
+    ASSERT_TRUE(Czekaj([&] { return a.host.Polaczenia().size() == 1; }));
+    a.host.RozpocznijTransfer();
+
+    KLobbyTestowe t(port);
+    t.lobby.siecSelfIp = "127.0.0.3";
+    t.lobby.siecIpyLAN = {"127.0.0.1"};
+    int pytania = 0;
+    std::size_t najwiecejPolaczen = 0;
+    // runs after the listener's own handler has taken the connection
+    QObject::connect(a.gniazda.siecSerwer, &QTcpServer::newConnection, [&] {
+        ++pytania;
+        najwiecejPolaczen = std::max(najwiecejPolaczen, a.host.Polaczenia().size());
+    });
+    t.lobby.tmPytajLAN.start();
+    t.lobby.tmSprawdzajCzyHost.start();
+    ASSERT_TRUE(Czekaj([&] { return t.lobby.stoly.size() == 1 && pytania >= 3; }));
+    EXPECT_EQ(najwiecejPolaczen, 1u);
+    t.lobby.Zatrzymaj();
+    EXPECT_EQ(t.lobby.stoly[0].wiersz[0], "Adam");
+    // only the player of START is a connection of the game, and no departure was seen
+    ASSERT_EQ(a.host.Polaczenia().size(), 1u);
+    EXPECT_EQ(a.host.Polaczenia()[0]->adres, "127.0.0.2");
+    EXPECT_FALSE(a.gniazda.tmKlientWyszedl.isActive());
+    // a table published again takes players again
+    a.host.NowyStol();
+    EXPECT_FALSE(a.host.CzyPoStarcie());
+}
