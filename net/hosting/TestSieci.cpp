@@ -1,6 +1,8 @@
 #include "hosting/TestSieci.h"
 
 #include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,8 @@ void Wypisz(const QString& linia)
 
 // A hand takes well under this on loopback; a stuck game ends the copy with an error.
 constexpr int LIMIT_TYKOW = 20 * 60 * 2;  // 2 minutes of 50 ms ticks
+// How long a host whose hand is over waits for its clients to go.
+constexpr int CZEKANIE_NA_KLIENTOW = 20 * 15;  // 15 seconds
 
 struct KTestSieci {
     QStringList pola;
@@ -49,6 +53,7 @@ struct KTestSieci {
     QString stol;
     int etap = 0;
     int tyki = 0;
+    int tykiKonca = 0;  // the tick the host's hand ended on
     int przerwa = 0;  // ticks to wait before the local person's next move
     int wyjdzPo = -1; // the copy ends abruptly after this many moves of its person (a crash)
     int ruchy = 0;
@@ -192,7 +197,14 @@ struct KTestSieci {
                     QString punkty;
                     for (const KGracz& g : okno.rozgrywka.gracze)
                         punkty += QString::fromStdString(g.nazwa) + "=" + QString::number(g.punkty) + " ";
-                    Zakoncz(0, "KONIEC " + QString::fromStdString(stan) + " " + punkty.trimmed());
+                    const QString wynik = "KONIEC " + QString::fromStdString(stan) + " " + punkty.trimmed();
+                    if (!host) Zakoncz(0, wynik);
+                    // The host's last moves may still wait in its sockets' buffers: it
+                    // stays until its clients have played the hand out and gone.
+                    Wypisz(wynik);
+                    etap = 3;
+                    tykiKonca = tyki;
+                    return;
                 }
                 GrajZaCzlowieka();
                 return;
@@ -203,6 +215,16 @@ struct KTestSieci {
             if (!host && u.menuEtap == "sieciowa")
                 Zakoncz(4, "GRA OPUSZCZONA");
             return;
+        case 3: {
+            bool ktosPolaczony = false;
+            for (const QTcpSocket* gniazdo : FOknoGraSieciowa->siecSerwer->findChildren<QTcpSocket*>())
+                ktosPolaczony = ktosPolaczony || gniazdo->state() == QAbstractSocket::ConnectedState;
+            if (!ktosPolaczony || tyki - tykiKonca > CZEKANIE_NA_KLIENTOW) {
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
+            return;
+        }
         }
     }
 };
