@@ -94,8 +94,8 @@ class KGracz {
 public:
     std::string nazwa;
     std::string siecIp;
-    std::string typ;      // "bot" or "czlowiek"
-    std::string poziom;   // "amator", "adept", "mistrz"; "losowy" for a person on a host
+    RodzajGracza typ = RodzajGracza::bot;
+    PoziomBota poziom = PoziomBota::brak;
     int punkty = 0;
     int numer = 0;        // the seat 0..3
     std::string strona;   // the seat wind "E", "S", "W" or "N"
