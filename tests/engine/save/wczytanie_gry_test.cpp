@@ -105,6 +105,7 @@ const Uszkodzenie uszkodzenia[] = {
     {"brak wyrwy", BezKlucza("wyrwaPrawa"), "wyrwaPrawa = -1"},
     {"typ gracza", Klucz("gracz3typ", "robot"), "gracz3typ = \"robot\""},
     {"poziom bota", Klucz("gracz0poziom", "arcymistrz"), "gracz0poziom = \"arcymistrz\""},
+    {"bot grajacy losowo", Klucz("gracz0poziom", "losowy"), "gracze[0].poziom = \"losowy\""},
     {"strona gracza", Klucz("gracz1strona", "X"), "gracze[1].strona"},
     {"typ ukladu", Klucz("gracz0uklady1typ", "mur"), "ukladyOdkryte[1].typ"},
     {"tekst ukladu", Klucz("gracz0uklady1kamienie", "B5B5X"), "ukladyOdkryte[1].kamienie"},

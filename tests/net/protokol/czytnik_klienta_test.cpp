@@ -169,7 +169,7 @@ TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage)
     EXPECT_EQ(k.zdarzenia.komunikaty, std::vector<std::string>{"Gracz Ola opuścił grę. Zastąpił go Chen."});
     for (const char* zly : {"GAME_PLAYER_DATE;4;A;bot;adept;B**", "GAME_PLAYER_DATE;x;A;bot;adept;B**",
                             "GAME_PLAYER_DATE;1;A;robot;adept;B**", "GAME_PLAYER_DATE;1;A;bot;as;B**",
-                            "GAME_PLAYER_DATE;1;A;bot**"})
+                            "GAME_PLAYER_DATE;1;A;bot**", "GAME_PLAYER_DATE;1;A;czlowiek;arcymistrz;B**"})
         EXPECT_FALSE(k.klient.CzytajLinie(zly)) << zly;
     EXPECT_EQ(k.zdarzenia.komunikaty.size(), 1u);
 }

@@ -119,6 +119,7 @@ TEST(DaneGry, AnyBadValueRefusesTheTransferAndTheLiveGameStays)
         {0, ";aG:", ";aG:9;aG:", "aG = 9"},
         {1, ";g0z0:", ";g0z0:144;g0z0:", "g0z0 = 144"},
         {2, ";g1t:bot;", ";g1t:robot;", "g1t = \"robot\""},
+        {2, ";g1po:", ";g1po:geniusz;g1po:", "g1po = \"geniusz\""},
         {5, ";k3n:", ";k3n:X9;k3n:", "k3n"},
         {6, ";k3s:", ";k3s:nic;k3s:", "k3s"},
         {7, ";k0g:", ";k0g:4;k0g:", "k0g = 4"},
