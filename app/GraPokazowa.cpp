@@ -25,9 +25,9 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, const std
     u.trybGracza = "host";
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         KGracz& g = okno.rozgrywka.gracze[s];
-        g.typ = s == LOKALNY ? "czlowiek" : "bot";
-        g.poziom = s == LOKALNY ? "" : "adept";
-        g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, "adept");
+        g.typ = s == LOKALNY ? RodzajGracza::czlowiek : RodzajGracza::bot;
+        g.poziom = s == LOKALNY ? PoziomBota::brak : PoziomBota::adept;
+        g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, PoziomBota::adept);
     }
     UstawZiarnoLosowania(ziarno);
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;

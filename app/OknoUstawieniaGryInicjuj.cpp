@@ -71,7 +71,7 @@ void TFOknoUstawieniaGry::Inicjuj()
 
     if (!sieciowa || czyTrybHosta || (trybGracza == "klient" && !czyKlientGotowyDoGry))
         czyUpublicznionaInternet = 0;
-    okno.rozgrywka.gracze[2].typ = "czlowiek";
+    okno.rozgrywka.gracze[2].typ = RodzajGracza::czlowiek;
     if (czyTrybHosta || trybGracza == "host") {
         FOknoGraSieciowa->czyObserwator = false;
         if (czyUpublicznionaInternet == 0) {
@@ -85,10 +85,10 @@ void TFOknoUstawieniaGry::Inicjuj()
     if (czyTrybHosta && nowaGra) {
         for (int i = 0; i < 3; ++i) {
             KGracz& g = GraczWiersza(i);
-            g.typ = "bot";
+            g.typ = RodzajGracza::bot;
             g.siecIp.clear();
             g.nazwa.clear();
-            g.poziom = PoziomBota(Ustawienie(UstawienieBota(i)).toStdString());
+            g.poziom = PoziomBotaZListy(Ustawienie(UstawienieBota(i)).toStdString());
         }
         // Values outside the lists (a hand-edited profile) take the list's default.
         u.setTypMahjonga = TypMahjonga(Ustawienie(usTypMahjonga).toStdString());
@@ -162,7 +162,7 @@ void TFOknoUstawieniaGry::ListaChange()
     if (tryb == "pojedyncza") {
         UstawStart(true);
         for (int i = 0; i < 3; ++i)
-            UstawTekst(cbBots[std::size_t(i)], QString::fromStdString(GraczWiersza(i).poziom));
+            UstawTekst(cbBots[std::size_t(i)], Tekst(Tekst(GraczWiersza(i).poziom)));
         return;
     }
     if (tryb != "sieciowa")
@@ -170,8 +170,8 @@ void TFOknoUstawieniaGry::ListaChange()
     if (host) {
         int ludzie = 0;
         for (int i = 0; i < 3; ++i) {
-            UstawTekst(cbBots[std::size_t(i)], QString::fromStdString(GraczWiersza(i).poziom));
-            ludzie += GraczWiersza(i).typ == "czlowiek" ? 1 : 0;
+            UstawTekst(cbBots[std::size_t(i)], Tekst(Tekst(GraczWiersza(i).poziom)));
+            ludzie += GraczWiersza(i).typ == RodzajGracza::czlowiek ? 1 : 0;
         }
         czyHostGotowyDoGry = ludzie > 0;
         UstawStart(czyHostGotowyDoGry);
@@ -180,7 +180,7 @@ void TFOknoUstawieniaGry::ListaChange()
     for (int i = 0; i < 3; ++i) {
         const auto w = std::size_t(i);
         const KGracz& g = GraczWiersza(i);
-        if (g.typ == "czlowiek") {
+        if (g.typ == RodzajGracza::czlowiek) {
             imgUsers[w]->UstawObraz("pCzlowiekUp");
             lUsers[w]->setText(QString::fromStdString(g.nazwa));
             continue;
@@ -188,7 +188,7 @@ void TFOknoUstawieniaGry::ListaChange()
         imgUsers[w]->UstawObraz("pBotDisable");
         UstawKursor(imgUsers[w], false);
         UstawKursor(lUsers[w], false);
-        UstawTekst(cbBots[w], QString::fromStdString(g.poziom));
+        UstawTekst(cbBots[w], Tekst(Tekst(g.poziom)));
         cbBotChange(i);
     }
 }
@@ -197,7 +197,7 @@ int TFOknoUstawieniaGry::LiczLudzi() const
 {
     int ludzie = 0;
     for (const KGracz& g : FOknoGlowne->rozgrywka.gracze)
-        ludzie += g.typ == "czlowiek" ? 1 : 0;
+        ludzie += g.typ == RodzajGracza::czlowiek ? 1 : 0;
     return ludzie;
 }
 
@@ -258,7 +258,7 @@ void TFOknoUstawieniaGry::UstawKontrolkiHosta()
         UstawKursor(w, czynne);
     for (int i = 0; i < 3; ++i) {
         const auto w = std::size_t(i);
-        const bool bot = GraczWiersza(i).typ == "bot";
+        const bool bot = GraczWiersza(i).typ == RodzajGracza::bot;
         imgUsers[w]->UstawObraz((bot ? "pBot" : "pCzlowiek") + stan);
         UstawKursor(imgUsers[w], czynne && bot);
         UstawKursor(lUsers[w], czynne && bot);

@@ -83,7 +83,7 @@ void TFOknoUstawieniaGry::bStartClick()
         sterownik.InicjujGre();
         for (int i = 0; i < 3; ++i) {
             KGracz& g = r.gracze[std::size_t(NrKlientaNaNrGracza(i))];
-            g.poziom = PoziomBota(cbBots[std::size_t(i)]->currentText().toStdString());
+            g.poziom = PoziomBotaZListy(cbBots[std::size_t(i)]->currentText().toStdString());
             g.nazwa = NazwaBota(i, g.poziom);
         }
         r.gracze[2].nazwa = ustawieniaProfilu.setWybranyProfil.toStdString();

@@ -29,7 +29,8 @@ void TFOknoUstawieniaGry::cbBotChange(int i)
     const QString tekst = cbBots[w]->currentText();
     if (czyTrybHosta) {
         ZapiszUstawienie(UstawienieBota(i), tekst);
-        FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].poziom = tekst.toStdString();
+        FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].poziom =
+            PoziomBotaZListy(tekst.toStdString());
     }
     lUsers[w]->setText(tekst);
 }
@@ -99,7 +100,7 @@ void TFOknoUstawieniaGry::OtworzListe(QObject* kontrolka)
     const QVariant wiersz = kontrolka->property("wiersz");
     if (wiersz.isValid()) {
         const int i = wiersz.toInt();
-        const bool bot = FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == "bot";
+        const bool bot = FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::bot;
         if (CzyListaOtwieralna("cbBots", czyTrybHosta, bot))
             cbBots[std::size_t(i)]->showPopup();
         return;

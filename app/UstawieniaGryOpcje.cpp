@@ -1,6 +1,7 @@
 #include "UstawieniaGryOpcje.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -51,7 +52,8 @@ const KOpcjaListy* OpcjaListy(std::string_view nazwa)
 
 const std::vector<std::string_view>& PoziomyBotow()
 {
-    static const std::vector<std::string_view> poziomy = {"amator", "adept", "mistrz"};
+    static const std::vector<std::string_view> poziomy = {Tekst(PoziomBota::amator), Tekst(PoziomBota::adept),
+                                                          Tekst(PoziomBota::mistrz)};
     return poziomy;
 }
 
@@ -68,9 +70,10 @@ std::string WartoscListy(std::string_view nazwaListy, std::string_view wartosc)
     return std::string(DomyslnaWartosc(nazwaListy));
 }
 
-std::string PoziomBota(std::string_view wartosc)
+PoziomBota PoziomBotaZListy(std::string_view wartosc)
 {
-    return std::string(Zawiera(PoziomyBotow(), wartosc) ? wartosc : PoziomyBotow().front());
+    const std::optional<PoziomBota> p = PoziomBotaZTekstu(wartosc);
+    return p && CzyPoziomGry(*p) ? *p : PoziomBota::amator;
 }
 
 std::string TypMahjonga(std::string_view wartosc)

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Gracz.h"
+
 // One value list of the screen: the combo box's control name, the profile setting it writes
 // (position in a profile) and its values in list order.
 struct KOpcjaListy {
@@ -27,7 +29,7 @@ int UstawienieBota(int i);
 // hand-edited profile) becomes the list's default, so no unknown rule set, hand count or
 // level reaches the game.
 std::string WartoscListy(std::string_view nazwaListy, std::string_view wartosc);
-std::string PoziomBota(std::string_view wartosc);
+PoziomBota PoziomBotaZListy(std::string_view wartosc);
 std::string TypMahjonga(std::string_view wartosc);
 
 struct KRegulaGry {

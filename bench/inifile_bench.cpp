@@ -27,8 +27,8 @@ public:
         s->u.setTypMahjonga = "chinski";
         s->u.setIlePartii = 4;
         for (int g = 0; g < 4; ++g) {
-            s->r.gracze[g].typ = "bot";
-            s->r.gracze[g].poziom = "adept";
+            s->r.gracze[g].typ = RodzajGracza::bot;
+            s->r.gracze[g].poziom = PoziomBota::adept;
             s->r.gracze[g].nazwa = "Bot " + std::to_string(g);
         }
         s->rozdanie.InicjujGre();

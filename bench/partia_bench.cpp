@@ -17,7 +17,7 @@ public:
     explicit KStolBotow(const std::string& reguly) {
         stol_.ustawienia.setTypMahjonga = reguly;
         stol_.ustawienia.setIlePartii = 1;
-        stol_.UsadzBoty({"mistrz", "mistrz", "mistrz", "mistrz"});
+        stol_.UsadzBoty({PoziomBota::mistrz, PoziomBota::mistrz, PoziomBota::mistrz, PoziomBota::mistrz});
         UstawZiarnoLosowania(7);
         stol_.okno.InicjujGre();
     }

@@ -6,17 +6,41 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Kamien.h"
+#include "Slowa.h"
 #include "Uklad.h"
 
 inline constexpr int LICZBA_GRACZY = 4;
 inline constexpr int SLOTY_REKI = 18;      // 14 tiles and one more per kong
 inline constexpr int SLOTY_PREMIOWE = 8;
 inline constexpr int SLOTY_UKLADOW = 5;
+
+// Who plays a seat: a bot, or a person (at this screen or at a client's). A seat is a bot
+// until a person takes it.
+enum class RodzajGracza : std::uint8_t { bot, czlowiek };
+inline constexpr std::array<std::string_view, 2> slowaRodzajuGracza = {"bot", "czlowiek"};
+constexpr std::string_view Tekst(RodzajGracza r) { return SlowoWartosci(slowaRodzajuGracza, r); }
+constexpr std::optional<RodzajGracza> RodzajGraczaZTekstu(std::string_view s) {
+    return WartoscSlowa<RodzajGracza>(slowaRodzajuGracza, s);
+}
+
+// How the game chooses a seat's moves: a bot's always, a person's when their time runs out.
+// A game's bot plays at one of the first three levels. "losowy" chooses every move at
+// random (a person on a host, a bot of the simulator), and so does a seat with no level
+// set, whose word is empty (the person at this screen).
+enum class PoziomBota : std::uint8_t { amator, adept, mistrz, losowy, brak };
+inline constexpr std::array<std::string_view, 5> slowaPoziomuBota = {"amator", "adept", "mistrz", "losowy", ""};
+constexpr std::string_view Tekst(PoziomBota p) { return SlowoWartosci(slowaPoziomuBota, p); }
+constexpr std::optional<PoziomBota> PoziomBotaZTekstu(std::string_view s) {
+    return WartoscSlowa<PoziomBota>(slowaPoziomuBota, s);
+}
+// amator, adept or mistrz: a level a game's bot may have.
+constexpr bool CzyPoziomGry(PoziomBota p) { return p <= PoziomBota::mistrz; }
 
 template <std::size_t SLOTY, std::size_t UKLADY>
 struct KPamiecAnalizy;  // analysis/PamiecAnalizy.h
@@ -70,8 +94,8 @@ class KGracz {
 public:
     std::string nazwa;
     std::string siecIp;
-    std::string typ;      // "bot" or "czlowiek"
-    std::string poziom;   // "amator", "adept", "mistrz"; "losowy" for a person on a host
+    RodzajGracza typ = RodzajGracza::bot;
+    PoziomBota poziom = PoziomBota::brak;
     int punkty = 0;
     int numer = 0;        // the seat 0..3
     std::string strona;   // the seat wind "E", "S", "W" or "N"

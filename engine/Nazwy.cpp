@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "Funkcje.h"
+#include "Gracz.h"
 
 namespace {
 
@@ -19,11 +20,10 @@ int IndeksNazwy(std::string_view nazwa, std::initializer_list<std::string_view> 
 
 int IndexStrony(std::string_view nazwa) { return IndeksNazwy(nazwa, {"E", "S", "W", "N"}); }
 
-std::string NazwaBota(int n, std::string_view poziom) {
-    const int p = IndexPoziomu(poziom);
-    if (p == NIEZNANA_NAZWA || n < 0 || n > 2) return "None";
-    std::string wynik(imionaBotow[p][n]);
+std::string NazwaBota(int n, PoziomBota poziom) {
+    if (!CzyPoziomGry(poziom) || n < 0 || n > 2) return "None";
+    std::string wynik(imionaBotow[static_cast<std::size_t>(poziom)][n]);
     wynik += ' ';
-    wynik += PierwszaWielka(poziom);
+    wynik += PierwszaWielka(Tekst(poziom));
     return wynik;
 }

@@ -131,7 +131,7 @@ private:
     void ZegarRuchu() {
         const int a = r_.aktywnyGracz;
         if (a != nrWiodacego_ || a < 0 || a >= LICZBA_GRACZY) return;
-        if (r_.gracze[a].typ != "czlowiek" || r_.liczCzasRuchu <= 0) return;
+        if (r_.gracze[a].typ != RodzajGracza::czlowiek || r_.liczCzasRuchu <= 0) return;
         const int s = r_.liczCzasRuchu;
         const int d = s >= 10 && s <= 19 ? 3 : 0;
         Prostokat(zegarRuchu[k_].x, zegarRuchu[k_].y, 50, 50, d_.tekstury.texZegar);

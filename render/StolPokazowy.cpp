@@ -50,9 +50,9 @@ void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, cons
     stol.ustawienia.setIlePartii = 4;
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         KGracz& g = r.gracze[s];
-        g.typ = s == LOKALNY ? "czlowiek" : "bot";
-        g.poziom = "adept";
-        g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, "adept");
+        g.typ = s == LOKALNY ? RodzajGracza::czlowiek : RodzajGracza::bot;
+        g.poziom = PoziomBota::adept;
+        g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, PoziomBota::adept);
     }
     UstawZiarnoLosowania(ziarno);
     KKonsolaPusta konsola;

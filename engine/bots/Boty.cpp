@@ -179,11 +179,11 @@ int KBoty::KamienMistrza(const KGracz& g)
 int KBoty::WybierzKamienBota(int gracz)
 {
     const KGracz& g = gra_.gracze[gracz];
-    switch (IndexPoziomu(g.poziom)) {
-    case 0:
-    case 1:
+    switch (g.poziom) {
+    case PoziomBota::amator:
+    case PoziomBota::adept:
         return KamienPozaUkladami(g);
-    case 2:
+    case PoziomBota::mistrz:
         return KamienMistrza(g);
     default:
         return KamienLosowy(g);
@@ -219,11 +219,11 @@ std::string KBoty::UkladZachlanny(int gracz)
 
 std::string KBoty::LicytacjaPoziomu(int gracz)
 {
-    switch (IndexPoziomu(gra_.gracze[gracz].poziom)) {
-    case 0:
+    switch (gra_.gracze[gracz].poziom) {
+    case PoziomBota::amator:
         return UkladZachlanny(gracz);
-    case 1:
-    case 2:
+    case PoziomBota::adept:
+    case PoziomBota::mistrz:
         // adept and mistrz take what comes early and play for value later
         return FazaGry() == 1 ? UkladLosowy(gracz) : UkladZachlanny(gracz);
     default:

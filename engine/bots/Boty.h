@@ -3,7 +3,7 @@
 // discard, and what to declare after its own draw. Each reads the seat's lists from the
 // last hand analysis; a bot keeps nothing between decisions but what it has read of the
 // dead list, which every reading checks (KMartweRodzaje). The level comes from the
-// seat's poziom ("amator", "adept", "mistrz"; anything else plays at random).
+// seat's poziom (amator, adept, mistrz; losowy or none plays at random).
 #include <array>
 #include <cstdint>
 #include <string>

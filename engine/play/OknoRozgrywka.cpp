@@ -11,8 +11,8 @@
 namespace {
 constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once
 
-// Seat types are read at every step; a view compares the length before the letters.
-bool CzyBot(const KGracz& g) { return std::string_view(g.typ) == "bot"; }
+// Seat types are read at every step.
+bool CzyBot(const KGracz& g) { return g.typ == RodzajGracza::bot; }
 
 // A number as decimal text, kept on the stack: most move lines carry one.
 class KLiczba {
@@ -506,7 +506,7 @@ void TFOknoRozgrywka::tmRozgrywkaTimer()
     KRozgrywka& r = rozgrywka_;
     ++r.czasGry;
     const int w = r.aktywnyGracz;
-    if (ustawienia_.setCzasRuchu > 0 && std::string_view(r.gracze[w].typ) == "czlowiek") {
+    if (ustawienia_.setCzasRuchu > 0 && r.gracze[w].typ == RodzajGracza::czlowiek) {
         if (r.liczCzasRuchu != 0)
             --r.liczCzasRuchu;
         else if (CzyHost() && !czyKonczyPartie_)

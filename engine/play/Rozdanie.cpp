@@ -152,7 +152,6 @@ void KRozdanie::NastepnyGracz() {
     zaznaczenie_.glNajechany = -1;
     zaznaczenie_.glOdrzucany = -1;
     rozgrywka_.aktywnyGracz = NastepneMiejsce(rozgrywka_.aktywnyGracz);
-    // a view compares the length first: this runs at every turn and every bid
-    if (ustawienia_.setCzasRuchu != 0 && std::string_view(rozgrywka_.gracze[rozgrywka_.aktywnyGracz].typ) == "czlowiek")
+    if (ustawienia_.setCzasRuchu != 0 && rozgrywka_.gracze[rozgrywka_.aktywnyGracz].typ == RodzajGracza::czlowiek)
         rozgrywka_.liczCzasRuchu = ustawienia_.setCzasRuchu;
 }

@@ -24,11 +24,11 @@ struct KStolBezEkranu {
     KStolBezEkranu& operator=(const KStolBezEkranu&) = delete;
 
     // Four bots of the given levels, named as the game names its bots.
-    void UsadzBoty(const std::array<std::string, 4>& poziomy)
+    void UsadzBoty(const std::array<PoziomBota, 4>& poziomy)
     {
         for (int s = 0; s < 4; ++s) {
             KGracz& g = gra->gracze[s];
-            g.typ = "bot";
+            g.typ = RodzajGracza::bot;
             g.poziom = poziomy[static_cast<std::size_t>(s)];
             g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
         }

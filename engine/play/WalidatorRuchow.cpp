@@ -88,5 +88,5 @@ bool CzyRuchPoprawny(const KRozgrywka& gra, const KRuch& ruch)
 bool CzyNadawcaGracza(const KRozgrywka& gra, int nrKlienta, int gracz)
 {
     return gracz >= 0 && gracz < LICZBA_GRACZY && NrKlientaNaNrGracza(nrKlienta) == gracz &&
-           gra.gracze[gracz].typ == "czlowiek";
+           gra.gracze[gracz].typ == RodzajGracza::czlowiek;
 }

@@ -12,6 +12,9 @@
 //   void Rodzaj(const KKlucz&, KRodzaj&);
 //   void StanKamienia(const KKlucz&, KStan&);
 //   void Bajt(const KKlucz&, std::int8_t&, int min, int max);
+//   template <class E, std::size_t N>                // a value written as its word in slowa;
+//   void Slowo(const KKlucz&, E&, const std::array<std::string_view, N>& slowa,
+//              std::string_view co);                 // a reader refuses another word, naming co
 // "domyslna" is a saved game's value for an absent key; min..max the values the game can
 // hold, which the record validator checks as well. minusJedenGdyPusty: the network sends
 // this text as "-1" when it is empty.
@@ -103,8 +106,8 @@ void PolaGracza(V& v, int i, KGracz& g) {
     using namespace klucze;
     v.Tekst({Gracz(i, "nazwa"), S("g", i, "n")}, g.nazwa);
     v.Liczba({Gracz(i, "punkty"), S("g", i, "p")}, g.punkty, 0, MIN_INT, MAX_INT);
-    v.Tekst({Gracz(i, "typ"), S("g", i, "t")}, g.typ);
-    v.Tekst({Gracz(i, "poziom"), S("g", i, "po")}, g.poziom);
+    v.Slowo({Gracz(i, "typ"), S("g", i, "t")}, g.typ, slowaRodzajuGracza, "rodzaj gracza");
+    v.Slowo({Gracz(i, "poziom"), S("g", i, "po")}, g.poziom, slowaPoziomuBota, "poziom gracza");
     v.Tekst({Gracz(i, "strona"), S("g", i, "s")}, g.strona);
     v.Tekst({Gracz(i, "licytuje"), S("g", i, "l")}, g.licytuje);
     for (int k = 0; k < SLOTY_REKI; ++k)

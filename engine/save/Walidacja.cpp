@@ -50,9 +50,8 @@ bool CzyLicytacja(std::string_view s) { return s == "pas" || CzyTekstUkladu(s); 
 void SprawdzGracza(Sprawdzacz& s, const KGracz& g, const std::string& p) {
     s.Zakres(g.numer, 0, LICZBA_GRACZY - 1, p + ".numer");
     s.Warunek(IndexStrony(g.strona) != NIEZNANA_NAZWA, p + ".strona", g.strona, "E, S, W lub N");
-    s.Warunek(g.typ == "bot" || g.typ == "czlowiek", p + ".typ", g.typ, "bot lub czlowiek");
-    if (g.typ == "bot")
-        s.Warunek(IndexPoziomu(g.poziom) != NIEZNANA_NAZWA, p + ".poziom", g.poziom, "amator, adept lub mistrz");
+    if (g.typ == RodzajGracza::bot)
+        s.Warunek(CzyPoziomGry(g.poziom), p + ".poziom", Tekst(g.poziom), "amator, adept lub mistrz");
     s.Warunek(g.licytuje.empty() || CzyLicytacja(g.licytuje), p + ".licytuje", g.licytuje, "pusta, pas lub układ");
     s.Warunek(g.mahjong.empty() || CzyTekstUkladu(g.mahjong), p + ".mahjong", g.mahjong, "pusty lub układ");
     for (int i = 0; i < SLOTY_REKI; ++i) s.Zakres(g.reka[i], -1, LICZBA_KAMIENI - 1, p + Pole(".reka", i));

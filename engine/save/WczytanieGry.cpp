@@ -61,6 +61,10 @@ struct KCzytnikPol {
         constexpr int BAJT_MAX = std::numeric_limits<std::int8_t>::max();
         w = static_cast<std::int8_t>(c.Liczba(k.zapis, -1, BAJT_MIN, BAJT_MAX));
     }
+    template <class E, std::size_t N>
+    void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view co) {
+        w = CzytajSlowo<E>(c.Tekst(k.zapis), slowa, k.zapis, co);
+    }
 };
 
 }  // namespace

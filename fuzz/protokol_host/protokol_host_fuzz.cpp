@@ -22,7 +22,7 @@ struct KHostFuzz : KStolFuzz, IZdarzeniaHosta {
         for (auto& p : polaczenia) host.DodajPolaczenie(&p);
         if (wzor != nullptr) rekord = *wzor;
         else RozdajDoCzlowieka(*this, okno);
-        rekord.gracze[1].typ = "czlowiek";
+        rekord.gracze[1].typ = RodzajGracza::czlowiek;
         polaczenia[0].miejsce = 0;
         polaczenia[1].miejsce = 1;
         for (int i = 0; i < 3; ++i) polaczenia[i].nrKlienta = i + 1;

@@ -34,9 +34,9 @@ inline void RozdajDoCzlowieka(KStolFuzz& s, TFOknoRozgrywka& okno)
     UstawZiarnoLosowania(5);
     okno.InicjujGre();
     for (int g = 0; g < LICZBA_GRACZY; ++g) {
-        s.rekord.gracze[g].typ = g == 0 ? "czlowiek" : "bot";
-        s.rekord.gracze[g].poziom = "adept";
-        s.rekord.gracze[g].nazwa = NazwaBota(g % 3, "adept");
+        s.rekord.gracze[g].typ = g == 0 ? RodzajGracza::czlowiek : RodzajGracza::bot;
+        s.rekord.gracze[g].poziom = PoziomBota::adept;
+        s.rekord.gracze[g].nazwa = NazwaBota(g % 3, PoziomBota::adept);
     }
     okno.InicjujRozgrywke();
     okno.NowaRozgrywka();

@@ -40,14 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         out.write(reinterpret_cast<const char*>(dane), static_cast<std::streamsize>(rozmiar));
     }
     KStolBezEkranu stol;
-    stol.UsadzBoty({"adept", "mistrz", "amator", "adept"});
+    stol.UsadzBoty({PoziomBota::adept, PoziomBota::mistrz, PoziomBota::amator, PoziomBota::adept});
     KBezPostepu postep;
     std::string blad;
     if (!WczytajDoWznowienia(stol.okno, *stol.gra, stol.ustawienia, Folder(), "gra.ini", postep, blad)) return 0;
     // Bots in every seat: a person's seat would wait for moves nobody makes.
     for (KGracz& g : stol.gra->gracze) {
-        g.typ = "bot";
-        g.poziom = "adept";
+        g.typ = RodzajGracza::bot;
+        g.poziom = PoziomBota::adept;
     }
     stol.ustawienia.trybGracza = "host";
     Sprawdz(*stol.gra);

@@ -78,9 +78,9 @@ void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer()
         KGracz& g = GraczMiejsca(i);
         const bool obecny = std::any_of(host.Polaczenia().begin(), host.Polaczenia().end(),
                                         [s](const IPolaczenie* p) { return p->miejsce == s; });
-        if (g.typ == "czlowiek" && !obecny) {
+        if (g.typ == RodzajGracza::czlowiek && !obecny) {
             g.nazwa = NazwaBota(i, g.poziom);
-            g.typ = "bot";
+            g.typ = RodzajGracza::bot;
             g.siecIp.clear();
         }
     }
@@ -103,15 +103,15 @@ void TFOknoUstawieniaGry::StartHosta()
         return;
     okno.ustawienia.trybGracza = "host";
     sterownik.InicjujGre();
-    r.gracze[2].poziom = "losowy";
+    r.gracze[2].poziom = PoziomBota::losowy;
     r.gracze[2].nazwa = nazwaHosta.toStdString();
     for (int i = 0; i < 3; ++i) {
         KGracz& g = GraczMiejsca(i);
-        if (g.typ == "czlowiek") {
-            g.poziom = "losowy";
+        if (g.typ == RodzajGracza::czlowiek) {
+            g.poziom = PoziomBota::losowy;
             g.nazwa = lUsers[std::size_t(i)]->text().toStdString();
         } else {
-            g.poziom = PoziomBota(cbBots[std::size_t(i)]->currentText().toStdString());
+            g.poziom = PoziomBotaZListy(cbBots[std::size_t(i)]->currentText().toStdString());
             g.nazwa = NazwaBota(i, g.poziom);
         }
     }

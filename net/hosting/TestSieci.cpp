@@ -144,7 +144,7 @@ struct KTestSieci {
             if (host) {
                 int ludzie = 0;
                 for (int i = 0; i < 3; ++i)
-                    ludzie += okno.rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == "czlowiek";
+                    ludzie += okno.rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::czlowiek;
                 if (ludzie < ileKlientow || !FOknoUstawieniaGry->czyStartEnable)
                     return;
                 Wypisz("GRACZE " + QString::number(ludzie));

@@ -1,5 +1,7 @@
 #include "hosting/ZdarzeniaSieci.h"
 
+#include <optional>
+
 #include "GniazdaGry.h"
 #include "Globalne.h"
 #include "lobby/Lobby.h"
@@ -49,11 +51,13 @@ void KZdarzeniaSieci::ZatrzymajPytanieONumery()
         gniazda->tmKlientWyszedl.stop();
 }
 
-std::string KZdarzeniaSieci::PoziomZastepczy(int nrKlienta)
+PoziomBota KZdarzeniaSieci::PoziomZastepczy(int nrKlienta)
 {
     const QString poziom = XMLPobierzUstawienieGracza(QString::fromStdString(sciezki.plikProfili.string()),
                                                       ustawieniaProfilu.setWybranyProfil, UstawienieBota(nrKlienta));
-    return poziom.isEmpty() ? std::string("adept") : poziom.toStdString();
+    // an empty or unknown setting (a hand-edited profile) gives an adept
+    const std::optional<PoziomBota> p = PoziomBotaZTekstu(poziom.toStdString());
+    return p && CzyPoziomGry(*p) ? *p : PoziomBota::adept;
 }
 
 void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst)

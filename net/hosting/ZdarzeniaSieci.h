@@ -25,7 +25,7 @@ struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     void ListaChange() override;
     void WlaczTransfer() override;
     void ZatrzymajPytanieONumery() override;
-    std::string PoziomZastepczy(int nrKlienta) override;
+    PoziomBota PoziomZastepczy(int nrKlienta) override;
     void PokazKomunikat(std::string_view tekst) override;
     void OdlaczGreSieciowa() override;
     void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& skrotHasla,

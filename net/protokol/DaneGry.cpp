@@ -28,6 +28,10 @@ struct KPisarzDanych {
     void Rodzaj(const KKlucz& k, KRodzaj& w) { Pozycja(k.siec, w.tekst()); }
     void StanKamienia(const KKlucz& k, KStan& w) { Pozycja(k.siec, w.tekst()); }
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) { Pozycja(k.siec, std::to_string(w)); }
+    template <class E, std::size_t N>
+    void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view) {
+        Pozycja(k.siec, SlowoWartosci(slowa, w));
+    }
 };
 
 // Reads the fields of a section, each number within what the game can hold.
@@ -56,6 +60,10 @@ struct KCzytnikDanych {
     }
     void Bajt(const KKlucz& k, std::int8_t& w, int min, int max) {
         w = static_cast<std::int8_t>(WZakresie(k, pola.Liczba(k.siec), min, max));
+    }
+    template <class E, std::size_t N>
+    void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view co) {
+        w = CzytajSlowo<E>(pola.Wartosc(k.siec), slowa, k.siec, co);
     }
 };
 

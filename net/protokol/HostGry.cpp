@@ -128,7 +128,7 @@ void KHostGry::GotowyDoGry(IPolaczenie& od, const std::string& nazwa)
     KGracz& g = r_.gracze[miejsce];
     g.nazwa = OczyscNazwe(nazwa);
     g.siecIp = od.adres;
-    g.typ = "czlowiek";
+    g.typ = RodzajGracza::czlowiek;
     od.miejsce = miejsce;
     zdarzenia_.ListaChange();
 }
@@ -175,7 +175,7 @@ std::string KHostGry::TekstPokoju()
 {
     KPokoj pokoj = zdarzenia_.Pokoj();
     pokoj.ileLudzi = static_cast<int>(
-        std::count_if(r_.gracze.begin(), r_.gracze.end(), [](const KGracz& g) { return g.typ == "czlowiek"; }));
+        std::count_if(r_.gracze.begin(), r_.gracze.end(), [](const KGracz& g) { return g.typ == RodzajGracza::czlowiek; }));
     return TekstUpdateRoom(pokoj);
 }
 
@@ -248,12 +248,12 @@ void KHostGry::SiecOrganizujKlientow()
         const bool obecny = std::any_of(polaczenia_.begin(), polaczenia_.end(),
                                         [&](const IPolaczenie* p) { return p->nrKlienta - 1 == i; });
         KGracz& g = r_.gracze[s];
-        if (obecny || g.typ != "czlowiek")
+        if (obecny || g.typ != RodzajGracza::czlowiek)
             continue;
         const std::string stara = g.nazwa;
         g.poziom = zdarzenia_.PoziomZastepczy(i);
         g.nazwa = NazwaBota(i, g.poziom);
-        g.typ = "bot";
+        g.typ = RodzajGracza::bot;
         UaktualnijDaneKlientom(TekstGamePlayerDate(s, g, stara));
         zdarzenia_.PokazKomunikat("Gracz " + stara + " opuścił grę. Zastąpił go " + g.nazwa + ".");
     }

@@ -35,7 +35,7 @@ public:
     // The client-number timer stops (every connection has answered).
     virtual void ZatrzymajPytanieONumery() {}
     // The bot level that replaces the person of connection nrKlienta who left.
-    virtual std::string PoziomZastepczy(int /*nrKlienta*/) { return "adept"; }
+    virtual PoziomBota PoziomZastepczy(int /*nrKlienta*/) { return PoziomBota::adept; }
     virtual void PokazKomunikat(std::string_view /*tekst*/) {}
     virtual void OdlaczGreSieciowa() {}
 };

@@ -1,9 +1,9 @@
 #include "protokol/KlientGry.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Funkcje.h"
-#include "Nazwy.h"
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "protokol/Komunikaty.h"
@@ -120,15 +120,17 @@ bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola)
     for (int i = 0; i < 3 && i + 1 < static_cast<int>(pola.size()); ++i) {
         const std::vector<std::string> czesci = PodzielTekst(pola[static_cast<std::size_t>(i + 1)], ':');
         // a kind or a bot's level the game does not know leaves the seat as it is
-        if (czesci.size() != 2 || (czesci[0] != "bot" && czesci[0] != "czlowiek") ||
-            (czesci[0] == "bot" && IndexPoziomu(czesci[1]) == NIEZNANA_NAZWA))
+        const std::optional<RodzajGracza> typ =
+            czesci.size() == 2 ? RodzajGraczaZTekstu(czesci[0]) : std::nullopt;
+        const std::optional<PoziomBota> poziom = PoziomBotaZTekstu(czesci.size() == 2 ? czesci[1] : "");
+        if (!typ || (*typ == RodzajGracza::bot && !(poziom && CzyPoziomGry(*poziom))))
             continue;
         KGracz& g = r_.gracze[NrKlientaNaNrGracza(i)];
-        g.typ = czesci[0];
-        if (czesci[0] == "czlowiek")
+        g.typ = *typ;
+        if (*typ == RodzajGracza::czlowiek)
             g.nazwa = czesci[1];
         else
-            g.poziom = czesci[1];
+            g.poziom = *poziom;
     }
     zdarzenia_.ListaChange();
     return true;
@@ -139,14 +141,14 @@ bool KKlientGry::DaneGracza(const std::vector<std::string>& pola)
     int s = 0;
     if (pola.size() < 6 || !CzytajLiczbeKomunikatu(pola[1], s) || s < 0 || s >= LICZBA_GRACZY)
         return false;
-    const std::string& typ = pola[3];
-    const std::string& poziom = pola[4];
-    if ((typ != "bot" && typ != "czlowiek") || (typ == "bot" && IndexPoziomu(poziom) == NIEZNANA_NAZWA))
+    const std::optional<RodzajGracza> typ = RodzajGraczaZTekstu(pola[3]);
+    const std::optional<PoziomBota> poziom = PoziomBotaZTekstu(pola[4]);
+    if (!typ || !poziom || (*typ == RodzajGracza::bot && !CzyPoziomGry(*poziom)))
         return false;
     KGracz& g = r_.gracze[static_cast<std::size_t>(s)];
     g.nazwa = pola[2];
-    g.typ = typ;
-    g.poziom = poziom;
+    g.typ = *typ;
+    g.poziom = *poziom;
     zdarzenia_.PokazKomunikat("Gracz " + pola[5] + " opuścił grę. Zastąpił go " + pola[2] + ".");
     return true;
 }

@@ -67,7 +67,7 @@ std::string TekstUpdateRoom(const KPokoj& p)
 
 std::string WpisListyGraczy(const KGracz& g)
 {
-    return g.typ == "bot" ? Tekst({"bot:", g.poziom}) : Tekst({g.typ, ":", g.nazwa});
+    return g.typ == RodzajGracza::bot ? Tekst({"bot:", Tekst(g.poziom)}) : Tekst({Tekst(g.typ), ":", g.nazwa});
 }
 
 std::string TekstPlayersList(const std::array<std::string, 3>& wpisy)
@@ -98,8 +98,8 @@ std::string TekstMyKlientNumberIs(int nrKlienta)
 
 std::string TekstGamePlayerDate(int gracz, const KGracz& nowy, std::string_view staraNazwa)
 {
-    return Tekst({komunikat::GAME_PLAYER_DATE, ";", std::to_string(gracz), ";", nowy.nazwa, ";", nowy.typ, ";",
-                  nowy.poziom, ";", staraNazwa, "*"});
+    return Tekst({komunikat::GAME_PLAYER_DATE, ";", std::to_string(gracz), ";", nowy.nazwa, ";", Tekst(nowy.typ), ";",
+                  Tekst(nowy.poziom), ";", staraNazwa, "*"});
 }
 
 std::string OczyscNazwe(std::string_view nazwa)

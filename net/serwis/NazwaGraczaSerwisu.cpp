@@ -1,11 +1,9 @@
 #include "serwis/NazwaGraczaSerwisu.h"
 
-#include "Nazwy.h"
-
-QString NazwaGraczaSerwisu(const QString& nazwa, std::string_view typ, int nrGracza, std::string_view poziom)
+QString NazwaGraczaSerwisu(const QString& nazwa, RodzajGracza typ, int nrGracza, PoziomBota poziom)
 {
-    if (typ == "czlowiek")
+    if (typ == RodzajGracza::czlowiek)
         return nazwa;
-    // An unknown level has the index 255, so it shows as 256.
-    return QStringLiteral("b%1%2").arg(nrGracza).arg(IndexPoziomu(poziom) + 1);
+    // A level no game's bot has shows as 256, as the service has always been told.
+    return QStringLiteral("b%1%2").arg(nrGracza).arg(CzyPoziomGry(poziom) ? static_cast<int>(poziom) + 1 : 256);
 }

@@ -68,13 +68,13 @@ public:
 };
 
 struct KHostStolu : KStol, IZdarzeniaHosta {
-    explicit KHostStolu(std::string poziom) : poziom_(std::move(poziom)) {}
+    explicit KHostStolu(PoziomBota poziom) : poziom_(poziom) {}
     bool CzyStolOtwarty() override { return stolOtwarty; }
     void WlaczTransfer() override { transferDalej = true; }
     void ZatrzymajPytanieONumery() override { gniazda.tmKlientWyszedl.stop(); }
-    std::string PoziomZastepczy(int) override { return poziom_; }
+    PoziomBota PoziomZastepczy(int) override { return poziom_; }
 
-    std::string poziom_;
+    PoziomBota poziom_;
     bool stolOtwarty = false;
     bool transferDalej = false;
     KHostSymulacji host{rekord, ustawienia, *this};
@@ -109,7 +109,7 @@ bool CzyCzekaNaCzas(const KRozgrywka& r, const KOpcjeSieci& o)
 bool CzyCzlowiekNaRuchu(const KRozgrywka& r)
 {
     const bool licytacja = r.stan == "licytacja" && r.licytacja.size() < 3;
-    return (r.stan == "odrzucanie" || licytacja) && r.gracze[r.aktywnyGracz].typ == "czlowiek";
+    return (r.stan == "odrzucanie" || licytacja) && r.gracze[r.aktywnyGracz].typ == RodzajGracza::czlowiek;
 }
 
 // The scripted person's move on its own table: a win when there is one, now and then a
@@ -283,7 +283,7 @@ private:
         host_.okno.InicjujGre();
         for (int s = 0; s < LICZBA_GRACZY; ++s) {
             KGracz& g = hr.gracze[s];
-            g.typ = "bot";
+            g.typ = RodzajGracza::bot;
             g.poziom = o_.poziomBotow;
             g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
         }
@@ -310,13 +310,13 @@ private:
             const std::size_t ile = Aktywni().size();
             if (!Czekaj([&] {
                     std::size_t n = 0;
-                    for (const KGracz& g : hr.gracze) n += g.typ == "czlowiek";
+                    for (const KGracz& g : hr.gracze) n += g.typ == RodzajGracza::czlowiek;
                     return n == ile;
                 }, "gotowość"))
                 return;
             host_.stolOtwarty = false;
             for (KGracz& g : hr.gracze)
-                if (g.typ == "czlowiek") g.poziom = "losowy";
+                if (g.typ == RodzajGracza::czlowiek) g.poziom = PoziomBota::losowy;
         }
         // the host's START: the hand is dealt and sent to every client, one after another
         QElapsedTimer transfer;

@@ -17,7 +17,7 @@
 
 struct KOpcjeSieci {
     std::string reguly = "chinski";
-    std::string poziomBotow = "adept";
+    PoziomBota poziomBotow = PoziomBota::adept;
     int partie = 1;             // hands, each a network game of one hand
     std::uint32_t ziarno = 1;
     int klienci = 3;            // 0..3

@@ -53,8 +53,8 @@ TEST(UstawieniaGryOpcje, WartoscSpozaListyDostajeDomyslnaProfilu)
     };
     for (const P& p : przypadki)
         EXPECT_EQ(WartoscListy(p.lista, p.wartosc), p.wynik) << p.lista << " " << p.wartosc;
-    EXPECT_EQ(PoziomBota("mistrz"), "mistrz");
-    EXPECT_EQ(PoziomBota("Mistrz"), "amator");
+    EXPECT_EQ(PoziomBotaZListy("mistrz"), PoziomBota::mistrz);
+    EXPECT_EQ(PoziomBotaZListy("Mistrz"), PoziomBota::amator);
     EXPECT_EQ(TypMahjonga("riichi"), "riichi");
     EXPECT_EQ(TypMahjonga("mahjong"), "chinski");
 }

@@ -143,8 +143,8 @@ struct StolKontrolera {
     void Gracze(std::string_view typy, const std::string& poziom = "amator")
     {
         for (int i = 0; i < 4; ++i) {
-            r.gracze[i].typ = typy[i] == 'b' ? "bot" : "czlowiek";
-            r.gracze[i].poziom = typy[i] == 'b' ? poziom : "";
+            r.gracze[i].typ = typy[i] == 'b' ? RodzajGracza::bot : RodzajGracza::czlowiek;
+            r.gracze[i].poziom = typy[i] == 'b' ? PoziomBotaZTekstu(poziom).value() : PoziomBota::brak;
             r.gracze[i].nazwa = {'G', static_cast<char>('0' + i)};
         }
     }

@@ -97,8 +97,8 @@ struct StolZapisu {
         u.setIlePartii = 3;
         u.setCzasRuchu = 20;
         for (int s = 0; s < 4; ++s) {
-            r.gracze[s].typ = s == 2 ? "czlowiek" : "bot";
-            r.gracze[s].poziom = s == 2 ? "" : "adept";
+            r.gracze[s].typ = s == 2 ? RodzajGracza::czlowiek : RodzajGracza::bot;
+            r.gracze[s].poziom = s == 2 ? PoziomBota::brak : PoziomBota::adept;
         }
         r.gracze[0].nazwa = "Ron Adept";
         r.gracze[1].nazwa = "Jan Adept";

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "Stol.h"
 
@@ -409,4 +411,30 @@ TEST(Gracz, StandardHandWithAConcealedTwinOfADeclaredChow) {
         EXPECT_EQ(r.kamienie[g.reka[slot]].stan, KStan(Stan::odkr)) << slot;
         EXPECT_EQ(r.kamienie[g.reka[slot]].nrUkladu, oczekiwane[slot]) << slot;
     }
+}
+
+TEST(KGracz, EveryKindAndLevelIsWrittenAsItsWordAndReadBack) {
+    const std::pair<RodzajGracza, std::string_view> rodzaje[] = {{RodzajGracza::bot, "bot"},
+                                                                 {RodzajGracza::czlowiek, "czlowiek"}};
+    for (const auto& [rodzaj, slowo] : rodzaje) {
+        EXPECT_EQ(Tekst(rodzaj), slowo);
+        EXPECT_EQ(RodzajGraczaZTekstu(slowo), rodzaj) << slowo;
+    }
+    // a person at this screen has no level: a saved game writes it as the empty word
+    const std::tuple<PoziomBota, std::string_view, bool> poziomy[] = {
+        {PoziomBota::amator, "amator", true}, {PoziomBota::adept, "adept", true},
+        {PoziomBota::mistrz, "mistrz", true}, {PoziomBota::losowy, "losowy", false},
+        {PoziomBota::brak, "", false}};
+    for (const auto& [poziom, slowo, czyGry] : poziomy) {
+        EXPECT_EQ(Tekst(poziom), slowo);
+        EXPECT_EQ(PoziomBotaZTekstu(slowo), poziom) << slowo;
+        EXPECT_EQ(CzyPoziomGry(poziom), czyGry) << slowo;
+    }
+}
+
+TEST(KGracz, AWordThatIsNoKindOrLevelIsRefused) {
+    for (const char* slowo : {"", "Bot", "robot", "czlowiek ", "boty", "amator"})
+        EXPECT_FALSE(RodzajGraczaZTekstu(slowo).has_value()) << slowo;
+    for (const char* slowo : {"Adept", "arcymistrz", " ", "amatorr", "bot", "brak"})
+        EXPECT_FALSE(PoziomBotaZTekstu(slowo).has_value()) << slowo;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Gracz.h"
 #include "play/Miejsca.h"
 #include "Nazwy.h"
 
@@ -10,10 +11,10 @@ TEST(Nazwy, NameToIndexGives255ForUnknown) {
     EXPECT_EQ(IndexTypuMahjonga("japonski"), 3);
     EXPECT_EQ(IndexTypuMahjonga("Chinski"), 255);
     EXPECT_EQ(IndexTypuMahjonga(""), 255);
-    EXPECT_EQ(IndexPoziomu("amator"), 0);
-    EXPECT_EQ(IndexPoziomu("adept"), 1);
-    EXPECT_EQ(IndexPoziomu("mistrz"), 2);
-    EXPECT_EQ(IndexPoziomu("losowy"), 255);
+    EXPECT_EQ(PoziomBotaZTekstu("amator"), PoziomBota::amator);
+    EXPECT_EQ(PoziomBotaZTekstu("adept"), PoziomBota::adept);
+    EXPECT_EQ(PoziomBotaZTekstu("mistrz"), PoziomBota::mistrz);
+    EXPECT_FALSE(CzyPoziomGry(*PoziomBotaZTekstu("losowy")));
     EXPECT_EQ(IndexStrony("E"), 0);
     EXPECT_EQ(IndexStrony("S"), 1);
     EXPECT_EQ(IndexStrony("W"), 2);
@@ -26,20 +27,20 @@ TEST(Nazwy, AWordThatSharesOnlyItsLeadingLetterIsUnknown) {
     for (const char* nazwa : {"c", "chinsk", "chinskii", "hongkong ", "r", "riichii", "jap", "xhinski"})
         EXPECT_EQ(IndexTypuMahjonga(nazwa), 255) << nazwa;
     for (const char* nazwa : {"a", "am", "amatorr", "xmator", "ad", "adepci", "mistr", "mistrzz", "Mistrz"})
-        EXPECT_EQ(IndexPoziomu(nazwa), 255) << nazwa;
+        EXPECT_FALSE(PoziomBotaZTekstu(nazwa).has_value()) << nazwa;
 }
 
 TEST(Nazwy, BotNames) {
-    EXPECT_EQ(NazwaBota(0, "amator"), "Ela Amator");
-    EXPECT_EQ(NazwaBota(1, "amator"), "Tom Amator");
-    EXPECT_EQ(NazwaBota(2, "amator"), "Bob Amator");
-    EXPECT_EQ(NazwaBota(0, "adept"), "Ron Adept");
-    EXPECT_EQ(NazwaBota(2, "adept"), "Iza Adept");
-    EXPECT_EQ(NazwaBota(1, "mistrz"), "Ula Mistrz");
-    EXPECT_EQ(NazwaBota(2, "mistrz"), "Sam Mistrz");
-    EXPECT_EQ(NazwaBota(1, "losowy"), "None");
-    EXPECT_EQ(NazwaBota(3, "amator"), "None");
-    EXPECT_EQ(NazwaBota(-1, "adept"), "None");
+    EXPECT_EQ(NazwaBota(0, PoziomBota::amator), "Ela Amator");
+    EXPECT_EQ(NazwaBota(1, PoziomBota::amator), "Tom Amator");
+    EXPECT_EQ(NazwaBota(2, PoziomBota::amator), "Bob Amator");
+    EXPECT_EQ(NazwaBota(0, PoziomBota::adept), "Ron Adept");
+    EXPECT_EQ(NazwaBota(2, PoziomBota::adept), "Iza Adept");
+    EXPECT_EQ(NazwaBota(1, PoziomBota::mistrz), "Ula Mistrz");
+    EXPECT_EQ(NazwaBota(2, PoziomBota::mistrz), "Sam Mistrz");
+    EXPECT_EQ(NazwaBota(1, PoziomBota::losowy), "None");
+    EXPECT_EQ(NazwaBota(3, PoziomBota::amator), "None");
+    EXPECT_EQ(NazwaBota(-1, PoziomBota::adept), "None");
 }
 
 TEST(Nazwy, ConstantsByRuleSet) {

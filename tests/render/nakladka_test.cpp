@@ -15,7 +15,7 @@ protected:
         for (int s = 0; s < 4; ++s) {
             r.gracze[s].nazwa = "Gracz" + std::to_string(s);
             r.gracze[s].strona = wiatry[s];
-            r.gracze[s].typ = s == 2 ? "czlowiek" : "bot";
+            r.gracze[s].typ = s == 2 ? RodzajGracza::czlowiek : RodzajGracza::bot;
         }
         r.stan = "odrzucanie";
         u.setIlePartii = 4;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,7 +73,12 @@ int main(int argc, char** argv)
         else if (a == "--seed") o.ziarno = static_cast<std::uint32_t>(std::strtoul(wartosc().c_str(), nullptr, 10));
         else if (a == "--clients") o.klienci = std::atoi(wartosc().c_str());
         else if (a == "--rules") o.reguly = wartosc();
-        else if (a == "--level") o.poziomBotow = wartosc();
+        else if (a == "--level") {
+            // a level a game's bot plays at
+            const std::optional<PoziomBota> p = PoziomBotaZTekstu(wartosc());
+            if (!p || !CzyPoziomGry(*p)) Uzycie();
+            o.poziomBotow = *p;
+        }
         else if (a == "--people") o.ludzie = true;
         else if (a == "--move-time") o.czasRuchu = std::atoi(wartosc().c_str());
         else if (a == "--port") o.port = static_cast<quint16>(std::atoi(wartosc().c_str()));
@@ -81,8 +87,7 @@ int main(int argc, char** argv)
         else if (a == "--threads") o.watki = true;
         else Uzycie();
     }
-    if (o.partie < 1 || o.klienci < 0 || o.klienci > 3 || IndexTypuMahjonga(o.reguly) == NIEZNANA_NAZWA ||
-        IndexPoziomu(o.poziomBotow) == NIEZNANA_NAZWA)
+    if (o.partie < 1 || o.klienci < 0 || o.klienci > 3 || IndexTypuMahjonga(o.reguly) == NIEZNANA_NAZWA)
         Uzycie();
 
     const KWynikSieci w = GrajSiec(o);

@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "Funkcje.h"
 #include "Losowanie.h"
 #include "Niezmienniki.h"
 #include "save/SpojnoscRozgrywki.h"
@@ -185,6 +188,23 @@ void KStatystyki::Dodaj(const KStatystyki& inne)
         wygrane[s] += inne.wygrane[s];
     for (const auto& [nr, ile] : inne.premie)
         premie[nr] += ile;
+}
+
+std::string CzytajPoziomy(std::string_view tekst, std::array<PoziomBota, 4>& poziomy)
+{
+    const std::vector<std::string> slowa = PodzielTekst(tekst, ',');
+    if (slowa.size() != 4)
+        return "--levels needs four levels separated by commas";
+    std::array<PoziomBota, 4> wynik{};
+    for (std::size_t s = 0; s < slowa.size(); ++s) {
+        // a bot plays at one of the game's levels or, for comparison, at random
+        const std::optional<PoziomBota> p = PoziomBotaZTekstu(slowa[s]);
+        if (!p || *p == PoziomBota::brak)
+            return "unknown level \"" + slowa[s] + "\" (amator, adept, mistrz, losowy)";
+        wynik[s] = *p;
+    }
+    poziomy = wynik;
+    return {};
 }
 
 std::uint32_t ZiarnoGry(std::uint32_t ziarno, int nrGry)

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+
+#include "Gracz.h"
 
 struct KOpcjeSymulacji {
     std::string reguly = "chinski";
-    std::array<std::string, 4> poziomy = {"mistrz", "mistrz", "mistrz", "mistrz"};
+    std::array<PoziomBota, 4> poziomy = {PoziomBota::mistrz, PoziomBota::mistrz, PoziomBota::mistrz,
+                                         PoziomBota::mistrz};
     int gry = 1;
     int partieNaGre = 4;
     std::uint32_t ziarno = 1;
@@ -35,6 +39,10 @@ struct KWynikGry {
     std::string transkrypt;  // one move a line, when asked for
     std::string naruszenie;  // the first broken rule, with the seed and the step
 };
+
+// The four levels of --levels ("mistrz,adept,amator,losowy") into poziomy: empty when they
+// are good, else what is wrong with them (and poziomy as it was).
+std::string CzytajPoziomy(std::string_view tekst, std::array<PoziomBota, 4>& poziomy);
 
 // The seed of game nrGry of a run.
 std::uint32_t ZiarnoGry(std::uint32_t ziarno, int nrGry);

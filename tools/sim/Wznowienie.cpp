@@ -79,10 +79,8 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
             a.opcje.reguly = wartosc;
             ustawieniaGry = true;
         } else if (nazwa == "--levels") {
-            const std::vector<std::string> poziomy = PodzielTekst(wartosc, ',');
-            if (poziomy.size() != 4)
-                return "--levels needs four levels separated by commas";
-            std::copy(poziomy.begin(), poziomy.end(), a.opcje.poziomy.begin());
+            if (std::string blad = CzytajPoziomy(wartosc, a.opcje.poziomy); !blad.empty())
+                return blad;
             ustawieniaGry = true;
         } else if (nazwa == "--hands-per-game") {
             if (!Liczba(wartosc, a.opcje.partieNaGre) || a.opcje.partieNaGre < 1 || a.opcje.partieNaGre > 4)

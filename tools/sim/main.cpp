@@ -51,10 +51,8 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumenty& a)
                 return "unknown rules \"" + wartosc + "\" (chinski, hongkong, riichi, japonski)";
             a.opcje.reguly = wartosc;
         } else if (nazwa == "--levels") {
-            const std::vector<std::string> poziomy = PodzielTekst(wartosc, ',');
-            if (poziomy.size() != 4)
-                return "--levels needs four levels separated by commas";
-            std::copy(poziomy.begin(), poziomy.end(), a.opcje.poziomy.begin());
+            if (std::string blad = CzytajPoziomy(wartosc, a.opcje.poziomy); !blad.empty())
+                return blad;
         } else if (nazwa == "--games") {
             if (!Liczba(wartosc, a.opcje.gry) || a.opcje.gry < 1)
                 return "--games needs a whole number of at least 1";
@@ -138,13 +136,13 @@ int main(int argc, char** argv)
         }
     }
 
-    std::cout << "rules: " << o.reguly << "  levels: " << o.poziomy[0] << "," << o.poziomy[1] << ","
-              << o.poziomy[2] << "," << o.poziomy[3] << "  seed: " << o.ziarno << "  threads: " << a.watki << "\n";
+    std::cout << "rules: " << o.reguly << "  levels: " << Tekst(o.poziomy[0]) << "," << Tekst(o.poziomy[1]) << ","
+              << Tekst(o.poziomy[2]) << "," << Tekst(o.poziomy[3]) << "  seed: " << o.ziarno << "  threads: " << a.watki << "\n";
     if (!o.sprawdzajKroki)
         std::cout << "checks: at each deal and each hand's end only\n";
     std::cout << "games: " << suma.gry << "\nhands: " << suma.partie << "\ndrawn hands: " << suma.gulasze << "\n";
     for (int s = 0; s < 4; ++s)
-        std::cout << "wins seat " << s << " (" << o.poziomy[s] << "): " << suma.wygrane[s] << "\n";
+        std::cout << "wins seat " << s << " (" << Tekst(o.poziomy[s]) << "): " << suma.wygrane[s] << "\n";
     std::cout << "scoring elements (won hands reaching each):\n";
     for (const auto& [nr, ile] : suma.premie) {
         const KWpisPremii* wpis = PremiaONumerze(nr);

@@ -74,7 +74,7 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
     klient.write(QByteArray("READY_TO_PLAY;Kuba;") + QByteArray::fromStdString(SkrotMD5("tajne")) + "\r\n");
     ASSERT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
     EXPECT_EQ(h.okno.rozgrywka.gracze[0].nazwa, "Kuba");
-    EXPECT_EQ(h.okno.rozgrywka.gracze[0].typ, "czlowiek");
+    EXPECT_EQ(h.okno.rozgrywka.gracze[0].typ, RodzajGracza::czlowiek);
 
     std::vector<int> pasek;
     QObject::connect(h.okno.siecOknoProgress->pbProgress, &QProgressBar::valueChanged, [&](int v) {

@@ -97,9 +97,9 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_EQ(okno.rozgrywka.gracze[2].nazwa, "Ala");
-    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, "amator"));
-    EXPECT_EQ(okno.rozgrywka.gracze[1].nazwa, NazwaBota(1, "amator"));
-    EXPECT_EQ(okno.rozgrywka.gracze[3].nazwa, NazwaBota(2, "amator"));
+    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, PoziomBota::amator));
+    EXPECT_EQ(okno.rozgrywka.gracze[1].nazwa, NazwaBota(1, PoziomBota::amator));
+    EXPECT_EQ(okno.rozgrywka.gracze[3].nazwa, NazwaBota(2, PoziomBota::amator));
 
     MenuStolu(okno);
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());

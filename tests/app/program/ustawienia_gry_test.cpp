@@ -89,9 +89,9 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults)
     for (std::size_t i = 0; i < wyglad.size(); ++i)
         EXPECT_EQ(u.lWyglad[i]->text(), wyglad[i]) << i;
     EXPECT_EQ(okno.wyglad.setKolorKamieni, "czerwony");
-    EXPECT_EQ(okno.rozgrywka.gracze[2].typ, "czlowiek");
+    EXPECT_EQ(okno.rozgrywka.gracze[2].typ, RodzajGracza::czlowiek);
     for (int s : {0, 1, 3})
-        EXPECT_EQ(okno.rozgrywka.gracze[std::size_t(s)].typ, "bot") << s;
+        EXPECT_EQ(okno.rozgrywka.gracze[std::size_t(s)].typ, RodzajGracza::bot) << s;
     EXPECT_TRUE(u.czyStartEnable);
     EXPECT_FALSE(u.pStart->isHidden());
     EXPECT_FALSE(u.pPowrot->isHidden());
@@ -118,7 +118,7 @@ TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings)
     EXPECT_EQ(okno.ustawienia.setIlePartii, 2);
     Wybierz(u.cbBots[2], "mistrz");
     EXPECT_EQ(Ustawienie(usBot3Poziom), "mistrz");
-    EXPECT_EQ(okno.rozgrywka.gracze[3].poziom, "mistrz");
+    EXPECT_EQ(okno.rozgrywka.gracze[3].poziom, PoziomBota::mistrz);
     EXPECT_EQ(u.lUsers[2]->text(), "mistrz");
     Wybierz(u.cbWyglad[5], "2D");
     EXPECT_EQ(Ustawienie(usWidok), "2D");
@@ -169,10 +169,10 @@ TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow)
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, "chinski");
     EXPECT_EQ(okno.ustawienia.setIlePartii, 4);
     EXPECT_EQ(okno.ustawienia.setCzasRuchu, 15);
-    EXPECT_EQ(okno.rozgrywka.gracze[0].poziom, "amator");
+    EXPECT_EQ(okno.rozgrywka.gracze[0].poziom, PoziomBota::amator);
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
     EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
-    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, "amator"));
+    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, PoziomBota::amator));
 }
 
 TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange)

@@ -112,8 +112,8 @@ struct KStol {
         for (int s = 0; s < 4; ++s) {
             KGracz& g = gra->gracze[s];
             const bool czlowiek = poziomy[static_cast<std::size_t>(s)] == "czlowiek";
-            g.typ = czlowiek ? "czlowiek" : "bot";
-            g.poziom = czlowiek ? "" : poziomy[static_cast<std::size_t>(s)];
+            g.typ = czlowiek ? RodzajGracza::czlowiek : RodzajGracza::bot;
+            g.poziom = czlowiek ? PoziomBota::brak : PoziomBotaZTekstu(poziomy[static_cast<std::size_t>(s)]).value();
             g.nazwa = {'G', static_cast<char>('0' + s)};
         }
         if (k == Konsola::cicha) reguly = std::make_unique<KRegulyNotowane>(ustawienia, &cicha);
@@ -159,9 +159,9 @@ private:
         for (int krok = 0; krok < 100000; ++krok) {
             if (r.stan == "koniec") return true;
             const int w = r.aktywnyGracz;
-            if (r.gracze[w].typ == "czlowiek" && r.stan == "licytacja") {
+            if (r.gracze[w].typ == RodzajGracza::czlowiek && r.stan == "licytacja") {
                 okno->ZglosUklad(w, okno->boty.WybierzLicytacjeBota(w));
-            } else if (r.gracze[w].typ == "czlowiek" && r.stan == "odrzucanie") {
+            } else if (r.gracze[w].typ == RodzajGracza::czlowiek && r.stan == "odrzucanie") {
                 okno->OdrzucWybranyKamien(w, okno->boty.WybierzKamienBota(w));
             } else if (okno->tmOpoznijBota.CzyWlaczony()) {
                 okno->tmOpoznijBotaTimer();

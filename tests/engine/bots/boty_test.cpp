@@ -15,7 +15,7 @@ struct StolBota : StolKontrolera {
     KGracz& Reka(int gracz, std::string_view rodzaje, const std::string& poziom)
     {
         KGracz& g = r.gracze[gracz];
-        g.poziom = poziom;
+        g.poziom = PoziomBotaZTekstu(poziom).value();
         g.reka.fill(-1);
         int t = 0;
         int slot = 0;

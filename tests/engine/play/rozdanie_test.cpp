@@ -290,7 +290,7 @@ TEST(Rozdanie, TurnPassesToTheSeatBefore) {
         s->u.setCzasRuchu = p.czas;
         s->r.aktywnyGracz = 0;
         s->r.liczCzasRuchu = 3;
-        s->r.gracze[3].typ = p.typ;
+        s->r.gracze[3].typ = RodzajGraczaZTekstu(p.typ).value();
         s->zaznaczenie = {5, 6};
         s->rozdanie.NastepnyGracz();
         EXPECT_EQ(s->r.aktywnyGracz, 3);

@@ -124,7 +124,7 @@ TEST(WalidatorRuchow, TheSenderMustSitAtThePersonsSeat)
     };
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(CzyNadawcaGracza(t.r, p.klient, p.gracz), p.dozwolony) << p.klient << " " << p.gracz;
-    t.r.gracze[3].typ = "bot";
+    t.r.gracze[3].typ = RodzajGracza::bot;
     EXPECT_FALSE(CzyNadawcaGracza(t.r, 2, 3));
 }
 

@@ -10,8 +10,8 @@ namespace {
 KRozgrywka Rozdana() {
     auto s = NowyStolRozdania();
     for (int g = 0; g < 4; ++g) {
-        s->r.gracze[g].typ = g == 2 ? "czlowiek" : "bot";
-        s->r.gracze[g].poziom = "adept";
+        s->r.gracze[g].typ = g == 2 ? RodzajGracza::czlowiek : RodzajGracza::bot;
+        s->r.gracze[g].poziom = PoziomBota::adept;
     }
     s->Start(1, 1);
     s->Rozdaj(2, 3);
@@ -53,8 +53,9 @@ TEST(Walidacja, EveryIndexLikeFieldAndWordIsChecked) {
         {"martwe[3] = 144", [](KRozgrywka& r) { r.martwe[3] = 144; }},
         {"gracze[0].numer = 4", [](KRozgrywka& r) { r.gracze[0].numer = 4; }},
         {"gracze[1].strona = \"EE\"", [](KRozgrywka& r) { r.gracze[1].strona = "EE"; }},
-        {"gracze[1].typ = \"\"", [](KRozgrywka& r) { r.gracze[1].typ = ""; }},
-        {"gracze[0].poziom = \"losowy\"", [](KRozgrywka& r) { r.gracze[0].poziom = "losowy"; }},
+        // a seat kind that is no kind is refused where it is read (wczytanie_gry_test, dane_gry_test)
+        {"gracze[1].poziom = \"\"", [](KRozgrywka& r) { r.gracze[1].poziom = PoziomBota::brak; }},
+        {"gracze[0].poziom = \"losowy\"", [](KRozgrywka& r) { r.gracze[0].poziom = PoziomBota::losowy; }},
         {"gracze[2].licytuje = \"tak\"", [](KRozgrywka& r) { r.gracze[2].licytuje = "tak"; }},
         {"gracze[3].mahjong = \"K1K2K3  WnWn\"", [](KRozgrywka& r) { r.gracze[3].mahjong = "K1K2K3  WnWn"; }},
         {"gracze[2].reka[17] = 144", [](KRozgrywka& r) { r.gracze[2].reka[17] = 144; }},

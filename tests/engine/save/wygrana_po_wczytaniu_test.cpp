@@ -25,7 +25,7 @@ constexpr int LIMIT_SEKUND = 10000;
 struct StolBotow {
     KStolBezEkranu s;
     explicit StolBotow(const std::string& reguly) {
-        s.UsadzBoty({"mistrz", "adept", "amator", "mistrz"});
+        s.UsadzBoty({PoziomBota::mistrz, PoziomBota::adept, PoziomBota::amator, PoziomBota::mistrz});
         s.ustawienia.setTypMahjonga = reguly;
         s.ustawienia.setIlePartii = 1;
     }
@@ -75,7 +75,7 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
             UstawZiarnoLosowania(1000 + gra);
             StolBotow zywy(reguly);
             // a person's seat, played by its time-out moves: the game waits on its draw
-            zywy.s.gra->gracze[2].typ = "czlowiek";
+            zywy.s.gra->gracze[2].typ = RodzajGracza::czlowiek;
             zywy.s.ustawienia.setCzasRuchu = 1;
             // at every move, and between the clock's ticks
             const auto sprawdz = [&] {

@@ -298,10 +298,10 @@ TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest)
         KPolaczenieNotowane polaczenie;
         polaczenie.adres = "127.0.0.2";
         ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
-        for (KGracz& g : r.gracze) g.typ = "bot";
+        for (KGracz& g : r.gracze) g.typ = RodzajGracza::bot;
         // refused: the reader reports a broken peer, whose connection the sockets close
         EXPECT_EQ(host.CzytajLinie(polaczenie, p.wiadomosc), p.przyjety) << p.wiadomosc;
-        EXPECT_EQ(r.gracze[0].typ, p.przyjety ? "czlowiek" : "bot") << p.wiadomosc;
+        EXPECT_EQ(r.gracze[0].typ, p.przyjety ? RodzajGracza::czlowiek : RodzajGracza::bot) << p.wiadomosc;
         EXPECT_EQ(polaczenie.miejsce, p.przyjety ? 0 : -1);
     }
 }
@@ -315,9 +315,9 @@ TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword)
     KHostGry host(r, u, z);
     KPolaczenieNotowane polaczenie;
     ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
-    for (KGracz& g : r.gracze) g.typ = "bot";
+    for (KGracz& g : r.gracze) g.typ = RodzajGracza::bot;
     EXPECT_TRUE(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + SkrotMD5("")));
-    EXPECT_EQ(r.gracze[0].typ, "bot");
+    EXPECT_EQ(r.gracze[0].typ, RodzajGracza::bot);
 }
 
 TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart)

@@ -87,9 +87,9 @@ struct KHostTestowy : KStolTestowy {
         UstawZiarnoLosowania(ziarno);
         okno.InicjujGre();
         for (int s = 0; s < LICZBA_GRACZY; ++s) {
-            rekord.gracze[s].typ = "bot";
-            rekord.gracze[s].poziom = poziom;
-            rekord.gracze[s].nazwa = NazwaBota(s % 3, poziom);
+            rekord.gracze[s].typ = RodzajGracza::bot;
+            rekord.gracze[s].poziom = PoziomBotaZTekstu(poziom).value();
+            rekord.gracze[s].nazwa = NazwaBota(s % 3, rekord.gracze[s].poziom);
         }
         okno.InicjujRozgrywke();
         okno.NowaRozgrywka();
@@ -97,7 +97,7 @@ struct KHostTestowy : KStolTestowy {
     // A dealt hand played by the bots until the person at seat 0 is to act.
     void RozdajDoCzlowieka(std::uint32_t ziarno, bool czyLicytacja = false) {
         RozdajBotom(ziarno);
-        rekord.gracze[0].typ = "czlowiek";
+        rekord.gracze[0].typ = RodzajGracza::czlowiek;
         rekord.gracze[0].nazwa = "Jan";
         polaczenia[0]->miejsce = 0;
         okno.RozpocznijRozgrywke();

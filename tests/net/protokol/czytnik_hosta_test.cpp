@@ -82,8 +82,8 @@ TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly)
 {
     KHostTestowy h(3);
     h.zdarzenia.pokoj = {"Stół", "chinski", 1, 0, 0, 0, SkrotMD5(""), ""};
-    h.rekord.gracze[0].typ = "czlowiek";
-    h.rekord.gracze[2].typ = "czlowiek";
+    h.rekord.gracze[0].typ = RodzajGracza::czlowiek;
+    h.rekord.gracze[2].typ = RodzajGracza::czlowiek;
     // all three share one address
     for (auto& p : h.polaczenia) p->adres = "127.0.0.1";
     EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "ARE_YOU_HOST"));
@@ -97,12 +97,12 @@ TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly)
 TEST(CzytnikHosta, ReadyToPlaySeatsTheConnectionOnlyWhileTheTableIsOpenUnderACleanName)
 {
     KHostTestowy h(2);
-    for (auto& g : h.rekord.gracze) g.typ = "bot";
+    for (auto& g : h.rekord.gracze) g.typ = RodzajGracza::bot;
     EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "READY_TO_PLAY;Ola"));
-    EXPECT_EQ(h.rekord.gracze[1].typ, "bot") << "a table not published takes nobody";
+    EXPECT_EQ(h.rekord.gracze[1].typ, RodzajGracza::bot) << "a table not published takes nobody";
     h.zdarzenia.otwarty = true;
     EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "READY_TO_PLAY;Ola\tx*GAME_DATA_UPDATE;ODRZUC_KAMIEN;0;3;test: 1"));
-    EXPECT_EQ(h.rekord.gracze[1].typ, "czlowiek");
+    EXPECT_EQ(h.rekord.gracze[1].typ, RodzajGracza::czlowiek);
     EXPECT_EQ(h.rekord.gracze[1].nazwa, "Olax") << "cut at the * as every read is, the tab dropped";
     EXPECT_EQ(h.P(1).miejsce, 1);
     EXPECT_EQ(h.rekord.gracze[1].siecIp, "127.0.0.3");
@@ -229,7 +229,7 @@ TEST(CzytnikHosta, AClientWhoLeftIsReplacedByABotOnceEveryConnectionAnswered)
 {
     KHostTestowy h(2);
     h.RozdajDoCzlowieka(12);
-    h.rekord.gracze[1].typ = "czlowiek";
+    h.rekord.gracze[1].typ = RodzajGracza::czlowiek;
     h.rekord.gracze[1].nazwa = "Ola";
     h.P(0).nrKlienta = 1;
     h.P(1).nrKlienta = 2;
@@ -238,8 +238,8 @@ TEST(CzytnikHosta, AClientWhoLeftIsReplacedByABotOnceEveryConnectionAnswered)
     ASSERT_TRUE(h.host.KrokPytaniaONumery());
     EXPECT_EQ(h.P(1).wyslane.back(), "GAME_WHATS_YOUR_KLEINT_NUMBER*");
     EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "MY_KLIENT_NUMBER_IS;1;*"));
-    EXPECT_EQ(h.rekord.gracze[0].typ, "bot");
-    EXPECT_EQ(h.rekord.gracze[1].typ, "czlowiek");
+    EXPECT_EQ(h.rekord.gracze[0].typ, RodzajGracza::bot);
+    EXPECT_EQ(h.rekord.gracze[1].typ, RodzajGracza::czlowiek);
     EXPECT_TRUE(Zawiera(h.P(1).wyslane, "GAME_PLAYER_DATE;0;" + h.rekord.gracze[0].nazwa + ";bot;adept;Jan**"));
     EXPECT_TRUE(Zawiera(h.zdarzenia.komunikaty, "Gracz Jan opuścił grę. Zastąpił go " + h.rekord.gracze[0].nazwa + "."));
     // the bot now plays the seat

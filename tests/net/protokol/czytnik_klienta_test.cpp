@@ -131,19 +131,19 @@ TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead)
 {
     KKlientTestowy k;
     for (auto& g : k.rekord.gracze) {
-        g.typ = "bot";
-        g.poziom = "amator";
+        g.typ = RodzajGracza::bot;
+        g.poziom = PoziomBota::amator;
         g.nazwa = "B";
     }
     EXPECT_TRUE(k.klient.CzytajLinie("PLAYERS_LIST;czlowiek:Jan;bot:mistrz;zle;"));
-    EXPECT_EQ(k.rekord.gracze[0].typ, "czlowiek");
+    EXPECT_EQ(k.rekord.gracze[0].typ, RodzajGracza::czlowiek);
     EXPECT_EQ(k.rekord.gracze[0].nazwa, "Jan");
-    EXPECT_EQ(k.rekord.gracze[1].poziom, "mistrz");
-    EXPECT_EQ(k.rekord.gracze[3].poziom, "amator") << "an entry without a colon leaves its seat";
+    EXPECT_EQ(k.rekord.gracze[1].poziom, PoziomBota::mistrz);
+    EXPECT_EQ(k.rekord.gracze[3].poziom, PoziomBota::amator) << "an entry without a colon leaves its seat";
     EXPECT_TRUE(k.klient.CzytajLinie("PLAYERS_LIST;a:b:c;bot:geniusz;x:y;"));
     EXPECT_EQ(k.rekord.gracze[0].nazwa, "Jan") << "two colons leave it too";
-    EXPECT_EQ(k.rekord.gracze[1].poziom, "mistrz") << "a level that is no level leaves it";
-    EXPECT_EQ(k.rekord.gracze[3].typ, "bot") << "a kind that is no kind leaves it";
+    EXPECT_EQ(k.rekord.gracze[1].poziom, PoziomBota::mistrz) << "a level that is no level leaves it";
+    EXPECT_EQ(k.rekord.gracze[3].typ, RodzajGracza::bot) << "a kind that is no kind leaves it";
 }
 
 TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted)
@@ -161,15 +161,15 @@ TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted)
 TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage)
 {
     KKlientTestowy k;
-    k.rekord.gracze[1].typ = "czlowiek";
+    k.rekord.gracze[1].typ = RodzajGracza::czlowiek;
     EXPECT_TRUE(k.klient.CzytajLinie("GAME_PLAYER_DATE;1;Chen;bot;adept;Ola**"));
     EXPECT_EQ(k.rekord.gracze[1].nazwa, "Chen");
-    EXPECT_EQ(k.rekord.gracze[1].typ, "bot");
-    EXPECT_EQ(k.rekord.gracze[1].poziom, "adept");
+    EXPECT_EQ(k.rekord.gracze[1].typ, RodzajGracza::bot);
+    EXPECT_EQ(k.rekord.gracze[1].poziom, PoziomBota::adept);
     EXPECT_EQ(k.zdarzenia.komunikaty, std::vector<std::string>{"Gracz Ola opuścił grę. Zastąpił go Chen."});
     for (const char* zly : {"GAME_PLAYER_DATE;4;A;bot;adept;B**", "GAME_PLAYER_DATE;x;A;bot;adept;B**",
                             "GAME_PLAYER_DATE;1;A;robot;adept;B**", "GAME_PLAYER_DATE;1;A;bot;as;B**",
-                            "GAME_PLAYER_DATE;1;A;bot**"})
+                            "GAME_PLAYER_DATE;1;A;bot**", "GAME_PLAYER_DATE;1;A;czlowiek;arcymistrz;B**"})
         EXPECT_FALSE(k.klient.CzytajLinie(zly)) << zly;
     EXPECT_EQ(k.zdarzenia.komunikaty.size(), 1u);
 }

@@ -43,10 +43,10 @@ std::string WyslaneKlienta(const std::function<void(KKlientGry&)>& wyslij)
 TEST(Komunikaty, EveryMessageAsWrittenAndAsRead)
 {
     KGracz bot, czlowiek;
-    bot.typ = "bot";
-    bot.poziom = "adept";
+    bot.typ = RodzajGracza::bot;
+    bot.poziom = PoziomBota::adept;
     bot.nazwa = "Chen";
-    czlowiek.typ = "czlowiek";
+    czlowiek.typ = RodzajGracza::czlowiek;
     czlowiek.nazwa = "Jan";
     KPokoj pokoj{"Stół", "hongkong", 1, 0, 2, 1, SkrotMD5(""), ""};
     KRozgrywka r;

@@ -30,7 +30,7 @@ TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots)
         o.partie = 10;
         o.ziarno = 7;
         o.ludzie = false;
-        o.poziomBotow = "mistrz";
+        o.poziomBotow = PoziomBota::mistrz;
         const KWynikSieci w = GrajSiec(o);
         EXPECT_EQ(w.blad, "") << reguly;
         EXPECT_EQ(w.partie, 10) << reguly;

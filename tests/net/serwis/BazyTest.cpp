@@ -21,8 +21,8 @@ KGracz Gracz(const std::string& nazwa, const std::string& typ, const std::string
 {
     KGracz g;
     g.nazwa = nazwa;
-    g.typ = typ;
-    g.poziom = poziom;
+    g.typ = RodzajGraczaZTekstu(typ).value();
+    g.poziom = PoziomBotaZTekstu(poziom).value();
     return g;
 }
 
@@ -58,10 +58,12 @@ TEST(NazwaGraczaSerwisu, CzlowiekPoNazwieBotPoMiejscuIPoziomie)
         {"Max Mistrz", "bot", 3, "mistrz", "b33"},
         {"Ola", "bot", 1, "mistrz", "b13"},
         {"x", "bot", 2, "losowy", "b2256"},
-        {"x", "", 1, "amator", "b11"},
+        {"x", "bot", 1, "amator", "b11"},
     };
     for (const auto& w : tabela)
-        EXPECT_EQ(NazwaGraczaSerwisu(QString::fromUtf8(w.nazwa), w.typ, w.nr, w.poziom), QString::fromUtf8(w.wynik))
+        EXPECT_EQ(NazwaGraczaSerwisu(QString::fromUtf8(w.nazwa), RodzajGraczaZTekstu(w.typ).value(), w.nr,
+                                     PoziomBotaZTekstu(w.poziom).value()),
+                  QString::fromUtf8(w.wynik))
             << w.nazwa << " " << w.nr << " " << w.poziom;
 }
 
