@@ -142,6 +142,8 @@ private:
         if (blad_.empty() && (calyMur || gra.wyrwaLewa != wyrwy_[0] || gra.wyrwaPrawa != wyrwy_[1])) {
             wyrwy_ = {gra.wyrwaLewa, gra.wyrwaPrawa};
             blad_ = SprawdzMurRozgrywki(gra);
+            if (blad_.empty())
+                blad_ = SprawdzLiczbeMuru(stol_.okno, gra);
         }
         // no step of play changes a tile's kind
         if (blad_.empty() && calyMur)
