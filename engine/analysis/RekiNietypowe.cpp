@@ -119,17 +119,6 @@ bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
     return false;
 }
 
-KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne) {
-    KWolneRodzaje r;
-    for (const int k : wolne) {
-        r.co3 |= r.co2 & Bit(k);
-        r.co2 |= r.obecne & Bit(k);
-        r.obecne |= Bit(k);
-    }
-    r.ile = static_cast<int>(wolne.size());
-    return r;
-}
-
 KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string_view> zadeklarowane) {
     KRodzajeZadeklarowanych z;
     std::size_t ile = 0;

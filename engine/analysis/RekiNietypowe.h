@@ -20,7 +20,6 @@ struct KWolneRodzaje {
     std::uint64_t obecne = 0, co2 = 0, co3 = 0;
     int ile = 0;
 };
-KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne);
 
 // What the look below reads of a raw hand's declared melds: their kinds and their tiles,
 // and whether each is a run of tile names.
