@@ -137,8 +137,15 @@ bool KStraznikNiezmiennikow::Zajmij(int t, int miejsce)
 // the dead list, or a tile looked at is something the full check refuses.
 bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
 {
+    // the seats whose slots changed; most steps change one seat's or none
+    std::array<bool, LICZBA_GRACZY> sloty{};
+    for (int s = 0; s < LICZBA_GRACZY; ++s)
+        sloty[s] = gra.gracze[s].reka != kopia_.sloty[s].reka || gra.gracze[s].premiowe != kopia_.sloty[s].premiowe;
+
     // the copy holds only tile numbers, empty slots (below 0) and, in the dead list, numbers below 0
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        if (!sloty[s])
+            continue;
         const KSlotyGracza& stare = kopia_.sloty[s];
         for (int i = 0; i < SLOTY_REKI; ++i)
             if (roznice_.reka[s][i] && stare.reka[i] >= 0) {
@@ -149,12 +156,23 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
             if (roznice_.premiowe[s][i] && stare.premiowe[i] >= 0)
                 Zwolnij(stare.premiowe[i]);
     }
+    // the dead list's tiles all stand before its first empty entry
+    int przedPustym = LICZBA_KAMIENI;
+    int wszystkie = 0;
     if (roznice_.martwe)
-        for (int i = 0; i < LICZBA_KAMIENI; ++i)
-            if (gra.martwe[i] != kopia_.martwe[i] && kopia_.martwe[i] >= 0)
+        for (int i = 0; i < LICZBA_KAMIENI; ++i) {
+            const int t = gra.martwe[i];
+            if (t >= 0)
+                ++wszystkie;
+            else if (przedPustym == LICZBA_KAMIENI)
+                przedPustym = i;
+            if (t != kopia_.martwe[i] && kopia_.martwe[i] >= 0)
                 Zwolnij(kopia_.martwe[i]);
+        }
 
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
+        if (!sloty[s])
+            continue;
         const KGracz& g = gra.gracze[s];
         for (int i = 0; i < SLOTY_REKI; ++i) {
             if (!roznice_.reka[s][i])
@@ -176,18 +194,10 @@ bool KStraznikNiezmiennikow::Zmiany(const KRozgrywka& gra)
         kopia_.sloty[s].premiowe = g.premiowe;
     }
     if (roznice_.martwe) {
-        // the dead list's tiles all stand before its first empty entry
-        int przedPustym = 0;
-        while (przedPustym < LICZBA_KAMIENI && gra.martwe[przedPustym] >= 0)
-            ++przedPustym;
-        int wszystkie = 0;
-        for (int t : gra.martwe)
-            if (t >= 0)
-                ++wszystkie;
         if (wszystkie != przedPustym)
             return false;
-        for (int i = 0; i < LICZBA_KAMIENI; ++i)
-            if (gra.martwe[i] != kopia_.martwe[i] && gra.martwe[i] >= 0 && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
+        for (int i = 0; i < przedPustym; ++i)
+            if (gra.martwe[i] != kopia_.martwe[i] && !Zajmij(gra.martwe[i], MIEJSCE_MARTWE))
                 return false;
         kopia_.martwe = gra.martwe;
     }
