@@ -101,8 +101,6 @@ bool RodzajeUkladow(std::span<const std::string_view> zadeklarowane, ZbiorKodow&
 
 }  // namespace
 
-std::uint64_t ElementyRekSpecjalnych() { return Specjalne().elementy; }
-
 bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
                       std::span<const std::string_view> zadeklarowane) {
     // most hands reach none of the special elements: nothing to count then

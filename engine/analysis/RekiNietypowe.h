@@ -10,10 +10,6 @@
 #include "Kamien.h"
 #include "analysis/Rozklad.h"
 
-// The elements that name special hands, bit n for element n: those whose registry row
-// holds a special hand's look (scoring/RekiWyjatkowe.h).
-std::uint64_t ElementyRekSpecjalnych();
-
 // A raw hand's free tiles as sets of kinds (bit k: kind code k), as the hand analysis
 // counts them: held at least once, at least twice, at least three times; and how many.
 struct KWolneRodzaje {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ElementyRekSpecjalnych.h"
 #include "KodyKamieni.h"
 #include "LosoweRece.h"
 #include "analysis/RekiNietypowe.h"
