@@ -399,6 +399,7 @@ private:
     class KandydaciMahjonga {
     public:
         KandydaciMahjonga(const Analiza& analiza, int g) : g_(g) {
+            kandydat_.fill(MAKS_UKLADOW);
             for (auto& m : pierwsze_) m.fill(-1);
             // from the end, so that each place learns the next one of its meld
             for (int i = analiza.ile_ - 1; i >= 0; --i) {
@@ -428,8 +429,9 @@ private:
         // listed melds upwards, each once.
         void Wybierz(int j) {
             if (j == g_) {
+                // the places past the g parts hold MAKS_UKLADOW, which sorts last
                 std::array<int, GRUPY_REKI> k = kandydat_;
-                std::sort(k.begin() + 1, k.begin() + g_);
+                std::sort(k.begin() + 1, k.end());
                 lista.push_back(k);
                 return;
             }
@@ -453,7 +455,7 @@ private:
         std::uint64_t paryListy_ = 0;
         std::array<Meld, GRUPY_REKI> rozklad_{};
         int ile_ = 0;
-        std::array<int, GRUPY_REKI> kandydat_{};
+        std::array<int, GRUPY_REKI> kandydat_;
     };
 
     // The candidate's melds are exactly the free tiles: every kind of it takes a free tile
