@@ -1,8 +1,8 @@
 // The simulator's invariant guard on a dealt hand, apart from the rest of a game: a step
 // that changes nothing the guard keeps (a bid), a discard and its return (a hand's slots
-// moved, a tile's record and the discard changed), and the record's pass alone, the one
-// the guard takes and each of the others where the processor has it. In a whole game the
-// record is often out of the nearest cache when the guard reads it; here it stays there.
+// moved, a tile's record and the discard changed), and the record's pass alone. In a whole
+// game the record is often out of the nearest cache when the guard reads it; here it stays
+// there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,34 +68,20 @@ void OdrzutIPowrot(benchmark::State& state) {
 }
 BENCHMARK(OdrzutIPowrot);
 
-using KPrzebieg = bool (*)(const KRozgrywka&, const KKopiaRekordu&, int, KRoznice&);
-
-bool BezWektorow(const KRozgrywka& gra, const KKopiaRekordu& kopia, int, KRoznice& roznice) {
-    return PorownajRekordBezWektorow(gra, kopia, roznice);
-}
-
 // The pass over a record the copy holds, its dead list holding as many entries as the
 // argument (the pass reads only their numbers): empty as at the deal, or 40 as late in a hand.
-void Przebieg(benchmark::State& state, KPrzebieg przebieg, bool czyJest) {
-    if (!czyJest) {
-        state.SkipWithError("the processor lacks these vectors");
-        return;
-    }
+void Przebieg(benchmark::State& state) {
     StolStraznika s;
     const int martwe = static_cast<int>(state.range(0));
     for (int i = 0; i < martwe; ++i)
         s.r.martwe[i] = i;
-    const int bloki = (martwe + MARTWE_W_BLOKU - 1) / MARTWE_W_BLOKU;
     KKopiaRekordu kopia;
     KopiujRekord(s.r, kopia);
     KRoznice roznice;
     for (auto _ : state)
-        benchmark::DoNotOptimize(przebieg(s.r, kopia, bloki, roznice));
+        benchmark::DoNotOptimize(PorownajRekord(s.r, kopia, roznice));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(Przebieg, wybrany, &PorownajRekord, true)->Arg(0)->Arg(40);
-BENCHMARK_CAPTURE(Przebieg, bez_wektorow, &BezWektorow, true)->Arg(0)->Arg(40);
-BENCHMARK_CAPTURE(Przebieg, wektory32, &PorownajRekordWektorami, CzySaWektory())->Arg(0)->Arg(40);
-BENCHMARK_CAPTURE(Przebieg, wektory64, &PorownajRekordWektorami512, CzySaWektory512())->Arg(0)->Arg(40);
+BENCHMARK(Przebieg)->Arg(0)->Arg(40);
 
 }  // namespace

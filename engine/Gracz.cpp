@@ -33,12 +33,6 @@ int KGracz::NumerKamieniaNaRece(int index) const {
     return -1;
 }
 
-void KGracz::ZnajdzUkladyOdkryte(std::vector<std::string>& list) const {
-    list.clear();
-    for (const auto& u : ukladyOdkryte)
-        if (!u.kamienie.empty()) list.push_back(u.kamienie);
-}
-
 void KGracz::ZnajdzNumeryOdkrytegoUkladu(const KKamienie& kamienie, int nrUkladu,
                                          std::vector<std::string>& list) const {
     list.clear();

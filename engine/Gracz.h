@@ -124,8 +124,6 @@ public:
     int LiczZakryte(const KKamienie& kamienie) const;
     // The hand slot holding tile number index, -1 when none.
     int NumerKamieniaNaRece(int index) const;
-    // The texts of the non-empty meld slots, slot 0 first.
-    void ZnajdzUkladyOdkryte(std::vector<std::string>& list) const;
     // The numbers (as decimal text) of the hand's tiles exposed in meld slot nrUkladu by
     // this seat, in hand-slot order.
     void ZnajdzNumeryOdkrytegoUkladu(const KKamienie& kamienie, int nrUkladu,

@@ -91,11 +91,6 @@ struct KLicznikKamieni {
         ++len;
         obecne |= Bit(kod);
     }
-    static KLicznikKamieni ZTekstu(std::string_view tekst) {
-        KLicznikKamieni l;
-        for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));
-        return l;
-    }
 };
 
 // The counting cores shared by the measuring functions and the element tests. Sets never
@@ -109,14 +104,6 @@ inline int RozneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) { return LiczBi
 inline int PowtorzoneZeZbioru(const KLicznikKamieni& l, ZbiorKodow z) {
     int n = 0;
     for (const int k : KazdyBit(l.obecne & z)) n += l.ile[k] - 1;
-    return n;
-}
-// Size of the multiset intersection of the tiles and a pattern.
-inline int WspolneKamienie(const KLicznikKamieni& l, const KLicznikKamieni& wzor) {
-    int n = 0;
-    for (const int k : KazdyBit(l.obecne & wzor.obecne)) {
-        n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
-    }
     return n;
 }
 inline constexpr ZbiorKodow wszystkieRodzaje = (ZbiorKodow{1} << liczbaRodzajow) - 1;

@@ -14,8 +14,6 @@ KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
     return kamienie.at(nr).nazwa;
 }
 
-KStan KRozgrywka::StanKamienia(int nr) const { return kamienie.at(nr).stan; }
-
 int KRozgrywka::LiczKamienieMuru() const {
     // counted without a branch per tile: the bots ask for it at every claim
     int n = 0;
@@ -42,9 +40,3 @@ int KRozgrywka::PierwszeWolneMartwe() const {
     return LICZBA_KAMIENI;
 }
 
-int KRozgrywka::TypUkladuKamienia(int nr, int gracz) const {
-    const KKamien& k = kamienie.at(nr);
-    if (k.nrUkladu < 0) return -3;
-    if (k.stan != Stan::odkr) return -2;
-    return TypUkladu(gracze.at(gracz).ukladyOdkryte.at(k.nrUkladu).kamienie);
-}

@@ -111,14 +111,9 @@ public:
 
     // The kind of tile nr; empty when nr is negative. nr above 143 throws std::out_of_range.
     KRodzaj NazwaKamienia(int nr) const;
-    // The state of tile nr 0..143 (std::out_of_range otherwise).
-    KStan StanKamienia(int nr) const;
     // Tiles still in the wall.
     int LiczKamienieMuru() const;
     // The place of the first -1 in martwe, where the next dead tile goes; LICZBA_KAMIENI
     // when there is none.
     int PierwszeWolneMartwe() const;
-    // -3 when tile nr is in no meld, -2 when it is not exposed, otherwise the type code of
-    // meld slot nrUkladu of seat gracz. Out-of-range numbers throw std::out_of_range.
-    int TypUkladuKamienia(int nr, int gracz) const;
 };

@@ -305,34 +305,28 @@ public:
     // declared melds leave, that take every free tile: listed pair by pair, the sets in the
     // order of their places in the list (the first differing place the lower first).
     void ZnajdzMahjongi(const Zadeklarowane& zadeklarowane, std::vector<std::string>& wynik) const {
-        std::array<int, MAKS_UKLADOW> pary{}, zestawy{};
-        int ilePar = 0, ileZestawow = 0;
-        for (int i = 0; i < ile_; ++i) {
-            if (uklady_[i].typ == UKLAD_PARA) pary[ilePar++] = i;
-            else zestawy[ileZestawow++] = i;
-        }
-
         const int g = GRUPY_REKI - zadeklarowane.size();
         const int n = ile_;
-        std::array<int, GRUPY_REKI> kandydat{};
+        KandydaciMahjonga kandydaci(*this, g);
+        const int ilePar = kandydaci.IlePar();
         if (g == n && ilePar == 1) {
             // every listed meld, in the list's order
+            std::array<int, GRUPY_REKI> kandydat{};
             for (int i = 0; i < n; ++i) kandydat[i] = i;
             const std::span<const int> k(kandydat.data(), static_cast<std::size_t>(n));
             if (CzyPokrywaZakryte(k)) wynik.push_back(TekstMahjonga(k, zadeklarowane));
             return;
         }
         if (n <= g || ilePar == 0) return;
-        Szukanie s{zadeklarowane, wynik, {zestawy.data(), static_cast<std::size_t>(ileZestawow)}, kandydat, w_.wolne, 0};
-        for (int p = 0; p < ilePar; ++p) {
-            const Meld& para = uklady_[pary[p]];
-            if (s.reszta[para.kod] < 2) continue;
-            s.reszta[para.kod] -= 2;
-            s.pozostalo = w_.ile - 2;
-            kandydat[0] = pary[p];
-            DobierzZestawy(s, 1, 0, g);
-            s.reszta[para.kod] += 2;
-        }
+        // the splits of the free tiles into a listed pair and g - 1 sets (Rozklad.h)
+        LicznikRodzajow reszta = w_.wolne;
+        RozlozZPara(reszta, w_.obecne, kandydaci.ParyListy() & w_.co2, g - 1, kandydaci);
+        // a split reached two ways (a pung before a chow of its kind, and after) is one hand
+        std::vector<std::array<int, GRUPY_REKI>>& lista = kandydaci.lista;
+        std::sort(lista.begin(), lista.end());
+        lista.erase(std::unique(lista.begin(), lista.end()), lista.end());
+        for (const auto& k : lista)
+            wynik.push_back(TekstMahjonga({k.data(), static_cast<std::size_t>(g)}, zadeklarowane));
     }
 
     // The listed melds repeat a chow only when each of its kinds is held exactly as often,
@@ -397,54 +391,72 @@ private:
                                           : CzyKamienWolny(gracz_, kamienie_, nr);
     }
 
-    // A winning hand's search: the free tiles the chosen melds leave, by kind and in all.
-    struct Szukanie {
-        const Zadeklarowane& zadeklarowane;
-        std::vector<std::string>& wynik;
-        std::span<const int> zestawy;  // the listed sets, by place in the list
-        std::array<int, GRUPY_REKI>& kandydat;
-        LicznikRodzajow reszta;
-        int pozostalo;
-    };
-
-    // Chooses the candidate's melds from place nr on, the sets from the od-th listed one on,
-    // g melds in all: every set that still fits the tiles left, the lowest place first, so
-    // that the hands come in the order of their places. A set that takes a tile the others
-    // left none of, or more tiles than are left, ends that choice.
-    void DobierzZestawy(Szukanie& s, int nr, int od, int g) const {
-        const int zostalo = g - nr;
-        if (zostalo == 0) {
-            if (s.pozostalo == 0)
-                s.wynik.push_back(TekstMahjonga({s.kandydat.data(), static_cast<std::size_t>(g)}, s.zadeklarowane));
-            return;
-        }
-        // every set takes three tiles or four
-        if (s.pozostalo < 3 * zostalo || s.pozostalo > 4 * zostalo) return;
-        for (int j = od; j < static_cast<int>(s.zestawy.size()); ++j) {
-            const Meld& m = uklady_[s.zestawy[j]];
-            if (!Odejmij(s.reszta, m)) continue;
-            s.pozostalo -= m.Ile();
-            s.kandydat[nr] = s.zestawy[j];
-            DobierzZestawy(s, nr + 1, j + 1, g);
-            s.pozostalo += m.Ile();
-            Oddaj(s.reszta, m);
-        }
-    }
-
-    // Takes a meld's tiles from the counts, when every one is there; else leaves them.
-    static bool Odejmij(LicznikRodzajow& reszta, const Meld& m) {
-        for (int j = 0; j < m.Ile(); ++j) {
-            if (reszta[m.Kod(j)] == 0) {
-                for (int i = 0; i < j; ++i) ++reszta[m.Kod(i)];
-                return false;
+    // The winning hands made of listed melds, from the splits of the free tiles into a pair
+    // and g - 1 sets: for each split, every choice of listed melds that are its pair and its
+    // sets, each as its place in the list, the pair's first and the sets' upwards. Sorted,
+    // they come pair by pair in the list's order, the sets by their places (the first
+    // differing place the lower first), as the hands are listed.
+    class KandydaciMahjonga {
+    public:
+        KandydaciMahjonga(const Analiza& analiza, int g) : g_(g) {
+            kandydat_.fill(MAKS_UKLADOW);
+            for (auto& m : pierwsze_) m.fill(-1);
+            // from the end, so that each place learns the next one of its meld
+            for (int i = analiza.ile_ - 1; i >= 0; --i) {
+                const Meld& m = analiza.uklady_[i];
+                nastepne_[i] = pierwsze_[m.typ][m.kod];
+                pierwsze_[m.typ][m.kod] = static_cast<std::int8_t>(i);
+                if (m.typ == UKLAD_PARA) {
+                    ++ilePar_;
+                    paryListy_ |= Bit(m.kod);
+                }
             }
-            --reszta[m.Kod(j)];
         }
-        return true;
-    }
-    static void Oddaj(LicznikRodzajow& reszta, const Meld& m) {
-        for (int j = 0; j < m.Ile(); ++j) ++reszta[m.Kod(j)];
-    }
+        int IlePar() const { return ilePar_; }
+        std::uint64_t ParyListy() const { return paryListy_; }
+
+        void Wloz(int kod, int typ) { rozklad_[ile_++] = {static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)}; }
+        void Zdejmij() { --ile_; }
+        bool Gotowy() {
+            Wybierz(0);
+            return false;  // every split is looked at
+        }
+
+        std::vector<std::array<int, GRUPY_REKI>> lista;
+
+    private:
+        // Chooses a listed meld for each part of the split from part j on. Equal sets take
+        // listed melds upwards, each once.
+        void Wybierz(int j) {
+            if (j == g_) {
+                // the places past the g parts hold MAKS_UKLADOW, which sorts last
+                std::array<int, GRUPY_REKI> k = kandydat_;
+                std::sort(k.begin() + 1, k.end());
+                lista.push_back(k);
+                return;
+            }
+            const Meld& m = rozklad_[j];
+            int od = 0;
+            for (int i = 1; i < j; ++i)
+                if (rozklad_[i].kod == m.kod && rozklad_[i].typ == m.typ) od = kandydat_[i] + 1;
+            for (int i = pierwsze_[m.typ][m.kod]; i >= 0; i = nastepne_[i]) {
+                if (i < od) continue;
+                kandydat_[j] = i;
+                Wybierz(j + 1);
+            }
+        }
+
+        const int g_;
+        // the first listed place of each meld, by type and lowest kind, and after each place
+        // the next one of its meld; -1 for none
+        std::array<std::array<std::int8_t, LICZBA_RODZAJOW>, UKLAD_KONG + 1> pierwsze_;
+        std::array<std::int8_t, MAKS_UKLADOW> nastepne_;
+        int ilePar_ = 0;
+        std::uint64_t paryListy_ = 0;
+        std::array<Meld, GRUPY_REKI> rozklad_{};
+        int ile_ = 0;
+        std::array<int, GRUPY_REKI> kandydat_;
+    };
 
     // The candidate's melds are exactly the free tiles: every kind of it takes a free tile
     // and no free tile is left over.

@@ -44,7 +44,9 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
 }
 
 // Whether the tiles of the first N kept slots are still as they were read (their slots
-// aside), each checked with no loop.
+// aside), each checked with no loop. Every bid and own turn asks this where the processor
+// has no AVX2, and a plain loop over the held slots, or over all of them, took from 1.7 to
+// 2.3 times as long (sposob_liczenia_bench, KamienieJakWKluczu/po_kolei).
 template <std::size_t... I>
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
     return ((SlowoKamienia(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);

@@ -101,8 +101,6 @@ bool RodzajeUkladow(std::span<const std::string_view> zadeklarowane, ZbiorKodow&
 
 }  // namespace
 
-std::uint64_t ElementyRekSpecjalnych() { return Specjalne().elementy; }
-
 bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
                       std::span<const std::string_view> zadeklarowane) {
     // most hands reach none of the special elements: nothing to count then
@@ -117,17 +115,6 @@ bool CzyRekaSpecjalna(std::uint64_t premie, const LicznikRodzajow& wolne,
     for (const KTestPremii* t : Specjalne().Wiersze())
         if ((premie >> t->numer & 1u) != 0 && t->specjalna->przyjmij(wszystkie, wolne, zadeklarowanych)) return true;
     return false;
-}
-
-KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne) {
-    KWolneRodzaje r;
-    for (const int k : wolne) {
-        r.co3 |= r.co2 & Bit(k);
-        r.co2 |= r.obecne & Bit(k);
-        r.obecne |= Bit(k);
-    }
-    r.ile = static_cast<int>(wolne.size());
-    return r;
 }
 
 KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string_view> zadeklarowane) {

@@ -10,17 +10,12 @@
 #include "Kamien.h"
 #include "analysis/Rozklad.h"
 
-// The elements that name special hands, bit n for element n: those whose registry row
-// holds a special hand's look (scoring/RekiWyjatkowe.h).
-std::uint64_t ElementyRekSpecjalnych();
-
 // A raw hand's free tiles as sets of kinds (bit k: kind code k), as the hand analysis
 // counts them: held at least once, at least twice, at least three times; and how many.
 struct KWolneRodzaje {
     std::uint64_t obecne = 0, co2 = 0, co3 = 0;
     int ile = 0;
 };
-KWolneRodzaje PoliczWolneRodzaje(std::span<const std::int8_t> wolne);
 
 // What the look below reads of a raw hand's declared melds: their kinds and their tiles,
 // and whether each is a run of tile names.

@@ -1,7 +1,8 @@
 #pragma once
 // The one split of free tiles into a pair and sets (pungs, kongs, chows), counted by kind.
-// The analysis lists every split in order; the checks of whether any split exists (a
-// standard hand, the rest of a knitted straight) stop at the first. Order: each pair kind
+// The analysis lists every split in order, and finds among the splits the winning hands
+// made of its listed melds; the checks of whether any split exists (a standard hand, the
+// rest of a knitted straight) stop at the first. Order: each pair kind
 // upwards, then sets from the lowest kind left, a pung before a kong before a chow.
 #include <array>
 #include <bit>

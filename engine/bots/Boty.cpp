@@ -34,19 +34,6 @@ ZbiorRodzajow BitMartwego(const KKamien& k)
 
 } // namespace
 
-// The list holds no gap: a tile dies into its first free place, and a new hand refills it
-// from the front.
-ZbiorRodzajow RodzajeMartweOdNowa(const KRozgrywka& gra)
-{
-    ZbiorRodzajow zbior = 0;
-    for (int t : gra.martwe) {
-        if (t < 0)
-            break;
-        zbior |= BitMartwego(gra.kamienie[t]);
-    }
-    return zbior & wszystkieRodzaje;
-}
-
 ZbiorRodzajow KMartweRodzaje::Rodzaje(const KRozgrywka& gra)
 {
     const KKamien* const kamienie = gra.kamienie.data();

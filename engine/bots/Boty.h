@@ -18,10 +18,7 @@ class KZrodloLosowe;
 struct KUstawienia;
 
 // The kinds with at least one copy among the dead tiles (gra.martwe), bit k for kind k,
-// worked out from the whole list: the reference KMartweRodzaje is tested against.
-std::uint64_t RodzajeMartweOdNowa(const KRozgrywka& gra);
-
-// The same, kept from one call to the next: the master bot asks at every discard, and
+// kept from one call to the next: the master bot asks at every discard, and
 // between two discards the list grows by a tile or two. The set depends only on the tiles
 // the list names, in its order; each call checks that every entry read before still names
 // a tile of the same four bytes (kind, seat, state, meld) and reads only the entries after

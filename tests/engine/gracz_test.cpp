@@ -59,16 +59,11 @@ TEST(Gracz, CountsAndLookups) {
     EXPECT_EQ(g.NumerKamieniaNaRece(-1), -1);  // an empty slot holds no tile
 }
 
-TEST(Gracz, ExposedMeldTextsAndNumbers) {
+TEST(Gracz, ExposedMeldTileNumbers) {
     KRozgrywka r = NowyStol();
     KGracz& g = r.gracze[1];
     g.numer = 1;
-    g.ukladyOdkryte[0].kamienie = "K1K1K1";
-    g.ukladyOdkryte[2].kamienie = "WnWnWnWn";
     std::vector<std::string> lista = {"stare"};
-    g.ZnajdzUkladyOdkryte(lista);
-    EXPECT_EQ(lista, (std::vector<std::string>{"K1K1K1", "WnWnWnWn"}));
-
     Reka(r, 1, "B1 K1:odkr K1:odkr K1:odkr");
     for (int slot = 1; slot <= 3; ++slot) r.kamienie[g.reka[slot]].nrUkladu = 0;
     r.kamienie[g.reka[2]].gracz = 3;  // a tile another seat discarded keeps that seat

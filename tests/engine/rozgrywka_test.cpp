@@ -18,8 +18,7 @@ TEST(Rozgrywka, RecordReaders) {
     EXPECT_EQ(r.NazwaKamienia(-1).tekst(), "");
     EXPECT_EQ(r.NazwaKamienia(108).tekst(), "Sc");
     EXPECT_THROW(r.NazwaKamienia(144), std::out_of_range);
-    EXPECT_EQ(r.StanKamienia(0), KStan(Stan::mur));
-    EXPECT_THROW(r.StanKamienia(-1), std::out_of_range);
+    EXPECT_EQ(r.kamienie[0].stan, KStan(Stan::mur));
     EXPECT_EQ(r.LiczKamienieMuru(), 144);
     Reka(r, 0, "K1 K2 Sc:odkr");
     EXPECT_EQ(r.LiczKamienieMuru(), 141);
@@ -64,23 +63,6 @@ TEST(Rozgrywka, TheRecordsStateKeepsItsValueWithItsWord) {
     EXPECT_EQ(StanZTekstu(r.stan), StanRozgrywki::inny);
     r.stan.assign(std::string_view("koniecXYZ").substr(0, 6));
     EXPECT_EQ(StanZTekstu(r.stan), StanRozgrywki::koniec);
-}
-
-TEST(Rozgrywka, TypUkladuKamieniaReadsTheOwnersSlot) {
-    KRozgrywka r = NowyStol();
-    Reka(r, 3, "Sc:odkr K1");
-    const int sc = r.gracze[3].reka[0];
-    const int k1 = r.gracze[3].reka[1];
-    EXPECT_EQ(r.TypUkladuKamienia(k1, 3), -3);
-    r.kamienie[sc].nrUkladu = 2;
-    r.gracze[3].ukladyOdkryte[2].kamienie = "ScScSc";
-    EXPECT_EQ(r.TypUkladuKamienia(sc, 3), 3);
-    r.gracze[3].ukladyOdkryte[2].kamienie = "ScScScSc";
-    EXPECT_EQ(r.TypUkladuKamienia(sc, 3), 4);
-    r.kamienie[sc].stan = Stan::zakr;
-    EXPECT_EQ(r.TypUkladuKamienia(sc, 3), -2);
-    r.kamienie[sc].stan = Stan::odkr;
-    EXPECT_THROW(r.TypUkladuKamienia(sc, 4), std::out_of_range);
 }
 
 TEST(Rozgrywka, FreshRecordAndItsFlags) {

@@ -528,7 +528,7 @@ TEST(Niezmienniki, StraznikIZmianyMartwych) {
 namespace {
 
 // The record's comparison with its copy: every part it reads is found where it differs,
-// tile by tile and slot by slot, and the pass with vectors answers as the one without.
+// tile by tile and slot by slot.
 struct ZmianaRekordu {
     const char* nazwa;
     std::function<void(KRozgrywka&)> zrob;
@@ -539,15 +539,17 @@ KRoznice Kamienie(std::initializer_list<int> kamienie)
 {
     KRoznice r;
     for (int t : kamienie)
-        r.kamienie[t / 64] |= std::uint64_t{1} << (t % 64);
+        r.kamienie[t] = true;
     return r;
 }
 
 KRoznice Slot(int gracz, int slot)
 {
     KRoznice r;
-    r.gracze = 1u << gracz;
-    r.sloty[gracz] = 1u << slot;
+    if (slot < SLOTY_REKI)
+        r.reka[gracz][slot] = true;
+    else
+        r.premiowe[gracz][slot - SLOTY_REKI] = true;
     return r;
 }
 
@@ -565,42 +567,14 @@ KRoznice Dlugosci()
     return r;
 }
 
-// How many of the dead list's blocks the copy holds tiles in, as the guard counts them.
-int BlokiMartwych(const KRozgrywka& gra)
-{
-    int ile = 0;
-    while (ile < LICZBA_KAMIENI && gra.martwe[ile] >= 0)
-        ++ile;
-    return (ile + MARTWE_W_BLOKU - 1) / MARTWE_W_BLOKU;
-}
-
-void SprawdzPorownanie(const KRozgrywka& gra, const KKopiaRekordu& kopia, int bloki, const KRoznice& oczekiwane,
+void SprawdzPorownanie(const KRozgrywka& gra, const KKopiaRekordu& kopia, const KRoznice& oczekiwane,
                        const std::string& nazwa)
 {
     const bool czyRoznice = oczekiwane != KRoznice{};
-    KRoznice bez;
-    EXPECT_EQ(PorownajRekordBezWektorow(gra, kopia, bez), czyRoznice) << nazwa;
+    KRoznice roznice;
+    EXPECT_EQ(PorownajRekord(gra, kopia, roznice), czyRoznice) << nazwa;
     if (czyRoznice) {
-        EXPECT_EQ(bez, oczekiwane) << nazwa;
-    }
-    KRoznice wektory;
-    EXPECT_EQ(PorownajRekord(gra, kopia, bloki, wektory), czyRoznice) << nazwa;
-    if (czyRoznice) {
-        EXPECT_EQ(wektory, oczekiwane) << nazwa;
-    }
-    if (CzySaWektory()) {
-        KRoznice wprost;
-        EXPECT_EQ(PorownajRekordWektorami(gra, kopia, bloki, wprost), czyRoznice) << nazwa;
-        if (czyRoznice) {
-            EXPECT_EQ(wprost, oczekiwane) << nazwa;
-        }
-    }
-    if (CzySaWektory512()) {
-        KRoznice szerokie;
-        EXPECT_EQ(PorownajRekordWektorami512(gra, kopia, bloki, szerokie), czyRoznice) << nazwa;
-        if (czyRoznice) {
-            EXPECT_EQ(szerokie, oczekiwane) << nazwa;
-        }
+        EXPECT_EQ(roznice, oczekiwane) << nazwa;
     }
 }
 
@@ -617,7 +591,7 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
         {"kong bez kamieni", [](KRozgrywka& r) { r.gracze[2].ukladyOdkryte[4].kamienie = "K1K1K1K1"; }, Dlugosci()},
         {"para wydluzona", [](KRozgrywka& r) { r.gracze[0].ukladyOdkryte[0].kamienie = "K1K1"; }, Dlugosci()},
     };
-    // each tile's record and its last byte, across the words of the set and the vectors
+    // each tile's record and its last byte, at both ends and in between
     for (int t : {0, 7, 8, 31, 32, 63, 64, 100, 127, 128, 135, 136, 143}) {
         zmiany.push_back({"kamien", [t](KRozgrywka& r) { r.kamienie[t].stan = Stan::brak; }, Kamienie({t})});
         zmiany.push_back({"numer ukladu", [t](KRozgrywka& r) { ++r.kamienie[t].nrUkladu; }, Kamienie({t})});
@@ -634,60 +608,18 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
     for (const ZmianaRekordu& z : zmiany) {
         Stol s;
         KRozgrywka& r = *s.gra;
-        // two blocks of dead tiles; the pass reads the list's numbers only
-        for (int i = 0; i < 2 * MARTWE_W_BLOKU; ++i)
+        // sixteen dead tiles; the pass reads the list's numbers only
+        for (int i = 0; i < 16; ++i)
             r.martwe[i] = i;
         KKopiaRekordu kopia;
         KopiujRekord(r, kopia);
-        const int bloki = BlokiMartwych(r);
         z.zrob(r);
-        SprawdzPorownanie(r, kopia, bloki, z.oczekiwane, z.nazwa);
+        SprawdzPorownanie(r, kopia, z.oczekiwane, z.nazwa);
     }
 }
 
-// A hand's slots against another's one further on: a sorted hand of 14 or of 18 tiles with
-// one taken out at each place, compared both ways, and hands that differ only at the first
-// or the last pair. The answers with vectors are the one slot by slot, and all give, for a
-// tile taken out at p, no difference from p on where the rest only moved.
-TEST(PorownanieRekordu, RozneOJeden) {
-    using KReka = std::array<int, SLOTY_REKI>;
-    std::vector<std::pair<KReka, KReka>> pary;
-    for (int ile : {14, SLOTY_REKI}) {
-        KReka reka;
-        reka.fill(-1);
-        for (int i = 0; i < ile; ++i)
-            reka[i] = 10 + 3 * i;
-        pary.emplace_back(reka, reka);
-        for (int p = 0; p < ile; ++p) {
-            KReka bez = reka;
-            std::copy(bez.begin() + p + 1, bez.end(), bez.begin() + p);
-            bez.back() = -1;
-            pary.emplace_back(bez, reka);
-            pary.emplace_back(reka, bez);
-            const std::uint32_t przesuniete = ((1u << (ile - 1 - p)) - 1) << p;
-            EXPECT_EQ(RozneOJeden(bez.data(), reka.data()) & przesuniete, 0u) << ile << " tiles, out at " << p;
-        }
-        KReka pierwszy = reka;
-        pierwszy[1] = 7;
-        pary.emplace_back(reka, pierwszy);
-        KReka ostatni = reka;
-        ostatni[SLOTY_REKI - 1] = 7;
-        pary.emplace_back(reka, ostatni);
-    }
-    for (const auto& [x, y] : pary) {
-        std::uint32_t oczekiwane = 0;
-        for (int i = 0; i + 1 < SLOTY_REKI; ++i)
-            if (x[i] != y[i + 1])
-                oczekiwane |= 1u << i;
-        EXPECT_EQ(RozneOJedenBezWektorow(x.data(), y.data()), oczekiwane);
-        EXPECT_EQ(RozneOJedenWektorami(x.data(), y.data()), oczekiwane);
-        EXPECT_EQ(RozneOJedenWektorami512(x.data(), y.data()), oczekiwane);
-        EXPECT_EQ(RozneOJeden(x.data(), y.data()), oczekiwane);
-    }
-}
-
-// However many blocks the copy's dead tiles fill, a change before, in or after them is found.
-TEST(PorownanieRekordu, KazdaLiczbaBlokowMartwych) {
+// However many entries the copy's dead list holds, a change before, in or after them is found.
+TEST(PorownanieRekordu, KazdaLiczbaMartwych) {
     for (int ile : {0, 1, 7, 8, 9, 40, 79, 136, 143, 144}) {
         Stol s;
         KRozgrywka& r = *s.gra;
@@ -695,15 +627,14 @@ TEST(PorownanieRekordu, KazdaLiczbaBlokowMartwych) {
             r.martwe[i] = i;
         KKopiaRekordu kopia;
         KopiujRekord(r, kopia);
-        const int bloki = BlokiMartwych(r);
         const std::string nazwa = std::to_string(ile) + " dead";
-        SprawdzPorownanie(r, kopia, bloki, KRoznice{}, nazwa);
-        for (int gdzie : {0, ile - 1, ile, bloki * MARTWE_W_BLOKU, LICZBA_KAMIENI - 1}) {
+        SprawdzPorownanie(r, kopia, KRoznice{}, nazwa);
+        for (int gdzie : {0, ile - 1, ile, (ile + 7) / 8 * 8, LICZBA_KAMIENI - 1}) {
             if (gdzie < 0 || gdzie >= LICZBA_KAMIENI)
                 continue;
             const int bylo = r.martwe[gdzie];
             r.martwe[gdzie] = bylo == 3 ? 4 : 3;
-            SprawdzPorownanie(r, kopia, bloki, Martwe(), nazwa + ", entry " + std::to_string(gdzie));
+            SprawdzPorownanie(r, kopia, Martwe(), nazwa + ", entry " + std::to_string(gdzie));
             r.martwe[gdzie] = bylo;
         }
     }
@@ -744,6 +675,46 @@ TEST(Niezmienniki, StraznikPrzechodziRuchyBezPelnego) {
         ASSERT_GE(s.rozdanie.DobierzZMuru(r.aktywnyGracz), 0);
         r.stan = "odrzucanie";
         sprawdz("draw");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The deal keeps its count of wall tiles as its operations take them; a tile that leaves the
+// wall, or comes back to it, by any other way leaves the count wrong, and the check says so
+// until the wall is counted anew.
+TEST(Niezmienniki, AKeptWallCountThatDiffersFromTheWallIsFound) {
+    const std::pair<const char*, std::function<void(Stol&)>> zmiany[] = {
+        {"a tile taken from the wall", [](Stol& s) { s.gra->kamienie[s.ZMuru(3)].stan = Stan::mar; }},
+        {"a dead tile put back",
+         [](Stol& s) {
+             const int t = s.gra->martwe[0];
+             s.gra->kamienie[t].stan = Stan::mur;
+         }},
+    };
+    for (const auto& [nazwa, zmien] : zmiany) {
+        Stol s;
+        KRozgrywka& r = *s.gra;
+        ASSERT_EQ(SprawdzLiczbeMuru(s.rozdanie, r), "") << nazwa;
+        // the wall's own operations keep the count: a discard dies and the next seat draws
+        s.Odrzuc();
+        r.kamienie[r.odrzucony].stan = Stan::mar;
+        r.martwe[0] = r.odrzucony;
+        r.odrzucony = -1;
+        ASSERT_GE(s.rozdanie.DobierzZMuru(r.aktywnyGracz), 0) << nazwa;
+        ASSERT_EQ(SprawdzLiczbeMuru(s.rozdanie, r), "") << nazwa;
+        const int liczony = s.rozdanie.IleWMurze();
+
+        zmien(s);
+        const int wMurze = r.LiczKamienieMuru();
+        ASSERT_NE(wMurze, liczony) << nazwa;
+        EXPECT_EQ(SprawdzLiczbeMuru(s.rozdanie, r), "the wall is counted as " + std::to_string(liczony) +
+                                                        " tiles but holds " + std::to_string(wMurze))
+            << nazwa;
+        s.rozdanie.PoliczMur();
+        EXPECT_EQ(SprawdzLiczbeMuru(s.rozdanie, r), "") << nazwa;
     }
 }
 

@@ -135,9 +135,17 @@ private:
         if (!wynik_.naruszenie.empty())
             return nullptr;
         const KRozgrywka& gra = *stol_.gra;
-        const std::string& blad = straznik_.Sprawdz(gra);
-        if (!blad.empty())
-            return &blad;
+        if (sprawdzajKroki_) {
+            const std::string& blad = straznik_.Sprawdz(gra);
+            if (!blad.empty())
+                return &blad;
+        } else {
+            // only at each deal and hand's end, when most of the record changed since the
+            // last check: the full check costs less than following the changes
+            blad_ = SprawdzNiezmienniki(gra);
+            if (!blad_.empty())
+                return &blad_;
+        }
         blad_ = SprawdzOdrzuconyRozgrywki(gra);
         // The wall is a pass over every tile: it is looked at when its pointers moved, and
         // at each deal and hand's end. A tile gone from the wall between moves of the
@@ -145,6 +153,8 @@ private:
         if (blad_.empty() && (calyMur || gra.wyrwaLewa != wyrwy_[0] || gra.wyrwaPrawa != wyrwy_[1])) {
             wyrwy_ = {gra.wyrwaLewa, gra.wyrwaPrawa};
             blad_ = SprawdzMurRozgrywki(gra);
+            if (blad_.empty())
+                blad_ = SprawdzLiczbeMuru(stol_.okno, gra);
         }
         // no step of play changes a tile's kind
         if (blad_.empty() && calyMur)

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ElementyRekSpecjalnych.h"
 #include "KodyKamieni.h"
 #include "LosoweRece.h"
 #include "analysis/RekiNietypowe.h"
@@ -36,6 +37,19 @@ std::vector<std::int8_t> Kody(std::string_view nazwy) {
         kody.push_back(static_cast<std::int8_t>(k));
     }
     return kody;
+}
+
+// The free tiles' kinds as the hand analysis counts them.
+KWolneRodzaje PoliczWolneRodzaje(const std::vector<std::int8_t>& wolne) {
+    KWolneRodzaje r;
+    for (const int k : wolne) {
+        const std::uint64_t bit = std::uint64_t{1} << k;
+        if ((r.co2 & bit) != 0) r.co3 |= bit;
+        if ((r.obecne & bit) != 0) r.co2 |= bit;
+        r.obecne |= bit;
+    }
+    r.ile = static_cast<int>(wolne.size());
+    return r;
 }
 
 std::uint64_t Otwarte(const std::vector<std::string>& zadeklarowane, const std::vector<std::int8_t>& wolne) {

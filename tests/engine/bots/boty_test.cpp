@@ -302,6 +302,23 @@ TEST(WybierzKamienBota, MistrzMatchesTheWeighingRuleOnRandomHands)
     }
 }
 
+// The kinds with at least one copy among the dead tiles, bit k for kind k, read from the
+// whole list, which holds no gap: the reference the kept set is held to. A tile without a
+// kind or without a seat counts in none.
+std::uint64_t RodzajeMartweOdNowa(const KRozgrywka& gra)
+{
+    std::uint64_t zbior = 0;
+    for (int t : gra.martwe) {
+        if (t < 0)
+            break;
+        const KKamien& k = gra.kamienie[t];
+        const int kod = k.nazwa.kod();
+        if (k.gracz >= 0 && kod >= 0 && kod < LICZBA_RODZAJOW)
+            zbior |= std::uint64_t{1} << kod;
+    }
+    return zbior;
+}
+
 // The kept dead-kind set against the whole list read anew, over a run of the changes a
 // dead list sees: tiles dying, a new hand refilling the list with the same tile numbers
 // under other kinds, a loaded game, a full list, a dead tile's kind or seat changed.

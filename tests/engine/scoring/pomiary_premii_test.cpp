@@ -43,17 +43,31 @@ int LiczKamienieRodzaju(std::string_view kamienie, std::string_view rodzaj) {
 int LiczWiatryUkladu(std::string_view uklad) { return TakieJakPierwszy(uklad, 'W'); }
 int LiczSmokiUkladu(std::string_view uklad) { return TakieJakPierwszy(uklad, 'S'); }
 
+// The tiles of a text of tile names, two characters each, counted by kind.
+KLicznikKamieni LicznikZTekstu(std::string_view tekst) {
+    KLicznikKamieni l;
+    for (std::size_t i = 0; i + 1 < tekst.size(); i += 2) l.Dodaj(KodKamieniaZ(tekst[i], tekst[i + 1]));
+    return l;
+}
+
+// Size of the multiset intersection of the tiles and a pattern.
+int WspolneKamienie(const KLicznikKamieni& l, const KLicznikKamieni& wzor) {
+    int n = 0;
+    for (int k = 0; k < liczbaKodow; ++k) n += l.ile[k] < wzor.ile[k] ? l.ile[k] : wzor.ile[k];
+    return n;
+}
+
 int LiczKamienieZeZbioru(std::string_view kamienie, std::string_view zbior) {
-    return KamienieZeZbioru(KLicznikKamieni::ZTekstu(kamienie), ZbiorZTekstu(zbior));
+    return KamienieZeZbioru(LicznikZTekstu(kamienie), ZbiorZTekstu(zbior));
 }
 int LiczRozneZeZbioru(std::string_view kamienie, std::string_view zbior) {
-    return RozneZeZbioru(KLicznikKamieni::ZTekstu(kamienie), ZbiorZTekstu(zbior));
+    return RozneZeZbioru(LicznikZTekstu(kamienie), ZbiorZTekstu(zbior));
 }
 int LiczPowtorzoneZeZbioru(std::string_view kamienie, std::string_view zbior) {
-    return PowtorzoneZeZbioru(KLicznikKamieni::ZTekstu(kamienie), ZbiorZTekstu(zbior));
+    return PowtorzoneZeZbioru(LicznikZTekstu(kamienie), ZbiorZTekstu(zbior));
 }
 int LiczWspolneKamienie(std::string_view kamienie, std::string_view wzor) {
-    return WspolneKamienie(KLicznikKamieni::ZTekstu(kamienie), KLicznikKamieni::ZTekstu(wzor));
+    return WspolneKamienie(LicznikZTekstu(kamienie), LicznikZTekstu(wzor));
 }
 
 int LiczWspolneUklady(const std::vector<std::string>& pierwsza, const std::vector<std::string>& druga) {
@@ -72,23 +86,23 @@ int LiczWspolneUklady(const std::vector<std::string>& pierwsza, const std::vecto
 }
 
 int LiczZieloneKamienie(std::string_view kamienie) {
-    return KamienieZeZbioru(KLicznikKamieni::ZTekstu(kamienie), zbiorZielony);
+    return KamienieZeZbioru(LicznikZTekstu(kamienie), zbiorZielony);
 }
 
 int LiczRozneProsteKoloru(std::string_view kamienie, char kolor) {
     const int p = IndeksKoloru(kolor);
-    return p < 0 ? 0 : RozneZeZbioru(KLicznikKamieni::ZTekstu(kamienie), NumeryKoloru(p, 2, 8));
+    return p < 0 ? 0 : RozneZeZbioru(LicznikZTekstu(kamienie), NumeryKoloru(p, 2, 8));
 }
 int LiczPowtorzoneProsteKoloru(std::string_view kamienie, char kolor) {
     const int p = IndeksKoloru(kolor);
-    return p < 0 ? 0 : PowtorzoneZeZbioru(KLicznikKamieni::ZTekstu(kamienie), NumeryKoloru(p, 2, 8));
+    return p < 0 ? 0 : PowtorzoneZeZbioru(LicznikZTekstu(kamienie), NumeryKoloru(p, 2, 8));
 }
 
-int LiczPary(std::string_view kamienie) { return Pary(KLicznikKamieni::ZTekstu(kamienie)); }
+int LiczPary(std::string_view kamienie) { return Pary(LicznikZTekstu(kamienie)); }
 
 int LiczSiedemPar(std::string_view kamienie, char kolor) {
     const int p = IndeksKoloru(kolor);
-    return p < 0 ? 0 : SiedemPar(KLicznikKamieni::ZTekstu(kamienie), p);
+    return p < 0 ? 0 : SiedemPar(LicznikZTekstu(kamienie), p);
 }
 
 bool CzyJestKolor(std::string_view kamienie, char litera) {
