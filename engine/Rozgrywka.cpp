@@ -7,7 +7,6 @@
 #include <cstring>
 #include <ostream>
 
-std::ostream& operator<<(std::ostream& o, const KStanRozgrywki& s) { return o << static_cast<const std::string&>(s); }
 
 KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
     if (nr < 0) return {};

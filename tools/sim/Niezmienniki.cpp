@@ -103,7 +103,7 @@ inline bool KStraznikNiezmiennikow::CzyKamienDobry(const KRozgrywka& gra, int t)
 
 const std::string& KStraznikNiezmiennikow::Sprawdz(const KRozgrywka& gra)
 {
-    const StanRozgrywki stan = StanZTekstu(gra.stan);
+    const StanRozgrywki stan = gra.stan;
     if (!znany_ || !SprawdzPrzebiegRozgrywki(gra).empty())
         return Pelne(gra);
     const int faza = static_cast<int>(FazaRak(stan));
@@ -206,7 +206,7 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
         }
     UstawMartwe(ile, OgonPusty(kopia_.martwe, ile));
     kongi_ = Kongi(kopia_.dlugosci);
-    Liczby(static_cast<int>(FazaRak(StanZTekstu(gra.stan))));
+    Liczby(static_cast<int>(FazaRak(gra.stan)));
     odrzucony_ = gra.odrzucony;
     znany_ = true;
     return blad_;
