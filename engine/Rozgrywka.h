@@ -4,6 +4,7 @@
 // needed) and the bonus catalogue. The main window owns one; the engine has no globals.
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ constexpr std::string_view Tekst(StanRozgrywki stan) { return SlowoWartosci(stan
 constexpr std::optional<StanRozgrywki> StanZTekstu(std::string_view tekst) {
     return WartoscSlowa<StanRozgrywki>(stanyRozgrywki, tekst);
 }
+// The word, for logs and for the tests' messages.
+std::ostream& operator<<(std::ostream& o, StanRozgrywki stan);
 
 class KRozgrywka : public KSytuacjaWygranej {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ TEST(Rozgrywka, AFreshRecordHasNoHandInPlayAndACopyKeepsTheState) {
         const KRozgrywka kopia = r;
         EXPECT_EQ(kopia.stan, r.stan);
         EXPECT_EQ(Tekst(kopia.stan), slowo);
+        std::ostringstream o;
+        o << kopia.stan;
+        EXPECT_EQ(o.str(), slowo);
     }
 }
 

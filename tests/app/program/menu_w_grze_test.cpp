@@ -48,7 +48,7 @@ void ZacznijGre(TFOknoGlowne& okno)
     ASSERT_FALSE(FOknoUstawieniaGry->isHidden());
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
     ASSERT_TRUE(FOknoUstawieniaGry->isHidden());
-    ASSERT_TRUE(CzyRozdanieTrwa(okno.rozgrywka)) << Tekst(okno.rozgrywka.stan);
+    ASSERT_TRUE(CzyRozdanieTrwa(okno.rozgrywka)) << okno.rozgrywka.stan;
 }
 
 // What the table's Menu button does in a single game.

@@ -63,6 +63,6 @@ TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem)
     // a new game after it plays as ever
     komunikaty.clear();
     RozpocznijGrePojedyncza(okno, 20261216);
-    EXPECT_TRUE(okno.rozgrywka.stan == StanRozgrywki::odrzucanie || okno.rozgrywka.stan == StanRozgrywki::licytacja) << Tekst(okno.rozgrywka.stan);
+    EXPECT_TRUE(okno.rozgrywka.stan == StanRozgrywki::odrzucanie || okno.rozgrywka.stan == StanRozgrywki::licytacja) << okno.rozgrywka.stan;
     EXPECT_TRUE(komunikaty.empty());
 }

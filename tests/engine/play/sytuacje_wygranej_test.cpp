@@ -181,7 +181,7 @@ TEST(SytuacjeWygranej, ReplacementTileLastsUntilTheDiscard) {
     for (StanRozgrywki stan : {StanRozgrywki::dobieranie, StanRozgrywki::odrzucanie, StanRozgrywki::mahjong}) {
         r.stan = stan;
         UstawSytuacjeWygranej(r, chinski);
-        EXPECT_TRUE(r.czyPoWymianie) << Tekst(stan);
+        EXPECT_TRUE(r.czyPoWymianie) << stan;
     }
     r.stan = StanRozgrywki::licytacja;
     UstawSytuacjeWygranej(r, chinski);
