@@ -48,15 +48,15 @@ bool GrajDoZgloszenia(TFOknoGlowne& okno, int limit)
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     const KRozgrywka& r = okno.rozgrywka;
     for (int krok = 0; krok < limit; ++krok) {
-        if (r.stan != "licytacja" && r.stan != "odrzucanie" && r.stan != "dobieranie")
+        if (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie && r.stan != StanRozgrywki::dobieranie)
             return false;
         if (r.aktywnyGracz == LOKALNY) {
             const KGracz& g = r.gracze[LOKALNY];
-            if (r.stan == "licytacja") {
+            if (r.stan == StanRozgrywki::licytacja) {
                 if (CzyMozeZglosic(g))
                     return true;
                 sterownik.LicytujDalej();
-            } else if (r.stan == "odrzucanie") {
+            } else if (r.stan == StanRozgrywki::odrzucanie) {
                 const int slot = r.otrzymany >= 0 ? g.NumerKamieniaNaRece(r.otrzymany) : 0;
                 sterownik.OdrzucWybranyKamien(LOKALNY, slot >= 0 ? slot : 0);
             }

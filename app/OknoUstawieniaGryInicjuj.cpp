@@ -276,7 +276,7 @@ void TFOknoUstawieniaGry::UstawPrzyciski()
 {
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = FOknoGlowne->menuTypOknaUstawien != "startowe";
-    s.czyKoniecPartii = FOknoGlowne->rozgrywka.stan == "koniec";
+    s.czyKoniecPartii = FOknoGlowne->rozgrywka.stan == StanRozgrywki::koniec;
     s.czyHost = trybGracza == "host";
     const KPrzyciskiUstawien p = PrzyciskiUstawien(s);
     pStart->setVisible(p.start);
@@ -300,7 +300,7 @@ void TFOknoUstawieniaGry::UstawPodpowiedz()
     const TFOknoGlowne& okno = *FOknoGlowne;
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = okno.menuTypOknaUstawien != "startowe";
-    s.czyKoniecPartii = okno.rozgrywka.stan == "koniec";
+    s.czyKoniecPartii = okno.rozgrywka.stan == StanRozgrywki::koniec;
     s.czyHost = trybGracza == "host";
     s.czyTrybHosta = czyTrybHosta;
     s.czySieciowa = okno.ustawienia.menuTrybRozgrywki == "sieciowa";

@@ -87,7 +87,7 @@ void TFOknoUstawieniaGry::bStartClick()
             g.nazwa = NazwaBota(i, g.poziom);
         }
         r.gracze[2].nazwa = ustawieniaProfilu.setWybranyProfil.toStdString();
-    } else if (r.stan == "koniec") {
+    } else if (r.stan == StanRozgrywki::koniec) {
         ++r.nrPartii;
     }
     okno.KrokGry([this, &sterownik] {
@@ -128,7 +128,7 @@ void TFOknoUstawieniaGry::pPowrotClick()
         FOknoStartowe->show();
         return;
     }
-    if (okno.rozgrywka.stan != "koniec" || pPowrot->isHidden())
+    if (okno.rozgrywka.stan != StanRozgrywki::koniec || pPowrot->isHidden())
         return;
     const int ile = PozostalePartie(okno.ustawienia.setIlePartii, okno.rozgrywka.nrPartii);
     if (PokazKomunikat(1, QString::fromStdString(PytanieOPozostalychPartiach(ile)), this) != 0)

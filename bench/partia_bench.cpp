@@ -28,7 +28,7 @@ public:
         stol_.okno.NowaRozgrywka();
         stol_.okno.RozpocznijRozgrywke();
         stol_.okno.Graj();
-        for (int sekunda = 0; stol_.gra->stan != "koniec"; ++sekunda) {
+        for (int sekunda = 0; stol_.gra->stan != StanRozgrywki::koniec; ++sekunda) {
             if (sekunda >= 10000 || !stol_.okno.tmOpoznijBota.CzyWlaczony()) return false;
             if (stol_.okno.tmRozgrywka.CzyWlaczony()) stol_.okno.tmRozgrywkaTimer();
             stol_.okno.tmOpoznijBotaTimer();

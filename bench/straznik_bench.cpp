@@ -51,12 +51,12 @@ void OdrzutIPowrot(benchmark::State& state) {
         g.reka = bezTego;
         r.kamienie[t].stan = Stan::odrz;
         r.odrzucony = t;
-        r.stan = "licytacja";
+        r.stan = StanRozgrywki::licytacja;
         bool dobrze = straznik.Sprawdz(r).empty();
         g.reka = zTym;
         r.kamienie[t].stan = Stan::zakr;
         r.odrzucony = -1;
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         dobrze &= straznik.Sprawdz(r).empty();
         if (!dobrze) {
             state.SkipWithError("a step broke a rule");

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <ostream>
 
-std::ostream& operator<<(std::ostream& o, const KStanRozgrywki& s) { return o << static_cast<const std::string&>(s); }
+std::ostream& operator<<(std::ostream& o, StanRozgrywki stan) { return o << Tekst(stan); }
+
 
 KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
     if (nr < 0) return {};

@@ -145,7 +145,7 @@ private:
     }
 
     void Okrzyki() {
-        if (r_.stan != "licytacja") return;
+        if (r_.stan != StanRozgrywki::licytacja) return;
         int wiersz = 3;
         if (uklad_ == UkladEkranu::wRamce) wiersz = CzyWidok2D(d_.wyglad) ? 0 : 1;
         else if (uklad_ == UkladEkranu::powiekszone2D) wiersz = 2;

@@ -22,11 +22,11 @@ void AktywujPrzyciski(KStanyPrzyciskow& stany, bool& glCzyAktywneKamienie, const
         DezaktywujWszystkiePrzyciski(stany, glCzyAktywneKamienie);
         return;
     }
-    if (rozgrywka.stan == "licytacja") {
+    if (rozgrywka.stan == StanRozgrywki::licytacja) {
         glCzyAktywneKamienie = false;
         for (int nr : przyciskiLicytacji) Wlacz(stany, nr);
         for (int nr : przyciskiOdrzucania) stany[nr] = STAN_WYLACZONY;
-    } else if (rozgrywka.stan == "odrzucanie") {
+    } else if (rozgrywka.stan == StanRozgrywki::odrzucanie) {
         glCzyAktywneKamienie = true;
         for (int nr : przyciskiLicytacji) stany[nr] = STAN_WYLACZONY;
         for (int nr : przyciskiOdrzucania) Wlacz(stany, nr);

@@ -63,7 +63,7 @@ void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, cons
     rozdanie.InicjujRozgrywke();
     rozdanie.NowaRozgrywka();
     r.czasGry = 754;
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
 
     for (int ruch = 0; ruch < ruchy; ++ruch) {
         const int a = r.aktywnyGracz;
@@ -79,7 +79,7 @@ void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, cons
         r.graczOdrzucajacy = a;
         r.otrzymany = -1;
         if (ruch + 1 == ruchy) {
-            r.stan = "licytacja";
+            r.stan = StanRozgrywki::licytacja;
             r.gracze[r.aktywnyGracz].licytuje = "pas";
             break;
         }

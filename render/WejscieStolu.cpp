@@ -69,7 +69,7 @@ void KWejscieStolu::Rysuj() {
 }
 
 bool KWejscieStolu::CzyWybieraKamien() const {
-    return rozgrywka_.stan == "odrzucanie" && rozgrywka_.aktywnyGracz == GraczLokalny() && glCzyAktywneKamienie;
+    return rozgrywka_.stan == StanRozgrywki::odrzucanie && rozgrywka_.aktywnyGracz == GraczLokalny() && glCzyAktywneKamienie;
 }
 
 int KWejscieStolu::KamienPodPunktem(int x, int y) const {
@@ -289,7 +289,7 @@ void KWejscieStolu::KlikKlawisza(int nr) {
 }
 
 void KWejscieStolu::FormKeyDown(KlawiszStolu klawisz) {
-    const std::string& stan = rozgrywka_.stan;
+    const StanRozgrywki stan = rozgrywka_.stan;
     switch (klawisz) {
         case KlawiszStolu::esc: KlikKlawisza(PRZYCISK_MENU); break;
         case KlawiszStolu::u: KlikKlawisza(PRZYCISK_USTAWIENIA); break;
@@ -299,12 +299,12 @@ void KWejscieStolu::FormKeyDown(KlawiszStolu klawisz) {
         case KlawiszStolu::p: KlikKlawisza(PRZYCISK_PUNG); break;
         case KlawiszStolu::r: KlikKlawisza(PRZYCISK_RIICHI); break;
         case KlawiszStolu::k:
-            if (stan == "licytacja") KlikKlawisza(PRZYCISK_KONG);
-            else if (stan == "odrzucanie") KlikKlawisza(PRZYCISK_SELFKONG);
+            if (stan == StanRozgrywki::licytacja) KlikKlawisza(PRZYCISK_KONG);
+            else if (stan == StanRozgrywki::odrzucanie) KlikKlawisza(PRZYCISK_SELFKONG);
             break;
         case KlawiszStolu::m:
-            if (stan == "licytacja") KlikKlawisza(PRZYCISK_MAHJONG);
-            else if (stan == "odrzucanie") KlikKlawisza(PRZYCISK_SELFMAHJONG);
+            if (stan == StanRozgrywki::licytacja) KlikKlawisza(PRZYCISK_MAHJONG);
+            else if (stan == StanRozgrywki::odrzucanie) KlikKlawisza(PRZYCISK_SELFMAHJONG);
             break;
         case KlawiszStolu::enter: EnterWGrze(); break;
         case KlawiszStolu::lewo: PrzesunWybor(-1); break;

@@ -50,7 +50,7 @@ int KRozdanie::DobierzZTylu(int gracz, int slot) {
 
 int KRozdanie::DobierzZMuru(int gracz) {
     if (CzyKoniecMuru()) {
-        rozgrywka_.stan = "gulasz";  // nothing left to draw: a drawn hand
+        rozgrywka_.stan = StanRozgrywki::gulasz;  // nothing left to draw: a drawn hand
         return -1;
     }
     return DobierzPoKoncuMuru(gracz);
@@ -61,7 +61,7 @@ int KRozdanie::DobierzPoKoncuMuru(int gracz) {
     KGracz& g = r.gracze.at(gracz);
     const int f = r.wyrwaLewa;
     if (r.kamienie[f].stan != Stan::mur) {
-        r.stan = "gulasz";  // the front tile is gone: a drawn hand
+        r.stan = StanRozgrywki::gulasz;  // the front tile is gone: a drawn hand
         return -1;
     }
     const int slot = DajKamienGraczowi(gracz, f);
@@ -80,7 +80,7 @@ int KRozdanie::DobierzPoKoncuMuru(int gracz) {
             g.UstawRekeKorzystnie(r.kamienie);
             r.otrzymany = -1;
             zaznaczenie_.glOdrzucany = -1;
-            r.stan = "gulasz";
+            r.stan = StanRozgrywki::gulasz;
             return -1;
         }
         t = zastepczy;

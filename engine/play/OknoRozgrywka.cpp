@@ -119,7 +119,7 @@ void TFOknoRozgrywka::Graj()
     const KRozgrywka& r = rozgrywka_;
     // A finished hand is scored once: nothing that runs while its end is shown (a timer,
     // a network event in a dialog's event loop) may step it again.
-    const StanRozgrywki stan = StanZTekstu(r.stan);
+    const StanRozgrywki stan = r.stan;
     if (czyKonczyPartie_ || stan == StanRozgrywki::koniec)
         return;
     if (czyOpoznicBota && CzyBot(r.gracze[r.aktywnyGracz]) && stan != StanRozgrywki::dobieranie && CzyHost()) {
@@ -137,7 +137,7 @@ void TFOknoRozgrywka::Krok(StanRozgrywki stan)
     // the state as it is after the wall check; the win flags below leave it as it is
     StanRozgrywki krok = stan;
     if (stan != StanRozgrywki::mahjong && CzyKoniecMuru()) {
-        r.stan = "gulasz";
+        r.stan = StanRozgrywki::gulasz;
         krok = StanRozgrywki::gulasz;
     }
     reguly_.UstawSytuacjeWygranej(r);
@@ -149,10 +149,10 @@ void TFOknoRozgrywka::Krok(StanRozgrywki stan)
         // drawing the table move no tile, so the draw does not ask again.
         if (DobierzPoKoncuMuru(w) >= 0) {
             r.odrzucony = -1;
-            r.stan = "odrzucanie";
+            r.stan = StanRozgrywki::odrzucanie;
             Zapisz("DOBIERZ", w, r.otrzymany);
             Graj();
-        } else if (StanZTekstu(r.stan) == StanRozgrywki::gulasz) {
+        } else if (r.stan == StanRozgrywki::gulasz) {
             // nothing more can come from the wall: the hand ends drawn instead of waiting
             Graj();
         }
@@ -275,7 +275,7 @@ void TFOknoRozgrywka::Arbitraz()
         for (KGracz& g : r.gracze)
             g.licytuje.clear();
         NastepnyGracz();
-        r.stan = "dobieranie";
+        r.stan = StanRozgrywki::dobieranie;
         r.kamienie[r.odrzucony].stan = Stan::mar;
         // A full dead list (only a damaged record has one) keeps what it holds: the discard
         // is not written past its end.
@@ -302,13 +302,13 @@ void TFOknoRozgrywka::Arbitraz()
     if (typ == UKLAD_MAHJONG) {
         // the scoring reads the declared hand from the winner's seat
         zwyciezca.mahjong = b;
-        r.stan = "mahjong";
+        r.stan = StanRozgrywki::mahjong;
     } else if (typ == UKLAD_KONG) {
         r.czyPoWymianie = true;
-        r.stan = "dobieranie";
+        r.stan = StanRozgrywki::dobieranie;
         r.odrzucony = -1;
     } else {
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         r.odrzucony = -1;
     }
     Graj();
@@ -323,7 +323,7 @@ void TFOknoRozgrywka::KoniecPartii()
     tmRozgrywka.Wylacz();
     RysujPlansze();
     const KGracz& w = r.gracze[r.aktywnyGracz];
-    if (r.stan == "gulasz") {
+    if (r.stan == StanRozgrywki::gulasz) {
         Zapisz("GULASZ", r.aktywnyGracz, r.LiczKamienieMuru());
         reguly_.PoliczGulasz(r);
         widok_.PokazKomunikat("Żaden z graczy nie złożył MAHJONGA");
@@ -344,7 +344,7 @@ void TFOknoRozgrywka::ZakonczPartie()
     KRozgrywka& r = rozgrywka_;
     PokazWynikiPartii();
     widok_.PrzetworzZdarzenia();
-    r.stan = "koniec";
+    r.stan = StanRozgrywki::koniec;
     if (r.nrPartii < ustawienia_.setIlePartii - 1) {
         widok_.PokazUstawieniaMiedzyPartiami();
         return;
@@ -369,7 +369,7 @@ void TFOknoRozgrywka::PokazWynikiPartii()
 {
     const KRozgrywka& r = rozgrywka_;
     const int ostatnia = std::clamp(ustawienia_.setIlePartii, 1, LICZBA_PARTII) - 1;
-    const bool czyPartiaTrwa = r.stan != "mahjong" && r.stan != "gulasz";
+    const bool czyPartiaTrwa = r.stan != StanRozgrywki::mahjong && r.stan != StanRozgrywki::gulasz;
     int n = std::clamp(r.nrPartii, 0, LICZBA_PARTII - 1);
     for (;;) {
         const int wynik = PokazWynikJednejPartii(czyPartiaTrwa, n);
@@ -402,7 +402,7 @@ void TFOknoRozgrywka::OdrzucWybranyKamien(int gracz, int numer)
     r.odrzucony = t;
     r.kamienie[t].stan = Stan::odrz;
     g.UstawRekeKorzystnie(r.kamienie);
-    r.stan = "licytacja";
+    r.stan = StanRozgrywki::licytacja;
     NastepnyGracz();
     r.graczOdrzucajacy = gracz;
     r.otrzymany = -1;
@@ -445,7 +445,7 @@ void TFOknoRozgrywka::ZglosUklad(int gracz, const std::string& licUklad)
     g.PokazZakrytyUklad(r.kamienie, licUklad, false, false);
     g.UstawRekeKorzystnie(r.kamienie);
     g.mahjong = licUklad;
-    r.stan = "mahjong";
+    r.stan = StanRozgrywki::mahjong;
     Graj();
 }
 
@@ -456,7 +456,7 @@ void TFOknoRozgrywka::PokazSelfKong(int gracz, const std::string& uklad)
     KGracz& g = r.gracze[gracz];
     g.PokazZakrytyUklad(r.kamienie, uklad, true, false);
     g.UstawRekeKorzystnie(r.kamienie);
-    r.stan = "dobieranie";
+    r.stan = StanRozgrywki::dobieranie;
     r.czyPoWymianie = true;
     Graj();
 }
@@ -468,7 +468,7 @@ void TFOknoRozgrywka::UlepszPunga(int gracz, const std::string& uklad)
     KGracz& g = r.gracze[gracz];
     g.PokazZakrytyUklad(r.kamienie, uklad, false, true);
     g.UstawRekeKorzystnie(r.kamienie);
-    r.stan = "dobieranie";
+    r.stan = StanRozgrywki::dobieranie;
     r.czyPoWymianie = true;
     Graj();
 }
@@ -477,7 +477,7 @@ void TFOknoRozgrywka::WybierzRiichi(int gracz)
 {
     KRozgrywka& r = rozgrywka_;
     KGracz& g = r.gracze[gracz];
-    if (r.stan != "odrzucanie" || !g.riichi.empty())
+    if (r.stan != StanRozgrywki::odrzucanie || !g.riichi.empty())
         return;
     Zapisz("RIICHI", gracz, "");
     g.riichi = "jest";
@@ -520,11 +520,11 @@ void TFOknoRozgrywka::RuchPoCzasie(int w)
     // The move is made for the seat whose time ran out, and checked like any move: a
     // chooser left open meanwhile must not turn it into another seat's.
     KRozgrywka& r = rozgrywka_;
-    if (r.stan == "odrzucanie") {
+    if (r.stan == StanRozgrywki::odrzucanie) {
         const int s = boty.WybierzKamienBota(w);
         if (CzyRuchPoprawny(r, {Polecenie::odrzuc, w, s, {}}) && Rozeslij("ODRZUC_KAMIEN", w, s))
             OdrzucWybranyKamien(w, s);
-    } else if (r.stan == "licytacja") {
+    } else if (r.stan == StanRozgrywki::licytacja) {
         const std::string bid = boty.WybierzLicytacjeBota(w);
         if (CzyRuchPoprawny(r, {Polecenie::zglosUklad, w, -1, bid}) && Rozeslij("ZGLOS_UKLAD", w, bid))
             ZglosUklad(w, bid);

@@ -112,7 +112,7 @@ void KRozdanie::NowaRozgrywka() {
     }
 
     r.licytacja.clear();
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
 }
 
 void KRozdanie::Rozdaj(int gracz, int slot) {

@@ -104,7 +104,7 @@ void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
     // This runs at every step of play, nearly always with no win declared: then it only
     // clears the flags of a win, and the rule set and the wall are not read. The flags of
     // the waits and of the last tile of a kind keep their values outside a win.
-    const StanRozgrywki stan = StanZTekstu(r.stan);
+    const StanRozgrywki stan = r.stan;
     const KGracz& w = r.gracze.at(r.aktywnyGracz);
     if (stan == StanRozgrywki::mahjong) {
         UstawSytuacjeMahjonga(r, ustawienia, w);

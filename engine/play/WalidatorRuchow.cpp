@@ -78,9 +78,9 @@ bool CzyRuchPoprawny(const KRozgrywka& gra, const KRuch& ruch)
     if (ruch.gracz < 0 || ruch.gracz >= LICZBA_GRACZY || ruch.gracz != gra.aktywnyGracz)
         return false;
     const KGracz& g = gra.gracze[ruch.gracz];
-    if (gra.stan == "odrzucanie")
+    if (gra.stan == StanRozgrywki::odrzucanie)
         return CzyOdrzucanie(gra, g, ruch);
-    if (gra.stan == "licytacja")
+    if (gra.stan == StanRozgrywki::licytacja)
         return CzyLicytacja(gra, g, ruch);
     return false;
 }

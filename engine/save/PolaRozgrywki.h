@@ -11,6 +11,7 @@
 //   void Licznik(const KKlucz&, int&, int domyslna, int max);   // bounds a loop: 0..max
 //   void Rodzaj(const KKlucz&, KRodzaj&);
 //   void StanKamienia(const KKlucz&, KStan&);
+//   void StanGry(const KKlucz&, StanRozgrywki&);
 //   void Bajt(const KKlucz&, std::int8_t&, int min, int max);
 //   template <class E, std::size_t N>                // a value written as its word in slowa;
 //   void Slowo(const KKlucz&, E&, const std::array<std::string_view, N>& slowa,
@@ -77,9 +78,7 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
 // network's section 0).
 template <class V>
 void PolaStanu(V& v, KRozgrywka& r) {
-    std::string stan = r.stan;
-    v.Tekst({"stan", "s"}, stan);
-    if constexpr (V::czyCzyta) r.stan = stan;
+    v.StanGry({"stan", "s"}, r.stan);
     v.Liczba({"odrz", "o"}, r.odrzucony, 0, -1, LICZBA_KAMIENI - 1);
     // the bids in order, up to the first absent or empty one
     if constexpr (V::czyCzyta) {

@@ -40,7 +40,6 @@ std::string SprawdzPrzebiegRozgrywki(const KRozgrywka& gra) {
     if (gra.aktywnyGracz < 0 || gra.aktywnyGracz >= LICZBA_GRACZY)
         return "active seat " + std::to_string(gra.aktywnyGracz);
     if (gra.licytacja.size() > 3) return std::to_string(gra.licytacja.size()) + " bids";
-    if (StanZTekstu(gra.stan) == StanRozgrywki::inny) return "state \"" + gra.stan + "\"";
     return {};
 }
 
@@ -95,14 +94,14 @@ std::string SprawdzKamienieRozgrywki(const KRozgrywka& gra) {
 }
 
 std::string SprawdzRekiRozgrywki(const KRozgrywka& gra) {
-    const KFazaRak faza = FazaRak(StanZTekstu(gra.stan));
+    const KFazaRak faza = FazaRak(gra.stan);
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         const KGracz& g = gra.gracze[s];
         const int kamienie = IleKamieni(g);
         const int kongi = IleKongow(g);
         if (!CzyLiczbaDobra(kamienie - kongi, DozwoloneLiczby(s == gra.aktywnyGracz, faza)))
             return Miejsce(s) + " holds " + std::to_string(kamienie) + " tiles with " + std::to_string(kongi) +
-                   " kongs in \"" + gra.stan + "\"";
+                   " kongs in \"" + std::string(Tekst(gra.stan)) + "\"";
     }
     return {};
 }
@@ -114,8 +113,8 @@ std::string SprawdzOdrzuconyRozgrywki(const KRozgrywka& gra) {
     if (d < -1 || d >= LICZBA_GRACZY) return "discarder " + std::to_string(d);
     if (gra.otrzymany < -1 || gra.otrzymany >= LICZBA_KAMIENI) return "drawn tile " + std::to_string(gra.otrzymany);
     const int aktywny = gra.aktywnyGracz;
-    auto stan = [&gra] { return "in \"" + gra.stan + "\""; };
-    switch (StanZTekstu(gra.stan)) {
+    auto stan = [&gra] { return "in \"" + std::string(Tekst(gra.stan)) + "\""; };
+    switch (gra.stan) {
     case StanRozgrywki::licytacja: {
         if (o < 0 || gra.kamienie[o].stan != Stan::odrz) return "no discard " + stan();
         if (d < 0 || gra.kamienie[o].gracz != d)

@@ -18,7 +18,7 @@
 // SprawdzRodzajeRozgrywki, in that order.
 std::string SprawdzSpojnoscRozgrywki(const KRozgrywka& gra);
 
-// The active seat is a seat, there are at most three bids, the turn state is one of the six.
+// The active seat is a seat, there are at most three bids.
 std::string SprawdzPrzebiegRozgrywki(const KRozgrywka& gra);
 
 // Every one of the 144 tiles is exactly where its state says: the wall, one hand (of the

@@ -39,12 +39,6 @@ private:
 
 std::string Pole(std::string_view nazwa, int i) { return std::string(nazwa) + "[" + std::to_string(i) + "]"; }
 
-bool CzyStanRozgrywki(std::string_view s) {
-    for (auto w : stanyRozgrywki)
-        if (w == s) return true;
-    return false;
-}
-
 bool CzyLicytacja(std::string_view s) { return s == "pas" || CzyTekstUkladu(s); }
 
 void SprawdzGracza(Sprawdzacz& s, const KGracz& g, const std::string& p) {
@@ -95,7 +89,6 @@ int CzytajLiczbe(std::string_view tekst, int min, int max, std::string_view pole
 std::string SprawdzRozgrywke(const KRozgrywka& r) {
     Sprawdzacz s;
     s.Zakres(r.nrPartii, 0, LICZBA_PARTII - 1, "nrPartii");
-    s.Warunek(CzyStanRozgrywki(r.stan), "stan", r.stan, "stan rozgrywki");
     s.Zakres(r.aktywnyGracz, 0, LICZBA_GRACZY - 1, "aktywnyGracz");
     s.Zakres(r.graczOdrzucajacy, -1, LICZBA_GRACZY - 1, "graczOdrzucajacy");
     s.Zakres(r.wyrwaLewa, 0, LICZBA_KAMIENI - 1, "wyrwaLewa");

@@ -55,6 +55,13 @@ struct KCzytnikPol {
         if (!stan.empty() && !CzyZnanyStan(stan)) throw KBladDanych(k.zapis + " = \"" + stan + "\" (stan kamienia)");
         w = KStan(stan);
     }
+    // A file with no turn state, or one the game does not know, is no game to go on with.
+    void StanGry(const KKlucz& k, StanRozgrywki& w) {
+        const std::string stan = c.Tekst(k.zapis);
+        const auto wartosc = StanZTekstu(stan);
+        if (!wartosc) throw KBladDanych("Błędne dane gry: " + k.zapis + " = \"" + stan + "\" (stan rozgrywki)");
+        w = *wartosc;
+    }
     // A tile keeps these in a byte; the game's own checks judge the range within it.
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) {
         constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     }
     // what was applied leaves a sound table
     const std::string blad = SprawdzRozgrywke(h.rekord);
-    if (!blad.empty() && h.rekord.stan != "koniec") {
+    if (!blad.empty() && h.rekord.stan != StanRozgrywki::koniec) {
         std::fprintf(stderr, "unsound table: %s\n", blad.c_str());
         std::abort();
     }

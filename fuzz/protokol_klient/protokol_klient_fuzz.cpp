@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     // what was applied leaves a sound table
     if (k.klient.OdbiorDanych().CzyKompletne()) {
         const std::string blad = SprawdzRozgrywke(k.rekord);
-        if (!blad.empty() && k.rekord.stan != "koniec") {
+        if (!blad.empty() && k.rekord.stan != StanRozgrywki::koniec) {
             std::fprintf(stderr, "unsound table: %s\n", blad.c_str());
             std::abort();
         }

@@ -43,9 +43,9 @@ inline void RozdajDoCzlowieka(KStolFuzz& s, TFOknoRozgrywka& okno)
     okno.RozpocznijRozgrywke();
     s.ustawienia.menuEtap = "rozgrywka";
     okno.Graj();
-    for (int krok = 0; krok < 10000 && !(s.rekord.aktywnyGracz == 0 && s.rekord.stan == "odrzucanie"); ++krok) {
+    for (int krok = 0; krok < 10000 && !(s.rekord.aktywnyGracz == 0 && s.rekord.stan == StanRozgrywki::odrzucanie); ++krok) {
         if (okno.tmOpoznijBota.CzyWlaczony()) okno.tmOpoznijBotaTimer();
-        else if (s.rekord.stan == "licytacja") okno.LicytujDalej();
+        else if (s.rekord.stan == StanRozgrywki::licytacja) okno.LicytujDalej();
         else break;
     }
 }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     Sprawdz(*stol.gra);
     stol.okno.RozpocznijRozgrywke();
     stol.okno.Graj();
-    for (int sekunda = 0; stol.gra->stan != "koniec" && sekunda < LIMIT_SEKUND; ++sekunda) {
+    for (int sekunda = 0; stol.gra->stan != StanRozgrywki::koniec && sekunda < LIMIT_SEKUND; ++sekunda) {
         Sprawdz(*stol.gra);
         if (!stol.okno.tmOpoznijBota.CzyWlaczony()) break;
         if (stol.okno.tmRozgrywka.CzyWlaczony()) stol.okno.tmRozgrywkaTimer();

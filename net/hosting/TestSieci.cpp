@@ -94,19 +94,19 @@ struct KTestSieci {
             return;
         }
         const int s = MiejsceLokalne();
-        if (s < 0 || r.aktywnyGracz != s || (r.stan != "licytacja" && r.stan != "odrzucanie"))
+        if (s < 0 || r.aktywnyGracz != s || (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie))
             return;
         if (ruchy++ == wyjdzPo)
             Zakoncz(6, "PRZERWANO PO " + QString::number(wyjdzPo));
         // the keys a person would press: space passes, an arrow chooses a tile, Enter
         // discards it
-        if (r.stan == "licytacja") {
+        if (r.stan == StanRozgrywki::licytacja) {
             QTimer::singleShot(0, [&okno] {
                 okno.grafika.Rysuj();
                 okno.KrokGry([&okno] { okno.WejscieStolu().FormKeyDown(KlawiszStolu::spacja); });
             });
             przerwa = 4;
-        } else if (r.stan == "odrzucanie") {
+        } else if (r.stan == StanRozgrywki::odrzucanie) {
             QTimer::singleShot(0, [&okno] {
                 okno.KrokGry([&okno] {
                     if (okno.zaznaczenie.glOdrzucany < 0) okno.WejscieStolu().FormKeyDown(KlawiszStolu::prawo);
@@ -121,7 +121,7 @@ struct KTestSieci {
     {
         if (++tyki > LIMIT_TYKOW)
             Zakoncz(5, "CZAS MINAL w etapie " + QString::number(etap) + " " +
-                           QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " + FOknoGlowne->rozgrywka.stan));
+                           QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " + std::string(Tekst(FOknoGlowne->rozgrywka.stan))));
         TFOknoGlowne& okno = *FOknoGlowne;
         KUstawienia& u = okno.ustawienia;
         switch (etap) {
@@ -192,12 +192,12 @@ struct KTestSieci {
         case 2:
             if (u.menuEtap == "rozgrywka") {
                 // the hand is over once won or drawn (the results show then)
-                const std::string& stan = okno.rozgrywka.stan;
-                if (stan == "koniec" || stan == "mahjong" || stan == "gulasz") {
+                const StanRozgrywki stan = okno.rozgrywka.stan;
+                if (stan == StanRozgrywki::koniec || stan == StanRozgrywki::mahjong || stan == StanRozgrywki::gulasz) {
                     QString punkty;
                     for (const KGracz& g : okno.rozgrywka.gracze)
                         punkty += QString::fromStdString(g.nazwa) + "=" + QString::number(g.punkty) + " ";
-                    const QString wynik = "KONIEC " + QString::fromStdString(stan) + " " + punkty.trimmed();
+                    const QString wynik = "KONIEC " + QString::fromStdString(std::string(Tekst(stan))) + " " + punkty.trimmed();
                     if (!host) Zakoncz(0, wynik);
                     // The host's last moves may still wait in its sockets' buffers: it
                     // stays until its clients have played the hand out and gone.

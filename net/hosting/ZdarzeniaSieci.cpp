@@ -126,7 +126,7 @@ void PorzucGreSieciowa()
         FOknoRozgrywka->tmOpoznijBota.Wylacz();
     }
     TFOknoGlowne& okno = *FOknoGlowne;
-    okno.rozgrywka.stan = "koniec";
+    okno.rozgrywka.stan = StanRozgrywki::koniec;
     FOknoGraSieciowa->siec.OdlaczGreSieciowa();
     if (FOknoUstawieniaGry != nullptr) {
         FOknoUstawieniaGry->tmWyslijListeGraczy.stop();

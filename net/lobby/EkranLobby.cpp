@@ -88,7 +88,7 @@ void TFOknoGraSieciowa::UtworzLobby()
         if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || !siec.host.Polaczenia().empty())
             return;
         const KUstawienia& u = FOknoGlowne->ustawienia;
-        if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" && FOknoGlowne->rozgrywka.stan != "koniec")
+        if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" && FOknoGlowne->rozgrywka.stan != StanRozgrywki::koniec)
             PorzucGreSieciowa();
     });
 }

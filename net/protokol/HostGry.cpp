@@ -51,7 +51,7 @@ bool KHostGry::UsunPolaczenie(IPolaczenie* polaczenie)
         zdarzenia_.WlaczTransfer();
     // a network hand in play, whatever screen the host shows
     const bool wGrze = u_.menuEtap == "rozgrywka" || (czyPoStarcie_ && CzyTransferSkonczony());
-    return wGrze && r_.stan != "koniec";
+    return wGrze && r_.stan != StanRozgrywki::koniec;
 }
 
 bool KHostGry::CzytajLinie(IPolaczenie& od, std::string_view linia)

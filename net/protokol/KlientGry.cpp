@@ -210,7 +210,7 @@ bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view skrotHas
 void KKlientGry::PolaczenieUtracone()
 {
     host_ = nullptr;
-    if (u_.menuEtap == "rozgrywka" && r_.stan == "koniec")
+    if (u_.menuEtap == "rozgrywka" && r_.stan == StanRozgrywki::koniec)
         return;
     zdarzenia_.PokazKomunikat("Połączenie z hostem zostało przerwane i gra nie może być kontynuwana.");
     zdarzenia_.OpuscGre();

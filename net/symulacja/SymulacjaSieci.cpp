@@ -108,8 +108,8 @@ bool CzyCzekaNaCzas(const KRozgrywka& r, const KOpcjeSieci& o)
 
 bool CzyCzlowiekNaRuchu(const KRozgrywka& r)
 {
-    const bool licytacja = r.stan == "licytacja" && r.licytacja.size() < 3;
-    return (r.stan == "odrzucanie" || licytacja) && r.gracze[r.aktywnyGracz].typ == RodzajGracza::czlowiek;
+    const bool licytacja = r.stan == StanRozgrywki::licytacja && r.licytacja.size() < 3;
+    return (r.stan == StanRozgrywki::odrzucanie || licytacja) && r.gracze[r.aktywnyGracz].typ == RodzajGracza::czlowiek;
 }
 
 // The scripted person's move on its own table: a win when there is one, now and then a
@@ -120,7 +120,7 @@ std::string RuchCzlowieka(const KRozgrywka& r, int nr)
     const int w = r.aktywnyGracz;
     const KGracz& g = r.gracze[w];
     const int mur = r.LiczKamienieMuru();
-    if (r.stan == "odrzucanie") {
+    if (r.stan == StanRozgrywki::odrzucanie) {
         if (!g.mozliweMahjongi.empty())
             return LiniaRuchuKlienta(nr, polecenie::ZGLOS_UKLAD, w, g.mozliweMahjongi.front());
         if (!g.mozliweKongi.empty() && mur % 3 == 0)
@@ -349,11 +349,11 @@ private:
         bool pytano = false;
         while (Blad().empty()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            bool koniec = hr.stan == "koniec";
+            bool koniec = hr.stan == StanRozgrywki::koniec;
             for (KKlientStolu* k : Aktywni()) koniec = koniec && k->koniec;
             if (koniec) break;
             if (straznik.elapsed() > 60000) {
-                UstawBlad("partia " + std::to_string(p) + " stoi w stanie " + std::string(hr.stan));
+                UstawBlad("partia " + std::to_string(p) + " stoi w stanie " + std::string(Tekst(hr.stan)));
                 return;
             }
             for (auto& k : klienci_)
@@ -400,7 +400,7 @@ private:
     void PrzedWykonaniem()
     {
         KObraz obraz{o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(), Zegar::now(), 0, {},
-                     host_.rekord.stan == "mahjong" || host_.rekord.stan == "gulasz"};
+                     host_.rekord.stan == StanRozgrywki::mahjong || host_.rekord.stan == StanRozgrywki::gulasz};
         std::lock_guard<std::mutex> blokada(mutex_);
         obrazy_.push_back(std::move(obraz));
     }
@@ -440,7 +440,7 @@ private:
                                   std::to_string(n + 1) + " inny niż hosta";
             }
         }
-        if (r.stan == "koniec") k.koniec = true;
+        if (r.stan == StanRozgrywki::koniec) k.koniec = true;
         if (k.indeks == o_.wypadaKlient && k.wykonania == o_.wypadaPoWykonaniach && partia_ == 0 && !k.wypadl) {
             k.wypadl = true;
             std::lock_guard<std::mutex> blokada(mutex_);

@@ -169,11 +169,11 @@ struct StolKontrolera {
     // Runs the virtual clock until the hand is over; false when it stands still.
     bool GrajDoKonca(int limit = 100000)
     {
-        for (int i = 0; i < limit && r.stan != "koniec"; ++i) {
+        for (int i = 0; i < limit && r.stan != StanRozgrywki::koniec; ++i) {
             if (!Tik())
                 return false;
         }
-        return r.stan == "koniec";
+        return r.stan == StanRozgrywki::koniec;
     }
     // One virtual second: both timers fire if on. False when neither is on.
     bool Tik()

@@ -131,7 +131,7 @@ struct StolZapisu {
         r.gracze[dealer].reka[0] = -1;
         r.odrzucony = nr;
         r.graczOdrzucajacy = dealer;
-        r.stan = "licytacja";
+        r.stan = StanRozgrywki::licytacja;
         r.licytacja = {"pas", "K3K4K5"};
         r.gracze[(dealer + 3) % 4].licytuje = "pas";
         r.gracze[(dealer + 2) % 4].licytuje = "K3K4K5";

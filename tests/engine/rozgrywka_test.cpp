@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -25,44 +26,29 @@ TEST(Rozgrywka, RecordReaders) {
 }
 
 TEST(Rozgrywka, StanZTekstuKnowsTheSixWordsExactly) {
-    for (std::size_t i = 0; i < stanyRozgrywki.size(); ++i)
+    for (std::size_t i = 0; i < stanyRozgrywki.size(); ++i) {
         EXPECT_EQ(StanZTekstu(stanyRozgrywki[i]), static_cast<StanRozgrywki>(i)) << stanyRozgrywki[i];
+        EXPECT_EQ(Tekst(static_cast<StanRozgrywki>(i)), stanyRozgrywki[i]);
+    }
     for (const char* tekst : {"", "o", "odrzucani", "odrzucaniee", "Licytacja", "dobieranie ", "mahjongg", "g", "kon"})
-        EXPECT_EQ(StanZTekstu(tekst), StanRozgrywki::inny) << tekst;
+        EXPECT_EQ(StanZTekstu(tekst), std::nullopt) << tekst;
+    // the word is read whole, not from the start of a longer text
+    EXPECT_EQ(StanZTekstu(std::string_view("koniecXYZ").substr(0, 6)), StanRozgrywki::koniec);
 }
 
-TEST(Rozgrywka, TheRecordsStateKeepsItsValueWithItsWord) {
-    // Every way of setting the word gives the value StanZTekstu reads from it, and the
-    // word compares as text with the six words and with any other.
-    const char* teksty[] = {"odrzucanie", "licytacja", "dobieranie", "mahjong", "gulasz", "koniec",
-                            "", "zepsuty", "odrzucani", "Koniec", "mahjongg"};
+TEST(Rozgrywka, AFreshRecordHasNoHandInPlayAndACopyKeepsTheState) {
     KRozgrywka r;
-    EXPECT_EQ(StanZTekstu(r.stan), StanRozgrywki::inny);  // a fresh record: no state yet
-    EXPECT_TRUE(r.stan.empty());
-    for (const char* tekst : teksty) {
-        SCOPED_TRACE(tekst);
-        r.stan = tekst;
-        EXPECT_EQ(StanZTekstu(r.stan), StanZTekstu(std::string_view(tekst)));
-        EXPECT_EQ(std::string(r.stan), tekst);
-        for (const char* inny : teksty) {
-            EXPECT_EQ(r.stan == inny, std::string_view(tekst) == inny) << inny;
-            EXPECT_EQ(r.stan != std::string(inny), std::string_view(tekst) != inny) << inny;
-        }
-        KRozgrywka kopia = r;
+    EXPECT_EQ(r.stan, StanRozgrywki::koniec);
+    for (std::string_view slowo : stanyRozgrywki) {
+        SCOPED_TRACE(slowo);
+        r.stan = *StanZTekstu(slowo);
+        const KRozgrywka kopia = r;
         EXPECT_EQ(kopia.stan, r.stan);
-        EXPECT_EQ(StanZTekstu(kopia.stan), StanZTekstu(r.stan));
-        EXPECT_EQ("[" + r.stan + "]", "[" + std::string(tekst) + "]");
+        EXPECT_EQ(Tekst(kopia.stan), slowo);
         std::ostringstream o;
-        o << r.stan;
-        EXPECT_EQ(o.str(), tekst);
+        o << kopia.stan;
+        EXPECT_EQ(o.str(), slowo);
     }
-    r.stan = std::string("licytacja");
-    EXPECT_EQ(StanZTekstu(r.stan), StanRozgrywki::licytacja);
-    r.stan.assign(3, 'x');
-    EXPECT_EQ(r.stan, "xxx");
-    EXPECT_EQ(StanZTekstu(r.stan), StanRozgrywki::inny);
-    r.stan.assign(std::string_view("koniecXYZ").substr(0, 6));
-    EXPECT_EQ(StanZTekstu(r.stan), StanRozgrywki::koniec);
 }
 
 TEST(Rozgrywka, FreshRecordAndItsFlags) {

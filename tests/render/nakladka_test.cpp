@@ -17,7 +17,7 @@ protected:
             r.gracze[s].strona = wiatry[s];
             r.gracze[s].typ = s == 2 ? RodzajGracza::czlowiek : RodzajGracza::bot;
         }
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         u.setIlePartii = 4;
         for (int kod = 0; kod < LICZBA_KODOW_ZNAKOW; ++kod) {
             if (t.texZnakiC[kod]) znaki[t.texZnakiC[kod]] = {char32_t(kod), true};
@@ -147,7 +147,7 @@ TEST_F(Nakladka, OkrzykiTylkoWLicytacji) {
     r.gracze[2].licytuje = "K1K1";  // a pair has no bubble
     r.gracze[3].licytuje = "K1K1K1 K2K3K4 B1B2B3 ScScSc WnWn";
     EXPECT_FALSE(Znajdz(Zbuduj(), t.texOkrzyki[0]));
-    r.stan = "licytacja";
+    r.stan = StanRozgrywki::licytacja;
     struct P {
         const char* pole;
         const char* widok;

@@ -107,7 +107,7 @@ TEST(PrzyciskiStolu, AktywujPrzyciskiWedlugStanu) {
     };
     for (const Przejscie& p : przypadki) {
         KRozgrywka r = PustyStol();
-        r.stan = p.stan;
+        r.stan = *StanZTekstu(p.stan);
         r.aktywnyGracz = p.aktywny;
         if (p.riichi) r.gracze[p.aktywny].riichi = "jest";
         KStanyPrzyciskow s = p.przed;

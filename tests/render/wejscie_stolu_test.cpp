@@ -47,7 +47,7 @@ public:
         u.menuTrybRozgrywki = "pojedyncza";
         u.trybGracza = "host";
         Reka(2);
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         r.aktywnyGracz = 2;
         w.ekrany.komunikat = [this](int tryb, const std::string& tekst) {
             komunikaty.push_back(std::to_string(tryb) + ":" + tekst);
@@ -88,7 +88,7 @@ public:
         u.siecNumerKlienta = numerKlienta;
     }
     void Licytacja(int gracz) {
-        r.stan = "licytacja";
+        r.stan = StanRozgrywki::licytacja;
         r.aktywnyGracz = gracz;
         w.AktywujPrzyciski();
     }
@@ -128,7 +128,7 @@ TEST_F(Wejscie, KlikBezRuchuNieOdrzuca) {
     };
     const Przypadek przypadki[] = {
         {"tiles not active", [](Wejscie& t) { t.w.glCzyAktywneKamienie = false; }},
-        {"bidding", [](Wejscie& t) { t.r.stan = "licytacja"; }},
+        {"bidding", [](Wejscie& t) { t.r.stan = StanRozgrywki::licytacja; }},
         {"another seat's turn", [](Wejscie& t) { t.r.aktywnyGracz = 1; }},
         {"an exposed tile", [](Wejscie& t) { t.r.kamienie[20].stan = Stan::odkr; }},
         {"another seat's tile", [](Wejscie& t) { t.r.kamienie[20].gracz = 1; }},
@@ -137,7 +137,7 @@ TEST_F(Wejscie, KlikBezRuchuNieOdrzuca) {
     for (const Przypadek& c : przypadki) {
         r = PustyStol();
         Reka(2);
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         r.aktywnyGracz = 2;
         w.AktywujPrzyciski();
         c.ustaw(*this);
@@ -158,7 +158,7 @@ TEST_F(Wejscie, OdrzucenieNaHoscieIKliencie) {
     // Client number 2 sits at seat 1: the move goes to the host and the tile stays.
     r = PustyStol();
     Reka(1);
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
     r.aktywnyGracz = 1;
     Siec("klient", 2);
     ruchy.lista.clear();
@@ -176,7 +176,7 @@ TEST_F(Wejscie, NieudanaWysylkaNieZmieniaNiczegoAleRysuje) {
     Siec("klient", 2);
     r = PustyStol();
     Reka(1);
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
     r.aktywnyGracz = 1;
     siec.wynik = false;
     w.AktywujPrzyciski();
@@ -294,7 +294,7 @@ TEST_F(Wejscie, WlasnyKongIUlepszenie) {
     Reka(2);
     DoReki(r, 2, {33, 34, 35});
     Wyloz(r, 2, 0, {32, 33, 34});
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
     r.aktywnyGracz = 2;
     r.gracze[2].mozliweKongi = {"K1K1K1K1"};
     w.AktywujPrzyciski();
@@ -414,7 +414,7 @@ TEST_F(Wejscie, KlawiszeKlikajaPrzyciski) {
     EXPECT_EQ(komunikaty, Lista{"0:Nie możesz zgłosić układu CHOW."});
 
     // In discarding K is the concealed kong, M the self-drawn win.
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
     w.AktywujPrzyciski();
     w.FormKeyDown(KlawiszStolu::k);
     EXPECT_EQ(ruchy.lista.back(), "SelfKong 2 K4K4K4K4");
@@ -423,7 +423,7 @@ TEST_F(Wejscie, KlawiszeKlikajaPrzyciski) {
 }
 
 TEST_F(Wejscie, KimMNicPozaLicytacjaIOdrzucaniem) {
-    r.stan = "dobieranie";
+    r.stan = StanRozgrywki::dobieranie;
     r.gracze[2].mozliweKongi = {"K4K4K4K4"};
     r.gracze[2].mozliweMahjongi = {"K1K2K3K4K5K6K7K8K9K1K1K1K2K2"};
     for (int nr = 0; nr < LICZBA_PRZYCISKOW_RUCHU; ++nr) s[nr] = STAN_NORMALNY;

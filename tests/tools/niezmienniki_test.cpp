@@ -44,7 +44,7 @@ struct Stol {
         r.odrzucony = g.reka[0];
         r.kamienie[r.odrzucony].stan = Stan::odrz;
         g.UstawRekeKorzystnie(r.kamienie);
-        r.stan = "licytacja";
+        r.stan = StanRozgrywki::licytacja;
         rozdanie.NastepnyGracz();
     }
     int Inny() const { return (gra->aktywnyGracz + 1) % 4; }
@@ -117,7 +117,8 @@ const Uszkodzenie uszkodzenia[] = {
      "held 0 times"},
     {"AktywnyPozaStolem", [](Stol& s) { s.gra->aktywnyGracz = 4; }, "active seat 4"},
     {"CzteryLicytacje", [](Stol& s) { s.gra->licytacja.assign(4, "pas"); }, "4 bids"},
-    {"NieznanyStan", [](Stol& s) { s.gra->stan.assign(1, 'x'); }, "state \"x\""},
+    // the turn state moves on, the hands do not
+    {"StanBezRak", [](Stol& s) { s.gra->stan = StanRozgrywki::odrzucanie; }, "in \"odrzucanie\""},
     // a hand sorted anew, one of whose tiles changed its record
     {"PrzestawionyIUszkodzony",
      [](Stol& s) {
@@ -262,10 +263,10 @@ TEST(Niezmienniki, StraznikPoNaprawieIDalszychRuchach) {
             r.kamienie[r.odrzucony].stan = Stan::mar;
             *std::find(r.martwe.begin(), r.martwe.end(), -1) = r.odrzucony;
             r.odrzucony = -1;
-            r.stan = "dobieranie";
+            r.stan = StanRozgrywki::dobieranie;
             ASSERT_EQ(straznik.Sprawdz(r), "");
             ASSERT_GE(s.rozdanie.DobierzZMuru(r.aktywnyGracz), 0);
-            r.stan = "odrzucanie";
+            r.stan = StanRozgrywki::odrzucanie;
             ASSERT_EQ(straznik.Sprawdz(r), "");
         }
         s.Odrzuc();
@@ -429,15 +430,15 @@ TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {
     const auto kong = [](Stol& s, int gracz) { s.gra->gracze[gracz].ukladyOdkryte[1].kamienie = "B2B2B2B2"; };
     const Przypadek przypadki[] = {
         {"odrzucanie", [](Stol&) {}, true},
-        {"licytacja z czternastoma", [](Stol& s) { s.gra->stan = "licytacja"; }, false},
-        {"dobieranie z czternastoma", [](Stol& s) { s.gra->stan = "dobieranie"; }, false},
-        {"mahjong z czternastoma", [](Stol& s) { s.gra->stan = "mahjong"; }, true},
-        {"gulasz z czternastoma", [](Stol& s) { s.gra->stan = "gulasz"; }, true},
-        {"koniec z czternastoma", [](Stol& s) { s.gra->stan = "koniec"; }, true},
+        {"licytacja z czternastoma", [](Stol& s) { s.gra->stan = StanRozgrywki::licytacja; }, false},
+        {"dobieranie z czternastoma", [](Stol& s) { s.gra->stan = StanRozgrywki::dobieranie; }, false},
+        {"mahjong z czternastoma", [](Stol& s) { s.gra->stan = StanRozgrywki::mahjong; }, true},
+        {"gulasz z czternastoma", [](Stol& s) { s.gra->stan = StanRozgrywki::gulasz; }, true},
+        {"koniec z czternastoma", [](Stol& s) { s.gra->stan = StanRozgrywki::koniec; }, true},
         {"aktywny z trzynastoma", [](Stol& s) { s.gra->aktywnyGracz = s.Inny(); }, false},
         {"kong aktywnego", [&](Stol& s) { kong(s, s.gra->aktywnyGracz); }, false},
-        {"kong aktywnego w koncu", [&](Stol& s) { kong(s, s.gra->aktywnyGracz); s.gra->stan = "koniec"; }, true},
-        {"kong innego w koncu", [&](Stol& s) { kong(s, s.Inny()); s.gra->stan = "koniec"; }, false},
+        {"kong aktywnego w koncu", [&](Stol& s) { kong(s, s.gra->aktywnyGracz); s.gra->stan = StanRozgrywki::koniec; }, true},
+        {"kong innego w koncu", [&](Stol& s) { kong(s, s.Inny()); s.gra->stan = StanRozgrywki::koniec; }, false},
         {"para i pung nie sa kongami",
          [](Stol& s) {
              s.gra->gracze[s.Inny()].ukladyOdkryte[0].kamienie = "K1K1";
@@ -447,7 +448,7 @@ TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {
         {"dwa kongi", [&](Stol& s) {
              kong(s, s.gra->aktywnyGracz);
              s.gra->gracze[s.gra->aktywnyGracz].ukladyOdkryte[4].kamienie = "B3B3B3B3";
-             s.gra->stan = "koniec";
+             s.gra->stan = StanRozgrywki::koniec;
          }, false},
     };
     for (const Przypadek& p : przypadki) {
@@ -458,7 +459,7 @@ TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {
         const std::string blad = SprawdzNiezmienniki(*s.gra);
         EXPECT_EQ(blad.empty(), p.dobry) << p.nazwa << ": " << blad;
         EXPECT_EQ(straznik.Sprawdz(*s.gra), blad) << p.nazwa;
-        s.gra->stan = "odrzucanie";
+        s.gra->stan = StanRozgrywki::odrzucanie;
         s.Odrzuc();
         EXPECT_EQ(straznik.Sprawdz(*s.gra), SprawdzNiezmienniki(*s.gra)) << p.nazwa;
     }
@@ -670,10 +671,10 @@ TEST(Niezmienniki, StraznikPrzechodziRuchyBezPelnego) {
         r.kamienie[r.odrzucony].stan = Stan::mar;
         *std::find(r.martwe.begin(), r.martwe.end(), -1) = r.odrzucony;
         r.odrzucony = -1;
-        r.stan = "dobieranie";
+        r.stan = StanRozgrywki::dobieranie;
         sprawdz("discard dies");
         ASSERT_GE(s.rozdanie.DobierzZMuru(r.aktywnyGracz), 0);
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         sprawdz("draw");
     }
 }

@@ -51,7 +51,7 @@ double SekundySilnika(const KOpcjeSieci& o)
         stol.okno.NowaRozgrywka();
         stol.okno.RozpocznijRozgrywke();
         stol.okno.Graj();
-        for (int s = 0; stol.gra->stan != "koniec" && s < 100000; ++s) stol.okno.tmOpoznijBotaTimer();
+        for (int s = 0; stol.gra->stan != StanRozgrywki::koniec && s < 100000; ++s) stol.okno.tmOpoznijBotaTimer();
     }
     return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }

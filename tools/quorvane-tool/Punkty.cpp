@@ -74,7 +74,7 @@ std::string Wygrana(KRozgrywka& r, const KUstawienia& ustawienia, const KOpisWyg
     if (!o.zMuru.empty()) {
         // The seat drew its winning tile and is to discard.
         if (std::string blad = Daj(r, w, o.zMuru, Stan::zakr, r.otrzymany); !blad.empty()) return blad;
-        r.stan = "odrzucanie";
+        r.stan = StanRozgrywki::odrzucanie;
         r.czyWygranaZMuru = true;
         ZnajdzMozliweUklady(r, ustawienia, w, -1, false, nullptr);
     } else {
@@ -82,7 +82,7 @@ std::string Wygrana(KRozgrywka& r, const KUstawienia& ustawienia, const KOpisWyg
         if (std::string blad = Daj(r, o.odrzucajacy, o.zDyskardu, Stan::odrz, r.odrzucony); !blad.empty())
             return blad;
         r.graczOdrzucajacy = o.odrzucajacy;
-        r.stan = "licytacja";
+        r.stan = StanRozgrywki::licytacja;
         ZnajdzMozliweUklady(r, ustawienia, w, r.odrzucony, false, nullptr);
         g.DodajKamienReka(r.odrzucony);
         r.kamienie[r.odrzucony].stan = Stan::zakr;
@@ -100,7 +100,7 @@ std::string Wygrana(KRozgrywka& r, const KUstawienia& ustawienia, const KOpisWyg
     }
     g.UstawRekeKorzystnie(r.kamienie);
     g.mahjong = mahjong;
-    r.stan = "mahjong";
+    r.stan = StanRozgrywki::mahjong;
     UstawSytuacjeWygranej(r, ustawienia);
     for (const auto f : o.flagi) UstawFlage(r, f);
     PoliczMahjonga(r, ustawienia);
@@ -180,7 +180,7 @@ int PolecenieScore(std::span<const std::string_view> argumenty, std::ostream& ou
 
     if (czyGulasz) {
         if (opcjiWygranej > 0) return zle("a drawn hand takes only --rules, --round and --riichi");
-        r.stan = "gulasz";
+        r.stan = StanRozgrywki::gulasz;
         PoliczGulasz(r);
     } else {
         if (o.zwyciezca < 0 || !czyReka) return zle("a won hand needs --seat-wind and --hand (or give --drawn-hand)");

@@ -87,7 +87,7 @@ const std::string& KStraznikNiezmiennikow::Pelne(const KRozgrywka& gra)
 // Every hand holds the number of tiles the turn state asks, a kong counted as three.
 bool KStraznikNiezmiennikow::CzyLiczbyDobre(const KRozgrywka& gra) const
 {
-    const KFazaRak faza = FazaRak(StanZTekstu(gra.stan));
+    const KFazaRak faza = FazaRak(gra.stan);
     for (int s = 0; s < LICZBA_GRACZY; ++s)
         if (!CzyLiczbaDobra(ileWRece_[s] - kongi_[s], DozwoloneLiczby(s == gra.aktywnyGracz, faza)))
             return false;

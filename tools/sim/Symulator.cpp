@@ -60,9 +60,9 @@ private:
             wynik_.transkrypt += "PARTIA;" + std::to_string(nrGry_) + ";" + std::to_string(p) + "\n";
         Sprawdz("deal");
         stol_.okno.Graj();
-        for (int sekunda = 0; gra.stan != "koniec" && wynik_.naruszenie.empty(); ++sekunda) {
+        for (int sekunda = 0; gra.stan != StanRozgrywki::koniec && wynik_.naruszenie.empty(); ++sekunda) {
             if (sekunda >= LIMIT_SEKUND || !stol_.okno.tmOpoznijBota.CzyWlaczony()) {
-                Naruszenie("clock", "the hand stands still in \"" + gra.stan + "\"");
+                Naruszenie("clock", "the hand stands still in \"" + std::string(Tekst(gra.stan)) + "\"");
                 return;
             }
             if (stol_.okno.tmRozgrywka.CzyWlaczony())

@@ -198,11 +198,11 @@ private:
             Sprawdz("deal");
             stol_.okno.Graj();
         }
-        for (int sekunda = 0; gra.stan != "koniec" && Dalej(); ++sekunda) {
-            if (!zapisano_ && krok_ >= a_.zapiszPoKroku && gra.stan == "licytacja")
+        for (int sekunda = 0; gra.stan != StanRozgrywki::koniec && Dalej(); ++sekunda) {
+            if (!zapisano_ && krok_ >= a_.zapiszPoKroku && gra.stan == StanRozgrywki::licytacja)
                 Zapisz();
             if (sekunda >= LIMIT_SEKUND || !stol_.okno.tmOpoznijBota.CzyWlaczony())
-                return Blad("the hand stands still in \"" + gra.stan + "\"");
+                return Blad("the hand stands still in \"" + std::string(Tekst(gra.stan)) + "\"");
             if (stol_.okno.tmRozgrywka.CzyWlaczony())
                 stol_.okno.tmRozgrywkaTimer();
             stol_.okno.tmOpoznijBotaTimer();

@@ -76,9 +76,9 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     KWejscieStolu& wejscie = okno->WejscieStolu();
     int odrzucenia = 0, zgloszenia = 0, pasy = 0;
-    for (int krok = 0; krok < 5000 && r.stan != "koniec"; ++krok) {
+    for (int krok = 0; krok < 5000 && r.stan != StanRozgrywki::koniec; ++krok) {
         const KGracz& g = r.gracze[LOKALNY];
-        if (r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie" && wejscie.glCzyAktywneKamienie) {
+        if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie && wejscie.glCzyAktywneKamienie) {
             if (!g.mozliweMahjongi.empty()) {
                 Kliknij(SrodekPrzycisku(PRZYCISK_SELFMAHJONG));
                 ++zgloszenia;
@@ -92,7 +92,7 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
             Kliknij(SrodekKamienia(nr));
             ASSERT_NE(r.kamienie[nr].stan, Stan::zakr) << "the click did not discard tile " << nr;
             ++odrzucenia;
-        } else if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja" &&
+        } else if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::licytacja &&
                    okno->grafika.glStany.glStanDalej != STAN_WYLACZONY) {
             const std::size_t bidy = r.licytacja.size();
             int przycisk = PRZYCISK_DALEJ;
@@ -106,7 +106,7 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
                 przycisk = PRZYCISK_CHOW;
             (przycisk == PRZYCISK_DALEJ ? pasy : zgloszenia) += 1;
             Kliknij(SrodekPrzycisku(przycisk));
-            ASSERT_TRUE(r.licytacja.size() != bidy || r.aktywnyGracz != LOKALNY || r.stan != "licytacja")
+            ASSERT_TRUE(r.licytacja.size() != bidy || r.aktywnyGracz != LOKALNY || r.stan != StanRozgrywki::licytacja)
                 << "the click made no bid";
         } else if (sterownik.tmOpoznijBota.CzyWlaczony()) {
             sterownik.tmOpoznijBotaTimer();
@@ -114,7 +114,7 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
             QTest::qWait(5);
         }
     }
-    EXPECT_EQ(r.stan, "koniec");
+    EXPECT_EQ(r.stan, StanRozgrywki::koniec);
     RecordProperty("odrzucenia", odrzucenia);
     RecordProperty("zgloszenia", zgloszenia);
     RecordProperty("pasy", pasy);
@@ -133,14 +133,14 @@ TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja)
     RozpocznijGrePojedyncza(*okno, 20261214);
     const KRozgrywka& r = okno->rozgrywka;
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
-    for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie"); ++krok) {
-        if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja")
+    for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie); ++krok) {
+        if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::licytacja)
             Kliknij(SrodekPrzycisku(PRZYCISK_DALEJ));
         else if (sterownik.tmOpoznijBota.CzyWlaczony())
             sterownik.tmOpoznijBotaTimer();
     }
     ASSERT_EQ(r.aktywnyGracz, LOKALNY);
-    ASSERT_EQ(r.stan, "odrzucanie");
+    ASSERT_EQ(r.stan, StanRozgrywki::odrzucanie);
     const KGracz& g = r.gracze[LOKALNY];
     const int drugi = g.reka[1];
     QTest::mouseMove(okno->panRozgrywkaGL, SrodekPrzycisku(PRZYCISK_MENU));
@@ -211,7 +211,7 @@ TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego)
     EXPECT_EQ(komunikaty[0].second, QString::fromUtf8("Nie możesz zgłosić układu CHOW."));
     EXPECT_EQ(wlasciciel, &okno);
     EXPECT_EQ(okno.rozgrywka.aktywnyGracz, LOKALNY);  // no bid was made
-    EXPECT_EQ(okno.rozgrywka.stan, "licytacja");
+    EXPECT_EQ(okno.rozgrywka.stan, StanRozgrywki::licytacja);
 }
 
 } // namespace

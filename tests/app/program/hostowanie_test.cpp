@@ -124,7 +124,7 @@ TEST(Hostowanie, AClientLostDuringTheTransferLeavesNobodyAndTheGameIsGivenUp)
     klient.abort();
     ASSERT_TRUE(Czekaj([&] { return !FOknoStartowe->isHidden(); }));
     EXPECT_TRUE(h.komunikaty.contains("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."));
-    EXPECT_EQ(h.okno.rozgrywka.stan, "koniec");
+    EXPECT_EQ(h.okno.rozgrywka.stan, StanRozgrywki::koniec);
     EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
     EXPECT_FALSE(FOknoUstawieniaGry->tmWyslijDaneRozgrywki.isActive());

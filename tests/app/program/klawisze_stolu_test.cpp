@@ -55,8 +55,8 @@ protected:
     void DoRuchuGracza()
     {
         const KRozgrywka& r = okno->rozgrywka;
-        for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie"); ++krok) {
-            if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja")
+        for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie); ++krok) {
+            if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::licytacja)
                 FOknoRozgrywka->LicytujDalej();
             else if (FOknoRozgrywka->tmOpoznijBota.CzyWlaczony())
                 FOknoRozgrywka->tmOpoznijBotaTimer();
@@ -64,7 +64,7 @@ protected:
                 QTest::qWait(5);
         }
         ASSERT_EQ(r.aktywnyGracz, LOKALNY);
-        ASSERT_EQ(r.stan, "odrzucanie");
+        ASSERT_EQ(r.stan, StanRozgrywki::odrzucanie);
     }
     int Odrzucone() const
     {
@@ -143,8 +143,8 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
     ASSERT_EQ(okno->ustawienia.setCzasRuchu, 15);
     KRozgrywka& r = okno->rozgrywka;
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
-    for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == "licytacja"); ++krok) {
-        if (r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie")
+    for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::licytacja); ++krok) {
+        if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie)
             sterownik.OdrzucWybranyKamien(LOKALNY, 0);
         else if (sterownik.tmOpoznijBota.CzyWlaczony())
             sterownik.tmOpoznijBotaTimer();
@@ -152,7 +152,7 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
             QTest::qWait(5);
     }
     ASSERT_EQ(r.aktywnyGracz, LOKALNY);
-    ASSERT_EQ(r.stan, "licytacja");
+    ASSERT_EQ(r.stan, StanRozgrywki::licytacja);
     ASSERT_TRUE(sterownik.tmRozgrywka.CzyWlaczony());
     r.gracze[LOKALNY].mozliwePungi.clear();
     const int czas = r.liczCzasRuchu;
@@ -162,7 +162,7 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
         QString tekst;
         bool zegar = true;
         int czas = -1;
-        std::string stan;
+        StanRozgrywki stan = StanRozgrywki::koniec;
     } wOknie;
     QTimer::singleShot(50, [&] {
         auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget());
@@ -178,12 +178,12 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
     EXPECT_EQ(wOknie.tekst, QString::fromUtf8("Nie możesz zgłosić układu PUNG."));
     EXPECT_FALSE(wOknie.zegar);
     EXPECT_EQ(wOknie.czas, czas);
-    EXPECT_EQ(wOknie.stan, "licytacja");
+    EXPECT_EQ(wOknie.stan, StanRozgrywki::licytacja);
     // Closed: the clock runs on from where it stood and the claim chance is still there.
     EXPECT_TRUE(sterownik.tmRozgrywka.CzyWlaczony());
     EXPECT_EQ(r.liczCzasRuchu, czas);
     EXPECT_EQ(r.aktywnyGracz, LOKALNY);
-    EXPECT_EQ(r.stan, "licytacja");
+    EXPECT_EQ(r.stan, StanRozgrywki::licytacja);
 
     // A bot waiting on its delay waits while a box is open, and goes on after it.
     sterownik.LicytujDalej();
@@ -225,7 +225,7 @@ TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar)
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_EQ(r.liczCzasRuchu, czas);
     EXPECT_EQ(r.aktywnyGracz, LOKALNY);
-    EXPECT_EQ(r.stan, "odrzucanie");
+    EXPECT_EQ(r.stan, StanRozgrywki::odrzucanie);
 }
 
 // In the in-game menu the game stands; a box opened there (the save's name) leaves it

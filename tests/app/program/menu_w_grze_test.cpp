@@ -31,7 +31,7 @@ namespace {
 
 bool CzyRozdanieTrwa(const KRozgrywka& r)
 {
-    return r.stan == "odrzucanie" || r.stan == "licytacja" || r.stan == "dobieranie";
+    return r.stan == StanRozgrywki::odrzucanie || r.stan == StanRozgrywki::licytacja || r.stan == StanRozgrywki::dobieranie;
 }
 
 void PokazMenu()
@@ -186,7 +186,7 @@ TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved)
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
-    okno.rozgrywka.stan = "zepsuty"; // a record that would not load again is not saved
+    okno.rozgrywka.gracze[0].licytuje = "zepsuty"; // a record that would not load again is not saved
     KOdpowiedzi odpowiedzi({0}, "nieudana");
     FOknoStartowe->Uruchom(pmZapiszGre);
     ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);

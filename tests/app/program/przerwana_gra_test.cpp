@@ -16,7 +16,7 @@ namespace {
 // no discard on offer. The arbitration gives the winner "tile -1", which throws.
 void BezOdrzuconego(KRozgrywka& r)
 {
-    r.stan = "licytacja";
+    r.stan = StanRozgrywki::licytacja;
     r.licytacja = {"pas", "pas", "K1K1K1"};
     r.odrzucony = -1;
 }
@@ -63,6 +63,6 @@ TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem)
     // a new game after it plays as ever
     komunikaty.clear();
     RozpocznijGrePojedyncza(okno, 20261216);
-    EXPECT_TRUE(okno.rozgrywka.stan == "odrzucanie" || okno.rozgrywka.stan == "licytacja") << okno.rozgrywka.stan;
+    EXPECT_TRUE(okno.rozgrywka.stan == StanRozgrywki::odrzucanie || okno.rozgrywka.stan == StanRozgrywki::licytacja) << okno.rozgrywka.stan;
     EXPECT_TRUE(komunikaty.empty());
 }

@@ -181,7 +181,7 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange)
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return); // START
-    ASSERT_NE(okno.rozgrywka.stan, "koniec");
+    ASSERT_NE(okno.rozgrywka.stan, StanRozgrywki::koniec);
     // The table's settings button.
     okno.menuTypOknaUstawien = "rozgrywkowe";
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
@@ -224,7 +224,7 @@ TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand)
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
     const std::string bot = okno.rozgrywka.gracze[0].nazwa;
     const int punkty = okno.rozgrywka.gracze[1].punkty;
-    okno.rozgrywka.stan = "koniec";
+    okno.rozgrywka.stan = StanRozgrywki::koniec;
     KWidokGry widok(okno);
     widok.PokazUstawieniaMiedzyPartiami();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
@@ -237,7 +237,7 @@ TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand)
     Klawisz(&u, Qt::Key_Return);
     EXPECT_TRUE(u.isHidden());
     EXPECT_EQ(okno.rozgrywka.nrPartii, 1);
-    EXPECT_NE(okno.rozgrywka.stan, "koniec");
+    EXPECT_NE(okno.rozgrywka.stan, StanRozgrywki::koniec);
     EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, bot);        // the same game goes on
     EXPECT_EQ(okno.rozgrywka.gracze[1].punkty, punkty);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
@@ -263,7 +263,7 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft)
         Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.rozgrywka.nrPartii = p.nrPartii;
-        okno.rozgrywka.stan = "koniec";
+        okno.rozgrywka.stan = StanRozgrywki::koniec;
         KWidokGry(okno).PokazUstawieniaMiedzyPartiami();
         FOknoRozgrywka->tmOpoznijBota.Wlacz();
         KNotowaneKomunikaty komunikaty(p.odpowiedz);
@@ -289,7 +289,7 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes)
         OtworzPojedyncza();
         Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
         okno.menuTypOknaStartowego = "rozgrywkowe";
-        okno.rozgrywka.stan = "koniec";
+        okno.rozgrywka.stan = StanRozgrywki::koniec;
         KWidokGry(okno).PokazUstawieniaMiedzyPartiami();
         ASSERT_TRUE(FOknoUstawieniaGry->pPowrotDoGry->isHidden());
         KNotowaneKomunikaty komunikaty(odpowiedz);
@@ -341,7 +341,7 @@ TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing)
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
-    const std::string stan = okno.rozgrywka.stan;
+    const StanRozgrywki stan = okno.rozgrywka.stan;
     KNotowaneKomunikaty komunikaty;
     FOknoUstawieniaGry->bStartClick();
     EXPECT_TRUE(komunikaty.teksty.empty());

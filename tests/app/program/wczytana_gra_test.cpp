@@ -44,16 +44,16 @@ TEST(WczytanaGra, IsDrawnAndPlayedOnWithAClickAtTheTable)
 
     // Play on until the local player is to discard, then save there.
     RozpocznijGrePojedyncza(*okno, 20261214);
-    for (int krok = 0; krok < 2000 && !(r.aktywnyGracz == LOKALNY && r.stan == "odrzucanie"); ++krok) {
-        ASSERT_NE(r.stan, "koniec");
-        if (r.aktywnyGracz == LOKALNY && r.stan == "licytacja")
+    for (int krok = 0; krok < 2000 && !(r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie); ++krok) {
+        ASSERT_NE(r.stan, StanRozgrywki::koniec);
+        if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::licytacja)
             sterownik.LicytujDalej();
         else if (sterownik.tmOpoznijBota.CzyWlaczony())
             sterownik.tmOpoznijBotaTimer();
         else
             QTest::qWait(5);
     }
-    ASSERT_EQ(r.stan, "odrzucanie");
+    ASSERT_EQ(r.stan, StanRozgrywki::odrzucanie);
     {
         KZapisGry zapis(okno->rozgrywka, okno->ustawienia, sterownik, sciezki.folderZapisanychGier);
         TFModalOknoProgress postep;
@@ -73,7 +73,7 @@ TEST(WczytanaGra, IsDrawnAndPlayedOnWithAClickAtTheTable)
     ASSERT_TRUE(okno->panRozgrywkaGL->isVisible());
     EXPECT_EQ(Reka(r.gracze[LOKALNY]), zapisanaReka);
     ASSERT_EQ(r.aktywnyGracz, LOKALNY);
-    ASSERT_EQ(r.stan, "odrzucanie");
+    ASSERT_EQ(r.stan, StanRozgrywki::odrzucanie);
     ASSERT_TRUE(okno->WejscieStolu().glCzyAktywneKamienie);
 
     int nr = -1;

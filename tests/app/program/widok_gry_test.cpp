@@ -101,7 +101,7 @@ TEST(KWidokGry, ResultsPageThroughTheHandsOfTheGame)
     TFOknoGlowne okno(dane.Folder() / "program");
     okno.ustawienia.setIlePartii = 3;
     okno.rozgrywka.nrPartii = 1;
-    okno.rozgrywka.stan = "mahjong";
+    okno.rozgrywka.stan = StanRozgrywki::mahjong;
     okno.rozgrywka.wynikiPartii[0] = WygranaAli();
 
     std::vector<int> strony;

@@ -42,7 +42,7 @@ public:
 
     void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
     {
-        analizy.push_back({gracz, CzyPoLicytacji(gra), false, false, gra.stan == "odrzucanie"});
+        analizy.push_back({gracz, CzyPoLicytacji(gra), false, false, gra.stan == StanRozgrywki::odrzucanie});
         KRegulyGry::ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
     }
     void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
@@ -66,7 +66,7 @@ public:
     }
     void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) override
     {
-        analizy.push_back({gracz, false, false, true, gra.stan == "odrzucanie"});
+        analizy.push_back({gracz, false, false, true, gra.stan == StanRozgrywki::odrzucanie});
         auto pelna = std::make_unique<KRozgrywka>(gra);
         KRegulyGry::ZnajdzMozliweUklady(*pelna, gracz, odrzucony, false);
         KRegulyGry::ZnajdzUkladyWlasne(gra, gracz, odrzucony);
@@ -88,7 +88,7 @@ public:
     int ileWlasnychZDeklaracja = 0;  // own-turn analyses that found a winning hand or a kong
 
 private:
-    static bool CzyPoLicytacji(const KRozgrywka& gra) { return gra.stan == "licytacja" && gra.licytacja.size() >= 3; }
+    static bool CzyPoLicytacji(const KRozgrywka& gra) { return gra.stan == StanRozgrywki::licytacja && gra.licytacja.size() >= 3; }
     KKonsola* konsola_;
 };
 
@@ -157,11 +157,11 @@ private:
     {
         KRozgrywka& r = *gra;
         for (int krok = 0; krok < 100000; ++krok) {
-            if (r.stan == "koniec") return true;
+            if (r.stan == StanRozgrywki::koniec) return true;
             const int w = r.aktywnyGracz;
-            if (r.gracze[w].typ == RodzajGracza::czlowiek && r.stan == "licytacja") {
+            if (r.gracze[w].typ == RodzajGracza::czlowiek && r.stan == StanRozgrywki::licytacja) {
                 okno->ZglosUklad(w, okno->boty.WybierzLicytacjeBota(w));
-            } else if (r.gracze[w].typ == RodzajGracza::czlowiek && r.stan == "odrzucanie") {
+            } else if (r.gracze[w].typ == RodzajGracza::czlowiek && r.stan == StanRozgrywki::odrzucanie) {
                 okno->OdrzucWybranyKamien(w, okno->boty.WybierzKamienBota(w));
             } else if (okno->tmOpoznijBota.CzyWlaczony()) {
                 okno->tmOpoznijBotaTimer();

@@ -79,9 +79,9 @@ TEST(Mur, BonusReplacementThatIsItselfABonusTile) {
 TEST(Mur, FailedBonusReplacementSetsTheTileAsideAndEndsTheHand) {
     auto s = PoRozdaniu(Zamiana({{55, 136}}));
     s->r.kamienie[0].stan = Stan::mar;  // the back tile is already out of the wall
-    s->r.stan = "dobieranie";
+    s->r.stan = StanRozgrywki::dobieranie;
     EXPECT_EQ(s->rozdanie.DobierzZMuru(3), -1);
-    EXPECT_EQ(s->r.stan, "gulasz");
+    EXPECT_EQ(s->r.stan, StanRozgrywki::gulasz);
     EXPECT_EQ(s->r.kamienie[55].stan, KStan(Stan::prem));
     EXPECT_EQ(s->r.gracze[3].premiowe[0], 55);
     EXPECT_EQ(s->r.otrzymany, -1);
@@ -97,11 +97,11 @@ TEST(Mur, FailedBonusReplacementSetsTheTileAsideAndEndsTheHand) {
 TEST(Mur, FrontTileOutOfTheWallEndsTheHandAndChangesNothingElse) {
     auto s = PoRozdaniu();
     s->r.kamienie[55].stan = Stan::prem;  // the back pointer got there first
-    s->r.stan = "dobieranie";
+    s->r.stan = StanRozgrywki::dobieranie;
     const KKamienie kamienie = s->r.kamienie;
     const auto reka = s->r.gracze[3].reka;
     EXPECT_EQ(s->rozdanie.DobierzZMuru(3), -1);
-    EXPECT_EQ(s->r.stan, "gulasz");
+    EXPECT_EQ(s->r.stan, StanRozgrywki::gulasz);
     EXPECT_EQ(s->r.wyrwaLewa, 55);
     EXPECT_EQ(s->r.gracze[3].reka, reka);
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) EXPECT_EQ(s->r.kamienie[nr].stan, kamienie[nr].stan);
@@ -144,7 +144,7 @@ TEST(Mur, TheWallEndsAtItsThresholdPerRuleSet) {
         Odrzuc(*s, 1, nr);
         EXPECT_TRUE(s->rozdanie.CzyKoniecMuru());
         EXPECT_EQ(s->rozdanie.DobierzZMuru(0), -1) << p.zasady;
-        EXPECT_EQ(s->r.stan, "gulasz");
+        EXPECT_EQ(s->r.stan, StanRozgrywki::gulasz);
         EXPECT_EQ(s->IleWStanie(Stan::mur), p.prog);
     }
 }
@@ -239,7 +239,7 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
                 ASSERT_EQ(s->rozdanie.IleWMurze(), s->IleWStanie(Stan::mur)) << zasady << " " << ziarno;
             }
             EXPECT_EQ(s->rozdanie.IleWMurze(), s->IleWStanie(Stan::mur));
-            EXPECT_EQ(s->r.stan, "gulasz");
+            EXPECT_EQ(s->r.stan, StanRozgrywki::gulasz);
             for (int g = 0; g < 4; ++g) {
                 EXPECT_EQ(s->IleWRece(g), 13) << zasady << " " << ziarno;
                 for (int nr : s->r.gracze[g].reka) {

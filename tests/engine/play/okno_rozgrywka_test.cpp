@@ -34,7 +34,7 @@ struct Licytacja : StolKontrolera {
     void Licytuj(const std::vector<std::string>& bidy)
     {
         for (const std::string& bid : bidy) {
-            ASSERT_EQ(r.stan, "licytacja");
+            ASSERT_EQ(r.stan, StanRozgrywki::licytacja);
             if (bid == "pas") {
                 okno.LicytujDalej();
             } else {
@@ -88,7 +88,7 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
         t.Start();
         t.Licytuj(p.bidy);
         const int poDealerze = NastepneMiejsce(t.dealer);
-        EXPECT_EQ(t.r.stan, p.stan);
+        EXPECT_EQ(Tekst(t.r.stan), p.stan);
         EXPECT_TRUE(t.r.licytacja.empty());
         for (const KGracz& g : t.r.gracze)
             EXPECT_EQ(g.licytuje, "");
@@ -122,7 +122,7 @@ TEST(Arbitraz, ADiscardNobodyClaimsLeavesAFullDeadListAsItIs)
     EXPECT_EQ(t.r.kamienie[t.odrzucony].stan, Stan::mar);
     EXPECT_TRUE(t.r.licytacja.empty());
     EXPECT_EQ(t.r.aktywnyGracz, NastepneMiejsce(t.dealer));
-    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
 }
 
 TEST(Arbitraz, AClaimedKongDrawsAReplacementAndIsNoDrawnWin)
@@ -132,7 +132,7 @@ TEST(Arbitraz, AClaimedKongDrawsAReplacementAndIsNoDrawnWin)
     t.Licytuj({"pas", "pas", "K5K5K5K5"});
     const int zwyciezca = NastepneMiejsce(t.dealer + 2);
     EXPECT_EQ(t.r.aktywnyGracz, zwyciezca);
-    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     EXPECT_GE(t.r.otrzymany, 0);  // the replacement draw came straight after the claim
     EXPECT_TRUE(t.r.czyWygranaZMuru);
 }
@@ -148,7 +148,7 @@ TEST(Arbitraz, AWinOnTheFirstBidEndsTheHandAtOnce)
     t.Start();
     const int bidder = t.r.aktywnyGracz;
     t.okno.ZglosUklad(bidder, mahjong);
-    EXPECT_EQ(t.r.stan, "koniec");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::koniec);
     EXPECT_EQ(t.reguly.ileMahjongow, 1);
     EXPECT_EQ(t.r.gracze[bidder].mahjong, mahjong);
     EXPECT_EQ(t.r.kamienie[t.odrzucony].stan, Stan::odrz);  // the discard stays outside the hand
@@ -163,7 +163,7 @@ TEST(Arbitraz, AfterAClaimedPungTheWinIsNotSelfDrawn)
     Licytacja t;
     t.Start();
     t.Licytuj({"K5K5K5", "pas", "pas"});
-    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     EXPECT_FALSE(t.r.czyWygranaZMuru);
 }
 
@@ -176,7 +176,7 @@ TEST(OpoznienieBota, OneTickBeforeEveryBotBidAndBeforeArbitration)
     t.Rozdaj(0);
     t.okno.Graj();
     // the bot dealer discards in the first step, without a delay
-    EXPECT_EQ(t.r.stan, "licytacja");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::licytacja);
     EXPECT_EQ(t.r.graczOdrzucajacy, 0);
     EXPECT_TRUE(t.okno.tmOpoznijBota.CzyWlaczony());
     std::vector<std::size_t> bidy;
@@ -187,7 +187,7 @@ TEST(OpoznienieBota, OneTickBeforeEveryBotBidAndBeforeArbitration)
     EXPECT_EQ(bidy, (std::vector<std::size_t>{1, 2, 3, 0, 0}));
     // tick 4 arbitrated and the next seat drew at once; tick 5 was its discard
     EXPECT_EQ(t.r.graczOdrzucajacy, 3);
-    EXPECT_EQ(t.r.stan, "licytacja");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::licytacja);
 }
 
 TEST(ZegarRuchu, TheTimedOutDiscardComesOnTheSixteenthTick)
@@ -199,11 +199,11 @@ TEST(ZegarRuchu, TheTimedOutDiscardComesOnTheSixteenthTick)
     t.okno.Graj();
     for (int tik = 1; tik <= 15; ++tik) {
         ASSERT_TRUE(t.Tik());
-        ASSERT_EQ(t.r.stan, "odrzucanie") << "tick " << tik;
+        ASSERT_EQ(t.r.stan, StanRozgrywki::odrzucanie) << "tick " << tik;
     }
     EXPECT_EQ(t.r.liczCzasRuchu, 0);
     t.Tik();
-    EXPECT_EQ(t.r.stan, "licytacja");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::licytacja);
     EXPECT_EQ(t.r.graczOdrzucajacy, 2);
 }
 
@@ -234,7 +234,7 @@ TEST(ZegarRuchu, AClaimDoesNotSetTheClockAgain)
         if (t.r.gracze[0].reka[s] >= 0)
             t.Rodzaj(0, s, "K5");
     t.okno.Graj();
-    ASSERT_EQ(t.r.stan, "licytacja");
+    ASSERT_EQ(t.r.stan, StanRozgrywki::licytacja);
     ASSERT_EQ(t.r.aktywnyGracz, 3);
     auto tiki = [&](int n) {
         for (int i = 0; i < n; ++i)
@@ -250,7 +250,7 @@ TEST(ZegarRuchu, AClaimDoesNotSetTheClockAgain)
     t.okno.LicytujDalej();  // back to the bot discarder, which waits a tick to arbitrate
     t.Tik();
     EXPECT_EQ(t.r.aktywnyGracz, 2);
-    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     EXPECT_EQ(t.r.liczCzasRuchu, 12);
 }
 
@@ -280,7 +280,7 @@ TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
     t.okno.LicytujDalej();
     t.okno.LicytujDalej();
     t.okno.LicytujDalej();
-    EXPECT_EQ(t.r.stan, "koniec");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::koniec);
     EXPECT_EQ(t.reguly.ileGulaszy, 1);
     EXPECT_EQ(t.r.aktywnyGracz, 3);
     EXPECT_EQ(t.r.LiczKamienieMuru(), 14);
@@ -325,7 +325,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
         t.okno.PoliczMur();  // the wall set by hand
         const int przod = t.r.wyrwaLewa;
         const int wMurze = t.r.LiczKamienieMuru();
-        t.r.stan = "dobieranie";
+        t.r.stan = StanRozgrywki::dobieranie;
         t.r.aktywnyGracz = 1;
         t.okno.Graj();
         const std::string opis = std::string(p.zasady) + " " + std::to_string(p.wMurze);
@@ -336,9 +336,9 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
             EXPECT_EQ(t.r.LiczKamienieMuru(), wMurze - 1) << opis;
             // the next step ends a wall now at its threshold
             const bool koniec = wMurze - 1 <= progMuru[IndexTypuMahjonga(p.zasady)];
-            EXPECT_EQ(t.r.stan, koniec ? "koniec" : "odrzucanie") << opis;
+            EXPECT_EQ(t.r.stan, koniec ? StanRozgrywki::koniec : StanRozgrywki::odrzucanie) << opis;
         } else {
-            EXPECT_EQ(t.r.stan, "koniec") << opis;
+            EXPECT_EQ(t.r.stan, StanRozgrywki::koniec) << opis;
             EXPECT_EQ(t.reguly.ileGulaszy, 1) << opis;
             EXPECT_EQ(t.r.LiczKamienieMuru(), wMurze) << opis;
             EXPECT_EQ(t.r.wyrwaLewa, przod) << opis;
@@ -398,7 +398,7 @@ TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand)
     StolKontrolera t;
     t.u.setIlePartii = 3;
     t.r.nrPartii = 1;
-    t.r.stan = "odrzucanie";
+    t.r.stan = StanRozgrywki::odrzucanie;
     t.widok.odpowiedziWynikow = {1, 1, 2, 2, 2, 0};
     t.okno.PokazWynikiPartii();
     EXPECT_EQ(t.widok.pokazanePartie, (std::vector<int>{1, 0, 0, 1, 2, 2}));
@@ -416,14 +416,14 @@ TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding)
     t.okno.LicytujDalej();
     t.okno.LicytujDalej();
     t.okno.LicytujDalej();
-    ASSERT_EQ(t.r.stan, "odrzucanie");
+    ASSERT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     int analizy = 0;
     t.reguly.analiza = [&](KGracz&, int, int, bool) { ++analizy; };
     t.okno.WybierzRiichi(3);
     t.okno.WybierzRiichi(3);
     EXPECT_EQ(t.r.gracze[3].riichi, "jest");
     EXPECT_EQ(analizy, 1);
-    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
 }
 
 // While the end of a hand is shown, a nested event that steps the game again must not
@@ -453,7 +453,7 @@ TEST(Siec, AClientLeavesABotsTurnToTheHost)
     t.Gracze("bbcb");
     t.Rozdaj(0);
     t.okno.Graj();
-    EXPECT_EQ(t.r.stan, "odrzucanie");
+    EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     EXPECT_FALSE(t.okno.tmOpoznijBota.CzyWlaczony());
     EXPECT_TRUE(t.siec.wyslane.empty());
 }

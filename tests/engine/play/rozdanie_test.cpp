@@ -169,7 +169,7 @@ TEST(Rozdanie, SeatsTakeRunsOfThirteenAndTheDealerAFourteenth) {
             EXPECT_EQ(g.reka[13], gracz == dealer ? (lewa + 52) % LICZBA_KAMIENI : -1);
             for (int i = 0; i < 13; ++i) EXPECT_EQ(s->r.kamienie[g.reka[i]].gracz, gracz);
         }
-        EXPECT_EQ(s->r.stan, "odrzucanie");
+        EXPECT_EQ(s->r.stan, StanRozgrywki::odrzucanie);
         EXPECT_EQ(s->r.aktywnyGracz, dealer);
     }
 }

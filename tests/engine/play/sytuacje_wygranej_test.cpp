@@ -21,7 +21,7 @@ int Numer(std::string_view rodzaj) {
 // ("K1K2K3" concealed, "K1K2K3:odkr" exposed).
 KRozgrywka Wygrana(const std::vector<std::string>& uklady, const char* odrzucony, const char* otrzymany) {
     KRozgrywka r = NowyStol();
-    r.stan = "mahjong";
+    r.stan = StanRozgrywki::mahjong;
     r.aktywnyGracz = 1;
     for (int s = 0; s < 4; ++s) {
         r.gracze[s].numer = s;
@@ -78,7 +78,7 @@ TEST(SytuacjeWygranej, Waits) {
 
 TEST(SytuacjeWygranej, OutsideAWinTheWaitsKeepTheirValues) {
     KRozgrywka r = Wygrana({"K1K2K3"}, "K2", "");
-    r.stan = std::string("licytacja");
+    r.stan = StanRozgrywki::licytacja;
     r.czyCzekanieBrzegowe = true;
     r.czyOstatniZTypu = true;
     r.czyWygranaZMuru = true;
@@ -167,7 +167,7 @@ TEST(SytuacjeWygranej, LastOfTheWallSelfDrawnRiichiAndKong) {
     EXPECT_FALSE(r.czyWygranaPoKongu);
 
     // riichi follows the active seat, at every step
-    r.stan = std::string("odrzucanie");
+    r.stan = StanRozgrywki::odrzucanie;
     r.aktywnyGracz = 2;
     UstawSytuacjeWygranej(r, chinski);
     EXPECT_FALSE(r.czyRiichi);
@@ -178,12 +178,12 @@ TEST(SytuacjeWygranej, LastOfTheWallSelfDrawnRiichiAndKong) {
 TEST(SytuacjeWygranej, ReplacementTileLastsUntilTheDiscard) {
     KRozgrywka r = Wygrana({}, "", "");
     r.czyPoWymianie = true;
-    for (const char* stan : {"dobieranie", "odrzucanie", "mahjong"}) {
+    for (StanRozgrywki stan : {StanRozgrywki::dobieranie, StanRozgrywki::odrzucanie, StanRozgrywki::mahjong}) {
         r.stan = stan;
         UstawSytuacjeWygranej(r, chinski);
         EXPECT_TRUE(r.czyPoWymianie) << stan;
     }
-    r.stan = std::string("licytacja");
+    r.stan = StanRozgrywki::licytacja;
     UstawSytuacjeWygranej(r, chinski);
     EXPECT_FALSE(r.czyPoWymianie);
 }
@@ -223,7 +223,7 @@ TEST(SytuacjeWygranej, Blessings) {
     }
     KRozgrywka r = Wygrana(reka, "", "K3");
     r.gracze[1].strona = std::string("E");
-    r.stan = std::string("odrzucanie");
+    r.stan = StanRozgrywki::odrzucanie;
     UstawSytuacjeWygranej(r, chinski);
     EXPECT_FALSE(r.czyBlogoslawienstwoNiebios);  // only at a win
 }

@@ -33,7 +33,7 @@ struct StolWalidatora : StolKontrolera {
 TEST(WalidatorRuchow, WhileDiscarding)
 {
     StolWalidatora t;
-    ASSERT_EQ(t.r.stan, "odrzucanie");
+    ASSERT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     const int odkryty = t.SlotOdkryty();
     ASSERT_GE(odkryty, 0);
     struct Przypadek {
@@ -74,7 +74,7 @@ TEST(WalidatorRuchow, WhileBidding)
 {
     StolWalidatora t;
     t.okno.OdrzucWybranyKamien(0, 0);
-    ASSERT_EQ(t.r.stan, "licytacja");
+    ASSERT_EQ(t.r.stan, StanRozgrywki::licytacja);
     KGracz& g = t.r.gracze[3];
     g.mozliweChowy = {"K1K2K3"};
     g.mozliweMahjongi = {"K1K1 K2K2K2 K3K3K3 K4K4K4 K5K5K5"};
@@ -103,9 +103,9 @@ TEST(WalidatorRuchow, WhileBidding)
 TEST(WalidatorRuchow, NothingOnceTheHandIsOver)
 {
     StolWalidatora t;
-    t.r.stan = "koniec";
+    t.r.stan = StanRozgrywki::koniec;
     EXPECT_FALSE(CzyRuchPoprawny(t.r, {Polecenie::odrzuc, 0, 0, {}}));
-    t.r.stan = "dobieranie";
+    t.r.stan = StanRozgrywki::dobieranie;
     EXPECT_FALSE(CzyRuchPoprawny(t.r, {Polecenie::odrzuc, 0, 0, {}}));
 }
 

@@ -26,7 +26,6 @@ struct Przypadek {
 const Przypadek przypadki[] = {
     {"aktywny poza stolem", [](KRozgrywka& r) { r.aktywnyGracz = -1; }, "active seat -1"},
     {"cztery oferty", [](KRozgrywka& r) { r.licytacja.assign(4, "pas"); }, "4 bids"},
-    {"stan nieznany", [](KRozgrywka& r) { r.stan = "przerwa"; }, "state \"przerwa\""},
     {"kamien w dwoch rekach", [](KRozgrywka& r) { r.gracze[1].reka[13] = Pierwszy(r, 3); }, "in the hand of seat 1"},
     {"odrzucony poza numerami", [](KRozgrywka& r) { r.odrzucony = 144; }, "discard out of place"},
     {"odrzucajacy poza stolem", [](KRozgrywka& r) { r.graczOdrzucajacy = 7; }, "discarder 7"},
@@ -59,7 +58,7 @@ const Przypadek przypadki[] = {
     // the discard won by a seat during the bids must be in its hand or still on offer
     {"mahjong z odrzuconym w murze",
      [](KRozgrywka& r) {
-         r.stan = "mahjong";
+         r.stan = StanRozgrywki::mahjong;
          r.kamienie[r.odrzucony].stan = Stan::mur;
      },
      "neither in the winner's hand nor on offer"},
@@ -114,7 +113,7 @@ TEST(Spojnosc, DobranyWRekuAktywnego) {
     r.odrzucony = -1;
     r.licytacja.clear();
     r.aktywnyGracz = d;
-    r.stan = "odrzucanie";
+    r.stan = StanRozgrywki::odrzucanie;
     ASSERT_EQ(SprawdzSpojnoscRozgrywki(r), "");
     r.otrzymany = Pierwszy(r, d);
     EXPECT_EQ(SprawdzSpojnoscRozgrywki(r), "");

@@ -37,7 +37,6 @@ TEST(Walidacja, EveryIndexLikeFieldAndWordIsChecked) {
     } przypadki[] = {
         {"nrPartii = 4", [](KRozgrywka& r) { r.nrPartii = 4; }},
         {"nrPartii = -1", [](KRozgrywka& r) { r.nrPartii = -1; }},
-        {"stan = \"gra\"", [](KRozgrywka& r) { r.stan = "gra"; }},
         {"aktywnyGracz = 4", [](KRozgrywka& r) { r.aktywnyGracz = 4; }},
         {"graczOdrzucajacy = -2", [](KRozgrywka& r) { r.graczOdrzucajacy = -2; }},
         {"wyrwaLewa = 144", [](KRozgrywka& r) { r.wyrwaLewa = 144; }},

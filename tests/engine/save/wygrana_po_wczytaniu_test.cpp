@@ -31,7 +31,7 @@ struct StolBotow {
     }
     // Plays on until the hand ends (or stands still); przedKrokiem runs before each tick.
     void GrajDoKonca(const std::function<void()>& przedKrokiem = {}) {
-        for (int sekunda = 0; s.gra->stan != "koniec" && sekunda < LIMIT_SEKUND; ++sekunda) {
+        for (int sekunda = 0; s.gra->stan != StanRozgrywki::koniec && sekunda < LIMIT_SEKUND; ++sekunda) {
             if (przedKrokiem) przedKrokiem();
             const bool zegarGry = s.okno.tmRozgrywka.CzyWlaczony();
             const bool zegarBota = s.okno.tmOpoznijBota.CzyWlaczony();
@@ -81,8 +81,8 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
             const auto sprawdz = [&] {
                 const KRozgrywka& r = *zywy.s.gra;
                 ASSERT_EQ(SprawdzSpojnoscRozgrywki(r), "");
-                std::string rodzaj = r.stan;
-                if (r.stan == "odrzucanie") rodzaj += r.otrzymany >= 0 ? " po dobraniu" : " po zgloszeniu";
+                std::string rodzaj(Tekst(r.stan));
+                if (r.stan == StanRozgrywki::odrzucanie) rodzaj += r.otrzymany >= 0 ? " po dobraniu" : " po zgloszeniu";
                 if (sprawdzone[rodzaj]++ > 2) return;
                 const std::uint32_t los = StanLosowania();
                 const auto wczytany = ZapiszIWczytaj(zywy, folder);
@@ -123,7 +123,7 @@ TEST(WygranaPoWczytaniu, WygranaZMuruPoWczytaniuPlaconaJakZMuru) {
         zywy.s.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
             const KRozgrywka& r = *zywy.s.gra;
             // declared on the seat's own turn, after a draw, with a discarder before it
-            if (ruch.polecenie != "ZGLOS_UKLAD" || r.stan != "odrzucanie" || !r.czyWygranaZMuru ||
+            if (ruch.polecenie != "ZGLOS_UKLAD" || r.stan != StanRozgrywki::odrzucanie || !r.czyWygranaZMuru ||
                 r.graczOdrzucajacy < 0 || TypUkladu(ruch.argument) != UKLAD_MAHJONG)
                 return;
             const std::uint32_t los = StanLosowania();
@@ -187,7 +187,7 @@ TEST(WygranaPoWczytaniu, ZapisWDobieraniuDobieraIGraDalej) {
         ASSERT_TRUE(WczytajDoWznowienia(wczytany.s.okno, *wczytany.s.gra, wczytany.s.ustawienia, folder.sciezka(),
                                         "gra.ini", postep, blad))
             << blad;
-        EXPECT_EQ(wczytany.s.gra->stan, "dobieranie");
+        EXPECT_EQ(wczytany.s.gra->stan, StanRozgrywki::dobieranie);
         std::optional<KRozgrywka> wczytanyPoDobraniu;
         wczytany.s.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
             if (!wczytanyPoDobraniu && ruch.polecenie != "DOBIERZ") wczytanyPoDobraniu = *wczytany.s.gra;

@@ -44,7 +44,7 @@ TEST(ZapisGry, PlikMaDokladnieTeKluczeWTejKolejnosci) {
     s.u.setIlePartii = 1;
     s.u.setTypMahjonga = "chinski";
     s.r.czasGry = 7;
-    s.r.stan = "odrzucanie";
+    s.r.stan = StanRozgrywki::odrzucanie;
     s.r.odrzucony = -1;
     s.r.aktywnyGracz = 2;
     s.r.wyrwaLewa = 52;

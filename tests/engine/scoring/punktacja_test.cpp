@@ -23,7 +23,7 @@ KRozgrywka Stol() {
         r.gracze[s].punkty = 1000;
         for (auto& u : r.gracze[s].ukladyOdkryte) u.typ = Stan::zakr;
     }
-    r.stan = std::string("mahjong");
+    r.stan = StanRozgrywki::mahjong;
     r.nrPartii = 1;
     return r;
 }
@@ -65,7 +65,7 @@ KUstawienia Zasady(const char* typ) {
 
 TEST(Punktacja, DrawnHand) {
     KRozgrywka r = Stol();
-    r.stan = std::string("gulasz");
+    r.stan = StanRozgrywki::gulasz;
     r.gracze[3].riichi = std::string("jest");  // wind W
     KWynikPartii& w = r.wynikiPartii[1];
     w.punkty = 7;

@@ -109,13 +109,13 @@ struct KHostTestowy : KStolTestowy {
                 throw std::runtime_error("IN_GAME refused");
         for (int krok = 0; krok < 10000; ++krok) {
             const bool czeka = rekord.aktywnyGracz == 0 &&
-                               (czyLicytacja ? rekord.stan == "licytacja" && rekord.licytacja.size() < 3
-                                             : rekord.stan == "odrzucanie");
+                               (czyLicytacja ? rekord.stan == StanRozgrywki::licytacja && rekord.licytacja.size() < 3
+                                             : rekord.stan == StanRozgrywki::odrzucanie);
             if (czeka && !okno.tmOpoznijBota.CzyWlaczony()) return;
-            if (rekord.stan == "koniec") break;
+            if (rekord.stan == StanRozgrywki::koniec) break;
             if (okno.tmOpoznijBota.CzyWlaczony()) {
                 okno.tmOpoznijBotaTimer();
-            } else if (rekord.stan == "odrzucanie") {  // the person, not yet where wanted
+            } else if (rekord.stan == StanRozgrywki::odrzucanie) {  // the person, not yet where wanted
                 for (int slot = 0; slot < SLOTY_REKI; ++slot)
                     if (CzyRuchPoprawny(rekord, {Polecenie::odrzuc, 0, slot, {}})) {
                         okno.OdrzucWybranyKamien(0, slot);

@@ -59,7 +59,7 @@ TEST(CzytnikKlienta, TheHostsMovesRunAsOnTheHostAndLeaveTheSameTable)
     for (int i = 0; i < 10000 && p.h.okno.tmOpoznijBota.CzyWlaczony(); ++i) p.h.okno.tmOpoznijBotaTimer();
     const auto& wyslane = p.h.P(0).wyslane;
     ASSERT_FALSE(wyslane.empty());
-    EXPECT_TRUE(wyslane.back() == "EXECUTE_PLAY_BUFFER*" || p.h.rekord.stan == "koniec");
+    EXPECT_TRUE(wyslane.back() == "EXECUTE_PLAY_BUFFER*" || p.h.rekord.stan == StanRozgrywki::koniec);
     for (const auto& l : wyslane) ASSERT_TRUE(p.k.klient.CzytajLinie(l)) << l;
     EXPECT_EQ(p.k.rekord.stan, p.h.rekord.stan);
     EXPECT_EQ(p.k.rekord.aktywnyGracz, p.h.rekord.aktywnyGracz);
@@ -207,8 +207,8 @@ TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable)
     strumien += "LETS_PLAY;1\r\nIN_GAME;**\r\n";
     h.ustawienia.menuEtap = "rozgrywka";
     h.okno.Graj();
-    for (int i = 0; i < 100000 && h.rekord.stan != "koniec"; ++i) h.okno.tmOpoznijBotaTimer();
-    ASSERT_EQ(h.rekord.stan, "koniec");
+    for (int i = 0; i < 100000 && h.rekord.stan != StanRozgrywki::koniec; ++i) h.okno.tmOpoznijBotaTimer();
+    ASSERT_EQ(h.rekord.stan, StanRozgrywki::koniec);
     for (const auto& l : h.P(0).wyslane) strumien += l + "\r\n";
 
     auto Zagraj = [&](std::size_t ciecie) {
@@ -222,7 +222,7 @@ TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable)
         return k;
     };
     const auto calosc = Zagraj(strumien.size());
-    EXPECT_EQ(calosc->rekord.stan, "koniec");
+    EXPECT_EQ(calosc->rekord.stan, StanRozgrywki::koniec);
     for (int s = 0; s < LICZBA_GRACZY; ++s) EXPECT_EQ(calosc->rekord.gracze[s].punkty, h.rekord.gracze[s].punkty);
     for (std::size_t ciecie = 0; ciecie < strumien.size(); ciecie += 211) {
         const auto k = Zagraj(ciecie);

@@ -117,6 +117,7 @@ TEST(DaneGry, AnyBadValueRefusesTheTransferAndTheLiveGameStays)
         {0, ";nP:0;", ";nP:4;", "nP = 4"},
         {0, ";cG:", ";cG:x", "cG"},
         {0, ";aG:", ";aG:9;aG:", "aG = 9"},
+        {0, ";s:", ";s:przerwa;s:", "s = \"przerwa\" (stan rozgrywki)"},
         {1, ";g0z0:", ";g0z0:144;g0z0:", "g0z0 = 144"},
         {2, ";g1t:bot;", ";g1t:robot;", "g1t = \"robot\""},
         {2, ";g1po:", ";g1po:geniusz;g1po:", "g1po = \"geniusz\""},
