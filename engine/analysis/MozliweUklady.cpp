@@ -773,11 +773,8 @@ WykrywaniePremiiReki WykrywanieZasad(int typ) {
     // The detection of each known rule set is made once: an analysis runs at every step.
     static const std::array<WykrywaniePremiiReki, 4> znane = {WykrywanieZasad(0), WykrywanieZasad(1),
                                                               WykrywanieZasad(2), WykrywanieZasad(3)};
-    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    if (typ >= 0 && typ < static_cast<int>(znane.size()))
-        Analizuj(gracz, kamienie, odrzucony, czyChow, znane[typ], konsola, listy, zPamieci);
-    else
-        Analizuj(gracz, kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy, zPamieci);
+    Analizuj(gracz, kamienie, odrzucony, czyChow, znane[IndeksZasad(ustawienia.setTypMahjonga)], konsola, listy,
+             zPamieci);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 //   void Licznik(const KKlucz&, int&, int domyslna, int max);   // bounds a loop: 0..max
 //   void Rodzaj(const KKlucz&, KRodzaj&);
 //   void StanKamienia(const KKlucz&, KStan&);
+//   void Zasady(const KKlucz&, TypMahjonga&);
 //   void Bajt(const KKlucz&, std::int8_t&, int min, int max);
 // "domyslna" is a saved game's value for an absent key; min..max the values the game can
 // hold, which the record validator checks as well. minusJedenGdyPusty: the network sends
@@ -50,7 +51,7 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
     v.Liczba({"ilePartii", "iP"}, u.setIlePartii, 0, 1, LICZBA_PARTII);
     // bounds the loop over the four results
     v.Licznik({"nrPartii", "nP"}, r.nrPartii, 0, LICZBA_PARTII - 1);
-    v.Tekst({"typMahjonga", "tM"}, u.setTypMahjonga);
+    v.Zasady({"typMahjonga", "tM"}, u.setTypMahjonga);
     for (int i = 0; i <= r.nrPartii; ++i) {
         KWynikPartii& w = r.wynikiPartii[static_cast<std::size_t>(i)];
         v.Tekst({Wynik(i, "gracz"), S("wP", i, "g")}, w.gracz, true);

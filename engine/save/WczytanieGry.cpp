@@ -55,6 +55,7 @@ struct KCzytnikPol {
         if (!stan.empty() && !CzyZnanyStan(stan)) throw KBladDanych(k.zapis + " = \"" + stan + "\" (stan kamienia)");
         w = KStan(stan);
     }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { w = CzytajTypMahjonga(c.Tekst(k.zapis)); }
     // A tile keeps these in a byte; the game's own checks judge the range within it.
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) {
         constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();

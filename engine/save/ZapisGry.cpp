@@ -41,6 +41,7 @@ struct KPisarzPol {
     void Licznik(const KKlucz& k, int& w, int, int) { p.Pisz(k.zapis, w); }
     void Rodzaj(const KKlucz& k, KRodzaj& w) { p.Pisz(k.zapis, w.tekst()); }
     void StanKamienia(const KKlucz& k, KStan& w) { p.Pisz(k.zapis, w.tekst()); }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { p.Pisz(k.zapis, ::Tekst(w)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) { p.Pisz(k.zapis, static_cast<int>(w)); }
 };
 

@@ -287,7 +287,10 @@ void KEkranLobby::Dolaczono()
     ust.nazwaHosta = s.wiersz[0];
     ust.siecHasloStolu = s.skrotHasla;
     ust.serwisHashStolu = s.hashStolu;
-    okno.ustawienia.setTypMahjonga = s.wiersz[2].toStdString();
+    // the host's game data brings the rule set in play; until then a word this copy does not
+    // know leaves the setting as it was
+    if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString()))
+        okno.ustawienia.setTypMahjonga = *typ;
     okno.ustawienia.setIlePartii = s.wiersz[3].toInt();
     okno.ustawienia.setCzasRuchu = s.wiersz[4] == QStringLiteral("∞") ? 0 : s.wiersz[4].toInt();
     ustawieniaProfilu.setRodzajRozgrywki = s.wiersz[6].toInt();

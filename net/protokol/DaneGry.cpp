@@ -27,6 +27,7 @@ struct KPisarzDanych {
     void Licznik(const KKlucz& k, int& w, int, int) { Pozycja(k.siec, std::to_string(w)); }
     void Rodzaj(const KKlucz& k, KRodzaj& w) { Pozycja(k.siec, w.tekst()); }
     void StanKamienia(const KKlucz& k, KStan& w) { Pozycja(k.siec, w.tekst()); }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { Pozycja(k.siec, ::Tekst(w)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) { Pozycja(k.siec, std::to_string(w)); }
 };
 
@@ -54,6 +55,7 @@ struct KCzytnikDanych {
         if (!CzyZnanyStan(stan)) throw KBladDanych(k.siec + " = \"" + stan + "\" (stan kamienia)");
         w = KStan(stan);
     }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { w = CzytajTypMahjonga(pola.Wartosc(k.siec)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int min, int max) {
         w = static_cast<std::int8_t>(WZakresie(k, pola.Liczba(k.siec), min, max));
     }

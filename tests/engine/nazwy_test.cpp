@@ -4,12 +4,12 @@
 #include "Nazwy.h"
 
 TEST(Nazwy, NameToIndexGives255ForUnknown) {
-    EXPECT_EQ(IndexTypuMahjonga("chinski"), 0);
-    EXPECT_EQ(IndexTypuMahjonga("hongkong"), 1);
-    EXPECT_EQ(IndexTypuMahjonga("riichi"), 2);
-    EXPECT_EQ(IndexTypuMahjonga("japonski"), 3);
-    EXPECT_EQ(IndexTypuMahjonga("Chinski"), 255);
-    EXPECT_EQ(IndexTypuMahjonga(""), 255);
+    EXPECT_EQ(TypMahjongaZTekstu("chinski"), TypMahjonga::chinski);
+    EXPECT_EQ(TypMahjongaZTekstu("hongkong"), TypMahjonga::hongkong);
+    EXPECT_EQ(TypMahjongaZTekstu("riichi"), TypMahjonga::riichi);
+    EXPECT_EQ(TypMahjongaZTekstu("japonski"), TypMahjonga::japonski);
+    EXPECT_EQ(TypMahjongaZTekstu("Chinski"), std::nullopt);
+    EXPECT_EQ(TypMahjongaZTekstu(""), std::nullopt);
     EXPECT_EQ(IndexPoziomu("amator"), 0);
     EXPECT_EQ(IndexPoziomu("adept"), 1);
     EXPECT_EQ(IndexPoziomu("mistrz"), 2);
@@ -24,7 +24,7 @@ TEST(Nazwy, NameToIndexGives255ForUnknown) {
 
 TEST(Nazwy, AWordThatSharesOnlyItsLeadingLetterIsUnknown) {
     for (const char* nazwa : {"c", "chinsk", "chinskii", "hongkong ", "r", "riichii", "jap", "xhinski"})
-        EXPECT_EQ(IndexTypuMahjonga(nazwa), 255) << nazwa;
+        EXPECT_EQ(TypMahjongaZTekstu(nazwa), std::nullopt) << nazwa;
     for (const char* nazwa : {"a", "am", "amatorr", "xmator", "ad", "adepci", "mistr", "mistrzz", "Mistrz"})
         EXPECT_EQ(IndexPoziomu(nazwa), 255) << nazwa;
 }
@@ -40,6 +40,13 @@ TEST(Nazwy, BotNames) {
     EXPECT_EQ(NazwaBota(1, "losowy"), "None");
     EXPECT_EQ(NazwaBota(3, "amator"), "None");
     EXPECT_EQ(NazwaBota(-1, "adept"), "None");
+}
+
+TEST(Nazwy, EachRuleSetIsWrittenAsTheWordItIsReadFrom) {
+    for (const TypMahjonga typ : {TypMahjonga::chinski, TypMahjonga::hongkong, TypMahjonga::riichi, TypMahjonga::japonski})
+        EXPECT_EQ(TypMahjongaZTekstu(Tekst(typ)), typ) << Tekst(typ);
+    EXPECT_EQ(Tekst(TypMahjonga::japonski), "japonski");
+    EXPECT_EQ(IndeksZasad(TypMahjonga::riichi), 2u);
 }
 
 TEST(Nazwy, ConstantsByRuleSet) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "Nazwy.h"
 #include "PorownanieRekordu.h"
 #include "Rozgrywka.h"
 
@@ -82,4 +83,4 @@ private:
 // each row's total is its payments less a riichi declarer's 1000 (riichi rules, or any
 // drawn hand), and each seat's score moved by its wind's payments.
 std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed,
-                               bool czyGulasz, int typMahjonga);
+                               bool czyGulasz, TypMahjonga typMahjonga);

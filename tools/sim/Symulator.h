@@ -8,8 +8,10 @@
 #include <map>
 #include <string>
 
+#include "Nazwy.h"
+
 struct KOpcjeSymulacji {
-    std::string reguly = "chinski";
+    TypMahjonga reguly = TypMahjonga::chinski;
     std::array<std::string, 4> poziomy = {"mistrz", "mistrz", "mistrz", "mistrz"};
     int gry = 1;
     int partieNaGre = 4;

@@ -22,7 +22,7 @@ std::string PierwszyMahjong(const char* typ, std::string_view opis) {
     const int odrzucony = Przygotuj(r, 0, opis);
     r.aktywnyGracz = 0;
     KUstawienia u;
-    u.setTypMahjonga = typ;
+    u.setTypMahjonga = TypMahjongaZTekstu(typ).value();
     ZnajdzMozliweUklady(r, u, 0, odrzucony, false, nullptr);
     const auto& m = r.gracze[0].mozliweMahjongi;
     return m.empty() ? std::string() : m.front();
@@ -104,7 +104,7 @@ TEST(MozliweUkladyPremie, SameListsAsWithTheFullDetection) {
         for (int t = 0; t < 4; ++t) {
             SCOPED_TRACE(std::string(typy[t]) + " " + opis);
             KUstawienia u;
-            u.setTypMahjonga = typy[t];
+            u.setTypMahjonga = TypMahjongaZTekstu(typy[t]).value();
             KRozgrywka szybka = NowyStol(), pelna = NowyStol();
             const int odrzucony = Przygotuj(szybka, 0, opis);
             ASSERT_EQ(Przygotuj(pelna, 0, opis), odrzucony);
