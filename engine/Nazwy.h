@@ -26,6 +26,8 @@ inline constexpr std::array<int, 4> punktyStartowe = {500, 500, 25000, 2000};
 // The rule sets, spelt as files, messages and the console write them.
 enum class TypMahjonga : std::uint8_t { chinski, hongkong, riichi, japonski };
 inline constexpr std::array<std::string_view, 4> slowaTypuMahjonga = {"chinski", "hongkong", "riichi", "japonski"};
+inline constexpr std::array<TypMahjonga, 4> typyMahjonga = {TypMahjonga::chinski, TypMahjonga::hongkong,
+                                                             TypMahjonga::riichi, TypMahjonga::japonski};
 constexpr std::string_view Tekst(TypMahjonga typ) { return SlowoWartosci(slowaTypuMahjonga, typ); }
 // Nothing for a word that is none of the four.
 constexpr std::optional<TypMahjonga> TypMahjongaZTekstu(std::string_view slowo) {

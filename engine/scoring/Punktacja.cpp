@@ -67,7 +67,7 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
     ZnajdzMozliwePremie(zwyciezca, r, ustawienia, zwyciezca.mahjong, slowa, premiowe);
     wynik.premie = zwyciezca.mozliwePremie;
 
-    const int typ = static_cast<int>(IndeksZasad(ustawienia.setTypMahjonga));
+    const TypMahjonga typ = ustawienia.setTypMahjonga;
     const int wiatrZwyciezcy = IndexStrony(zwyciezca.strona);
     KWygranaReka reka{wynik.premie, zwyciezca.punktyBazowe, ilePremiowych, wiatrZwyciezcy, -1};
     if (!r.czyWygranaZMuru)

@@ -57,7 +57,7 @@ int PolecenieDetect(std::span<const std::string_view> argumenty, std::ostream& o
     if (!rules || !hand || !words) return zle("--rules, --hand and --words are required");
     const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(*rules);
     if (!typ) return zle("unknown rule set '" + std::string(*rules) + "'");
-    reka.typMahjonga = static_cast<int>(IndeksZasad(*typ));
+    reka.typMahjonga = *typ;
     reka.zestaw = *hand;
     reka.zakryteOdkryte = *words;
 
