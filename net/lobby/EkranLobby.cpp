@@ -287,8 +287,7 @@ void KEkranLobby::Dolaczono()
     ust.nazwaHosta = s.wiersz[0];
     ust.siecHasloStolu = s.skrotHasla;
     ust.serwisHashStolu = s.hashStolu;
-    // the host's game data brings the rule set in play; until then a word this copy does not
-    // know leaves the setting as it was
+    // the lobby lists only rows of a known rule set (SprawdzWierszStolu)
     if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString()))
         okno.ustawienia.setTypMahjonga = *typ;
     okno.ustawienia.setIlePartii = s.wiersz[3].toInt();
