@@ -15,7 +15,7 @@ bool CzyMozeZglosic(const KGracz& g)
 }
 } // namespace
 
-void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, const std::string& zasady, int ilePartii)
+void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjonga zasady, int ilePartii)
 {
     KUstawienia& u = okno.ustawienia;
     u.setTypMahjonga = zasady;

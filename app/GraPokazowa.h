@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "Nazwy.h"
+
 class TFOknoGlowne;
 
 // Deals a new single game of the rule set and starts play on the shown table.
-void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, const std::string& zasady = "chinski",
+void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjonga zasady = TypMahjonga::chinski,
                              int ilePartii = 1);
 
 // Plays on without waiting for the bots' delay, the local player passing and discarding

@@ -57,7 +57,7 @@ TFModalOknoWynikPartii::TFModalOknoWynikPartii(QWidget* wlasciciel)
   panPremie->setFont(czcionka);
 }
 
-void TFModalOknoWynikPartii::Inicjuj(const KPokazWyniku& pokaz, int typMahjonga, int stylKamieni) {
+void TFModalOknoWynikPartii::Inicjuj(const KPokazWyniku& pokaz, TypMahjonga typMahjonga, int stylKamieni) {
   indexPremii = 0;
   wynik = 0;
   widok_ = ZbudujWidokWyniku(pokaz, typMahjonga, stylKamieni, SzerokoscTekstuNaObrazku);
@@ -203,7 +203,7 @@ void TFModalOknoWynikPartii::PrzyciskiLeave() {
   p->UstawObraz(p->objectName() + "Up");
 }
 
-int PokazWynikPartii(const KPokazWyniku& pokaz, int typMahjonga, int stylKamieni, QWidget* wlasciciel) {
+int PokazWynikPartii(const KPokazWyniku& pokaz, TypMahjonga typMahjonga, int stylKamieni, QWidget* wlasciciel) {
   if (const auto& zastepcza = BiezacaOdpowiedz()) return zastepcza(pokaz);
   TFModalOknoWynikPartii okno(wlasciciel);
   okno.Inicjuj(pokaz, typMahjonga, stylKamieni);

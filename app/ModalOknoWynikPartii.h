@@ -18,9 +18,9 @@ class TFModalOknoWynikPartii : public OknoSkorki {
 
   explicit TFModalOknoWynikPartii(QWidget* wlasciciel = nullptr);
 
-  // Fills the dialog with one hand's result under rule set typMahjonga (0..3), tiles in
+  // Fills the dialog with one hand's result under rule set typMahjonga, tiles in
   // style stylKamieni (0..2).
-  void Inicjuj(const KPokazWyniku& pokaz, int typMahjonga, int stylKamieni);
+  void Inicjuj(const KPokazWyniku& pokaz, TypMahjonga typMahjonga, int stylKamieni);
 
   PictureButton* pZamknij;
   PictureButton* pPoprzednia;
@@ -68,7 +68,7 @@ class TFModalOknoWynikPartii : public OknoSkorki {
 
 // Shows one hand's result modally over the owner and returns the dialog's `wynik`; the
 // dialog is gone when this returns.
-int PokazWynikPartii(const KPokazWyniku& pokaz, int typMahjonga, int stylKamieni, QWidget* wlasciciel);
+int PokazWynikPartii(const KPokazWyniku& pokaz, TypMahjonga typMahjonga, int stylKamieni, QWidget* wlasciciel);
 
 // A seam for tests: while one lives, PokazWynikPartii asks its function instead of showing
 // the dialog.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kChinski = 0;
 constexpr int kWschod = 0, kPoludnie = 1;
 
 int StylKamieni() { return FOknoGlowne ? IndexStyluKamieni(FOknoGlowne->wyglad.setStylKamieni) : 0; }
@@ -26,12 +25,12 @@ KWynikPartii WygranaPokazowa() {
   KOcenianaReka reka;
   reka.zestaw = w.mahjong;
   reka.zakryteOdkryte = "zakr zakr odkr odkr zakr";
-  reka.typMahjonga = kChinski;
+  reka.typMahjonga = TypMahjonga::chinski;
   reka.wiatrGracza = 'S';
   const KWynikPremii premie = ZnajdzPremie(reka, KSytuacjaWygranej{});
   for (const int numer : premie.premie) w.premie.push_back(std::to_string(numer));
   const KWygranaReka wygrana{w.premie, 0, 0, kPoludnie, kWschod};
-  const KPlatnosci platnosci = PoliczPlatnosci(kChinski, wygrana, {});
+  const KPlatnosci platnosci = PoliczPlatnosci(TypMahjonga::chinski, wygrana, {});
   w.punkty = platnosci.punkty;
   w.wyniki = platnosci.wyniki;
   return w;
@@ -46,7 +45,7 @@ void PokazWynikPokazowy() {
   pokaz.liczbaPartii = 4;
   auto* okno = new TFModalOknoWynikPartii(FOknoGlowne);
   okno->setAttribute(Qt::WA_DeleteOnClose);
-  okno->Inicjuj(pokaz, kChinski, StylKamieni());
+  okno->Inicjuj(pokaz, TypMahjonga::chinski, StylKamieni());
   okno->show();
 }
 

@@ -91,7 +91,7 @@ void TFOknoUstawieniaGry::Inicjuj()
             g.poziom = PoziomBotaZListy(Ustawienie(UstawienieBota(i)).toStdString());
         }
         // Values outside the lists (a hand-edited profile) take the list's default.
-        u.setTypMahjonga = TypMahjonga(Ustawienie(usTypMahjonga).toStdString());
+        u.setTypMahjonga = TypMahjongaProfilu(Ustawienie(usTypMahjonga).toStdString());
         u.setCzasRuchu = CzasRuchuZTekstu(WartoscListy("cbCzas", Ustawienie(usCzasRuchu).toStdString()));
         if (!sieciowa) {
             u.setIlePartii = std::stoi(WartoscListy("cbPartie", Ustawienie(usIlePartii).toStdString()));
@@ -207,25 +207,23 @@ void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender)
     auto* przycisk = qobject_cast<PictureButton*>(sender);
     for (const KRegulaGry& r : RegulyGry())
         if (przycisk != nullptr && przycisk->objectName() == Tekst(r.przycisk) &&
-            CzyRegulaDoWyboru(r.nazwa, u.setTypMahjonga, czyTrybHosta)) {
-            u.setTypMahjonga = std::string(r.nazwa);
-            ZapiszUstawienie(usTypMahjonga, Tekst(r.nazwa));
+            CzyRegulaDoWyboru(r.typ, u.setTypMahjonga, czyTrybHosta)) {
+            u.setTypMahjonga = r.typ;
+            ZapiszUstawienie(usTypMahjonga, Tekst(Tekst(r.typ)));
         }
-    const KRegulaGry* wybrana = RegulaGry(u.setTypMahjonga);
-    if (wybrana == nullptr)
-        return;
+    const KRegulaGry& wybrana = RegulaGry(u.setTypMahjonga);
     const std::array<std::pair<PictureButton*, bool*>, 4> przyciski = {{{pChinski, &czyChinskiEnable},
                                                                       {pHongkong, &czyHongkongEnable},
                                                                       {pRiichi, &czyRiichiEnable},
                                                                       {pJaponski, &czyJaponskiEnable}}};
     for (std::size_t i = 0; i < przyciski.size(); ++i) {
         const auto& [p, flaga] = przyciski[i];
-        *flaga = CzyRegulaDoWyboru(RegulyGry()[i].nazwa, wybrana->nazwa, czyTrybHosta);
+        *flaga = CzyRegulaDoWyboru(RegulyGry()[i].typ, wybrana.typ, czyTrybHosta);
         p->UstawObraz(p->objectName() + (*flaga ? "Up" : "Disable"));
         UstawKursor(p, *flaga);
     }
-    pScreen->setPixmap(FPictures->Obraz(Tekst(wybrana->obraz)));
-    lOpis->setText(Tekst(wybrana->opis));
+    pScreen->setPixmap(FPictures->Obraz(Tekst(wybrana.obraz)));
+    lOpis->setText(Tekst(wybrana.opis));
 }
 
 void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender)

@@ -76,29 +76,29 @@ PoziomBota PoziomBotaZListy(std::string_view wartosc)
     return p && CzyPoziomGry(*p) ? *p : PoziomBota::amator;
 }
 
-std::string TypMahjonga(std::string_view wartosc)
+TypMahjonga TypMahjongaProfilu(std::string_view wartosc)
 {
-    return std::string(RegulaGry(wartosc) != nullptr ? wartosc : RegulyGry().front().nazwa);
+    return TypMahjongaZTekstu(wartosc).value_or(RegulyGry().front().typ);
 }
 
 const std::vector<KRegulaGry>& RegulyGry()
 {
     static const std::vector<KRegulaGry> reguly = {
-        {"chinski", "pChinski", "pChinskiScreen",
+        {TypMahjonga::chinski, "pChinski", "pChinskiScreen",
          "Chiński Oficjalny – odmiana ta łączy liczne mniej lub bardziej znane warianty mahjonga. Powstała "
          "jako uniwersalny system dla graczy z różnych stron świata i przyzwyczajonych do lokalnych zasad, "
          "których elementy zawarte są w tej odmianie. Jest to jeden z często wykorzystywanych systemów "
          "podczas zawodów."},
-        {"hongkong", "pHongkong", "pHongkongScreen",
+        {TypMahjonga::hongkong, "pHongkong", "pHongkongScreen",
          "Hong Kong – wywodzi się ze starszych chińskich odmian gry. Obecnie Wyróżnia się systemem liczenia "
          "punktów - prostym i opartym na tabelach. Od innych wariantów mahjonga różni się też niektórymi "
          "premiowanymi układami. Kamienie kwiatów i wiatrów są przypisane określonym graczom."},
-        {"riichi", "pRiichi", "pRiichiScreen",
+        {TypMahjonga::riichi, "pRiichi", "pRiichiScreen",
          "Riichi – pochodzi od japońskiego wariantu gry. Podobnie występuje prosty sposób liczenia punktów, "
          "które, tak jak pieniądze przy pokerowym stole zmieniają właścicieli niezwykle szybko - często za "
          "mahjonga można zdobyć kilkanaście tysięcy punktów. „Riichi” oznacza gotowość – gdy gracz jest "
          "bliski zwycięstwa, może ją zadeklarować, aby zdobyć podwojenie punktów."},
-        {"japonski", "pJaponski", "pJaponskiScreen",
+        {TypMahjonga::japonski, "pJaponski", "pJaponskiScreen",
          "Japoński – uproszczone liczenie punktów i liczne możliwości wielokrotnych podwojeń wartości układu "
          "to najbardziej charakterystyczne cechy tego wariantu. Sprawiają, że gra ma dynamiczny przebieg. "
          "Nie występują w niej kamienie premiowe – Kwiaty i Pory Roku."},
@@ -106,15 +106,12 @@ const std::vector<KRegulaGry>& RegulyGry()
     return reguly;
 }
 
-const KRegulaGry* RegulaGry(std::string_view nazwa)
+const KRegulaGry& RegulaGry(TypMahjonga typ)
 {
-    for (const KRegulaGry& r : RegulyGry())
-        if (r.nazwa == nazwa)
-            return &r;
-    return nullptr;
+    return RegulyGry()[IndeksZasad(typ)];
 }
 
-bool CzyRegulaDoWyboru(std::string_view regula, std::string_view wybrana, bool czyTrybHosta)
+bool CzyRegulaDoWyboru(TypMahjonga regula, TypMahjonga wybrana, bool czyTrybHosta)
 {
     return czyTrybHosta && regula != wybrana;
 }

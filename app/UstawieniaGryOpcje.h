@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Gracz.h"
+#include "Nazwy.h"
 
 // One value list of the screen: the combo box's control name, the profile setting it writes
 // (position in a profile) and its values in list order.
@@ -30,21 +31,21 @@ int UstawienieBota(int i);
 // level reaches the game.
 std::string WartoscListy(std::string_view nazwaListy, std::string_view wartosc);
 PoziomBota PoziomBotaZListy(std::string_view wartosc);
-std::string TypMahjonga(std::string_view wartosc);
+TypMahjonga TypMahjongaProfilu(std::string_view wartosc);
 
 struct KRegulaGry {
-    std::string_view nazwa;     // setTypMahjonga
+    TypMahjonga typ;
     std::string_view przycisk;  // the button's control name
     std::string_view obraz;     // the preview picture
     std::string_view opis;      // the description shown under it
 };
-// The four rule sets in button order; nullptr for an unknown name.
+// The four rule sets in button order, which is the rule sets' order.
 const std::vector<KRegulaGry>& RegulyGry();
-const KRegulaGry* RegulaGry(std::string_view nazwa);
+const KRegulaGry& RegulaGry(TypMahjonga typ);
 
 // Whether a rule-set button may be clicked: only the host that may still shape the game,
 // and never on the set already chosen.
-bool CzyRegulaDoWyboru(std::string_view regula, std::string_view wybrana, bool czyTrybHosta);
+bool CzyRegulaDoWyboru(TypMahjonga regula, TypMahjonga wybrana, bool czyTrybHosta);
 
 // A click on a panel's picture or label opens its list: the look lists always, the move
 // time and hand count only for the host that may still change the game, a seat's level

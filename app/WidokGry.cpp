@@ -22,7 +22,7 @@ void KWidokGry::PokazKomunikat(std::string_view tekst)
 int KWidokGry::PokazWynikJednejPartii(const KPokazWyniku& pokaz)
 {
     // made for this one page and gone when it closes
-    return PokazWynikPartii(pokaz, IndexTypuMahjongaStolu(okno_.ustawienia.setTypMahjonga),
+    return PokazWynikPartii(pokaz, okno_.ustawienia.setTypMahjonga,
                             IndexStyluKamieni(okno_.wyglad.setStylKamieni), &okno_);
 }
 

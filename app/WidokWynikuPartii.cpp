@@ -22,8 +22,6 @@ constexpr int kSzerokoscNazwyPremii = 393, kLewyPunktowPremii = 398, kSzerokoscP
 constexpr int kMinimalnaWysokoscPremii = 28, kOdstepPremii = 6;
 constexpr const char* kWiatry = "ESWN";
 
-enum Odmiana { chinski = 0, hongkong = 1, riichi = 2, japonski = 3 };
-
 int Podloga(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
@@ -48,11 +46,11 @@ class Naglowek {
   int x_ = kLewyNaglowka;
 };
 
-void DodajNaglowekWygranej(const KWynikPartii& w, int typ, Naglowek& naglowek) {
+void DodajNaglowekWygranej(const KWynikPartii& w, TypMahjonga typ, Naglowek& naglowek) {
   naglowek.Dodaj("Gracz ", false);
   naglowek.Dodaj(WykropkujNazweGracza(Tekst(w.gracz)) + " ", true);
   naglowek.Dodaj(QString::fromUtf8("złożył mahjonga z łączną sumą "), false);
-  if (typ == riichi || typ == japonski) {
+  if (typ == TypMahjonga::riichi || typ == TypMahjonga::japonski) {
     naglowek.Dodaj(QString::number(w.punktyBazowe) + " ", true);
     naglowek.Dodaj("pkt bazowych i ", false);
   }
@@ -101,40 +99,38 @@ void DodajTabele(const KWynikPartii& w, std::vector<KNapisWyniku>& tabela, const
   }
 }
 
-std::vector<KPozycjaPremii> PozycjePremii(const std::vector<std::string>& numery, int typ) {
+std::vector<KPozycjaPremii> PozycjePremii(const std::vector<std::string>& numery, TypMahjonga typ) {
   std::vector<KPozycjaPremii> premie;
   for (const std::string& numer : numery) {
     const KWpisPremii* wpis = PremiaZTekstu(numer);
     if (!wpis) continue;
     premie.push_back({QString::fromUtf8(wpis->nazwa.data(), static_cast<qsizetype>(wpis->nazwa.size())),
                       QString::fromUtf8(wpis->opis.data(), static_cast<qsizetype>(wpis->opis.size())),
-                      QString::number(wpis->punkty[static_cast<size_t>(typ)])});
+                      QString::number(wpis->punkty[IndeksZasad(typ)])});
   }
   return premie;
 }
 
 }  // namespace
 
-QString JednostkaPunktow(int typMahjonga, int punkty) {
+QString JednostkaPunktow(TypMahjonga typMahjonga, int punkty) {
   switch (typMahjonga) {
-    case chinski:
+    case TypMahjonga::chinski:
       return punkty == 1 ? QString("punkt") : QString::fromUtf8("punktów");
-    case hongkong:
+    case TypMahjonga::hongkong:
       return "fan";
-    case riichi:
+    case TypMahjonga::riichi:
       return "yaku";
-    case japonski:
+    case TypMahjonga::japonski:
       if (punkty == 0) return QString::fromUtf8("podwojeń");
       return punkty == 1 ? QString("podwojeniem") : QString("podwojeniami");
-    default:
-      return {};
   }
+  return {};
 }
 
-KWidokWyniku ZbudujWidokWyniku(const KPokazWyniku& pokaz, int typMahjonga, int stylKamieni, const MiaraNapisu& szerokosc) {
+KWidokWyniku ZbudujWidokWyniku(const KPokazWyniku& pokaz, TypMahjonga typ, int stylKamieni, const MiaraNapisu& szerokosc) {
   static const KWynikPartii pusty;
   const KWynikPartii& w = pokaz.wynik ? *pokaz.wynik : pusty;
-  const int typ = std::clamp(typMahjonga, 0, 3);
   KWidokWyniku widok;
 
   Naglowek naglowek(widok.naglowek, szerokosc);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "Nazwy.h"
 #include "play/WidokRozgrywki.h"
 
 // A glyph text drawn onto the dialog's background: set "c" (red) when czerwony, else "z".
@@ -46,13 +47,13 @@ struct KWidokWyniku {
 // The width glyph text takes (SzerokoscTekstuNaObrazku in the game).
 using MiaraNapisu = std::function<int(const QString&)>;
 
-// typMahjonga 0 chinski, 1 hongkong, 2 riichi, 3 japonski; stylKamieni 0..2. Element numbers
+// typ is the rule set; stylKamieni 0..2. Element numbers
 // outside the catalogue and tiles of unknown kinds are left out.
-KWidokWyniku ZbudujWidokWyniku(const KPokazWyniku& pokaz, int typMahjonga, int stylKamieni, const MiaraNapisu& szerokosc);
+KWidokWyniku ZbudujWidokWyniku(const KPokazWyniku& pokaz, TypMahjonga typ, int stylKamieni, const MiaraNapisu& szerokosc);
 
 // The unit after the hand's value: "punkt"/"punktów", "fan", "yaku", or
 // "podwojeń"/"podwojeniem"/"podwojeniami".
-QString JednostkaPunktow(int typMahjonga, int punkty);
+QString JednostkaPunktow(TypMahjonga typMahjonga, int punkty);
 
 // The place of one element of the list, counted from the list's top.
 struct KWierszPremii {

@@ -89,7 +89,7 @@ bool ZapiszGre(QWidget* wlasciciel)
 {
     TFOknoGlowne& okno = *FOknoGlowne;
     const QString domyslna =
-        DomyslnaNazwaZapisu(QString::fromStdString(okno.ustawienia.setTypMahjonga), QDateTime::currentDateTime());
+        DomyslnaNazwaZapisu(QString::fromStdString(std::string(Tekst(okno.ustawienia.setTypMahjonga))), QDateTime::currentDateTime());
     const QString nazwa = PobierzWartosc(1, QString::fromUtf8("Wprowadź nazwę gry do zapisania:"), domyslna,
                                          najdluzszaNazwa, 0, wlasciciel);
     if (nazwa.isEmpty())

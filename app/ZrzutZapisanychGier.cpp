@@ -31,7 +31,7 @@ QImage ObrazStolu(KStolPokazowy& stol)
     return panel.grabFramebuffer();
 }
 
-void ZapiszPrzykladowaGre(const std::string& nazwa, std::uint32_t ziarno, const char* zasady)
+void ZapiszPrzykladowaGre(const std::string& nazwa, std::uint32_t ziarno, TypMahjonga zasady)
 {
     KStolPokazowy stol;
     RozegrajPokazowo(stol, ziarno, 18, zasady);
@@ -51,8 +51,8 @@ void ZapiszPrzykladowaGre(const std::string& nazwa, std::uint32_t ziarno, const 
 
 void PokazPrzykladoweZapisaneGry()
 {
-    ZapiszPrzykladowaGre("chinski 14-12-2026 9-41-5", 20261214, "chinski");
-    ZapiszPrzykladowaGre("Wieczór z Alą", 7, "hongkong");
+    ZapiszPrzykladowaGre("chinski 14-12-2026 9-41-5", 20261214, TypMahjonga::chinski);
+    ZapiszPrzykladowaGre("Wieczór z Alą", 7, TypMahjonga::hongkong);
     FOknoStartowe->hide();
     FOknoWczytajGre->show();
 }

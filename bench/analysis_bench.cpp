@@ -42,7 +42,7 @@ KRozgrywka Stol(const std::string& reka) {
 void Analiza(benchmark::State& state, const std::string& reka) {
     KRozgrywka r = Stol(reka);
     KUstawienia u;
-    u.setTypMahjonga = "chinski";
+    u.setTypMahjonga = TypMahjonga::chinski;
     for (auto _ : state) {
         ZnajdzMozliweUklady(r, u, 0, -1, false, nullptr);
         benchmark::DoNotOptimize(r.gracze[0].mozliweMahjongi.data());
@@ -70,7 +70,6 @@ void NajgorszaRekaBezPremii(benchmark::State& state) {
 }
 
 void PunktacjaWygranej(benchmark::State& state) {
-    static const char* typy[] = {"chinski", "hongkong", "riichi", "japonski"};
     KRozgrywka r = Stol("");
     KGracz& g = r.gracze[1];
     g.mahjong = "WeWe L5L5L5 K1K2K3 K7K8K9 B2B3B4";
@@ -79,7 +78,7 @@ void PunktacjaWygranej(benchmark::State& state) {
     r.aktywnyGracz = 1;
     r.czyWygranaZMuru = true;
     KUstawienia u;
-    u.setTypMahjonga = typy[state.range(0)];
+    u.setTypMahjonga = static_cast<TypMahjonga>(state.range(0));
     for (auto _ : state) {
         PoliczMahjonga(r, u, nullptr);
         benchmark::DoNotOptimize(r.wynikiPartii[0].wyniki.data());
@@ -94,7 +93,7 @@ void CalaWygrana(benchmark::State& state) {
     KRozgrywka r = Stol("K1 K1 K1 K2 K2 K2 K3 K3 K3 L5 L6 L7 We We");
     WypelnijPremieSpecjalne(r.premieSpecjalne);
     KUstawienia u;
-    u.setTypMahjonga = "chinski";
+    u.setTypMahjonga = TypMahjonga::chinski;
     KRegulyGry reguly(u);
     KLosowanieWspolne los;
     KBoty boty(r, u, reguly, los);

@@ -6,7 +6,7 @@
 namespace {
 
 void Wykrywaj(benchmark::State& state, KOcenianaReka reka) {
-    reka.typMahjonga = static_cast<int>(state.range(0));
+    reka.typMahjonga = static_cast<TypMahjonga>(state.range(0));
     const KSytuacjaWygranej sytuacja;
     for (auto _ : state) {
         KWynikPremii wynik = ZnajdzPremie(reka, sytuacja);
@@ -16,13 +16,13 @@ void Wykrywaj(benchmark::State& state, KOcenianaReka reka) {
 }
 
 void ZwyklaReka(benchmark::State& state) {
-    Wykrywaj(state, {"K1K2K3 L4L5L6 B7B7B7 K5K6K7 WeWe", "zakr zakr odkr zakr zakr", "Cs", 0, 1, 'S'});
+    Wykrywaj(state, {"K1K2K3 L4L5L6 B7B7B7 K5K6K7 WeWe", "zakr zakr odkr zakr zakr", "Cs", TypMahjonga::chinski, 1, 'S'});
 }
 void RekaZPungami(benchmark::State& state) {
-    Wykrywaj(state, {"K2K2K2 L5L5L5 B8B8B8 ScScSc WeWe", "zakr zakr zakr zakr zakr", "", 0, 0, 'E'});
+    Wykrywaj(state, {"K2K2K2 L5L5L5 B8B8B8 ScScSc WeWe", "zakr zakr zakr zakr zakr", "", TypMahjonga::chinski, 0, 'E'});
 }
 void RekaSpecjalna(benchmark::State& state) {
-    Wykrywaj(state, {"K1K9L1L9B1B9ScSbSzWeWsWwWnK1", "zakr zakr zakr zakr zakr", "PwPl", 0, 2, 'N'});
+    Wykrywaj(state, {"K1K9L1L9B1B9ScSbSzWeWsWwWnK1", "zakr zakr zakr zakr zakr", "PwPl", TypMahjonga::chinski, 2, 'N'});
 }
 
 BENCHMARK(ZwyklaReka)->DenseRange(0, 3);

@@ -24,7 +24,7 @@ public:
     {
         UstawZiarnoLosowania(3);
         auto s = std::make_unique<StolRozdania>();
-        s->u.setTypMahjonga = "chinski";
+        s->u.setTypMahjonga = TypMahjonga::chinski;
         s->u.setIlePartii = 4;
         for (int g = 0; g < 4; ++g) {
             s->r.gracze[g].typ = RodzajGracza::bot;

@@ -14,7 +14,7 @@ namespace {
 
 class KStolBotow {
 public:
-    explicit KStolBotow(const std::string& reguly) {
+    explicit KStolBotow(TypMahjonga reguly) {
         stol_.ustawienia.setTypMahjonga = reguly;
         stol_.ustawienia.setIlePartii = 1;
         stol_.UsadzBoty({PoziomBota::mistrz, PoziomBota::mistrz, PoziomBota::mistrz, PoziomBota::mistrz});
@@ -40,7 +40,7 @@ private:
     KStolBezEkranu stol_;
 };
 
-void Partia(benchmark::State& state, const std::string& reguly) {
+void Partia(benchmark::State& state, TypMahjonga reguly) {
     KStolBotow stol(reguly);
     for (auto _ : state)
         if (!stol.GrajPartie()) {
@@ -50,9 +50,9 @@ void Partia(benchmark::State& state, const std::string& reguly) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(Partia, chinski, std::string("chinski"));
-BENCHMARK_CAPTURE(Partia, hongkong, std::string("hongkong"));
-BENCHMARK_CAPTURE(Partia, riichi, std::string("riichi"));
-BENCHMARK_CAPTURE(Partia, japonski, std::string("japonski"));
+BENCHMARK_CAPTURE(Partia, chinski, TypMahjonga::chinski);
+BENCHMARK_CAPTURE(Partia, hongkong, TypMahjonga::hongkong);
+BENCHMARK_CAPTURE(Partia, riichi, TypMahjonga::riichi);
+BENCHMARK_CAPTURE(Partia, japonski, TypMahjonga::japonski);
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 struct Rozdany {
     StolRozdania s;
     Rozdany() {
-        s.u.setTypMahjonga = "chinski";
+        s.u.setTypMahjonga = TypMahjonga::chinski;
         s.rozdanie.InicjujGre();
         s.rozdanie.InicjujRozgrywke();
         s.rozdanie.NowaRozgrywka();

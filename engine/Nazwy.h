@@ -2,9 +2,13 @@
 // Names to indexes and back: rule sets, bot levels, winds and meld shouts, the bots' names
 // and the per-rule-set constants of a game.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "Slowa.h"
 
 // What the name lookups give for a name they do not know.
 inline constexpr int NIEZNANA_NAZWA = 255;
@@ -21,20 +25,18 @@ inline constexpr std::array<int, 4> progMuru = {14, 0, 0, 0};
 // Every seat's score at the start of a game, by rule set.
 inline constexpr std::array<int, 4> punktyStartowe = {500, 500, 25000, 2000};
 
-// The rule set is looked up at every step of play, hence inline: one
-// letter picks the only candidate, and a whole compare with that known word confirms it.
-
-// "chinski" 0, "hongkong" 1, "riichi" 2, "japonski" 3, anything else 255.
-constexpr int IndexTypuMahjonga(std::string_view nazwa) {
-    auto jesli = [nazwa](std::string_view slowo, int i) { return nazwa == slowo ? i : NIEZNANA_NAZWA; };
-    switch (nazwa.empty() ? '\0' : nazwa[0]) {
-        case 'c': return jesli("chinski", 0);
-        case 'h': return jesli("hongkong", 1);
-        case 'r': return jesli("riichi", 2);
-        case 'j': return jesli("japonski", 3);
-        default: return NIEZNANA_NAZWA;
-    }
+// The rule sets, spelt as files, messages and the console write them.
+enum class TypMahjonga : std::uint8_t { chinski, hongkong, riichi, japonski };
+inline constexpr std::array<std::string_view, 4> slowaTypuMahjonga = {"chinski", "hongkong", "riichi", "japonski"};
+inline constexpr std::array<TypMahjonga, 4> typyMahjonga = {TypMahjonga::chinski, TypMahjonga::hongkong,
+                                                             TypMahjonga::riichi, TypMahjonga::japonski};
+constexpr std::string_view Tekst(TypMahjonga typ) { return SlowoWartosci(slowaTypuMahjonga, typ); }
+// Nothing for a word that is none of the four.
+constexpr std::optional<TypMahjonga> TypMahjongaZTekstu(std::string_view slowo) {
+    return WartoscSlowa<TypMahjonga>(slowaTypuMahjonga, slowo);
 }
+// The rule set's index in the tables kept by rule set.
+constexpr std::size_t IndeksZasad(TypMahjonga typ) { return static_cast<std::size_t>(typ); }
 
 // "E" 0, "S" 1, "W" 2, "N" 3, anything else 255.
 int IndexStrony(std::string_view nazwa);

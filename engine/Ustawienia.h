@@ -3,8 +3,10 @@
 // them from the chosen profile and the menus; the engine never writes them.
 #include <string>
 
+#include "Nazwy.h"
+
 struct KUstawienia {
-    std::string setTypMahjonga = "chinski";         // rule set: chinski, hongkong, riichi, japonski
+    TypMahjonga setTypMahjonga = TypMahjonga::chinski; // rule set
     int setCzasRuchu = 0;                           // seconds per move of a person, 0 for no limit
     int setIlePartii = 1;                           // hands per game, 1..4
     std::string menuTrybRozgrywki = "pojedyncza";   // "pojedyncza" or "sieciowa"

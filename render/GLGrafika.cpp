@@ -26,7 +26,7 @@ KGLGrafika::KGLGrafika(const KRozgrywka& rozgrywka, const KUstawienia& ustawieni
 
 void KGLGrafika::Inicjuj() {
     kamera = KameraWidoku(wyglad_);
-    const int r = IndexTypuMahjongaStolu(ustawienia_.setTypMahjonga);
+    const int r = static_cast<int>(IndeksZasad(ustawienia_.setTypMahjonga));
     const int c = IndexKoloruStolu(wyglad_.setKolorStolu);
     const int k = IndexKoloruKamieni(wyglad_.setKolorKamieni);
     const int s = IndexStyluKamieni(wyglad_.setStylKamieni);
@@ -53,7 +53,7 @@ void KGLGrafika::Inicjuj() {
         glKamienie[i] = kamien;
     }
     glKompas.goraRazy = 1;
-    glPrzyciski = ProstokatyPrzyciskow(UkladEkranuStolu(wyglad_), IndexTypuMahjonga(ustawienia_.setTypMahjonga));
+    glPrzyciski = ProstokatyPrzyciskow(UkladEkranuStolu(wyglad_), ustawienia_.setTypMahjonga);
     zaznaczenie.glNajechany = -1;
     zaznaczenie.glOdrzucany = -1;
 }
@@ -78,7 +78,7 @@ std::vector<KElementNakladki> KGLGrafika::Nakladka() const {
 }
 
 bool KGLGrafika::CzyTeksturaInnegoWygladu(KluczTekstury klucz) const {
-    const int r = IndexTypuMahjongaStolu(ustawienia_.setTypMahjonga);
+    const int r = static_cast<int>(IndeksZasad(ustawienia_.setTypMahjonga));
     const int c = IndexKoloruStolu(wyglad_.setKolorStolu);
     const int k = IndexKoloruKamieni(wyglad_.setKolorKamieni);
     const int s = IndexStyluKamieni(wyglad_.setStylKamieni);

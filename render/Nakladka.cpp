@@ -106,7 +106,7 @@ private:
             if (!g.riichi.empty()) Prostokat(w.mieszekX, y, 16, 16, d_.tekstury.texMieszek);
         }
         if (uklad_ == UkladEkranu::powiekszone2D) {
-            const QString nazwa = Q(d_.ustawienia.setTypMahjonga);
+            const QString nazwa = Q(std::string(::Tekst(d_.ustawienia.setTypMahjonga)));
             Tekst(nazwa, Podloga((155 - SzerokoscTekstu(nazwa)) / 2.0) + 865, 63, "z");
         }
         if (uklad_ == UkladEkranu::powiekszone3D) {

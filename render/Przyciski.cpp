@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int RIICHI = 2;
-
 // Columns: framed, framed riichi, enlarged 3D, enlarged 3D riichi, enlarged 2D,
 // enlarged 2D riichi.
 constexpr KProstokat tabela[LICZBA_PRZYCISKOW][6] = {
@@ -39,8 +37,8 @@ int KolumnaUkladu(UkladEkranu uklad) {
 
 }  // namespace
 
-KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, int typMahjonga) {
-    const int kolumna = KolumnaUkladu(uklad) + (typMahjonga == RIICHI ? 1 : 0);
+KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, TypMahjonga typMahjonga) {
+    const int kolumna = KolumnaUkladu(uklad) + (typMahjonga == TypMahjonga::riichi ? 1 : 0);
     KProstokatyPrzyciskow wynik;
     for (int i = 0; i < LICZBA_PRZYCISKOW; ++i) wynik[i] = tabela[i][kolumna];
     return wynik;

@@ -2,6 +2,7 @@
 // The twelve on-screen buttons of the table and their rectangles in panel pixels.
 #include <array>
 
+#include "Nazwy.h"
 #include "Wyglad.h"
 
 inline constexpr int LICZBA_PRZYCISKOW = 12;
@@ -31,6 +32,6 @@ struct KStanyPrzyciskow {
     int operator[](int nr) const;
 };
 
-// The rectangles of the layout; the rule set "riichi" (index 2) moves the action row left
+// The rectangles of the layout; the rule set riichi moves the action row left
 // to make room for the Riichi button, which is empty in the other rule sets.
-KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, int typMahjonga);
+KProstokatyPrzyciskow ProstokatyPrzyciskow(UkladEkranu uklad, TypMahjonga typMahjonga);

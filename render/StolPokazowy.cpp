@@ -44,7 +44,7 @@ void WylozPunga(KRozgrywka& r, int gracz) {
 
 }  // namespace
 
-void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, const char* zasady) {
+void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, TypMahjonga zasady) {
     KRozgrywka& r = stol.rozgrywka;
     stol.ustawienia.setTypMahjonga = zasady;
     stol.ustawienia.setIlePartii = 4;

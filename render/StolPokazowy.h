@@ -17,4 +17,4 @@ struct KStolPokazowy {
 // Deals a game of the rule set from the seed and plays `ruchy` turns; the last turn's
 // discard is left waiting for bids in the middle of the table. The local seat 2 is the
 // person; the others are bots.
-void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, const char* zasady = "chinski");
+void RozegrajPokazowo(KStolPokazowy& stol, std::uint32_t ziarno, int ruchy, TypMahjonga zasady = TypMahjonga::chinski);

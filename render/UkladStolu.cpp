@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int RIICHI_JAPONSKI_OD = 2;  // rule sets from here on have no bonus tiles
+// riichi and japonski play without bonus tiles
+bool CzyPremiowe(TypMahjonga typ) { return typ == TypMahjonga::chinski || typ == TypMahjonga::hongkong; }
 
 bool CzyKamien(int nr) { return nr >= 0 && nr < LICZBA_KAMIENI; }
 bool CzyGracz(int nr) { return nr >= 0 && nr < LICZBA_GRACZY; }
@@ -175,7 +176,7 @@ KKlatkaStolu UlozKlatke(const KRozgrywka& r, const KUstawienia& ustawienia, cons
     grupa([&] { uklad.Mur(); });
     for (int gracz = 0; gracz < LICZBA_GRACZY; ++gracz) grupa([&] { uklad.Reka(gracz); });
     grupa([&] { uklad.Martwe(); });
-    if (IndexTypuMahjongaStolu(ustawienia.setTypMahjonga) < RIICHI_JAPONSKI_OD) grupa([&] { uklad.Premiowe(); });
+    if (CzyPremiowe(ustawienia.setTypMahjonga)) grupa([&] { uklad.Premiowe(); });
 
     if (CzyKamien(r.odrzucony)) {
         KGLKamien& k = kamienie[r.odrzucony];

@@ -28,8 +28,3 @@ bool CzyWidok2D(const KWygladStolu& wyglad) { return wyglad.setWidok == "2D"; }
 int IndexKoloruStolu(std::string_view nazwa) { return IndeksWTabeli(koloryStolu, nazwa); }
 int IndexKoloruKamieni(std::string_view nazwa) { return IndeksWTabeli(koloryStolu, nazwa); }
 int IndexStyluKamieni(std::string_view nazwa) { return IndeksWTabeli(styleKamieni, nazwa); }
-
-int IndexTypuMahjongaStolu(std::string_view nazwa) {
-    const int r = IndexTypuMahjonga(nazwa);
-    return r >= 0 && r < 4 ? r : 0;
-}

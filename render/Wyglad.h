@@ -27,6 +27,3 @@ int IndexKoloruStolu(std::string_view nazwa);
 int IndexKoloruKamieni(std::string_view nazwa);
 // "uproszczony" 0, "wschodni" 1, "dziecięcy" 2, anything else 0 (compared exactly).
 int IndexStyluKamieni(std::string_view nazwa);
-// The rule set's index for per-rule-set tables of the table (frames, button rows): an
-// unknown name draws as rule set 0 instead of reading past a four-entry table.
-int IndexTypuMahjongaStolu(std::string_view nazwa);

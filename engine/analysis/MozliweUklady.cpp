@@ -772,7 +772,7 @@ void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyC
     Wypelnij(gracz, analiza, zadeklarowane, kamienie, odrzucony, czyChow, wykryj, konsola, tryb, true);
 }
 
-WykrywaniePremiiReki WykrywanieZasad(int typ) {
+WykrywaniePremiiReki WykrywanieZasad(TypMahjonga typ) {
     return [typ](std::span<const std::string_view> zadeklarowane, std::span<const std::int8_t> wolne,
                  std::uint64_t ktore) { return ZnajdzPremieSurowejReki(typ, zadeklarowane, wolne, ktore); };
 }
@@ -783,13 +783,11 @@ WykrywaniePremiiReki WykrywanieZasad(int typ) {
                                            int odrzucony, bool czyChow, KKonsola* konsola, ListyAnalizy listy,
                                            const Dolaczany* zPamieci) {
     // The detection of each known rule set is made once: an analysis runs at every step.
-    static const std::array<WykrywaniePremiiReki, 4> znane = {WykrywanieZasad(0), WykrywanieZasad(1),
-                                                              WykrywanieZasad(2), WykrywanieZasad(3)};
-    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    if (typ >= 0 && typ < static_cast<int>(znane.size()))
-        Analizuj(gracz, kamienie, odrzucony, czyChow, znane[typ], konsola, listy, zPamieci);
-    else
-        Analizuj(gracz, kamienie, odrzucony, czyChow, WykrywanieZasad(typ), konsola, listy, zPamieci);
+    static const std::array<WykrywaniePremiiReki, 4> znane = {
+        WykrywanieZasad(TypMahjonga::chinski), WykrywanieZasad(TypMahjonga::hongkong),
+        WykrywanieZasad(TypMahjonga::riichi), WykrywanieZasad(TypMahjonga::japonski)};
+    Analizuj(gracz, kamienie, odrzucony, czyChow, znane[IndeksZasad(ustawienia.setTypMahjonga)], konsola, listy,
+             zPamieci);
 }
 
 }  // namespace

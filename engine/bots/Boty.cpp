@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int CHINSKI = 0;
 constexpr int MINIMUM_CHINSKIE = 8;
 constexpr int MUR_PO_ROZDANIU = 91;
 
@@ -62,7 +61,7 @@ KBoty::KBoty(KRozgrywka& gra, const KUstawienia& ustawienia, IRegulyGry& reguly,
 int KBoty::FazaGry() const
 {
     const int mur = odczyt_->LiczWMurze(gra_.kamienie);
-    const int rezerwa = progMuru[IndeksZasad(ustawienia_)];
+    const int rezerwa = progMuru[IndeksZasad(ustawienia_.setTypMahjonga)];
     // The share of the wall drawn, p = floor(100 n / d), is at most k exactly when
     // 100 n < (k + 1) d, d being positive: compared so in whole numbers, which also floors
     // (not truncates) the negative shares of a fresh chinski wall.
@@ -80,7 +79,7 @@ std::string KBoty::NajlepszyMahjong(int gracz)
         if (t >= 0)
             premiowe += gra_.NazwaKamienia(t).tekst();
 
-    const int typ = IndeksZasad(ustawienia_);
+    const TypMahjonga typ = ustawienia_.setTypMahjonga;
     std::size_t najlepszy = 0;
     int maksimum = 0;
     for (std::size_t i = 0; i < g.mozliweMahjongi.size(); ++i) {
@@ -94,14 +93,14 @@ std::string KBoty::NajlepszyMahjong(int gracz)
             int n = -1;
             std::from_chars(nr.data(), nr.data() + nr.size(), n);
             if (n >= 0 && n < LICZBA_PREMII)
-                suma += gra_.premieSpecjalne[n].punkty[typ];
+                suma += gra_.premieSpecjalne[n].punkty[IndeksZasad(typ)];
         }
         if (suma > maksimum) {
             maksimum = suma;
             najlepszy = i;
         }
     }
-    if (typ == CHINSKI && maksimum < MINIMUM_CHINSKIE)
+    if (typ == TypMahjonga::chinski && maksimum < MINIMUM_CHINSKIE)
         return {};
     return g.mozliweMahjongi[najlepszy];
 }

@@ -4,7 +4,7 @@
 
 void KRozdanie::PoliczMur() { wMurze_ = rozgrywka_.LiczKamienieMuru(); }
 
-bool KRozdanie::CzyKoniecMuru() const { return wMurze_ <= progMuru[IndeksZasad(ustawienia_)]; }
+bool KRozdanie::CzyKoniecMuru() const { return wMurze_ <= progMuru[IndeksZasad(ustawienia_.setTypMahjonga)]; }
 
 void KRozdanie::WezZMuru(const KKamien& k) {
     if (k.stan == Stan::mur) --wMurze_;

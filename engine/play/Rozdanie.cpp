@@ -1,14 +1,9 @@
 #include "play/Rozdanie.h"
 
-#include <stdexcept>
 #include <string_view>
 
 #include "play/Miejsca.h"
 #include "Nazwy.h"
-
-void NieznaneZasady(const KUstawienia& ustawienia) {
-    throw std::invalid_argument("nieznany typ mahjonga: " + ustawienia.setTypMahjonga);
-}
 
 KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
                      KZrodloLosowe& los, KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka)
@@ -18,7 +13,7 @@ KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKons
 }
 
 void KRozdanie::InicjujGre() {
-    const int r = IndeksZasad(ustawienia_);
+    const std::size_t r = IndeksZasad(ustawienia_.setTypMahjonga);
     rozgrywka_.czasGry = 0;
     rozgrywka_.nrPartii = 0;
     for (auto& g : rozgrywka_.gracze) g.punkty = punktyStartowe[r];

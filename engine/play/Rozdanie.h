@@ -16,17 +16,6 @@
 // The back pointer's walk: within a stack the even position first, then the stack before.
 constexpr int NastepnaWyrwaPrawa(int p) { return p % 2 == 0 ? p + 1 : (p + 141) % 144; }
 
-// Throws std::invalid_argument naming the unknown rule set of the settings.
-[[noreturn]] void NieznaneZasady(const KUstawienia& ustawienia);
-
-// The rule set's index; std::invalid_argument for a name that is none of the four. Inline:
-// the wall end is checked with it at every step of play.
-inline int IndeksZasad(const KUstawienia& ustawienia) {
-    const int r = IndexTypuMahjonga(ustawienia.setTypMahjonga);
-    if (r == NIEZNANA_NAZWA) NieznaneZasady(ustawienia);
-    return r;
-}
-
 class KRozdanie {
 public:
     KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,

@@ -12,6 +12,7 @@
 //   void Rodzaj(const KKlucz&, KRodzaj&);
 //   void StanKamienia(const KKlucz&, KStan&);
 //   void StanGry(const KKlucz&, StanRozgrywki&);
+//   void Zasady(const KKlucz&, TypMahjonga&);
 //   void Bajt(const KKlucz&, std::int8_t&, int min, int max);
 //   template <class E, std::size_t N>                // a value written as its word in slowa;
 //   void Slowo(const KKlucz&, E&, const std::array<std::string_view, N>& slowa,
@@ -54,7 +55,7 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
     v.Liczba({"ilePartii", "iP"}, u.setIlePartii, 0, 1, LICZBA_PARTII);
     // bounds the loop over the four results
     v.Licznik({"nrPartii", "nP"}, r.nrPartii, 0, LICZBA_PARTII - 1);
-    v.Tekst({"typMahjonga", "tM"}, u.setTypMahjonga);
+    v.Zasady({"typMahjonga", "tM"}, u.setTypMahjonga);
     for (int i = 0; i <= r.nrPartii; ++i) {
         KWynikPartii& w = r.wynikiPartii[static_cast<std::size_t>(i)];
         v.Tekst({Wynik(i, "gracz"), S("wP", i, "g")}, w.gracz, true);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include "Nazwy.h"
 #include "save/SpojnoscRozgrywki.h"
@@ -119,11 +120,17 @@ std::string SprawdzRozgrywke(const KRozgrywka& r) {
 
 std::string SprawdzUstawienia(const KUstawienia& u) {
     Sprawdzacz s;
-    s.Warunek(IndexTypuMahjonga(u.setTypMahjonga) != NIEZNANA_NAZWA, "setTypMahjonga", u.setTypMahjonga,
-              "chinski, hongkong, riichi lub japonski");
     s.Zakres(u.setIlePartii, 1, LICZBA_PARTII, "setIlePartii");
     s.Zakres(u.setCzasRuchu, 0, std::numeric_limits<int>::max(), "setCzasRuchu");
     return s.Blad();
+}
+
+TypMahjonga CzytajTypMahjonga(std::string_view slowo) {
+    const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(slowo);
+    if (!typ)
+        throw KBladDanych("Błędne dane gry: setTypMahjonga = \"" + std::string(slowo) +
+                          "\" (chinski, hongkong, riichi lub japonski)");
+    return *typ;
 }
 
 void PrzyjmijRozgrywke(KRozgrywka& cel, KRozgrywka wczytana) {

@@ -22,8 +22,11 @@ public:
 // "" when every index-like field and every word of the record is sound; otherwise what
 // is wrong, e.g. "gracze[2].reka[5] = 150 (dozwolone -1..143)".
 std::string SprawdzRozgrywke(const KRozgrywka& r);
-// The same for the settings the engine reads (rule set, hands per game, move time).
+// The same for the settings the engine reads (hands per game, move time).
 std::string SprawdzUstawienia(const KUstawienia& u);
+// The rule set of a saved game or of the host's game data; KBladDanych with the message a
+// bad record gets for any other word (an absent one too).
+TypMahjonga CzytajTypMahjonga(std::string_view slowo);
 
 // Replaces the live record with the loaded one when its fields are sound and it is a
 // possible game (SprawdzSpojnoscRozgrywki); otherwise throws KBladDanych with the reason

@@ -62,6 +62,7 @@ struct KCzytnikPol {
         if (!wartosc) throw KBladDanych("Błędne dane gry: " + k.zapis + " = \"" + stan + "\" (stan rozgrywki)");
         w = *wartosc;
     }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { w = CzytajTypMahjonga(c.Tekst(k.zapis)); }
     // A tile keeps these in a byte; the game's own checks judge the range within it.
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) {
         constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();

@@ -112,9 +112,8 @@ constinit const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii{{
     {106, "Zajęcie typu 2 Chow i Para", {0, 2, 0, 0}, "Wykorzystanie wszystkich czterech sztuk danego kamienia, bez formowania konga (2 egzemplarze w Chow i 2 w Parze)", "0100"},
 }};
 
-bool CzyPremiaWOdmianie(int numer, int typMahjonga) {
-    return numer >= 0 && numer < LICZBA_PREMII && typMahjonga >= 0 && typMahjonga < 4 &&
-           katalogPremii[numer].odmiany[typMahjonga] == '1';
+bool CzyPremiaWOdmianie(int numer, TypMahjonga typMahjonga) {
+    return numer >= 0 && numer < LICZBA_PREMII && katalogPremii[numer].odmiany[IndeksZasad(typMahjonga)] == '1';
 }
 
 const KWpisPremii* PremiaONumerze(int numer) {

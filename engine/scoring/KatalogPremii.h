@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "Nazwy.h"
 #include "Premia.h"
 
 struct KWpisPremii {
@@ -20,8 +21,8 @@ extern const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii;
 // Fills the game record's catalogue entries with the rows of katalogPremii.
 void WypelnijPremieSpecjalne(std::array<KPremia, LICZBA_PREMII>& premieSpecjalne);
 
-// Whether element numer counts in rule set typMahjonga; false for anything out of range.
-bool CzyPremiaWOdmianie(int numer, int typMahjonga);
+// Whether element numer counts in rule set typMahjonga; false for a number out of range.
+bool CzyPremiaWOdmianie(int numer, TypMahjonga typMahjonga);
 
 // Checked lookup for numbers that come from files or the network: the row for 1..106,
 // nullptr for anything else (row 0 is never a reached element).

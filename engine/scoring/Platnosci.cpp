@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int CHINSKI = 0, HONGKONG = 1, RIICHI = 2, JAPONSKI = 3;
 constexpr int WSCHOD = 0;
 // A payment far above any real hand, low enough that a row and a score stay in range.
 constexpr double NAJWIEKSZA_PLATNOSC = 1 << 28;
@@ -19,10 +18,10 @@ void Zaplac(tabWynikPartii& w, int zwyciezca, int placacy, int p) {
 }
 
 // Values of the reached elements under the rule set (unknown numbers count nothing).
-std::vector<int> Wartosci(const KWygranaReka& reka, int typ) {
+std::vector<int> Wartosci(const KWygranaReka& reka, TypMahjonga typ) {
     std::vector<int> wartosci;
     for (const auto& tekst : reka.premie)
-        if (const KWpisPremii* p = PremiaZTekstu(tekst)) wartosci.push_back(p->punkty[typ]);
+        if (const KWpisPremii* p = PremiaZTekstu(tekst)) wartosci.push_back(p->punkty[IndeksZasad(typ)]);
     return wartosci;
 }
 
@@ -60,7 +59,7 @@ namespace {
 
 int PlatnosciChinskie(const KWygranaReka& reka, tabWynikPartii& w) {
     int p = 0;
-    for (int v : Wartosci(reka, CHINSKI)) p += v;
+    for (int v : Wartosci(reka, TypMahjonga::chinski)) p += v;
     const int z = reka.wiatrZwyciezcy;
     KazdyPlacacy(reka, [&](int c) {
         if (p < MINIMUM_CHINSKIE) Zaplac(w, z, c, -KARA_CHINSKA);
@@ -71,7 +70,7 @@ int PlatnosciChinskie(const KWygranaReka& reka, tabWynikPartii& w) {
 }
 
 int PlatnosciHongkong(const KWygranaReka& reka, tabWynikPartii& w) {
-    const int fan = SumaWybranych(Wartosci(reka, HONGKONG), {0, 1, 2, 3, 4, 6, 7, 10});
+    const int fan = SumaWybranych(Wartosci(reka, TypMahjonga::hongkong), {0, 1, 2, 3, 4, 6, 7, 10});
     const bool selfDrawn = reka.wiatrOdrzucajacego < 0;
     const bool wschod = reka.wiatrZwyciezcy == WSCHOD;
     KazdyPlacacy(reka, [&](int c) {
@@ -82,7 +81,7 @@ int PlatnosciHongkong(const KWygranaReka& reka, tabWynikPartii& w) {
 }
 
 int PlatnosciRiichi(const KWygranaReka& reka, tabWynikPartii& w) {
-    const int han = SumaWybranych(Wartosci(reka, RIICHI), {1, 2, 3, 5});
+    const int han = SumaWybranych(Wartosci(reka, TypMahjonga::riichi), {1, 2, 3, 5});
     const int z = reka.wiatrZwyciezcy;
     if (reka.wiatrOdrzucajacego < 0) {
         KazdyPlacacy(reka, [&](int c) {
@@ -96,7 +95,7 @@ int PlatnosciRiichi(const KWygranaReka& reka, tabWynikPartii& w) {
 }
 
 int PlatnosciJaponskie(const KWygranaReka& reka, tabWynikPartii& w) {
-    const std::vector<int> wartosci = Wartosci(reka, JAPONSKI);
+    const std::vector<int> wartosci = Wartosci(reka, TypMahjonga::japonski);
     const int han = SumaWybranych(wartosci, {1, 2, 3});
     const bool limit = std::find(wartosci.begin(), wartosci.end(), LIMIT_JAPONSKI) != wartosci.end();
     const int z = reka.wiatrZwyciezcy;
@@ -122,20 +121,19 @@ int SumaWiersza(const tabWynikPartii& w, int wiatr) {
     return suma;
 }
 
-KPlatnosci PoliczPlatnosci(int typMahjonga, const KWygranaReka& reka, const std::array<bool, 4>& riichiWiatru) {
+KPlatnosci PoliczPlatnosci(TypMahjonga typMahjonga, const KWygranaReka& reka, const std::array<bool, 4>& riichiWiatru) {
     KPlatnosci wynik;
     auto& w = wynik.wyniki;
     for (int r = 0; r < 4; ++r) w[r * 5 + r] = ZNACZNIK_PRZEKATNEJ;
     switch (typMahjonga) {
-    case CHINSKI: wynik.punkty = PlatnosciChinskie(reka, w); break;
-    case HONGKONG: wynik.punkty = PlatnosciHongkong(reka, w); break;
-    case RIICHI: wynik.punkty = PlatnosciRiichi(reka, w); break;
-    case JAPONSKI: wynik.punkty = PlatnosciJaponskie(reka, w); break;
-    default: break;
+    case TypMahjonga::chinski: wynik.punkty = PlatnosciChinskie(reka, w); break;
+    case TypMahjonga::hongkong: wynik.punkty = PlatnosciHongkong(reka, w); break;
+    case TypMahjonga::riichi: wynik.punkty = PlatnosciRiichi(reka, w); break;
+    case TypMahjonga::japonski: wynik.punkty = PlatnosciJaponskie(reka, w); break;
     }
     for (int r = 0; r < 4; ++r) {
         w[r * 5 + 4] = SumaWiersza(w, r);
-        if (typMahjonga == RIICHI && riichiWiatru[r]) w[r * 5 + 4] -= POTRACENIE_RIICHI;
+        if (typMahjonga == TypMahjonga::riichi && riichiWiatru[r]) w[r * 5 + 4] -= POTRACENIE_RIICHI;
     }
     return wynik;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Nazwy.h"
 #include "WynikPartii.h"
 
 inline constexpr int ZNACZNIK_PRZEKATNEJ = -999;  // the diagonal, never counted
@@ -34,10 +35,10 @@ struct KPlatnosci {
     tabWynikPartii wyniki{};
 };
 
-// The whole matrix of a won hand under rule set typMahjonga (0..3): the diagonal marker,
+// The whole matrix of a won hand under rule set typMahjonga: the diagonal marker,
 // the payments, and column 4; under riichi a declarer's total (riichiWiatru, by wind) is
 // 1000 lower.
-KPlatnosci PoliczPlatnosci(int typMahjonga, const KWygranaReka& reka, const std::array<bool, 4>& riichiWiatru);
+KPlatnosci PoliczPlatnosci(TypMahjonga typMahjonga, const KWygranaReka& reka, const std::array<bool, 4>& riichiWiatru);
 
 // The sum of a wind's row, cells 0 to 3 without the diagonal: what its score changes by.
 int SumaWiersza(const tabWynikPartii& wyniki, int wiatr);

@@ -83,7 +83,7 @@ void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUsta
         if (strona.size() == 1) wiatrGracza = strona[0];
     }
     const KOcenianaReka reka{zestaw, zakryteOdkryte, premiowe,
-                             IndexTypuMahjonga(ustawienia.setTypMahjonga), rozgrywka.nrPartii, wiatrGracza};
+                             ustawienia.setTypMahjonga, rozgrywka.nrPartii, wiatrGracza};
     const KWynikPremii wynik = ZnajdzPremie(reka, rozgrywka);
 
     // Refilled in place: the texts of the last list keep their storage, as bots refill it for

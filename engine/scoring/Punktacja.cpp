@@ -67,18 +67,18 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
     ZnajdzMozliwePremie(zwyciezca, r, ustawienia, zwyciezca.mahjong, slowa, premiowe);
     wynik.premie = zwyciezca.mozliwePremie;
 
-    const int typ = IndexTypuMahjonga(ustawienia.setTypMahjonga);
+    const TypMahjonga typ = ustawienia.setTypMahjonga;
     const int wiatrZwyciezcy = IndexStrony(zwyciezca.strona);
     KWygranaReka reka{wynik.premie, zwyciezca.punktyBazowe, ilePremiowych, wiatrZwyciezcy, -1};
     if (!r.czyWygranaZMuru)
         reka.wiatrOdrzucajacego = r.graczOdrzucajacy >= 0 && r.graczOdrzucajacy < LICZBA_GRACZY
                                       ? IndexStrony(r.gracze[r.graczOdrzucajacy].strona)
                                       : NIEZNANA_NAZWA;
-    // A hand whose rule set, winner or discarder is unknown pays nothing and leaves the
+    // A hand whose winner or discarder is unknown pays nothing and leaves the
     // rows as they were.
     const bool znaneWiatry = wiatrZwyciezcy < 4 && (reka.wiatrOdrzucajacego < 0 ||
                                                     (reka.wiatrOdrzucajacego < 4 && reka.wiatrOdrzucajacego != wiatrZwyciezcy));
-    if (typ != NIEZNANA_NAZWA && znaneWiatry) {
+    if (znaneWiatry) {
         const KPlatnosci platnosci = PoliczPlatnosci(typ, reka, RiichiWiatrow(r, miejsca));
         wynik.punkty = platnosci.punkty;
         wynik.wyniki = platnosci.wyniki;

@@ -106,9 +106,10 @@ struct KRejestr {
     KRejestr() {
         for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()})
             for (const KTestPremii& t : czesc)
-                for (int r = 0; r < 4; ++r)
+                for (const TypMahjonga typ : typyMahjonga)
                     for (int o = 0; o < 4; ++o)
-                        if (CzyPremiaWOdmianie(t.numer, r) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1)) {
+                        if (CzyPremiaWOdmianie(t.numer, typ) && CzyBiegnie(t.zakres, o >= 2, o % 2 == 1)) {
+                            const std::size_t r = IndeksZasad(typ);
                             testy[r][o].push_back(t);
                             if (t.numer < 64 && (premieZKamieni >> t.numer & 1u) != 0) testyZKamieni[r][o].push_back(t);
                         }
@@ -132,8 +133,7 @@ const KRejestr& Rejestr() {
 
 KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja) {
     KWynikPremii wynik;
-    const int r = reka.typMahjonga;
-    if (r < 0 || r > 3) return wynik;
+    const std::size_t r = IndeksZasad(reka.typMahjonga);
     const KRejestr& rejestr = Rejestr();
 
     constexpr std::string_view wiatry = "ESWN";
@@ -152,10 +152,10 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
         for (int i = 0; i < razy; ++i) osiagniete.Dodaj(t.numer);
         if (razy > 0) obecne.set(t.numer);
     }
-    if (r == 2 || r == 3) wynik.punktyBazowe = a.fu;
+    if (reka.typMahjonga == TypMahjonga::riichi || reka.typMahjonga == TypMahjonga::japonski) wynik.punktyBazowe = a.fu;
 
     if (osiagniete.empty()) {
-        if (CzyPremiaWOdmianie(premia::kurzaReka, r)) wynik.premie.Dodaj(premia::kurzaReka);
+        if (CzyPremiaWOdmianie(premia::kurzaReka, reka.typMahjonga)) wynik.premie.Dodaj(premia::kurzaReka);
         return wynik;
     }
     for (int i = osiagniete.size() - 1; i >= 0; --i) {
@@ -166,12 +166,10 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
     return wynik;
 }
 
-std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::uint64_t ktore) {
-    const int r = typMahjonga;
-    if (r < 0 || r > 3) return 0;
+std::uint64_t ZnajdzPremieZKamieni(TypMahjonga typMahjonga, const KAnalizaReki& a, std::uint64_t ktore) {
     assert((ktore & ~premieZKamieni) == 0);
     const KRejestr& rejestr = Rejestr();
-    const std::vector<KTestPremii>& testy = rejestr.testyZKamieni[r][Odmiana(a)];
+    const std::vector<KTestPremii>& testy = rejestr.testyZKamieni[IndeksZasad(typMahjonga)][Odmiana(a)];
     const auto uruchom = [&](std::uint64_t numery) {
         std::uint64_t osiagniete = 0;
         for (const KTestPremii& t : testy)
@@ -193,7 +191,7 @@ std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& a, std::
     return wynik;
 }
 
-std::uint64_t ZnajdzPremieSurowejReki(int typMahjonga, std::span<const std::string_view> zadeklarowane,
+std::uint64_t ZnajdzPremieSurowejReki(TypMahjonga typMahjonga, std::span<const std::string_view> zadeklarowane,
                                       std::span<const std::int8_t> wolne, std::uint64_t ktore) {
     thread_local KAnalizaReki policzone;
     PoliczSurowaReke(zadeklarowane, wolne, policzone);

@@ -2,6 +2,7 @@
 // Which elements of the scoring catalogue one arrangement of a seat's hand reaches under a
 // rule set, and under riichi and japonski the hand's fu. Pure: everything it reads is
 // passed in, so bots, scoring, tests and benchmarks call it without a game record.
+#include "Nazwy.h"
 #include "SytuacjaWygranej.h"
 
 #include <array>
@@ -17,7 +18,7 @@ struct KOcenianaReka {
     std::string_view zestaw;          // melds separated by single blanks
     std::string_view zakryteOdkryte;  // word i ("zakr", "odkr" or other) goes with meld i
     std::string_view premiowe;        // kinds of the seat's bonus tiles run together
-    int typMahjonga = 0;              // 0 chinski, 1 hongkong, 2 riichi, 3 japonski
+    TypMahjonga typMahjonga = TypMahjonga::chinski;
     int nrPartii = 0;                 // the round wind is "ESWN"[nrPartii]
     char wiatrGracza = 'E';           // wind letter of the evaluated seat
 };
@@ -47,8 +48,7 @@ struct KWynikPremii {
 };
 
 // Runs the element tests the rule set counts, then drops excluded elements. A hand that
-// reaches nothing the rule set counts gets the chicken hand (43) where it is a member. An
-// unknown rule set gives an empty result without fu.
+// reaches nothing the rule set counts gets the chicken hand (43) where it is a member.
 KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sytuacja);
 
 // Which of the elements ktore (bit n: element n) ZnajdzPremie reports for a hand, found by
@@ -57,9 +57,9 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
 // no more. Every one of them, and of their excluders, must be among premieZKamieni
 // (TestyPremii.h); the bonus tiles, the winds and the winning situation do not matter to
 // them.
-std::uint64_t ZnajdzPremieZKamieni(int typMahjonga, const KAnalizaReki& policzone, std::uint64_t ktore);
+std::uint64_t ZnajdzPremieZKamieni(TypMahjonga typMahjonga, const KAnalizaReki& policzone, std::uint64_t ktore);
 
 // ZnajdzPremieZKamieni of a raw hand counted by PoliczSurowaReke, in one analysis record
 // per thread that every call refills.
-std::uint64_t ZnajdzPremieSurowejReki(int typMahjonga, std::span<const std::string_view> zadeklarowane,
+std::uint64_t ZnajdzPremieSurowejReki(TypMahjonga typMahjonga, std::span<const std::string_view> zadeklarowane,
                                       std::span<const std::int8_t> wolne, std::uint64_t ktore);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Nazwy.h"
 #include "lobby/WierszStolu.h"
 #include "lobby/Wyszukiwanie.h"
 #include "protokol/Komunikaty.h"
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         Sprawdz(ok && partie >= 1 && partie <= 4);
         Sprawdz(wiersz[4] == QStringLiteral("∞") || (wiersz[4].toInt(&ok) <= 3600 && ok && wiersz[4].toInt() >= 0));
         Sprawdz(wiersz[6] == "0" || wiersz[6] == "1");
+        Sprawdz(TypMahjongaZTekstu(wiersz[2].toStdString()).has_value());
         Sprawdz(!wiersz[0].isEmpty() && wiersz[0].size() <= MAKS_NAZWA_STOLU);
     }
     static QTemporaryDir folder;

@@ -23,7 +23,7 @@ KPokoj KZdarzeniaSieci::Pokoj()
         return p;
     const KUstawienia& u = FOknoGlowne->ustawienia;
     p.nazwa = FOknoUstawieniaGry->nazwaHosta.toStdString();
-    p.reguly = u.setTypMahjonga;
+    p.reguly = Tekst(u.setTypMahjonga);
     p.ilePartii = u.setIlePartii;
     p.czasRuchu = u.setCzasRuchu;
     p.rodzaj = 0;

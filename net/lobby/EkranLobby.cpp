@@ -287,7 +287,9 @@ void KEkranLobby::Dolaczono()
     ust.nazwaHosta = s.wiersz[0];
     ust.siecHasloStolu = s.skrotHasla;
     ust.serwisHashStolu = s.hashStolu;
-    okno.ustawienia.setTypMahjonga = s.wiersz[2].toStdString();
+    // the lobby lists only rows of a known rule set (SprawdzWierszStolu)
+    if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString()))
+        okno.ustawienia.setTypMahjonga = *typ;
     okno.ustawienia.setIlePartii = s.wiersz[3].toInt();
     okno.ustawienia.setCzasRuchu = s.wiersz[4] == QStringLiteral("∞") ? 0 : s.wiersz[4].toInt();
     ustawieniaProfilu.setRodzajRozgrywki = s.wiersz[6].toInt();

@@ -1,5 +1,7 @@
 #include "lobby/WierszStolu.h"
 
+#include "Nazwy.h"
+
 namespace {
 
 bool LiczbaWZakresie(const QString& tekst, int od, int do_)
@@ -13,7 +15,7 @@ bool LiczbaWZakresie(const QString& tekst, int od, int do_)
 
 bool SprawdzWierszStolu(std::array<QString, 8>& w)
 {
-    if (w[0].isEmpty() || w[2].isEmpty() || !LiczbaWZakresie(w[3], 1, 4))
+    if (w[0].isEmpty() || !TypMahjongaZTekstu(w[2].toStdString()) || !LiczbaWZakresie(w[3], 1, 4))
         return false;
     if (w[4] != QStringLiteral("∞") && !LiczbaWZakresie(w[4], 0, 3600))
         return false;

@@ -28,6 +28,7 @@ struct KPisarzDanych {
     void Rodzaj(const KKlucz& k, KRodzaj& w) { Pozycja(k.siec, w.tekst()); }
     void StanKamienia(const KKlucz& k, KStan& w) { Pozycja(k.siec, w.tekst()); }
     void StanGry(const KKlucz& k, StanRozgrywki& w) { Pozycja(k.siec, ::Tekst(w)); }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { Pozycja(k.siec, ::Tekst(w)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) { Pozycja(k.siec, std::to_string(w)); }
     template <class E, std::size_t N>
     void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view) {
@@ -65,6 +66,7 @@ struct KCzytnikDanych {
         if (!wartosc) throw KBladDanych(k.siec + " = \"" + stan + "\" (stan rozgrywki)");
         w = *wartosc;
     }
+    void Zasady(const KKlucz& k, TypMahjonga& w) { w = CzytajTypMahjonga(pola.Wartosc(k.siec)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int min, int max) {
         w = static_cast<std::int8_t>(WZakresie(k, pola.Liczba(k.siec), min, max));
     }

@@ -16,7 +16,7 @@
 #include "Ustawienia.h"
 
 struct KOpcjeSieci {
-    std::string reguly = "chinski";
+    TypMahjonga reguly = TypMahjonga::chinski;
     PoziomBota poziomBotow = PoziomBota::adept;
     int partie = 1;             // hands, each a network game of one hand
     std::uint32_t ziarno = 1;

@@ -37,7 +37,7 @@ KPokazWyniku Pokaz(const KWynikPartii& w, int nr, int ostatnia) {
 TEST(TFModalOknoWynikPartii, ControlsWhereTheDialogKeepsThem) {
   const KWynikPartii w = Wygrana();
   TFModalOknoWynikPartii okno;
-  okno.Inicjuj(Pokaz(w, 1, 2), 0, 1);
+  okno.Inicjuj(Pokaz(w, 1, 2), TypMahjonga::chinski, 1);
   EXPECT_EQ(okno.size(), QSize(927, 667));
   EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(okno.pZamknij->geometry(), QRect(809, 624, 91, 15));
@@ -76,7 +76,7 @@ TEST(TFModalOknoWynikPartii, ControlsWhereTheDialogKeepsThem) {
 TEST(TFModalOknoWynikPartii, ScrollingMovesTheListAndStopsAtBothEnds) {
   const KWynikPartii w = Wygrana();
   TFModalOknoWynikPartii okno;
-  okno.Inicjuj(Pokaz(w, 0, 0), 0, 0);
+  okno.Inicjuj(Pokaz(w, 0, 0), TypMahjonga::chinski, 0);
   okno.show();
   const int goraDrugiego = okno.lOpisy[1]->y();
   QTest::mouseClick(okno.pScrollDown, Qt::LeftButton);
@@ -103,7 +103,7 @@ void Najedz(QWidget* w) {
 TEST(TFModalOknoWynikPartii, DisabledPagingButtonsIgnoreHoverAndClicks) {
   const KWynikPartii w = Wygrana();
   TFModalOknoWynikPartii okno;
-  okno.Inicjuj(Pokaz(w, 0, 0), 0, 0);
+  okno.Inicjuj(Pokaz(w, 0, 0), TypMahjonga::chinski, 0);
   okno.show();
   for (PictureButton* p : {okno.pPoprzednia, okno.pNastepna}) {
     EXPECT_EQ(p->NazwaObrazu(), p->objectName() + "Disable");
@@ -117,7 +117,7 @@ TEST(TFModalOknoWynikPartii, DisabledPagingButtonsIgnoreHoverAndClicks) {
   EXPECT_TRUE(okno.isVisible());
   EXPECT_EQ(okno.wynik, 0);
 
-  okno.Inicjuj(Pokaz(w, 1, 2), 0, 0);
+  okno.Inicjuj(Pokaz(w, 1, 2), TypMahjonga::chinski, 0);
   EXPECT_EQ(okno.pNastepna->cursor().shape(), Qt::PointingHandCursor);
   Najedz(okno.pNastepna);
   EXPECT_EQ(okno.pNastepna->NazwaObrazu(), "pNastepnaDown");
@@ -132,16 +132,16 @@ TEST(TFModalOknoWynikPartii, TextIsDrawnOnceOntoTheBackground) {
   TFModalOknoWynikPartii czyste;
   const QImage tlo = czyste.Image1->pixmap().toImage();
   TFModalOknoWynikPartii okno;
-  okno.Inicjuj(Pokaz(w, 0, 0), 0, 0);
+  okno.Inicjuj(Pokaz(w, 0, 0), TypMahjonga::chinski, 0);
   const QImage wygrana = okno.Image1->pixmap().toImage();
   EXPECT_NE(wygrana.copy(28, 24, 300, 14), tlo.copy(28, 24, 300, 14));
   EXPECT_NE(wygrana.copy(169, 200, 600, 12), tlo.copy(169, 200, 600, 12));
   EXPECT_EQ(wygrana.copy(0, 350, 927, 50), tlo.copy(0, 350, 927, 50));
 
   // a second use paints on a clean background, not over the first hand's text
-  okno.Inicjuj(Pokaz(remis, 0, 0), 0, 0);
+  okno.Inicjuj(Pokaz(remis, 0, 0), TypMahjonga::chinski, 0);
   TFModalOknoWynikPartii nowe;
-  nowe.Inicjuj(Pokaz(remis, 0, 0), 0, 0);
+  nowe.Inicjuj(Pokaz(remis, 0, 0), TypMahjonga::chinski, 0);
   EXPECT_EQ(okno.Image1->pixmap().toImage(), nowe.Image1->pixmap().toImage());
   EXPECT_TRUE(okno.winUklady.empty());
   EXPECT_EQ(okno.findChildren<QLabel*>().size(), nowe.findChildren<QLabel*>().size());
@@ -180,7 +180,7 @@ TEST(PokazWynikPartii, KeysAndButtonsSayWhereToGo) {
   };
   for (const auto& p : przypadki) {
     GdyWynik(p.akcja);
-    EXPECT_EQ(PokazWynikPartii(Pokaz(w, 1, 2), 0, 0, nullptr), p.wynik) << p.opis;
+    EXPECT_EQ(PokazWynikPartii(Pokaz(w, 1, 2), TypMahjonga::chinski, 0, nullptr), p.wynik) << p.opis;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 }
@@ -192,7 +192,7 @@ TEST(PokazWynikPartii, OnTheLastHandNextDoesNothingUntilClosed) {
     EXPECT_TRUE(o->isVisible());
     QTest::mouseClick(o->pPoprzednia, Qt::LeftButton);
   });
-  EXPECT_EQ(PokazWynikPartii(Pokaz(w, 2, 2), 0, 0, nullptr), 1);
+  EXPECT_EQ(PokazWynikPartii(Pokaz(w, 2, 2), TypMahjonga::chinski, 0, nullptr), 1);
 }
 
 TEST(ZastepczyWynikPartii, AnswersInsteadOfTheDialogWhileItLives) {
@@ -203,11 +203,11 @@ TEST(ZastepczyWynikPartii, AnswersInsteadOfTheDialogWhileItLives) {
       strony.push_back(p.nrPartii);
       return 2;
     });
-    EXPECT_EQ(PokazWynikPartii(Pokaz(w, 1, 2), 0, 0, nullptr), 2);
+    EXPECT_EQ(PokazWynikPartii(Pokaz(w, 1, 2), TypMahjonga::chinski, 0, nullptr), 2);
   }
   EXPECT_EQ(strony, std::vector<int>{1});
   GdyWynik([](TFModalOknoWynikPartii* o) { QTest::keyClick(o, Qt::Key_Escape); });
-  EXPECT_EQ(PokazWynikPartii(Pokaz(w, 1, 2), 0, 0, nullptr), 0);
+  EXPECT_EQ(PokazWynikPartii(Pokaz(w, 1, 2), TypMahjonga::chinski, 0, nullptr), 0);
 }
 
 }  // namespace

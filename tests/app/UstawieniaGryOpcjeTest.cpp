@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,8 @@ TEST(UstawieniaGryOpcje, WartoscSpozaListyDostajeDomyslnaProfilu)
         EXPECT_EQ(WartoscListy(p.lista, p.wartosc), p.wynik) << p.lista << " " << p.wartosc;
     EXPECT_EQ(PoziomBotaZListy("mistrz"), PoziomBota::mistrz);
     EXPECT_EQ(PoziomBotaZListy("Mistrz"), PoziomBota::amator);
-    EXPECT_EQ(TypMahjonga("riichi"), "riichi");
-    EXPECT_EQ(TypMahjonga("mahjong"), "chinski");
+    EXPECT_EQ(TypMahjongaProfilu("riichi"), TypMahjonga::riichi);
+    EXPECT_EQ(TypMahjongaProfilu("mahjong"), TypMahjonga::chinski);
 }
 
 TEST(UstawieniaGryOpcje, RegulyGryIIchPrzyciski)
@@ -65,18 +66,21 @@ TEST(UstawieniaGryOpcje, RegulyGryIIchPrzyciski)
     const std::vector<std::string_view> nazwy = {"chinski", "hongkong", "riichi", "japonski"};
     const std::vector<std::string_view> przyciski = {"pChinski", "pHongkong", "pRiichi", "pJaponski"};
     for (std::size_t i = 0; i < nazwy.size(); ++i) {
-        const KRegulaGry* r = RegulaGry(nazwy[i]);
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(r->przycisk, przyciski[i]);
-        EXPECT_EQ(std::string(r->obraz), std::string(przyciski[i]) + "Screen");
+        const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(nazwy[i]);
+        ASSERT_TRUE(typ.has_value());
+        const KRegulaGry& r = RegulaGry(*typ);
+        EXPECT_EQ(r.typ, *typ);
+        EXPECT_EQ(&r, &RegulyGry()[i]); // button order
+        EXPECT_EQ(r.przycisk, przyciski[i]);
+        EXPECT_EQ(std::string(r.obraz), std::string(przyciski[i]) + "Screen");
     }
-    EXPECT_TRUE(RegulaGry("hongkong")->opis.starts_with("Hong Kong – wywodzi się"));
-    EXPECT_EQ(RegulaGry("Chinski"), nullptr);
+    EXPECT_TRUE(RegulaGry(TypMahjonga::hongkong).opis.starts_with("Hong Kong – wywodzi się"));
+    EXPECT_EQ(TypMahjongaZTekstu("Chinski"), std::nullopt);
 
     // regula, wybrana, trybHosta -> may be clicked
-    EXPECT_TRUE(CzyRegulaDoWyboru("riichi", "chinski", true));
-    EXPECT_FALSE(CzyRegulaDoWyboru("chinski", "chinski", true));
-    EXPECT_FALSE(CzyRegulaDoWyboru("riichi", "chinski", false));
+    EXPECT_TRUE(CzyRegulaDoWyboru(TypMahjonga::riichi, TypMahjonga::chinski, true));
+    EXPECT_FALSE(CzyRegulaDoWyboru(TypMahjonga::chinski, TypMahjonga::chinski, true));
+    EXPECT_FALSE(CzyRegulaDoWyboru(TypMahjonga::riichi, TypMahjonga::chinski, false));
 }
 
 TEST(UstawieniaGryOpcje, KtoraListaSieOtwiera)

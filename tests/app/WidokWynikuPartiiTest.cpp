@@ -42,46 +42,48 @@ TEST(WidokWynikuPartii, HeaderOfAWonHandPerRuleSet) {
   const QString suma = QString::fromUtf8("złożył mahjonga z łączną sumą ");
   const std::vector<KNapisWyniku> wspolne = {{"Gracz ", 28, 24, false}, {"Celina ", 88, 24, true}, {suma, 158, 24, false}};
   const struct {
-    int typ;
+    TypMahjonga typ;
     std::vector<KNapisWyniku> dalej;
   } przypadki[] = {
-      {0, {{"24 ", 458, 24, true}, {Q("punktów"), 488, 24, false}}},
-      {1, {{"24 ", 458, 24, true}, {"fan", 488, 24, false}}},
-      {2, {{"30 ", 458, 24, true}, {"pkt bazowych i ", 488, 24, false}, {"24 ", 638, 24, true}, {"yaku", 668, 24, false}}},
-      {3,
+      {TypMahjonga::chinski, {{"24 ", 458, 24, true}, {Q("punktów"), 488, 24, false}}},
+      {TypMahjonga::hongkong, {{"24 ", 458, 24, true}, {"fan", 488, 24, false}}},
+      {TypMahjonga::riichi, {{"30 ", 458, 24, true}, {"pkt bazowych i ", 488, 24, false}, {"24 ", 638, 24, true}, {"yaku", 668, 24, false}}},
+      {TypMahjonga::japonski,
        {{"30 ", 458, 24, true}, {"pkt bazowych i ", 488, 24, false}, {"24 ", 638, 24, true}, {"podwojeniami", 668, 24, false}}},
   };
   for (const auto& p : przypadki) {
     std::vector<KNapisWyniku> oczekiwany = wspolne;
     oczekiwany.insert(oczekiwany.end(), p.dalej.begin(), p.dalej.end());
-    EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), p.typ, 0, Dziesiec).naglowek, oczekiwany) << p.typ;
+    EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), p.typ, 0, Dziesiec).naglowek, oczekiwany) << Tekst(p.typ);
   }
 }
 
 TEST(WidokWynikuPartii, UnitWordFollowsTheValue) {
+  using enum TypMahjonga;
   const struct {
-    int typ, punkty;
+    TypMahjonga typ;
+    int punkty;
     const char* jednostka;
   } przypadki[] = {
-      {0, 0, "punktów"}, {0, 1, "punkt"},       {0, 2, "punktów"},     {0, 8, "punktów"},
-      {1, 1, "fan"},     {2, 1, "yaku"},        {3, 0, "podwojeń"},    {3, 1, "podwojeniem"},
-      {3, 2, "podwojeniami"}, {3, 13, "podwojeniami"},
+      {chinski, 0, "punktów"}, {chinski, 1, "punkt"},       {chinski, 2, "punktów"},     {chinski, 8, "punktów"},
+      {hongkong, 1, "fan"},     {riichi, 1, "yaku"},        {japonski, 0, "podwojeń"},    {japonski, 1, "podwojeniem"},
+      {japonski, 2, "podwojeniami"}, {japonski, 13, "podwojeniami"},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(JednostkaPunktow(p.typ, p.punkty), QString::fromUtf8(p.jednostka)) << p.typ << " " << p.punkty;
+    EXPECT_EQ(JednostkaPunktow(p.typ, p.punkty), QString::fromUtf8(p.jednostka)) << Tekst(p.typ) << " " << p.punkty;
 }
 
 TEST(WidokWynikuPartii, LongWinnerNameIsShortened) {
   KWynikPartii w = Wygrana();
   w.gracz = "Bartłomiejek";
-  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), 0, 0, Dziesiec);
+  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 0, Dziesiec);
   EXPECT_EQ(widok.naglowek[1].tekst, QString::fromUtf8("Bartłomie... "));
   EXPECT_EQ(widok.tabela[1].tekst, QString::fromUtf8("Bartłomie...(S)"));
 }
 
 TEST(WidokWynikuPartii, WinningMeldsAsTilePicturesOfTheProfileStyle) {
   const KWynikPartii w = Wygrana();
-  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), 0, 2, Dziesiec);
+  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 2, Dziesiec);
   const std::vector<KKamienWyniku> oczekiwane = {
       {"K1_2", QRect(28, 47, 30, 40), 0},  {"K2_2", QRect(60, 47, 30, 40), 0},  {"K3_2", QRect(92, 47, 30, 40), 0},
       {"Sc_2", QRect(130, 47, 30, 40), 1}, {"Sc_2", QRect(162, 47, 30, 40), 1}, {"Sc_2", QRect(194, 47, 30, 40), 1},
@@ -93,7 +95,7 @@ TEST(WidokWynikuPartii, WinningMeldsAsTilePicturesOfTheProfileStyle) {
 TEST(WidokWynikuPartii, UnknownKindsNameNoPicture) {
   KWynikPartii w = Wygrana();
   w.mahjong = "K1Xx ../K  K9K9";
-  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), 0, 0, Dziesiec);
+  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 0, Dziesiec);
   const std::vector<KKamienWyniku> oczekiwane = {
       {"K1_0", QRect(28, 47, 30, 40), 0}, {"K9_0", QRect(72, 47, 30, 40), 2}, {"K9_0", QRect(104, 47, 30, 40), 2}};
   EXPECT_EQ(widok.kamienie, oczekiwane);
@@ -106,7 +108,7 @@ std::vector<KNapisWyniku> Wiersz(const KWidokWyniku& widok, int r) {
 
 TEST(WidokWynikuPartii, PaymentMatrixWithTheWinnersRowEmphasised) {
   const KWynikPartii w = Wygrana();
-  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), 0, 0, Dziesiec);
+  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 0, Dziesiec);
   ASSERT_EQ(widok.tabela.size(), 28u);
   const std::vector<KNapisWyniku> kolumny = {{"Ala(E)", 210, 168, false},
                                              {QString::fromUtf8("Bartłomie...(S)"), 313, 168, false},
@@ -133,7 +135,7 @@ TEST(WidokWynikuPartii, DrawnHandShowsTheLineTheDiagonalAndTheRiichiStakes) {
   for (int r = 0; r < 4; ++r) w.wyniki[r * 5 + r] = -999;
   w.wyniki[1 * 5 + 4] = -1000;
   w.wyniki[3 * 5 + 4] = -1000;
-  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 1, 1), 2, 0, Dziesiec);
+  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 1, 1), TypMahjonga::riichi, 0, Dziesiec);
   const std::vector<KNapisWyniku> naglowek = {
       {QString::fromUtf8("Gulasz - żadnemu z graczy nie udało się złozyć Mahjonga"), 28, 24, false}};
   EXPECT_EQ(widok.naglowek, naglowek);
@@ -149,7 +151,7 @@ TEST(WidokWynikuPartii, DrawnHandShowsTheLineTheDiagonalAndTheRiichiStakes) {
 
 TEST(WidokWynikuPartii, HandInProgressShowsOnlyThatAndItsEmptySlot) {
   const KWynikPartii biezaca;  // nothing written before the hand ends
-  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&biezaca, 1, 1, 4, true), 0, 0, Dziesiec);
+  const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&biezaca, 1, 1, 4, true), TypMahjonga::chinski, 0, Dziesiec);
   const std::vector<KNapisWyniku> naglowek = {{"Ta partia jeszcze trwa", 28, 24, false}};
   EXPECT_EQ(widok.naglowek, naglowek);
   EXPECT_TRUE(widok.kamienie.empty());
@@ -165,9 +167,9 @@ TEST(WidokWynikuPartii, HandInProgressShowsOnlyThatAndItsEmptySlot) {
 
   // an earlier, finished hand paged to during play shows its own result
   const KWynikPartii w = Wygrana();
-  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 1, 4, true), 0, 0, Dziesiec).naglowek[0].tekst, "Gracz ");
-  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 1, 4, true), 0, 0, Dziesiec).kamienie.size(), 8u);
-  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(nullptr, 0, 0, 1, true), 0, 0, Dziesiec).naglowek, naglowek);
+  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 1, 4, true), TypMahjonga::chinski, 0, Dziesiec).naglowek[0].tekst, "Gracz ");
+  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 1, 4, true), TypMahjonga::chinski, 0, Dziesiec).kamienie.size(), 8u);
+  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(nullptr, 0, 0, 1, true), TypMahjonga::chinski, 0, Dziesiec).naglowek, naglowek);
 }
 
 TEST(WidokWynikuPartii, PagingButtonsAndPageText) {
@@ -184,7 +186,7 @@ TEST(WidokWynikuPartii, PagingButtonsAndPageText) {
       {3, 3, 4, true, false, {"4 z 4", 148, 624, true}},
   };
   for (const auto& p : przypadki) {
-    const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, p.nr, p.ostatnia, p.liczba), 0, 0, Dziesiec);
+    const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, p.nr, p.ostatnia, p.liczba), TypMahjonga::chinski, 0, Dziesiec);
     EXPECT_EQ(widok.czyPoprzednia, p.poprzednia) << p.nr;
     EXPECT_EQ(widok.czyNastepna, p.nastepna) << p.nr;
     EXPECT_EQ(widok.strona, p.strona) << p.nr;
@@ -194,19 +196,19 @@ TEST(WidokWynikuPartii, PagingButtonsAndPageText) {
 TEST(WidokWynikuPartii, ElementsFromTheCatalogueWithTheRuleSetsPoints) {
   KWynikPartii w = Wygrana();
   w.premie = {"43", "0", "107", "x7", "", "70", "1"};
-  for (int typ = 0; typ < 4; ++typ) {
+  for (const TypMahjonga typ : typyMahjonga) {
     const KWidokWyniku widok = ZbudujWidokWyniku(Pokaz(&w, 0, 0), typ, 0, Dziesiec);
-    ASSERT_EQ(widok.premie.size(), 3u) << typ;
+    ASSERT_EQ(widok.premie.size(), 3u) << Tekst(typ);
     const int numery[] = {43, 70, 1};
     for (size_t i = 0; i < 3; ++i) {
       const KWpisPremii& wpis = katalogPremii[static_cast<size_t>(numery[i])];
       EXPECT_EQ(widok.premie[i].nazwa, Q(wpis.nazwa));
       EXPECT_EQ(widok.premie[i].opis, Q(wpis.opis));
-      EXPECT_EQ(widok.premie[i].punkty, QString::number(wpis.punkty[static_cast<size_t>(typ)])) << typ;
+      EXPECT_EQ(widok.premie[i].punkty, QString::number(wpis.punkty[IndeksZasad(typ)])) << Tekst(typ);
     }
   }
-  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), 0, 0, Dziesiec).premie[0].punkty, "8");
-  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), 1, 0, Dziesiec).premie[1].punkty, "1");
+  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 0, Dziesiec).premie[0].punkty, "8");
+  EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::hongkong, 0, Dziesiec).premie[1].punkty, "1");
 }
 
 TEST(UlozPremie, RowsAtLeast28HighOneLineDescriptionsLowered) {

@@ -11,14 +11,15 @@
 
 namespace przypadki {
 
-inline constexpr int chinski = 0, hongkong = 1, riichi = 2, japonski = 3;
+inline constexpr TypMahjonga chinski = TypMahjonga::chinski, hongkong = TypMahjonga::hongkong,
+                             riichi = TypMahjonga::riichi, japonski = TypMahjonga::japonski;
 inline constexpr std::string_view Z5 = "zakr zakr zakr zakr zakr";
 inline constexpr std::string_view O4Z = "odkr odkr odkr odkr zakr";
 
 struct KPrzypadek {
     std::string_view zestaw;
     std::string_view slowa;
-    int r;
+    TypMahjonga r;
     std::vector<int> oczekiwane;
     std::string_view premiowe = "";
     KSytuacjaWygranej sytuacja = {};
@@ -32,7 +33,7 @@ inline KWynikPremii Wykryj(const KPrzypadek& p) {
 }
 
 inline void PrintTo(const KPrzypadek& p, std::ostream* os) {
-    *os << '"' << p.zestaw << "\" words \"" << p.slowa << "\" R" << p.r << " bonus \"" << p.premiowe
+    *os << '"' << p.zestaw << "\" words \"" << p.slowa << "\" " << Tekst(p.r) << " bonus \"" << p.premiowe
         << "\" round " << p.nrPartii << " seat " << p.wiatrGracza;
 }
 

@@ -134,7 +134,7 @@ struct StolKontrolera {
 
     StolKontrolera()
     {
-        u.setTypMahjonga = "chinski";
+        u.setTypMahjonga = TypMahjonga::chinski;
         u.trybGracza = "host";
         okno.przyRuchu = [this](const KZapisRuchu& ruch) { ruchy.push_back(ruch.Linia()); };
     }

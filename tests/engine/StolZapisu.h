@@ -93,7 +93,7 @@ struct StolZapisu {
     // elements, the dealer has discarded, two bids are in, one seat has an exposed pung,
     // another has declared riichi, one tile is dead, and the names hold Polish letters.
     StolZapisu() {
-        u.setTypMahjonga = "hongkong";
+        u.setTypMahjonga = TypMahjonga::hongkong;
         u.setIlePartii = 3;
         u.setCzasRuchu = 20;
         for (int s = 0; s < 4; ++s) {

@@ -5,12 +5,12 @@
 #include "Nazwy.h"
 
 TEST(Nazwy, NameToIndexGives255ForUnknown) {
-    EXPECT_EQ(IndexTypuMahjonga("chinski"), 0);
-    EXPECT_EQ(IndexTypuMahjonga("hongkong"), 1);
-    EXPECT_EQ(IndexTypuMahjonga("riichi"), 2);
-    EXPECT_EQ(IndexTypuMahjonga("japonski"), 3);
-    EXPECT_EQ(IndexTypuMahjonga("Chinski"), 255);
-    EXPECT_EQ(IndexTypuMahjonga(""), 255);
+    EXPECT_EQ(TypMahjongaZTekstu("chinski"), TypMahjonga::chinski);
+    EXPECT_EQ(TypMahjongaZTekstu("hongkong"), TypMahjonga::hongkong);
+    EXPECT_EQ(TypMahjongaZTekstu("riichi"), TypMahjonga::riichi);
+    EXPECT_EQ(TypMahjongaZTekstu("japonski"), TypMahjonga::japonski);
+    EXPECT_EQ(TypMahjongaZTekstu("Chinski"), std::nullopt);
+    EXPECT_EQ(TypMahjongaZTekstu(""), std::nullopt);
     EXPECT_EQ(PoziomBotaZTekstu("amator"), PoziomBota::amator);
     EXPECT_EQ(PoziomBotaZTekstu("adept"), PoziomBota::adept);
     EXPECT_EQ(PoziomBotaZTekstu("mistrz"), PoziomBota::mistrz);
@@ -25,7 +25,7 @@ TEST(Nazwy, NameToIndexGives255ForUnknown) {
 
 TEST(Nazwy, AWordThatSharesOnlyItsLeadingLetterIsUnknown) {
     for (const char* nazwa : {"c", "chinsk", "chinskii", "hongkong ", "r", "riichii", "jap", "xhinski"})
-        EXPECT_EQ(IndexTypuMahjonga(nazwa), 255) << nazwa;
+        EXPECT_EQ(TypMahjongaZTekstu(nazwa), std::nullopt) << nazwa;
     for (const char* nazwa : {"a", "am", "amatorr", "xmator", "ad", "adepci", "mistr", "mistrzz", "Mistrz"})
         EXPECT_FALSE(PoziomBotaZTekstu(nazwa).has_value()) << nazwa;
 }
@@ -41,6 +41,13 @@ TEST(Nazwy, BotNames) {
     EXPECT_EQ(NazwaBota(1, PoziomBota::losowy), "None");
     EXPECT_EQ(NazwaBota(3, PoziomBota::amator), "None");
     EXPECT_EQ(NazwaBota(-1, PoziomBota::adept), "None");
+}
+
+TEST(Nazwy, EachRuleSetIsWrittenAsTheWordItIsReadFrom) {
+    for (const TypMahjonga typ : {TypMahjonga::chinski, TypMahjonga::hongkong, TypMahjonga::riichi, TypMahjonga::japonski})
+        EXPECT_EQ(TypMahjongaZTekstu(Tekst(typ)), typ) << Tekst(typ);
+    EXPECT_EQ(Tekst(TypMahjonga::japonski), "japonski");
+    EXPECT_EQ(IndeksZasad(TypMahjonga::riichi), 2u);
 }
 
 TEST(Nazwy, ConstantsByRuleSet) {

@@ -30,7 +30,7 @@ TEST_F(Grafika, InicjujUstawiaTeksturyIPudla) {
     w.setKolorKamieni = "szary";
     w.setStylKamieni = "wschodni";
     w.setPoleGry = "powiększone";
-    u.setTypMahjonga = "riichi";
+    u.setTypMahjonga = TypMahjonga::riichi;
     r.kamienie[7].nazwa = KRodzaj("Pz");
     g.glKamienie[7].UstawPolozenie(1, 2, 3);
     for (int i = 0; i < 3; ++i) g.Inicjuj();
@@ -56,7 +56,6 @@ TEST_F(Grafika, InicjujUstawiaTeksturyIPudla) {
 }
 
 TEST_F(Grafika, NieznaneZasadyIRodzajeNieWychodzaPozaTablice) {
-    u.setTypMahjonga = "klingonski";
     r.kamienie[3].nazwa = KRodzaj();
     g.Inicjuj();
     EXPECT_EQ(g.glRamka.texGora, g.tekstury.texRamka[0]);
@@ -74,9 +73,9 @@ TEST_F(Grafika, RysujBezPaneluLiczyTylkoStanyPrzyciskow) {
 }
 
 TEST_F(Grafika, NakladkaUzywaRamkiZInicjuj) {
-    u.setTypMahjonga = "hongkong";
+    u.setTypMahjonga = TypMahjonga::hongkong;
     g.Inicjuj();
-    u.setTypMahjonga = "japonski";
+    u.setTypMahjonga = TypMahjonga::japonski;
     EXPECT_EQ(g.Nakladka().front().tekstura, g.tekstury.texRamka[1]);
 }
 

@@ -25,7 +25,7 @@ protected:
         }
     }
     std::vector<KElementNakladki> Zbuduj() {
-        przyciski = ProstokatyPrzyciskow(UkladEkranuStolu(w), IndexTypuMahjonga(u.setTypMahjonga));
+        przyciski = ProstokatyPrzyciskow(UkladEkranuStolu(w), u.setTypMahjonga);
         return ZbudujNakladke({r, u, w, t, t.texRamka[0], przyciski, stany});
     }
     // The text drawn in the row y from x0 on (glyphs of the set), read back from the keys.
@@ -216,7 +216,7 @@ TEST_F(Nakladka, RamkaPrzyciskiIStany) {
         for (int s = 0; s < 3; ++s) EXPECT_FALSE(Znajdz(lista, t.texRiichi[v][s]));  // empty rectangle
 
     Uklad("powiększone", "2D");
-    u.setTypMahjonga = "riichi";
+    u.setTypMahjonga = TypMahjonga::riichi;
     lista = Zbuduj();
     EXPECT_EQ(lista.front(), (KElementNakladki{0, 0, 1024, 768, t.texRamkaBoczna, 1}));
     EXPECT_EQ(*Znajdz(lista, t.texChow[1][2]), (KElementNakladki{848, 499, 174, 40, t.texChow[1][2], 1}));

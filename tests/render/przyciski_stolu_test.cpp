@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int CHINSKI = 0;
+constexpr TypMahjonga CHINSKI = TypMahjonga::chinski;
 
 KStanyPrzyciskow Wszystkie(int stan) {
     KStanyPrzyciskow s;

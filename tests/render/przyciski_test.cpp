@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr int CHINSKI = 0, RIICHI = 2, JAPONSKI = 3;
+constexpr TypMahjonga CHINSKI = TypMahjonga::chinski, RIICHI = TypMahjonga::riichi, JAPONSKI = TypMahjonga::japonski;
 
 struct Przypadek {
     UkladEkranu uklad;
-    int zasady;
+    TypMahjonga zasady;
     int przycisk;
     KProstokat oczekiwany;
 };
@@ -38,7 +38,7 @@ TEST(Przyciski, ProstokatyKazdegoUkladu) {
     };
     for (const auto& p : przypadki) {
         const KProstokat r = ProstokatyPrzyciskow(p.uklad, p.zasady)[p.przycisk];
-        EXPECT_EQ(r, p.oczekiwany) << "layout " << static_cast<int>(p.uklad) << " rules " << p.zasady
+        EXPECT_EQ(r, p.oczekiwany) << "layout " << static_cast<int>(p.uklad) << " rules " << Tekst(p.zasady)
                                    << " button " << p.przycisk;
     }
 }

@@ -69,8 +69,6 @@ TEST(Wyglad, IndeksyNazw) {
     EXPECT_EQ(IndexStyluKamieni("wschodni"), 1);
     EXPECT_EQ(IndexStyluKamieni("dziecięcy"), 2);
     EXPECT_EQ(IndexStyluKamieni("dzieciecy"), 0);
-    EXPECT_EQ(IndexTypuMahjongaStolu("japonski"), 3);
-    EXPECT_EQ(IndexTypuMahjongaStolu("klingonski"), 0);
 }
 
 TEST(Wyglad, UkladEkranu) {

@@ -199,12 +199,12 @@ TEST_F(UkladStolu, PremioweZalezneOdZasadIWidoku) {
     r.gracze[0].premiowe[0] = 137;
     r.kamienie[136].stan = r.kamienie[137].stan = Stan::prem;
     for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
-        u.setTypMahjonga = zasady;
+        u.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
         const bool rysowane = std::string(zasady) == "chinski" || std::string(zasady) == "hongkong";
         const auto k = Uloz();
         EXPECT_EQ(Rysowany(k, 136), rysowane) << zasady;
     }
-    u.setTypMahjonga = "chinski";
+    u.setTypMahjonga = TypMahjonga::chinski;
     Uloz();
     Polozenie(136, 1.3 + 0.235, 0, 6.4);
     Polozenie(137, 5.465, 0, 0.2);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int CHINSKI = 0, RIICHI = 2;
+constexpr TypMahjonga CHINSKI = TypMahjonga::chinski, RIICHI = TypMahjonga::riichi;
 
 struct RuchyNotowane : IRuchyStolu {
     std::vector<std::string> lista;

@@ -72,7 +72,11 @@ int main(int argc, char** argv)
         if (a == "--hands") o.partie = std::atoi(wartosc().c_str());
         else if (a == "--seed") o.ziarno = static_cast<std::uint32_t>(std::strtoul(wartosc().c_str(), nullptr, 10));
         else if (a == "--clients") o.klienci = std::atoi(wartosc().c_str());
-        else if (a == "--rules") o.reguly = wartosc();
+        else if (a == "--rules") {
+            const std::optional<TypMahjonga> reguly = TypMahjongaZTekstu(wartosc());
+            if (!reguly) Uzycie();
+            o.reguly = *reguly;
+        }
         else if (a == "--level") {
             // a level a game's bot plays at
             const std::optional<PoziomBota> p = PoziomBotaZTekstu(wartosc());
@@ -87,7 +91,7 @@ int main(int argc, char** argv)
         else if (a == "--threads") o.watki = true;
         else Uzycie();
     }
-    if (o.partie < 1 || o.klienci < 0 || o.klienci > 3 || IndexTypuMahjonga(o.reguly) == NIEZNANA_NAZWA)
+    if (o.partie < 1 || o.klienci < 0 || o.klienci > 3)
         Uzycie();
 
     const KWynikSieci w = GrajSiec(o);

@@ -44,8 +44,9 @@ int PolecenieAnalyse(std::span<const std::string_view> argumenty, std::ostream& 
     for (const KOpcja& o : opcje) {
         std::string blad;
         if (o.nazwa == "--rules") {
-            if (IndexTypuMahjonga(o.wartosc) == NIEZNANA_NAZWA) blad = "unknown rule set '" + std::string(o.wartosc) + "'";
-            ustawienia.setTypMahjonga = std::string(o.wartosc);
+            const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(o.wartosc);
+            if (!typ) blad = "unknown rule set '" + std::string(o.wartosc) + "'";
+            else ustawienia.setTypMahjonga = *typ;
             czyZasady = true;
         } else if (o.nazwa == "--hand") {
             if (!wolne.empty()) blad = "--hand given twice";

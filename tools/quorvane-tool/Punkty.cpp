@@ -132,8 +132,9 @@ int PolecenieScore(std::span<const std::string_view> argumenty, std::ostream& ou
                                       op.nazwa != "--round" && op.nazwa != "--riichi";
         opcjiWygranej += czyOpcjaWygranej;
         if (op.nazwa == "--rules") {
-            if (IndexTypuMahjonga(op.wartosc) == NIEZNANA_NAZWA) blad = "unknown rule set '" + std::string(op.wartosc) + "'";
-            ustawienia.setTypMahjonga = std::string(op.wartosc);
+            const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(op.wartosc);
+            if (!typ) blad = "unknown rule set '" + std::string(op.wartosc) + "'";
+            else ustawienia.setTypMahjonga = *typ;
             czyZasady = true;
         } else if (op.nazwa == "--drawn-hand") {
             czyGulasz = true;

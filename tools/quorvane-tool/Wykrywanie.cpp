@@ -55,8 +55,9 @@ int PolecenieDetect(std::span<const std::string_view> argumenty, std::ostream& o
         }
     }
     if (!rules || !hand || !words) return zle("--rules, --hand and --words are required");
-    reka.typMahjonga = IndexTypuMahjonga(*rules);
-    if (reka.typMahjonga == NIEZNANA_NAZWA) return zle("unknown rule set '" + std::string(*rules) + "'");
+    const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(*rules);
+    if (!typ) return zle("unknown rule set '" + std::string(*rules) + "'");
+    reka.typMahjonga = *typ;
     reka.zestaw = *hand;
     reka.zakryteOdkryte = *words;
 

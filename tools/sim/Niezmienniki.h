@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "Nazwy.h"
 #include "PorownanieRekordu.h"
 #include "Rozgrywka.h"
 #include "play/Rozdanie.h"
@@ -62,4 +63,4 @@ private:
 // each row's total is its payments less a riichi declarer's 1000 (riichi rules, or any
 // drawn hand), and each seat's score moved by its wind's payments.
 std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed,
-                               bool czyGulasz, int typMahjonga);
+                               bool czyGulasz, TypMahjonga typMahjonga);

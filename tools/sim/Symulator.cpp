@@ -74,7 +74,7 @@ private:
         if (!wynik_.naruszenie.empty())
             return;
         const std::string blad =
-            SprawdzWynikPartii(gra, punktyPrzed, gulasz_, IndexTypuMahjonga(opcje_.reguly));
+            SprawdzWynikPartii(gra, punktyPrzed, gulasz_, opcje_.reguly);
         if (!blad.empty()) {
             Naruszenie("payments", blad);
             return;

@@ -11,8 +11,10 @@
 
 #include "Gracz.h"
 
+#include "Nazwy.h"
+
 struct KOpcjeSymulacji {
-    std::string reguly = "chinski";
+    TypMahjonga reguly = TypMahjonga::chinski;
     std::array<PoziomBota, 4> poziomy = {PoziomBota::mistrz, PoziomBota::mistrz, PoziomBota::mistrz,
                                          PoziomBota::mistrz};
     int gry = 1;

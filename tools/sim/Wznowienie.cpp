@@ -74,9 +74,10 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
             a.plikTranskryptu = wartosc;
             a.opcje.transkrypt = true;
         } else if (nazwa == "--rules") {
-            if (IndexTypuMahjonga(wartosc) == NIEZNANA_NAZWA)
+            const std::optional<TypMahjonga> reguly = TypMahjongaZTekstu(wartosc);
+            if (!reguly)
                 return "unknown rules \"" + wartosc + "\" (chinski, hongkong, riichi, japonski)";
-            a.opcje.reguly = wartosc;
+            a.opcje.reguly = *reguly;
             ustawieniaGry = true;
         } else if (nazwa == "--levels") {
             if (std::string blad = CzytajPoziomy(wartosc, a.opcje.poziomy); !blad.empty())
@@ -211,7 +212,7 @@ private:
             return;
         const bool gulasz = ostatni_ == "GULASZ";
         const std::string blad =
-            SprawdzWynikPartii(gra, punktyPrzed_, gulasz, IndexTypuMahjonga(stol_.ustawienia.setTypMahjonga));
+            SprawdzWynikPartii(gra, punktyPrzed_, gulasz, stol_.ustawienia.setTypMahjonga);
         if (!blad.empty())
             return Blad("payments: " + blad);
         ++partie_;

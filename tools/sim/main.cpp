@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,9 +48,10 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumenty& a)
             return nazwa + " needs a value";
         const std::string wartosc = argv[++i];
         if (nazwa == "--rules") {
-            if (IndexTypuMahjonga(wartosc) == NIEZNANA_NAZWA)
+            const std::optional<TypMahjonga> reguly = TypMahjongaZTekstu(wartosc);
+            if (!reguly)
                 return "unknown rules \"" + wartosc + "\" (chinski, hongkong, riichi, japonski)";
-            a.opcje.reguly = wartosc;
+            a.opcje.reguly = *reguly;
         } else if (nazwa == "--levels") {
             if (std::string blad = CzytajPoziomy(wartosc, a.opcje.poziomy); !blad.empty())
                 return blad;
@@ -136,7 +138,7 @@ int main(int argc, char** argv)
         }
     }
 
-    std::cout << "rules: " << o.reguly << "  levels: " << Tekst(o.poziomy[0]) << "," << Tekst(o.poziomy[1]) << ","
+    std::cout << "rules: " << Tekst(o.reguly) << "  levels: " << Tekst(o.poziomy[0]) << "," << Tekst(o.poziomy[1]) << ","
               << Tekst(o.poziomy[2]) << "," << Tekst(o.poziomy[3]) << "  seed: " << o.ziarno << "  threads: " << a.watki << "\n";
     if (!o.sprawdzajKroki)
         std::cout << "checks: at each deal and each hand's end only\n";

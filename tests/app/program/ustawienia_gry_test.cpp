@@ -64,12 +64,12 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults)
 {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
-    okno.ustawienia.setTypMahjonga = "riichi"; // left from an earlier game
+    okno.ustawienia.setTypMahjonga = TypMahjonga::riichi; // left from an earlier game
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     ASSERT_FALSE(u.isHidden());
     EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
-    EXPECT_EQ(okno.ustawienia.setTypMahjonga, "chinski");
+    EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
     EXPECT_EQ(u.pChinski->NazwaObrazu(), "pChinskiDisable");
     EXPECT_FALSE(u.czyChinskiEnable);
     EXPECT_TRUE(u.czyHongkongEnable && u.czyRiichiEnable && u.czyJaponskiEnable);
@@ -126,12 +126,12 @@ TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings)
     Wybierz(u.cbWyglad[1], "wschodni");
     EXPECT_EQ(okno.wyglad.setStylKamieni, "wschodni");
     u.TypMahjongaClick(u.pRiichi);
-    EXPECT_EQ(okno.ustawienia.setTypMahjonga, "riichi");
+    EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::riichi);
     EXPECT_EQ(Ustawienie(usTypMahjonga), "riichi");
     EXPECT_EQ(u.pRiichi->NazwaObrazu(), "pRiichiDisable");
     EXPECT_EQ(u.pChinski->NazwaObrazu(), "pChinskiUp");
     u.TypMahjongaClick(u.pRiichi); // the chosen set's button does nothing
-    EXPECT_EQ(okno.ustawienia.setTypMahjonga, "riichi");
+    EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::riichi);
 
     {
         KNotowaneKomunikaty komunikaty;
@@ -166,7 +166,7 @@ TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow)
     FOknoStartowe->show();
     FOknoStartowe->FormShow();
     FOknoStartowe->Uruchom(pmPojedyncza);
-    EXPECT_EQ(okno.ustawienia.setTypMahjonga, "chinski");
+    EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
     EXPECT_EQ(okno.ustawienia.setIlePartii, 4);
     EXPECT_EQ(okno.ustawienia.setCzasRuchu, 15);
     EXPECT_EQ(okno.rozgrywka.gracze[0].poziom, PoziomBota::amator);
@@ -201,7 +201,7 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange)
     EXPECT_EQ(u.lPodpowiedz->text(), QString::fromUtf8("Wciśnij POWRÓT DO GRY aby kontunuować partię"));
 
     u.TypMahjongaClick(u.pHongkong);
-    EXPECT_EQ(okno.ustawienia.setTypMahjonga, "chinski");
+    EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
     const int partia = okno.rozgrywka.nrPartii;
     Klawisz(&u, Qt::Key_Return); // START is hidden: nothing happens
     EXPECT_FALSE(u.isHidden());

@@ -70,7 +70,7 @@ TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce)
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     KWidokGry widok(okno);
-    okno.ustawienia.setTypMahjonga = "hongkong";
+    okno.ustawienia.setTypMahjonga = TypMahjonga::hongkong;
     okno.wyglad.setStylKamieni = "wschodni";
     const KWynikPartii wygrana = WygranaAli();
     KPokazWyniku pokaz;

@@ -106,7 +106,7 @@ struct KStol {
     KStol(const std::string& zasady, const std::array<std::string, 4>& poziomy, Konsola k)
     {
         ustawienia.trybGracza = "host";
-        ustawienia.setTypMahjonga = zasady;
+        ustawienia.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
         ustawienia.setIlePartii = 4;
         WypelnijPremieSpecjalne(gra->premieSpecjalne);
         for (int s = 0; s < 4; ++s) {

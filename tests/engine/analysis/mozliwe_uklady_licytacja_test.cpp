@@ -110,8 +110,8 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
         const bool czyChow = los() % 2 == 0;
         const bool riichi = los() % 8 == 0;
         KUstawienia u;
-        u.setTypMahjonga = typy[los() % 4];
-        SCOPED_TRACE(u.setTypMahjonga + " " + opis + (czyChow ? " chow" : "") + (riichi ? " riichi" : ""));
+        u.setTypMahjonga = TypMahjongaZTekstu(typy[los() % 4]).value();
+        SCOPED_TRACE(std::string(Tekst(u.setTypMahjonga)) + " " + opis + (czyChow ? " chow" : "") + (riichi ? " riichi" : ""));
 
         std::array<KRozgrywka, 3> stoly{NowyStol(), NowyStol(), NowyStol()};
         std::array<int, 3> odrzucone{};

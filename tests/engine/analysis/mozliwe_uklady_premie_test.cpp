@@ -22,7 +22,7 @@ std::string PierwszyMahjong(const char* typ, std::string_view opis) {
     const int odrzucony = Przygotuj(r, 0, opis);
     r.aktywnyGracz = 0;
     KUstawienia u;
-    u.setTypMahjonga = typ;
+    u.setTypMahjonga = TypMahjongaZTekstu(typ).value();
     ZnajdzMozliweUklady(r, u, 0, odrzucony, false, nullptr);
     const auto& m = r.gracze[0].mozliweMahjongi;
     return m.empty() ? std::string() : m.front();
@@ -104,16 +104,16 @@ TEST(MozliweUkladyPremie, SameListsAsWithTheFullDetection) {
         for (int t = 0; t < 4; ++t) {
             SCOPED_TRACE(std::string(typy[t]) + " " + opis);
             KUstawienia u;
-            u.setTypMahjonga = typy[t];
+            u.setTypMahjonga = TypMahjongaZTekstu(typy[t]).value();
             KRozgrywka szybka = NowyStol(), pelna = NowyStol();
             const int odrzucony = Przygotuj(szybka, 0, opis);
             ASSERT_EQ(Przygotuj(pelna, 0, opis), odrzucony);
             ZnajdzMozliweUklady(szybka, u, 0, odrzucony, czyChow, nullptr);
             // the whole detection on the raw hand's texts
-            const auto pelnaDetekcja = [t](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
+            const auto pelnaDetekcja = [typ = u.setTypMahjonga](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
                                            std::uint64_t ktore) {
                 const KLosowaReka surowa = SurowaReka({uklady.begin(), uklady.end()}, {kody.begin(), kody.end()});
-                const KOcenianaReka r{surowa.zestaw, surowa.slowa, "", t, 0, 'E'};
+                const KOcenianaReka r{surowa.zestaw, surowa.slowa, "", typ, 0, 'E'};
                 std::uint64_t b = 0;
                 for (const int e : ZnajdzPremie(r, KSytuacjaWygranej{}).premie)
                     if (e < 64) b |= std::uint64_t{1} << e;

@@ -118,8 +118,8 @@ TEST(MozliweUkladyWlasne, TheOwnTurnsListsAreThoseOfTheFullAnalysis) {
         if (opis.empty()) continue;
         const bool riichi = los() % 8 == 0;
         KUstawienia u;
-        u.setTypMahjonga = typy[los() % 4];
-        SCOPED_TRACE(u.setTypMahjonga + " " + opis + (riichi ? " riichi" : ""));
+        u.setTypMahjonga = TypMahjongaZTekstu(typy[los() % 4]).value();
+        SCOPED_TRACE(std::string(Tekst(u.setTypMahjonga)) + " " + opis + (riichi ? " riichi" : ""));
 
         std::array<KRozgrywka, 3> stoly{NowyStol(), NowyStol(), NowyStol()};
         std::array<int, 3> odrzucone{};
@@ -236,8 +236,8 @@ TEST(MozliweUkladyWlasne, TheOwnTurnAfterABidIsThatOfTheFullAnalysis) {
         const bool riichi = los() % 8 == 0;
         const bool czyChow = los() % 2 == 0;
         KUstawienia u;
-        u.setTypMahjonga = typy[los() % 4];
-        SCOPED_TRACE(u.setTypMahjonga + " " + opis + (riichi ? " riichi" : ""));
+        u.setTypMahjonga = TypMahjongaZTekstu(typy[los() % 4]).value();
+        SCOPED_TRACE(std::string(Tekst(u.setTypMahjonga)) + " " + opis + (riichi ? " riichi" : ""));
 
         KRozgrywka r = NowyStol();
         const int nr = Przygotuj(r, 0, opis);

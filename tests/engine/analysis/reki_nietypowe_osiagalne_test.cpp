@@ -67,12 +67,12 @@ public:
         SCOPED_TRACE(Opis(zadeklarowane, wolne));
         EXPECT_EQ(otwarte & ~ElementyRekSpecjalnych(), 0u);
         if (otwarte == 0) ++zamkniete_;
-        for (int typ = 0; typ < 4; ++typ) {
+        for (const TypMahjonga typ : typyMahjonga) {
             const std::uint64_t pelna = ZnajdzPremieSurowejReki(typ, uklady, wolne, ElementyRekSpecjalnych());
-            EXPECT_EQ(pelna & ~otwarte, 0u) << "rule set " << typ;
+            EXPECT_EQ(pelna & ~otwarte, 0u) << "rule set " << Tekst(typ);
             // What the analysis gets: the open elements asked about, nothing asked without one.
             const std::uint64_t zadane = otwarte != 0 ? ZnajdzPremieSurowejReki(typ, uklady, wolne, otwarte) : 0;
-            EXPECT_EQ(zadane, pelna) << "rule set " << typ;
+            EXPECT_EQ(zadane, pelna) << "rule set " << Tekst(typ);
             for (int e = 0; e < 64; ++e) osiagniete_[e] += (pelna >> e & 1u) != 0;
         }
     }

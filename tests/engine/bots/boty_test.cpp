@@ -66,7 +66,7 @@ TEST(FazaGry, ByTheTilesLeftInTheWall)
     };
     for (const Przypadek& p : przypadki) {
         StolBota t;
-        t.u.setTypMahjonga = p.reguly;
+        t.u.setTypMahjonga = TypMahjongaZTekstu(p.reguly).value();
         t.Mur(p.mur);
         EXPECT_EQ(t.boty.FazaGry(), p.faza) << p.reguly << " " << p.mur;
     }
@@ -79,7 +79,7 @@ TEST(FazaGry, AsTheFlooredShareOfTheWall)
     for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
         for (int mur = 0; mur <= LICZBA_KAMIENI; ++mur) {
             StolBota t;
-            t.u.setTypMahjonga = reguly;
+            t.u.setTypMahjonga = TypMahjongaZTekstu(reguly).value();
             t.Mur(mur);
             const int rezerwa = std::string_view(reguly) == "chinski" ? 14 : 0;
             const double p = std::floor((91 - mur - rezerwa) * 100.0 / (91 - rezerwa));
@@ -106,7 +106,7 @@ TEST(NajlepszyMahjong, TheFirstStrictlyBestAndTheChinskiMinimum)
     };
     for (const Przypadek& p : przypadki) {
         StolBota t;
-        t.u.setTypMahjonga = p.reguly;
+        t.u.setTypMahjonga = TypMahjongaZTekstu(p.reguly).value();
         for (int typ = 0; typ < 4; ++typ) {
             t.r.premieSpecjalne[1].punkty[typ] = 4;
             t.r.premieSpecjalne[2].punkty[typ] = 8;
@@ -407,7 +407,7 @@ TEST(WybierzLicytacjeBota, GreedyClaimsByLevelAndPhase)
     };
     for (const Przypadek& p : przypadki) {
         StolBota t;
-        t.u.setTypMahjonga = "hongkong";
+        t.u.setTypMahjonga = TypMahjonga::hongkong;
         KGracz& g = t.Reka(0, "K1", p.poziom);
         t.Mur(p.mur);
         g.mozliwePungi = {"L5L5L5", "B1B1B1"};
@@ -428,7 +428,7 @@ TEST(WybierzLicytacjeBota, NothingToClaimPassesWithoutADrawInEveryPhase)
     for (const char* poziom : {"amator", "adept", "mistrz", "losowy"})
         for (int mur : {91, 71, 5}) {
             StolBota t;
-            t.u.setTypMahjonga = "hongkong";
+            t.u.setTypMahjonga = TypMahjonga::hongkong;
             t.Reka(0, "K1 K5 Sc", poziom);
             t.Mur(mur);
             EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzLicytacjeBota(0), "pas"); }), (std::vector<int>{}))
@@ -455,7 +455,7 @@ TEST(WybierzLicytacjeBota, AGreedyBidderPassesAWinUnderTheChinskiMinimum)
 TEST(WybierzDeklaracjeBota, AWinFirstThenAConcealedKong)
 {
     StolBota t;
-    t.u.setTypMahjonga = "riichi";
+    t.u.setTypMahjonga = TypMahjonga::riichi;
     KGracz& g = t.Reka(0, "K1", "mistrz");
     EXPECT_EQ(t.Zakresy([&] { EXPECT_EQ(t.boty.WybierzDeklaracjeBota(0), ""); }), (std::vector<int>{}));
     g.mozliweKongi = {"K1K1K1K1", "ScScScSc"};

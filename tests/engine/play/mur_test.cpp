@@ -135,7 +135,7 @@ TEST(Mur, TheWallEndsAtItsThresholdPerRuleSet) {
     } przypadki[] = {{"chinski", 14}, {"hongkong", 0}, {"riichi", 0}, {"japonski", 0}};
     for (const auto& p : przypadki) {
         auto s = PoRozdaniu();
-        s->u.setTypMahjonga = p.zasady;
+        s->u.setTypMahjonga = TypMahjongaZTekstu(p.zasady).value();
         ZostawWMurze(*s, p.prog + 1);
         ASSERT_EQ(s->IleWStanie(Stan::mur), p.prog + 1);
         EXPECT_FALSE(s->rozdanie.CzyKoniecMuru());
@@ -155,10 +155,10 @@ TEST(Mur, TheWallEndIsTheCountAtTheThresholdWhereverTheFrontStands) {
     // count of wall tiles against the rule set's threshold.
     std::mt19937 los(144);
     for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
-        const int prog = progMuru[IndexTypuMahjonga(zasady)];
+        const int prog = progMuru[IndeksZasad(TypMahjongaZTekstu(zasady).value())];
         for (int proba = 0; proba < 60; ++proba) {
             auto s = NowyStolRozdania();
-            s->u.setTypMahjonga = zasady;
+            s->u.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
             const int wMurze = proba < 40 ? static_cast<int>(los() % 24) : static_cast<int>(los() % 145);
             for (auto& k : s->r.kamienie) k.stan = Stan::mar;
             // mostly one run from a random place, as play leaves it; sometimes scattered
@@ -183,9 +183,9 @@ TEST(Mur, TheWallEndAtEveryPlaceOfTheFrontWithAHoleAnywhereNearIt) {
     // out of the wall, once with the count kept by a wall tile set past the run, once
     // without. The front at each of the 144 places; the answer is always the count.
     for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
-        const int prog = progMuru[IndexTypuMahjonga(zasady)];
+        const int prog = progMuru[IndeksZasad(TypMahjongaZTekstu(zasady).value())];
         auto s = NowyStolRozdania();
-        s->u.setTypMahjonga = zasady;
+        s->u.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
         for (int front = 0; front < LICZBA_KAMIENI; ++front) {
             s->r.wyrwaLewa = front;
             for (int wMurze : {0, 1, prog, prog + 1, prog + 2, prog + 3, 60}) {
@@ -215,7 +215,7 @@ TEST(Mur, WholeHandsOfDrawsAlwaysEndAsDrawnWithTilesConserved) {
     for (const char* zasady : {"chinski", "hongkong", "riichi", "japonski"}) {
         for (std::uint32_t ziarno = 1; ziarno <= 60; ++ziarno) {
             auto s = NowyStolRozdania();
-            s->u.setTypMahjonga = zasady;
+            s->u.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
             s->los.zWspolnego = true;
             UstawZiarnoLosowania(ziarno);
             s->rozdanie.InicjujGre();

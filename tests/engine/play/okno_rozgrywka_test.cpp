@@ -306,7 +306,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
     };
     for (const auto& p : przypadki) {
         StolKontrolera t;
-        t.u.setTypMahjonga = p.zasady;
+        t.u.setTypMahjonga = TypMahjongaZTekstu(p.zasady).value();
         t.Gracze("cccc");
         t.Rozdaj(0);
         int zostaw = p.wMurze;
@@ -335,7 +335,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
             EXPECT_EQ(t.r.otrzymany, przod) << opis;
             EXPECT_EQ(t.r.LiczKamienieMuru(), wMurze - 1) << opis;
             // the next step ends a wall now at its threshold
-            const bool koniec = wMurze - 1 <= progMuru[IndexTypuMahjonga(p.zasady)];
+            const bool koniec = wMurze - 1 <= progMuru[IndeksZasad(TypMahjongaZTekstu(p.zasady).value())];
             EXPECT_EQ(t.r.stan, koniec ? StanRozgrywki::koniec : StanRozgrywki::odrzucanie) << opis;
         } else {
             EXPECT_EQ(t.r.stan, StanRozgrywki::koniec) << opis;

@@ -14,7 +14,7 @@ TEST(Rozdanie, NewGameScoresDealerAndWinds) {
     for (const auto& z : zasady) {
         for (int d1 = 1; d1 <= 6; ++d1) {
             auto s = NowyStolRozdania();
-            s->u.setTypMahjonga = z.zasady;
+            s->u.setTypMahjonga = TypMahjongaZTekstu(z.zasady).value();
             s->r.czasGry = 77;
             s->r.nrPartii = 2;
             s->r.wynikiPartii[3].premie = {"5"};
@@ -34,14 +34,6 @@ TEST(Rozdanie, NewGameScoresDealerAndWinds) {
             EXPECT_EQ(s->r.gracze[(a + 1) % 4].strona, "N");
         }
     }
-}
-
-TEST(Rozdanie, UnknownRuleSetIsRefusedBeforeAnyChange) {
-    auto s = NowyStolRozdania();
-    s->u.setTypMahjonga = "xyz";
-    s->r.czasGry = 5;
-    EXPECT_THROW(s->rozdanie.InicjujGre(), std::invalid_argument);
-    EXPECT_EQ(s->r.czasGry, 5);
 }
 
 TEST(Rozdanie, WindsTurnFromTheSecondHandOn) {

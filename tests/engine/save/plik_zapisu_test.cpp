@@ -83,7 +83,6 @@ TEST(PlikZapisu, ZapisNiepoprawnejGryJestOdmawiany) {
     const std::string stary = CzytajPlik(s.Plik("gra.ini"));
     for (auto zepsuj : std::vector<std::function<void(StolZapisu&)>>{
              [](StolZapisu& t) { t.r.nrPartii = 7; },
-             [](StolZapisu& t) { t.u.setTypMahjonga = "inny"; },
              [](StolZapisu& t) { t.r.wynikiPartii[0].premie.push_back("0"); },
              [](StolZapisu& t) { t.r.gracze[1].reka[0] = 150; },
          }) {

@@ -82,7 +82,6 @@ TEST(Walidacja, SettingsTheEngineReads) {
         const char* pole;
         std::function<void(KUstawienia&)> psuj;
     } przypadki[] = {
-        {"setTypMahjonga = \"mahjong\"", [](KUstawienia& u) { u.setTypMahjonga = "mahjong"; }},
         {"setIlePartii = 0", [](KUstawienia& u) { u.setIlePartii = 0; }},
         {"setIlePartii = 5", [](KUstawienia& u) { u.setIlePartii = 5; }},
         {"setCzasRuchu = -1", [](KUstawienia& u) { u.setCzasRuchu = -1; }},
@@ -91,6 +90,17 @@ TEST(Walidacja, SettingsTheEngineReads) {
         KUstawienia u;
         p.psuj(u);
         EXPECT_NE(SprawdzUstawienia(u).find(p.pole), std::string::npos) << p.pole;
+    }
+    // the rule set is a value in the settings: a word that is none is refused where it is read
+    EXPECT_EQ(CzytajTypMahjonga("riichi"), TypMahjonga::riichi);
+    for (const char* slowo : {"mahjong", "", "Chinski"}) {
+        try {
+            CzytajTypMahjonga(slowo);
+            ADD_FAILURE() << "accepted the rule set \"" << slowo << "\"";
+        } catch (const KBladDanych& e) {
+            EXPECT_EQ(std::string(e.what()), "Błędne dane gry: setTypMahjonga = \"" + std::string(slowo) +
+                                                 "\" (chinski, hongkong, riichi lub japonski)");
+        }
     }
 }
 

@@ -26,7 +26,7 @@ struct StolBotow {
     KStolBezEkranu s;
     explicit StolBotow(const std::string& reguly) {
         s.UsadzBoty({PoziomBota::mistrz, PoziomBota::adept, PoziomBota::amator, PoziomBota::mistrz});
-        s.ustawienia.setTypMahjonga = reguly;
+        s.ustawienia.setTypMahjonga = TypMahjongaZTekstu(reguly).value();
         s.ustawienia.setIlePartii = 1;
     }
     // Plays on until the hand ends (or stands still); przedKrokiem runs before each tick.
@@ -54,7 +54,7 @@ struct StolBotow {
 std::unique_ptr<StolBotow> ZapiszIWczytaj(const StolBotow& zywy, const KFolderTymczasowy& folder) {
     KBezPostepu postep;
     PiszPlik(folder.sciezka() / "gra.ini", TekstZapisuGry(*zywy.s.gra, zywy.s.ustawienia, postep));
-    auto wczytany = std::make_unique<StolBotow>(zywy.s.ustawienia.setTypMahjonga);
+    auto wczytany = std::make_unique<StolBotow>(std::string(Tekst(zywy.s.ustawienia.setTypMahjonga)));
     std::string blad;
     const bool ok = WczytajDoWznowienia(wczytany->s.okno, *wczytany->s.gra, wczytany->s.ustawienia, folder.sciezka(),
                                         "gra.ini", postep, blad);

@@ -42,7 +42,7 @@ TEST(ZapisGry, PlikMaDokladnieTeKluczeWTejKolejnosci) {
     s.r.licytacja.clear();
     s.u.setCzasRuchu = 15;
     s.u.setIlePartii = 1;
-    s.u.setTypMahjonga = "chinski";
+    s.u.setTypMahjonga = TypMahjonga::chinski;
     s.r.czasGry = 7;
     s.r.stan = StanRozgrywki::odrzucanie;
     s.r.odrzucony = -1;

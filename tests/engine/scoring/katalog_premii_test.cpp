@@ -227,17 +227,15 @@ TEST(KatalogPremii, Sumy) {
 }
 
 TEST(KatalogPremii, Przynaleznosc) {
-    EXPECT_TRUE(CzyPremiaWOdmianie(43, 1));
+    EXPECT_TRUE(CzyPremiaWOdmianie(43, TypMahjonga::hongkong));
     EXPECT_EQ(katalogPremii[43].punkty[1], 0);
-    EXPECT_FALSE(CzyPremiaWOdmianie(43, 2));
+    EXPECT_FALSE(CzyPremiaWOdmianie(43, TypMahjonga::riichi));
     for (int n = 82; n <= 95; ++n) EXPECT_EQ(katalogPremii[n].odmiany, "0100") << n;
     EXPECT_EQ(katalogPremii[103].odmiany, "0011");
     EXPECT_EQ(katalogPremii[96].odmiany, "0111");
-    EXPECT_FALSE(CzyPremiaWOdmianie(0, 0));
-    EXPECT_FALSE(CzyPremiaWOdmianie(107, 0));
-    EXPECT_FALSE(CzyPremiaWOdmianie(-1, 0));
-    EXPECT_FALSE(CzyPremiaWOdmianie(1, 4));
-    EXPECT_FALSE(CzyPremiaWOdmianie(1, -1));
+    EXPECT_FALSE(CzyPremiaWOdmianie(0, TypMahjonga::chinski));
+    EXPECT_FALSE(CzyPremiaWOdmianie(107, TypMahjonga::chinski));
+    EXPECT_FALSE(CzyPremiaWOdmianie(-1, TypMahjonga::chinski));
 }
 
 TEST(KatalogPremii, SprawdzonyOdczyt) {

@@ -13,7 +13,7 @@ constexpr int E = 0, S = 1, W = 2, N = 3, SAM = -1;
 
 struct Przypadek {
     const char* opis;
-    int typ;
+    TypMahjonga typ;
     std::vector<std::string> premie;
     int fu, premiowych, zwyciezca, odrzucajacy;
     int punkty;
@@ -23,30 +23,30 @@ struct Przypadek {
 
 // The worked payments of every rule set.
 const Przypadek przypadki[] = {
-    {"chinski P 10, two bonus tiles, discard", 0, {"49", "57"}, 0, 2, S, W, 10, {8, 0, 20, 8}, 36},
-    {"chinski P 10, two bonus tiles, self-drawn", 0, {"49", "57"}, 0, 2, S, SAM, 10, {20, 0, 20, 20}, 60},
-    {"chinski P 6 on a discard: the winner pays", 0, {"49"}, 0, 0, S, W, 6, {-10, 0, -10, -10}, -30},
-    {"chinski P 6 self-drawn: the winner pays", 0, {"49"}, 0, 0, N, SAM, 6, {-10, -10, -10, 0}, -30},
-    {"chinski P 8 exactly", 0, {"44"}, 0, 0, E, N, 8, {0, 8, 8, 16}, 32},
-    {"hongkong fan 3, discard", 1, {"87"}, 0, 0, S, W, 3, {8, 0, 16, 8}, 32},
-    {"hongkong fan 3, East winner, discard", 1, {"87"}, 0, 0, E, W, 3, {0, 16, 32, 16}, 64},
-    {"hongkong fan 3, self-drawn", 1, {"87"}, 0, 0, W, SAM, 3, {16, 16, 0, 16}, 48},
-    {"hongkong fan 0, self-drawn", 1, {"43"}, 0, 0, W, SAM, 0, {0, 0, 0, 0}, 0},
-    {"hongkong fan 0, discard", 1, {"43"}, 0, 0, W, S, 0, {1, 2, 0, 1}, 4},
-    {"hongkong fan 12 pays as 10", 1, {"96", "86"}, 0, 0, S, SAM, 12, {128, 0, 128, 128}, 384},
-    {"hongkong: an element outside the rule set counts nothing", 1, {"87", "45"}, 0, 0, S, SAM, 3, {16, 0, 16, 16}, 48},
-    {"riichi han 2 fu 30, discard, no East", 2, {"49"}, 30, 0, S, W, 2, {0, 0, 360, 0}, 360},
-    {"riichi han 2 fu 30, East discarder", 2, {"49"}, 30, 0, S, E, 2, {480, 0, 0, 0}, 480},
-    {"riichi han 2 fu 30, East winner", 2, {"49"}, 30, 0, E, N, 2, {0, 0, 0, 480}, 480},
-    {"riichi han 2 fu 30, self-drawn", 2, {"49"}, 30, 0, S, SAM, 2, {240, 0, 120, 120}, 480},
-    {"riichi: 100 and 10 add no han", 2, {"49", "2", "103"}, 30, 0, S, W, 2, {0, 0, 360, 0}, 360},
-    {"riichi han 5 counts", 2, {"102"}, 20, 0, W, S, 5, {0, 1920, 0, 0}, 1920},
-    {"japonski han 3 fu 40, discard to non-East", 3, {"22"}, 40, 0, S, W, 3, {0, 0, 500, 0}, 500},
-    {"japonski han 3 fu 40, discard to East", 3, {"22"}, 40, 0, E, W, 3, {0, 0, 1000, 0}, 1000},
-    {"japonski: an East discarder pays B(4)", 3, {"59"}, 30, 0, S, E, 1, {240, 0, 0, 0}, 240},
-    {"japonski han 3 fu 40, self-drawn", 3, {"22"}, 40, 0, N, SAM, 3, {640, 320, 320, 0}, 1280},
-    {"japonski limit hand, self-drawn", 3, {"1", "59"}, 40, 0, N, SAM, 1, {1000, 500, 500, 0}, 2000},
-    {"japonski limit hand, discard", 3, {"1"}, 40, 0, E, S, 0, {0, 1000, 0, 0}, 1000},
+    {"chinski P 10, two bonus tiles, discard", TypMahjonga::chinski, {"49", "57"}, 0, 2, S, W, 10, {8, 0, 20, 8}, 36},
+    {"chinski P 10, two bonus tiles, self-drawn", TypMahjonga::chinski, {"49", "57"}, 0, 2, S, SAM, 10, {20, 0, 20, 20}, 60},
+    {"chinski P 6 on a discard: the winner pays", TypMahjonga::chinski, {"49"}, 0, 0, S, W, 6, {-10, 0, -10, -10}, -30},
+    {"chinski P 6 self-drawn: the winner pays", TypMahjonga::chinski, {"49"}, 0, 0, N, SAM, 6, {-10, -10, -10, 0}, -30},
+    {"chinski P 8 exactly", TypMahjonga::chinski, {"44"}, 0, 0, E, N, 8, {0, 8, 8, 16}, 32},
+    {"hongkong fan 3, discard", TypMahjonga::hongkong, {"87"}, 0, 0, S, W, 3, {8, 0, 16, 8}, 32},
+    {"hongkong fan 3, East winner, discard", TypMahjonga::hongkong, {"87"}, 0, 0, E, W, 3, {0, 16, 32, 16}, 64},
+    {"hongkong fan 3, self-drawn", TypMahjonga::hongkong, {"87"}, 0, 0, W, SAM, 3, {16, 16, 0, 16}, 48},
+    {"hongkong fan 0, self-drawn", TypMahjonga::hongkong, {"43"}, 0, 0, W, SAM, 0, {0, 0, 0, 0}, 0},
+    {"hongkong fan 0, discard", TypMahjonga::hongkong, {"43"}, 0, 0, W, S, 0, {1, 2, 0, 1}, 4},
+    {"hongkong fan 12 pays as 10", TypMahjonga::hongkong, {"96", "86"}, 0, 0, S, SAM, 12, {128, 0, 128, 128}, 384},
+    {"hongkong: an element outside the rule set counts nothing", TypMahjonga::hongkong, {"87", "45"}, 0, 0, S, SAM, 3, {16, 0, 16, 16}, 48},
+    {"riichi han 2 fu 30, discard, no East", TypMahjonga::riichi, {"49"}, 30, 0, S, W, 2, {0, 0, 360, 0}, 360},
+    {"riichi han 2 fu 30, East discarder", TypMahjonga::riichi, {"49"}, 30, 0, S, E, 2, {480, 0, 0, 0}, 480},
+    {"riichi han 2 fu 30, East winner", TypMahjonga::riichi, {"49"}, 30, 0, E, N, 2, {0, 0, 0, 480}, 480},
+    {"riichi han 2 fu 30, self-drawn", TypMahjonga::riichi, {"49"}, 30, 0, S, SAM, 2, {240, 0, 120, 120}, 480},
+    {"riichi: 100 and 10 add no han", TypMahjonga::riichi, {"49", "2", "103"}, 30, 0, S, W, 2, {0, 0, 360, 0}, 360},
+    {"riichi han 5 counts", TypMahjonga::riichi, {"102"}, 20, 0, W, S, 5, {0, 1920, 0, 0}, 1920},
+    {"japonski han 3 fu 40, discard to non-East", TypMahjonga::japonski, {"22"}, 40, 0, S, W, 3, {0, 0, 500, 0}, 500},
+    {"japonski han 3 fu 40, discard to East", TypMahjonga::japonski, {"22"}, 40, 0, E, W, 3, {0, 0, 1000, 0}, 1000},
+    {"japonski: an East discarder pays B(4)", TypMahjonga::japonski, {"59"}, 30, 0, S, E, 1, {240, 0, 0, 0}, 240},
+    {"japonski han 3 fu 40, self-drawn", TypMahjonga::japonski, {"22"}, 40, 0, N, SAM, 3, {640, 320, 320, 0}, 1280},
+    {"japonski limit hand, self-drawn", TypMahjonga::japonski, {"1", "59"}, 40, 0, N, SAM, 1, {1000, 500, 500, 0}, 2000},
+    {"japonski limit hand, discard", TypMahjonga::japonski, {"1"}, 40, 0, E, S, 0, {0, 1000, 0, 0}, 1000},
 };
 
 }  // namespace
@@ -82,18 +82,18 @@ TEST(Platnosci, HongkongTable) {
 
 TEST(Platnosci, RiichiDeclarersTotalIs1000LowerUnderRiichiOnly) {
     const KWygranaReka reka{{"49"}, 30, 0, S, SAM};
-    const KPlatnosci riichi = PoliczPlatnosci(2, reka, {false, true, true, false});
+    const KPlatnosci riichi = PoliczPlatnosci(TypMahjonga::riichi, reka, {false, true, true, false});
     EXPECT_EQ(riichi.wyniki[S * 5 + 4], 480 - 1000);
     EXPECT_EQ(riichi.wyniki[W * 5 + 4], -120 - 1000);
     EXPECT_EQ(riichi.wyniki[E * 5 + 4], -240);
     EXPECT_EQ(SumaWiersza(riichi.wyniki, S), 480);
-    const KPlatnosci japonski = PoliczPlatnosci(3, reka, {false, true, true, false});
+    const KPlatnosci japonski = PoliczPlatnosci(TypMahjonga::japonski, reka, {false, true, true, false});
     EXPECT_EQ(japonski.wyniki[S * 5 + 4], SumaWiersza(japonski.wyniki, S));
 }
 
 TEST(Platnosci, HugeHandsStayInRange) {
     std::vector<std::string> premie(40, "102");  // 200 han
-    const KPlatnosci wynik = PoliczPlatnosci(2, KWygranaReka{premie, 110, 0, S, SAM}, {});
+    const KPlatnosci wynik = PoliczPlatnosci(TypMahjonga::riichi, KWygranaReka{premie, 110, 0, S, SAM}, {});
     // Each payment is held at 2^28, so that a row and a score cannot overflow.
     EXPECT_EQ(wynik.wyniki[S * 5 + E], 1 << 28);
     EXPECT_EQ(wynik.wyniki[S * 5 + W], 1 << 28);
@@ -106,7 +106,7 @@ TEST(Platnosci, MatrixProperties) {
     std::mt19937 los(7);
     std::uniform_int_distribution<int> numer(1, 106), ile(0, 6), wiatr(0, 3), fu(20, 70), moneta(0, 1);
     for (int proba = 0; proba < 2000; ++proba) {
-        const int typ = proba % 4;
+        const TypMahjonga typ = typyMahjonga[static_cast<std::size_t>(proba % 4)];
         KWygranaReka reka;
         for (int i = ile(los); i > 0; --i) {
             const int n = numer(los);

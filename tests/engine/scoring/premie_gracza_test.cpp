@@ -69,7 +69,7 @@ struct Stol {
     KRozgrywka rozgrywka;
     KUstawienia ustawienia;
     Stol(std::string typ, int aktywny, std::string strona) {
-        ustawienia.setTypMahjonga = std::move(typ);
+        ustawienia.setTypMahjonga = TypMahjongaZTekstu(typ).value();
         rozgrywka.aktywnyGracz = aktywny;
         for (auto& g : rozgrywka.gracze) g.strona = std::string(1, 'N');
         if (aktywny >= 0 && aktywny < LICZBA_GRACZY) rozgrywka.gracze[aktywny].strona = std::move(strona);
@@ -99,17 +99,13 @@ TEST(ZnajdzMozliwePremie, WiatrAktywnegoGracza) {
 }
 
 TEST(ZnajdzMozliwePremie, FuTylkoWRiichiIJaponskim) {
-    for (const std::string_view typ : {"chinski", "hongkong", "nieznany"}) {
+    for (const std::string_view typ : {"chinski", "hongkong"}) {
         Stol s(std::string(typ), 0, "S");
         KGracz& g = s.rozgrywka.gracze[0];
         g.punktyBazowe = 77;
         ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "K2K3K4 L5L6L7 B3B4B5 K6K7K8 ScSc", "odkr odkr odkr odkr zakr", "Cs");
         EXPECT_EQ(g.punktyBazowe, 77) << typ;
-        if (typ == "nieznany") {
-            EXPECT_TRUE(g.mozliwePremie.empty());
-        } else {
-            EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{typ == "chinski" ? "43" : "84", }));
-        }
+        EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{typ == "chinski" ? "43" : "84", }));
     }
 }
 

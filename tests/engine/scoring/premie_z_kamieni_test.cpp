@@ -24,7 +24,7 @@ namespace {
 constexpr std::uint64_t Bit64(int n) { return std::uint64_t{1} << n; }
 
 // What the full detection reports for the hand, among the elements asked about.
-std::uint64_t Pelna(const KLosowaReka& r, int typ, std::uint64_t ktore) {
+std::uint64_t Pelna(const KLosowaReka& r, TypMahjonga typ, std::uint64_t ktore) {
     const KOcenianaReka reka{r.zestaw, r.slowa, r.premiowe, typ, 0, 'E'};
     std::uint64_t b = 0;
     for (const int n : ZnajdzPremie(reka, KSytuacjaWygranej{}).premie)
@@ -33,7 +33,7 @@ std::uint64_t Pelna(const KLosowaReka& r, int typ, std::uint64_t ktore) {
 }
 
 // The narrow question on the hand's texts.
-std::uint64_t Waska(const KLosowaReka& r, int typ, std::uint64_t ktore) {
+std::uint64_t Waska(const KLosowaReka& r, TypMahjonga typ, std::uint64_t ktore) {
     return ZnajdzPremieZKamieni(typ, PoliczKamienieReki(r.zestaw, r.slowa), ktore);
 }
 
@@ -45,8 +45,8 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
     for (int n = 0; n < 20000; ++n) {
         const KLosowaReka r = n % 3 == 0 ? LosowaReka(los) : LosowaRekaSpecjalna(los);
         SCOPED_TRACE(r.zestaw + " | " + r.slowa);
-        for (int typ = 0; typ < 4; ++typ) {
-            SCOPED_TRACE(typ);
+        for (const TypMahjonga typ : typyMahjonga) {
+            SCOPED_TRACE(Tekst(typ));
             const std::uint64_t pelna = Pelna(r, typ, premieZKamieni);
             EXPECT_EQ(Waska(r, typ, premieZKamieni), pelna);
             EXPECT_EQ(Waska(r, typ, ElementyRekSpecjalnych()), pelna & ElementyRekSpecjalnych());
@@ -83,8 +83,6 @@ TEST(PremieZKamieni, ExclusionAndRuleSets) {
     const KLosowaReka pary{"K1K1K2K2K3K3K4K4K5K5K6K6K7K7", "zakr zakr zakr zakr zakr ", "", {}, {}};
     EXPECT_EQ(Waska(pary, chinski, Bit64(6) | Bit64(19)), Bit64(6) | Bit64(19));
     EXPECT_EQ(Waska(pary, japonski, Bit64(6) | Bit64(19)), 0u);
-    // An unknown rule set, or nothing asked, reaches nothing.
-    EXPECT_EQ(Waska(pary, 4, premieZKamieni), 0u);
-    EXPECT_EQ(Waska(pary, -1, premieZKamieni), 0u);
+    // Nothing asked reaches nothing.
     EXPECT_EQ(Waska(pary, chinski, 0), 0u);
 }

@@ -57,7 +57,7 @@ std::array<int, 4> Punkty(const KRozgrywka& r) {
 
 KUstawienia Zasady(const char* typ) {
     KUstawienia u;
-    u.setTypMahjonga = typ;
+    u.setTypMahjonga = TypMahjongaZTekstu(typ).value();
     return u;
 }
 
@@ -129,21 +129,6 @@ TEST(Punktacja, WinOnADiscardAfterAClaimIsPaidByTheDiscarder) {
     EXPECT_EQ(w.wyniki[0 * 5 + 3], 8);
     EXPECT_EQ(w.wyniki[0 * 5 + 4], 34);
     EXPECT_EQ(Punkty(r), (std::array<int, 4>{992, 1034, 992, 982}));
-}
-
-TEST(Punktacja, UnknownRuleSetPaysNothing) {
-    KRozgrywka r = Stol();
-    Wygrywa(r, 2, "ScSc K1K2K3 L4L5L6 B7B8B9 K5K6K7");
-    r.czyWygranaZMuru = true;
-    r.wynikiPartii[1].wyniki.fill(5);
-    PoliczMahjonga(r, Zasady("mahjong"), nullptr);
-    const KWynikPartii& w = r.wynikiPartii[1];
-    tabWynikPartii przed;
-    przed.fill(5);
-    EXPECT_EQ(w.wyniki, przed);
-    EXPECT_TRUE(w.premie.empty());
-    EXPECT_EQ(w.gracz, "Ela");
-    EXPECT_EQ(Punkty(r), (std::array<int, 4>{1000, 1000, 1000, 1000}));
 }
 
 TEST(Punktacja, ScoresMoveByTheRowSumsUnderEveryRuleSet) {

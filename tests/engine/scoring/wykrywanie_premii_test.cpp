@@ -69,14 +69,6 @@ TEST(WykrywaniePremii, BezFuWChinskimIHongkongu) {
     EXPECT_FALSE(Wykryj({kurza, Z5, hongkong, {}}).punktyBazowe.has_value());
 }
 
-TEST(WykrywaniePremii, NieznanaOdmianaDajePustyWynik) {
-    for (const int r : {-1, 4, 255}) {
-        const KWynikPremii w = Wykryj({kurza, Z5, r, {}});
-        EXPECT_TRUE(w.premie.empty());
-        EXPECT_FALSE(w.punktyBazowe.has_value());
-    }
-}
-
 TEST(WykrywaniePremii, NieznaneWiatryNicNieDaja) {
     // Round 7 has no wind and '?' is no seat: neither 60 nor 61, and no fu for the pair.
     Sprawdz({"WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", O4Z, chinski, {73, 39}, "Cs", {}, 7, '?'});
@@ -95,7 +87,7 @@ TEST(WykrywaniePremii, DowolnyTekstBezBledu) {
     const std::vector<std::string> slowa = {"", "zakr", "odkr odkr", Z5.data(), "zakr zakr zakr zakr zakr zakr zakr x"};
     for (const auto& z : zestawy)
         for (const auto& s : slowa)
-            for (int r = 0; r < 4; ++r) {
+            for (const TypMahjonga r : typyMahjonga) {
                 const KWynikPremii w = Wykryj({z, s, r, {}, "CsX", {}, 3, 'N'});
                 for (const int n : w.premie) EXPECT_TRUE(CzyPremiaWOdmianie(n, r)) << z << " / " << s;
             }
@@ -118,9 +110,9 @@ TEST(WykrywaniePremii, WlasnosciWyniku) {
                                           &KSytuacjaWygranej::czyKradziezKonga})
         wszystkie.*pole = true;
     for (const auto& [zestaw, slowa] : rece) {
-        for (int r = 0; r < 4; ++r) {
+        for (const TypMahjonga r : typyMahjonga) {
             for (const auto& sytuacja : {KSytuacjaWygranej{}, wszystkie}) {
-                SCOPED_TRACE(std::string(zestaw) + " R" + std::to_string(r));
+                SCOPED_TRACE(std::string(zestaw) + " " + std::string(Tekst(r)));
                 const std::vector<int> lista = Wykryj({zestaw, slowa, r, {}, "Cs", sytuacja}).premie.Lista();
                 EXPECT_TRUE(std::is_sorted(lista.rbegin(), lista.rend()));
                 for (const int n : lista) {
@@ -131,7 +123,7 @@ TEST(WykrywaniePremii, WlasnosciWyniku) {
                 if (std::find(lista.begin(), lista.end(), 43) != lista.end()) {
                     EXPECT_EQ(lista.size(), 1u);
                 }
-                if (r != 2) {
+                if (r != riichi) {
                     EXPECT_FALSE(lista.empty());
                 }
             }

@@ -25,6 +25,13 @@ std::array<QString, 8> Wiersz(QString nazwa, QString partie, QString czas, QStri
     return {nazwa, "127.0.0.1", "chinski", partie, czas, "1/4", rodzaj, "0"};
 }
 
+std::array<QString, 8> WierszZasad(QString zasady)
+{
+    std::array<QString, 8> w = Wiersz("Ala", "1", "15", "0");
+    w[2] = zasady;
+    return w;
+}
+
 // A published table as its host announces it.
 struct KZdarzeniaStolu : IZdarzeniaHosta {
     KPokoj pokoj;
@@ -95,10 +102,15 @@ TEST(Lobby, RowsOutOfRangeAreNotListedAndLongNamesAreCut)
         {Wiersz("Ala", "1", "-1", "0"), false},
         {Wiersz("Ala", "1", "15", "2"), false},
         {Wiersz("", "1", "15", "0"), false},
+        {WierszZasad("riichi"), true},
+        {WierszZasad("europejski"), false},
+        {WierszZasad("Chinski"), false},
+        {WierszZasad(""), false},
     };
     for (const Przypadek& p : przypadki) {
         std::array<QString, 8> w = p.w;
-        EXPECT_EQ(SprawdzWierszStolu(w), p.ok) << p.w[3].toStdString() << " " << p.w[4].toStdString();
+        EXPECT_EQ(SprawdzWierszStolu(w), p.ok)
+            << p.w[2].toStdString() << " " << p.w[3].toStdString() << " " << p.w[4].toStdString();
     }
     std::array<QString, 8> dlugi = Wiersz(QString(80, 'n'), "1", "15", "0");
     ASSERT_TRUE(SprawdzWierszStolu(dlugi));

@@ -51,7 +51,7 @@ TEST(DaneGry, EverySectionOfADealtHandRoundTrips)
 {
     KHostTestowy h;
     h.RozdajBotom(4, "mistrz");
-    h.ustawienia.setTypMahjonga = "riichi";
+    h.ustawienia.setTypMahjonga = TypMahjonga::riichi;
     h.ustawienia.setCzasRuchu = 15;
     KKlientTestowy k;
     k.okno.InicjujRozgrywke();
@@ -118,6 +118,8 @@ TEST(DaneGry, AnyBadValueRefusesTheTransferAndTheLiveGameStays)
         {0, ";cG:", ";cG:x", "cG"},
         {0, ";aG:", ";aG:9;aG:", "aG = 9"},
         {0, ";s:", ";s:przerwa;s:", "s = \"przerwa\" (stan rozgrywki)"},
+        {0, ";tM:", ";tM:europejski;tM:", "setTypMahjonga = \"europejski\""},
+        {0, ";tM:", ";xx:", "setTypMahjonga = \"\""},
         {1, ";g0z0:", ";g0z0:144;g0z0:", "g0z0 = 144"},
         {2, ";g1t:bot;", ";g1t:robot;", "g1t = \"robot\""},
         {2, ";g1po:", ";g1po:geniusz;g1po:", "g1po = \"geniusz\""},

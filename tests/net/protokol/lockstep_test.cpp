@@ -26,7 +26,7 @@ TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots)
 {
     for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
         KOpcjeSieci o;
-        o.reguly = reguly;
+        o.reguly = TypMahjongaZTekstu(reguly).value();
         o.partie = 10;
         o.ziarno = 7;
         o.ludzie = false;
