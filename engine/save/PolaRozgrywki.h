@@ -11,8 +11,6 @@
 //   void Licznik(const KKlucz&, int&, int domyslna, int max);   // bounds a loop: 0..max
 //   void Rodzaj(const KKlucz&, KRodzaj&);
 //   void StanKamienia(const KKlucz&, KStan&);
-//   void StanGry(const KKlucz&, StanRozgrywki&);
-//   void Zasady(const KKlucz&, TypMahjonga&);
 //   void Bajt(const KKlucz&, std::int8_t&, int min, int max);
 //   template <class E, std::size_t N>                // a value written as its word in slowa;
 //   void Slowo(const KKlucz&, E&, const std::array<std::string_view, N>& slowa,
@@ -55,7 +53,7 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
     v.Liczba({"ilePartii", "iP"}, u.setIlePartii, 0, 1, LICZBA_PARTII);
     // bounds the loop over the four results
     v.Licznik({"nrPartii", "nP"}, r.nrPartii, 0, LICZBA_PARTII - 1);
-    v.Zasady({"typMahjonga", "tM"}, u.setTypMahjonga);
+    v.Slowo({"typMahjonga", "tM"}, u.setTypMahjonga, slowaTypuMahjonga, "chinski, hongkong, riichi lub japonski");
     for (int i = 0; i <= r.nrPartii; ++i) {
         KWynikPartii& w = r.wynikiPartii[static_cast<std::size_t>(i)];
         v.Tekst({Wynik(i, "gracz"), S("wP", i, "g")}, w.gracz, true);
@@ -79,7 +77,7 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
 // network's section 0).
 template <class V>
 void PolaStanu(V& v, KRozgrywka& r) {
-    v.StanGry({"stan", "s"}, r.stan);
+    v.Slowo({"stan", "s"}, r.stan, stanyRozgrywki, "stan rozgrywki");
     v.Liczba({"odrz", "o"}, r.odrzucony, 0, -1, LICZBA_KAMIENI - 1);
     // the bids in order, up to the first absent or empty one
     if constexpr (V::czyCzyta) {

@@ -125,14 +125,6 @@ std::string SprawdzUstawienia(const KUstawienia& u) {
     return s.Blad();
 }
 
-TypMahjonga CzytajTypMahjonga(std::string_view slowo) {
-    const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(slowo);
-    if (!typ)
-        throw KBladDanych("Błędne dane gry: setTypMahjonga = \"" + std::string(slowo) +
-                          "\" (chinski, hongkong, riichi lub japonski)");
-    return *typ;
-}
-
 void PrzyjmijRozgrywke(KRozgrywka& cel, KRozgrywka wczytana) {
     std::string blad = SprawdzRozgrywke(wczytana);
     if (blad.empty()) blad = SprawdzSpojnoscRozgrywki(wczytana);

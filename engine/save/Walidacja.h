@@ -24,9 +24,6 @@ public:
 std::string SprawdzRozgrywke(const KRozgrywka& r);
 // The same for the settings the engine reads (hands per game, move time).
 std::string SprawdzUstawienia(const KUstawienia& u);
-// The rule set of a saved game or of the host's game data; KBladDanych with the message a
-// bad record gets for any other word (an absent one too).
-TypMahjonga CzytajTypMahjonga(std::string_view slowo);
 
 // Replaces the live record with the loaded one when its fields are sound and it is a
 // possible game (SprawdzSpojnoscRozgrywki); otherwise throws KBladDanych with the reason

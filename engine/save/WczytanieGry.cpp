@@ -55,23 +55,16 @@ struct KCzytnikPol {
         if (!stan.empty() && !CzyZnanyStan(stan)) throw KBladDanych(k.zapis + " = \"" + stan + "\" (stan kamienia)");
         w = KStan(stan);
     }
-    // A file with no turn state, or one the game does not know, is no game to go on with.
-    void StanGry(const KKlucz& k, StanRozgrywki& w) {
-        const std::string stan = c.Tekst(k.zapis);
-        const auto wartosc = StanZTekstu(stan);
-        if (!wartosc) throw KBladDanych("Błędne dane gry: " + k.zapis + " = \"" + stan + "\" (stan rozgrywki)");
-        w = *wartosc;
-    }
-    void Zasady(const KKlucz& k, TypMahjonga& w) { w = CzytajTypMahjonga(c.Tekst(k.zapis)); }
     // A tile keeps these in a byte; the game's own checks judge the range within it.
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) {
         constexpr int BAJT_MIN = std::numeric_limits<std::int8_t>::min();
         constexpr int BAJT_MAX = std::numeric_limits<std::int8_t>::max();
         w = static_cast<std::int8_t>(c.Liczba(k.zapis, -1, BAJT_MIN, BAJT_MAX));
     }
+    // A word the game does not know (an absent one too) leaves no game to go on with.
     template <class E, std::size_t N>
     void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view co) {
-        w = CzytajSlowo<E>(c.Tekst(k.zapis), slowa, k.zapis, co);
+        w = CzytajSlowo<E>(c.Tekst(k.zapis), slowa, "Błędne dane gry: " + k.zapis, co);
     }
 };
 

@@ -41,8 +41,6 @@ struct KPisarzPol {
     void Licznik(const KKlucz& k, int& w, int, int) { p.Pisz(k.zapis, w); }
     void Rodzaj(const KKlucz& k, KRodzaj& w) { p.Pisz(k.zapis, w.tekst()); }
     void StanKamienia(const KKlucz& k, KStan& w) { p.Pisz(k.zapis, w.tekst()); }
-    void StanGry(const KKlucz& k, StanRozgrywki& w) { p.Pisz(k.zapis, ::Tekst(w)); }
-    void Zasady(const KKlucz& k, TypMahjonga& w) { p.Pisz(k.zapis, ::Tekst(w)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) { p.Pisz(k.zapis, static_cast<int>(w)); }
     template <class E, std::size_t N>
     void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view) {

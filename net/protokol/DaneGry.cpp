@@ -27,8 +27,6 @@ struct KPisarzDanych {
     void Licznik(const KKlucz& k, int& w, int, int) { Pozycja(k.siec, std::to_string(w)); }
     void Rodzaj(const KKlucz& k, KRodzaj& w) { Pozycja(k.siec, w.tekst()); }
     void StanKamienia(const KKlucz& k, KStan& w) { Pozycja(k.siec, w.tekst()); }
-    void StanGry(const KKlucz& k, StanRozgrywki& w) { Pozycja(k.siec, ::Tekst(w)); }
-    void Zasady(const KKlucz& k, TypMahjonga& w) { Pozycja(k.siec, ::Tekst(w)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int, int) { Pozycja(k.siec, std::to_string(w)); }
     template <class E, std::size_t N>
     void Slowo(const KKlucz& k, E& w, const std::array<std::string_view, N>& slowa, std::string_view) {
@@ -60,13 +58,6 @@ struct KCzytnikDanych {
         if (!CzyZnanyStan(stan)) throw KBladDanych(k.siec + " = \"" + stan + "\" (stan kamienia)");
         w = KStan(stan);
     }
-    void StanGry(const KKlucz& k, StanRozgrywki& w) {
-        const std::string stan = pola.Wartosc(k.siec);
-        const auto wartosc = StanZTekstu(stan);
-        if (!wartosc) throw KBladDanych(k.siec + " = \"" + stan + "\" (stan rozgrywki)");
-        w = *wartosc;
-    }
-    void Zasady(const KKlucz& k, TypMahjonga& w) { w = CzytajTypMahjonga(pola.Wartosc(k.siec)); }
     void Bajt(const KKlucz& k, std::int8_t& w, int min, int max) {
         w = static_cast<std::int8_t>(WZakresie(k, pola.Liczba(k.siec), min, max));
     }

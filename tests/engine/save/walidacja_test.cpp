@@ -92,13 +92,16 @@ TEST(Walidacja, SettingsTheEngineReads) {
         EXPECT_NE(SprawdzUstawienia(u).find(p.pole), std::string::npos) << p.pole;
     }
     // the rule set is a value in the settings: a word that is none is refused where it is read
-    EXPECT_EQ(CzytajTypMahjonga("riichi"), TypMahjonga::riichi);
+    const auto czytaj = [](std::string_view slowo) {
+        return CzytajSlowo<TypMahjonga>(slowo, slowaTypuMahjonga, "typMahjonga", "chinski, hongkong, riichi lub japonski");
+    };
+    EXPECT_EQ(czytaj("riichi"), TypMahjonga::riichi);
     for (const char* slowo : {"mahjong", "", "Chinski"}) {
         try {
-            CzytajTypMahjonga(slowo);
+            czytaj(slowo);
             ADD_FAILURE() << "accepted the rule set \"" << slowo << "\"";
         } catch (const KBladDanych& e) {
-            EXPECT_EQ(std::string(e.what()), "Błędne dane gry: setTypMahjonga = \"" + std::string(slowo) +
+            EXPECT_EQ(std::string(e.what()), "typMahjonga = \"" + std::string(slowo) +
                                                  "\" (chinski, hongkong, riichi lub japonski)");
         }
     }
