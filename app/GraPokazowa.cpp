@@ -8,15 +8,12 @@
 namespace {
 constexpr int LOKALNY = 2;
 
-bool CzyMozeZglosic(const KGracz& g)
-{
-    return !g.mozliweMahjongi.empty() || !g.mozliweKongi.empty() || !g.mozliwePungi.empty() ||
-           !g.mozliweChowy.empty();
+bool CzyMozeZglosic(const KGracz& g) {
+    return !g.mozliweMahjongi.empty() || !g.mozliweKongi.empty() || !g.mozliwePungi.empty() || !g.mozliweChowy.empty();
 }
-} // namespace
+}  // namespace
 
-void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjonga zasady, int ilePartii)
-{
+void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjonga zasady, int ilePartii) {
     KUstawienia& u = okno.ustawienia;
     u.setTypMahjonga = zasady;
     u.setIlePartii = ilePartii;
@@ -43,18 +40,17 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjon
     sterownik.Graj();
 }
 
-bool GrajDoZgloszenia(TFOknoGlowne& okno, int limit)
-{
+bool GrajDoZgloszenia(TFOknoGlowne& okno, int limit) {
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     const KRozgrywka& r = okno.rozgrywka;
     for (int krok = 0; krok < limit; ++krok) {
-        if (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie && r.stan != StanRozgrywki::dobieranie)
+        if (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie &&
+            r.stan != StanRozgrywki::dobieranie)
             return false;
         if (r.aktywnyGracz == LOKALNY) {
             const KGracz& g = r.gracze[LOKALNY];
             if (r.stan == StanRozgrywki::licytacja) {
-                if (CzyMozeZglosic(g))
-                    return true;
+                if (CzyMozeZglosic(g)) return true;
                 sterownik.LicytujDalej();
             } else if (r.stan == StanRozgrywki::odrzucanie) {
                 const int slot = r.otrzymany >= 0 ? g.NumerKamieniaNaRece(r.otrzymany) : 0;

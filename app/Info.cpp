@@ -16,16 +16,14 @@ const QColor kolorNaglowka = KolorZWindows(0x363636);
 const QColor kolorOpisu = KolorZWindows(0x464646);
 
 // Faces shipped with the system stand in for the page's Windows faces.
-QFont Czcionka(int wysokoscPikseli, bool gruba)
-{
+QFont Czcionka(int wysokoscPikseli, bool gruba) {
     QFont czcionka("DejaVu Sans");
     czcionka.setPixelSize(wysokoscPikseli);
     if (gruba) czcionka.setWeight(QFont::Black);
     return czcionka;
 }
 
-QLabel* Napis(QWidget* rodzic, const QString& tekst, const QFont& czcionka, const QColor& kolor, QRect miejsce)
-{
+QLabel* Napis(QWidget* rodzic, const QString& tekst, const QFont& czcionka, const QColor& kolor, QRect miejsce) {
     auto* napis = new QLabel(tekst, rodzic);
     napis->setFont(czcionka);
     napis->setStyleSheet(QString("color: %1; background: transparent;").arg(kolor.name()));
@@ -51,8 +49,7 @@ constexpr KBlok blokiStrony[] = {
 }  // namespace
 
 TFInfo::TFInfo(QWidget* rodzic)
-    : QWidget(rodzic, Qt::Window | Qt::FramelessWindowHint), otworzAdres(OtwieraczSystemowy())
-{
+    : QWidget(rodzic, Qt::Window | Qt::FramelessWindowHint), otworzAdres(OtwieraczSystemowy()) {
     setObjectName("FInfo");
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle("Informacje");
@@ -90,8 +87,7 @@ TFInfo::TFInfo(QWidget* rodzic)
     connect(pZamknij, &PictureButton::clicked, this, &QWidget::hide);
 }
 
-QLabel* TFInfo::Link(const QString& nazwa, const QString& podpis, int x, int y, int wysokosc)
-{
+QLabel* TFInfo::Link(const QString& nazwa, const QString& podpis, int x, int y, int wysokosc) {
     auto* link = new QLabel(podpis, this);
     link->setObjectName(nazwa);
     QFont czcionka = Czcionka(wysokosc, false);
@@ -105,30 +101,28 @@ QLabel* TFInfo::Link(const QString& nazwa, const QString& podpis, int x, int y, 
     return link;
 }
 
-void TFInfo::Pokaz()
-{
+void TFInfo::Pokaz() {
     show();
     raise();
     activateWindow();
 }
 
-void TFInfo::showEvent(QShowEvent* zdarzenie)
-{
+void TFInfo::showEvent(QShowEvent* zdarzenie) {
     QWidget::showEvent(zdarzenie);
     WysrodkujNadOknemGlownym(this);
     pZamknij->UstawObraz("pZamknijUp");
     setFocus();
 }
 
-void TFInfo::keyPressEvent(QKeyEvent* zdarzenie)
-{
+void TFInfo::keyPressEvent(QKeyEvent* zdarzenie) {
     const int k = zdarzenie->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) hide();
-    else QWidget::keyPressEvent(zdarzenie);
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
+        hide();
+    else
+        QWidget::keyPressEvent(zdarzenie);
 }
 
-bool TFInfo::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
+bool TFInfo::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     auto* link = qobject_cast<QLabel*>(obiekt);
     if ((link == Label1 || link == Label2) && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {

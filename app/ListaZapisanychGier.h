@@ -9,8 +9,8 @@
 #include <filesystem>
 
 struct KZapisanaGra {
-    QString plik;  // the listed file's own name
-    QString nazwa; // the row's text
+    QString plik;   // the listed file's own name
+    QString nazwa;  // the row's text
 };
 
 QList<KZapisanaGra> ZapisaneGryZPlikow(const QStringList& pliki);

@@ -42,8 +42,8 @@ bool CzyUzywalnyWPierscieniu(const KStanMenu& stan, int nr);
 int UstawZoom(const KStanMenu& stan, int zoom, int przesuw);
 
 // "typ D-M-YYYY H-M-S" with no leading zeros, the hour from 0 to 23.
-std::string DomyslnaNazwaZapisu(const std::string& typMahjonga, int dzien, int miesiac, int rok,
-                                int godzina, int minuta, int sekunda);
+std::string DomyslnaNazwaZapisu(const std::string& typMahjonga, int dzien, int miesiac, int rok, int godzina,
+                                int minuta, int sekunda);
 
 // The left edge that centres a control of width `szerokosc` in a window of `szerokoscOkna`.
 int LewaKrawedzWysrodkowana(int szerokoscOkna, int szerokosc);

@@ -7,8 +7,8 @@
 
 inline constexpr int kSzerokoscWyboru = 207;
 inline constexpr int kWysokoscWyboru = 186;
-inline constexpr int kKamienW = 30, kKamienH = 40;          // a tile of a row at rest
-inline constexpr int kKamienWNad = 33, kKamienHNad = 44;    // a tile of the row under the mouse
+inline constexpr int kKamienW = 30, kKamienH = 40;        // a tile of a row at rest
+inline constexpr int kKamienWNad = 33, kKamienHNad = 44;  // a tile of the row under the mouse
 inline constexpr int kOdstepW = 1, kOdstepH = 3;
 // Rows of resting tiles that the window's height holds.
 inline constexpr int kWierszeWOknie = (kWysokoscWyboru - 14) / (kKamienH + kOdstepH);

@@ -18,11 +18,10 @@ QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tek
 // A field left showing the stored digest keeps it; anything typed there is a new password.
 QString NowySkrot(const QString& pole, const QString& zapisany) { return pole == zapisany ? zapisany : Skrot(pole); }
 
-} // namespace
+}  // namespace
 
 TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
-    : QDialog(wlasciciel ? wlasciciel->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
-{
+    : QDialog(wlasciciel ? wlasciciel->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("FModalOknoDodajGracza");
     setFixedSize(kSzerokosc, kWysokosc);
     QFont czcionka("DejaVu Sans");
@@ -49,14 +48,12 @@ TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
     setTabOrder(edHasloProfilu, edHasloProfilu2);
 
     UtworzPrzyciski(this, QRect(153, 152, 28, 14), QRect(148, 151, 83, 15), edNazwa);
-    for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2, edLogin, edHaslo})
-        UsuwajZnakiSpozaXml(pole);
+    for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2, edLogin, edHaslo}) UsuwajZnakiSpozaXml(pole);
     for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2})
         connect(pole, &QLineEdit::textChanged, this, &TFModalOknoDodajGracza::edNazwaChange);
 }
 
-QLineEdit* TFModalOknoDodajGracza::NowePole(const QString& nazwa, int gora, int maksDlugosc, bool zamaskowane)
-{
+QLineEdit* TFModalOknoDodajGracza::NowePole(const QString& nazwa, int gora, int maksDlugosc, bool zamaskowane) {
     auto* pole = new QLineEdit(this);
     pole->setObjectName(nazwa);
     pole->setGeometry(100, gora, 170, 15);
@@ -65,26 +62,23 @@ QLineEdit* TFModalOknoDodajGracza::NowePole(const QString& nazwa, int gora, int 
     pole->setStyleSheet(QString("QLineEdit { background: black; color: %1; border: none;"
                                 " lineedit-password-character: 42; }")
                             .arg(FPictures->kolorZlotyTekst.name()));
-    if (zamaskowane)
-        pole->setEchoMode(QLineEdit::Password);
+    if (zamaskowane) pole->setEchoMode(QLineEdit::Password);
     pole->installEventFilter(this);
     return pole;
 }
 
-QLabel* TFModalOknoDodajGracza::NowaEtykieta(const QString& nazwa, const QString& tekst, const QLineEdit* pole)
-{
+QLabel* TFModalOknoDodajGracza::NowaEtykieta(const QString& nazwa, const QString& tekst, const QLineEdit* pole) {
     auto* etykieta = new QLabel(tekst, this);
     etykieta->setObjectName(nazwa);
     etykieta->setGeometry(12, pole->y() - 1, pole->x() - 18, pole->height() + 2);
     etykieta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etykieta->setStyleSheet(QString("QLabel { color: %1; background: transparent; }")
-                                .arg(FPictures->kolorZlotyTekst.name()));
+    etykieta->setStyleSheet(
+        QString("QLabel { color: %1; background: transparent; }").arg(FPictures->kolorZlotyTekst.name()));
     etykieta->setBuddy(const_cast<QLineEdit*>(pole));
     return etykieta;
 }
 
-void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili)
-{
+void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili) {
     tryb = nowyTryb;
     RozmiescPrzyciski(opcja, kSzerokosc, 152, 151);
     nazwa = tresc;
@@ -98,14 +92,12 @@ void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTr
         edHaslo->setText(zapisaneHaslo_);
         imgTlo->setPixmap(FPictures->Obraz("pEdycjaProfilu"));
     } else {
-        for (QLineEdit* pole : {edHasloProfilu, edHasloProfilu2, edLogin, edHaslo})
-            pole->clear();
+        for (QLineEdit* pole : {edHasloProfilu, edHasloProfilu2, edLogin, edHaslo}) pole->clear();
         imgTlo->setPixmap(FPictures->Obraz("pDodawanieProfilu"));
     }
 }
 
-void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
-{
+void TFModalOknoDodajGracza::showEvent(QShowEvent* e) {
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - QPoint(kSzerokosc / 2, kWysokosc / 2));
     PokazPrzyciski();
@@ -114,15 +106,13 @@ void TFModalOknoDodajGracza::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void TFModalOknoDodajGracza::edNazwaChange()
-{
+void TFModalOknoDodajGracza::edNazwaChange() {
     // a name of blanks only is no name
     nazwa = edNazwa->text().trimmed();
     UstawOk(!nazwa.isEmpty());
 }
 
-void TFModalOknoDodajGracza::pOkClick()
-{
+void TFModalOknoDodajGracza::pOkClick() {
     // The settings file trims its values, so a name keeps no outer blanks.
     const QString tekst = BezZnakowSpozaXml(edNazwa->text()).trimmed();
     const QString zle = NiedozwoloneZnaki(tekst);
@@ -134,8 +124,7 @@ void TFModalOknoDodajGracza::pOkClick()
         PokazKomunikat(0, tekstHaslaRozne, this);
         return;
     }
-    if (tekst.isEmpty())
-        return;
+    if (tekst.isEmpty()) return;
     nazwa = tekst;
     login = edLogin->text();
     if (tryb == 1) {
@@ -149,23 +138,18 @@ void TFModalOknoDodajGracza::pOkClick()
     accept();
 }
 
-void TFModalOknoDodajGracza::pAnulujClick()
-{
+void TFModalOknoDodajGracza::pAnulujClick() {
     wynik = 1;
     QDialog::reject();
 }
 
 void TFModalOknoDodajGracza::reject() { pAnulujClick(); }
 
-void TFModalOknoDodajGracza::keyPressEvent(QKeyEvent* e)
-{
-    if (!NacisnijKlawiszem(e->key()))
-        QDialog::keyPressEvent(e);
+void TFModalOknoDodajGracza::keyPressEvent(QKeyEvent* e) {
+    if (!NacisnijKlawiszem(e->key())) QDialog::keyPressEvent(e);
 }
 
-bool TFModalOknoDodajGracza::eventFilter(QObject* obiekt, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && NacisnijKlawiszem(static_cast<QKeyEvent*>(e)->key()))
-        return true;
+bool TFModalOknoDodajGracza::eventFilter(QObject* obiekt, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && NacisnijKlawiszem(static_cast<QKeyEvent*>(e)->key())) return true;
     return QDialog::eventFilter(obiekt, e);
 }

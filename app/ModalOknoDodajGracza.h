@@ -34,11 +34,11 @@ public:
     QLabel* lHasloProfilu;
     QLabel* lHasloProfilu2;
 
-    int wynik = 1; // 0 OK, 1 Cancel; a window closed any other way counts as Cancel
+    int wynik = 1;  // 0 OK, 1 Cancel; a window closed any other way counts as Cancel
     QString nazwa;
-    QString hasloProfilu; // digest
+    QString hasloProfilu;  // digest
     QString login;
-    QString haslo;        // digest
+    QString haslo;  // digest
 
 public slots:
     void pOkClick() override;

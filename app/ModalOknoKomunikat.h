@@ -6,35 +6,35 @@
 #include "PictureButton.h"
 
 class TFModalOknoKomunikat : public OknoSkorki {
-  Q_OBJECT
- public:
-  explicit TFModalOknoKomunikat(QWidget* wlasciciel = nullptr);
+    Q_OBJECT
+public:
+    explicit TFModalOknoKomunikat(QWidget* wlasciciel = nullptr);
 
-  // Lays the box out for the mode and the message.
-  void Inicjuj(int tryb, const QString& tekst);
+    // Lays the box out for the mode and the message.
+    void Inicjuj(int tryb, const QString& tekst);
 
-  PictureButton* pOk;
-  PictureButton* pAnuluj;
-  QLabel* lTresc;
-  int tryb = 0;
-  int wynik = 0;  // 0 OK or Yes, 1 Cancel or No
+    PictureButton* pOk;
+    PictureButton* pAnuluj;
+    QLabel* lTresc;
+    int tryb = 0;
+    int wynik = 0;  // 0 OK or Yes, 1 Cancel or No
 
- public slots:
-  void pOkClick();
-  void pAnulujClick();
-  void reject() override;
+public slots:
+    void pOkClick();
+    void pAnulujClick();
+    void reject() override;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
- private slots:
-  void PrzyciskiEnter();
-  void PrzyciskiLeave();
+private slots:
+    void PrzyciskiEnter();
+    void PrzyciskiLeave();
 
- private:
-  QString ObrazPrzycisku(const QObject* przycisk, const QString& stan) const;
-  bool zamknietyPrzyciskiem_ = false;
+private:
+    QString ObrazPrzycisku(const QObject* przycisk, const QString& stan) const;
+    bool zamknietyPrzyciskiem_ = false;
 };
 
 // Shows the message modally and returns 0 (OK, Yes) or 1 (Cancel, No).

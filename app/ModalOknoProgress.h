@@ -8,25 +8,25 @@
 #include "PictureButton.h"
 
 class TFModalOknoProgress : public OknoSkorki, public IOknoProgress {
-  Q_OBJECT
- public:
-  explicit TFModalOknoProgress(QWidget* wlasciciel = nullptr);
+    Q_OBJECT
+public:
+    explicit TFModalOknoProgress(QWidget* wlasciciel = nullptr);
 
-  // option 1 shows Cancel, any other hides it; style 0 a normal bar, 1 a running bar,
-  // any other leaves the bar as it is.
-  void Inicjuj(int opcja, const QString& opis, int styl);
+    // option 1 shows Cancel, any other hides it; style 0 a normal bar, 1 a running bar,
+    // any other leaves the bar as it is.
+    void Inicjuj(int opcja, const QString& opis, int styl);
 
-  QLabel* lOpis;
-  QLabel* lTresc;
-  QProgressBar* pbProgress;
-  PictureButton* pAnuluj;  // hover only, no action
+    QLabel* lOpis;
+    QLabel* lTresc;
+    QProgressBar* pbProgress;
+    PictureButton* pAnuluj;  // hover only, no action
 
-  void UstawTresc(std::string_view tekst) override;
-  // Repaints only: a click or key waiting meanwhile must not start another action in the
-  // middle of this one.
-  void PrzetworzZdarzenia() override;
+    void UstawTresc(std::string_view tekst) override;
+    // Repaints only: a click or key waiting meanwhile must not start another action in the
+    // middle of this one.
+    void PrzetworzZdarzenia() override;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void PokazPozycje(int pozycja) override;
+protected:
+    void showEvent(QShowEvent* e) override;
+    void PokazPozycje(int pozycja) override;
 };

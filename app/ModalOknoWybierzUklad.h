@@ -10,27 +10,27 @@
 #include "PictureButton.h"
 
 class TFModalOknoWybierzUklad : public OknoSkorki {
-  Q_OBJECT
- public:
-  explicit TFModalOknoWybierzUklad(QWidget* wlasciciel = nullptr);
+    Q_OBJECT
+public:
+    explicit TFModalOknoWybierzUklad(QWidget* wlasciciel = nullptr);
 
-  // Builds the rows for the meld texts ("K3K4K5", ...), tiles drawn in style stylKamieni
-  // (0, 1 or 2); nrUkladu goes back to -1.
-  void Inicjuj(const std::vector<std::string>& uklady, int stylKamieni);
+    // Builds the rows for the meld texts ("K3K4K5", ...), tiles drawn in style stylKamieni
+    // (0, 1 or 2); nrUkladu goes back to -1.
+    void Inicjuj(const std::vector<std::string>& uklady, int stylKamieni);
 
-  // One row per shown candidate; each tile's "Tag" property is the candidate's index, its
-  // "wiersz" property the row it is drawn in. The gaps are kOdstepW and kOdstepH.
-  std::vector<std::vector<PictureButton*>> licUklady;
-  int KAMIEN_W = kKamienW, KAMIEN_H = kKamienH;
-  int nrUkladu = -1;  // the chosen candidate's index in the caller's list, -1 for none
+    // One row per shown candidate; each tile's "Tag" property is the candidate's index, its
+    // "wiersz" property the row it is drawn in. The gaps are kOdstepW and kOdstepH.
+    std::vector<std::vector<PictureButton*>> licUklady;
+    int KAMIEN_W = kKamienW, KAMIEN_H = kKamienH;
+    int nrUkladu = -1;  // the chosen candidate's index in the caller's list, -1 for none
 
- private slots:
-  void UkladyClick();
-  void UkladyEnter();
-  void UkladyLeave();
+private slots:
+    void UkladyClick();
+    void UkladyEnter();
+    void UkladyLeave();
 
- private:
-  void UlozWiersz(int wiersz);
+private:
+    void UlozWiersz(int wiersz);
 };
 
 // Shows the chooser modally over the owner and returns the chosen index, -1 for none.
@@ -40,12 +40,12 @@ int WybierzUklad(const std::vector<std::string>& uklady, int stylKamieni, QWidge
 // window.
 using OdpowiedzWyboruUkladu = std::function<int(const std::vector<std::string>& uklady)>;
 class ZastepczyWyborUkladu {
- public:
-  explicit ZastepczyWyborUkladu(OdpowiedzWyboruUkladu odpowiedz);
-  ~ZastepczyWyborUkladu();
-  ZastepczyWyborUkladu(const ZastepczyWyborUkladu&) = delete;
-  ZastepczyWyborUkladu& operator=(const ZastepczyWyborUkladu&) = delete;
+public:
+    explicit ZastepczyWyborUkladu(OdpowiedzWyboruUkladu odpowiedz);
+    ~ZastepczyWyborUkladu();
+    ZastepczyWyborUkladu(const ZastepczyWyborUkladu&) = delete;
+    ZastepczyWyborUkladu& operator=(const ZastepczyWyborUkladu&) = delete;
 
- private:
-  OdpowiedzWyboruUkladu poprzednia_;
+private:
+    OdpowiedzWyboruUkladu poprzednia_;
 };

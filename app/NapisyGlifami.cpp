@@ -8,31 +8,31 @@ constexpr int kSzerokoscSpacji = 6;
 
 // The glyph of a character in the set, or null when there is none.
 const QImage* Glif(QChar znak, bool zloty) {
-  const int kod = znak.unicode();
-  if (kod >= kLiczbaKodowGlifow) return nullptr;
-  const QImage& glif = zloty ? FPictures->bmpZnakiZ[kod] : FPictures->bmpZnakiC[kod];
-  return glif.isNull() ? nullptr : &glif;
+    const int kod = znak.unicode();
+    if (kod >= kLiczbaKodowGlifow) return nullptr;
+    const QImage& glif = zloty ? FPictures->bmpZnakiZ[kod] : FPictures->bmpZnakiC[kod];
+    return glif.isNull() ? nullptr : &glif;
 }
 
 int Przejdz(const QString& tekst, bool zloty, QPainter* plotno, int X, int Y) {
-  int w = 0;
-  for (const QChar znak : tekst.toLower()) {
-    if (znak == ' ') {
-      w += kSzerokoscSpacji;
-      continue;
+    int w = 0;
+    for (const QChar znak : tekst.toLower()) {
+        if (znak == ' ') {
+            w += kSzerokoscSpacji;
+            continue;
+        }
+        const QImage* glif = Glif(znak, zloty);
+        if (!glif) continue;
+        if (plotno) plotno->drawImage(X + w, Y, *glif);
+        w += glif->width();
     }
-    const QImage* glif = Glif(znak, zloty);
-    if (!glif) continue;
-    if (plotno) plotno->drawImage(X + w, Y, *glif);
-    w += glif->width();
-  }
-  return w;
+    return w;
 }
 
 }  // namespace
 
 int RysujTextNaObrazku(const QString& tekst, int X, int Y, const QString& zestaw, QPainter& plotno) {
-  return Przejdz(tekst, zestaw == "z", &plotno, X, Y);
+    return Przejdz(tekst, zestaw == "z", &plotno, X, Y);
 }
 
 int SzerokoscTekstuNaObrazku(const QString& tekst) { return Przejdz(tekst, true, nullptr, 0, 0); }

@@ -10,8 +10,7 @@ class KObrazPrzyPokazaniu : public QObject {
 public:
     KObrazPrzyPokazaniu(QLabel* etykieta, const QString& plik) : QObject(etykieta), plik_(plik) {}
 
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
-    {
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
         // Show reaches the label before its first paint, whichever way its window appears.
         if (zdarzenie->type() == QEvent::Show) {
             auto* etykieta = static_cast<QLabel*>(obiekt);
@@ -26,9 +25,8 @@ private:
     QString plik_;
 };
 
-} // namespace
+}  // namespace
 
-void UstawObrazPrzyPokazaniu(QLabel* etykieta, const QString& plik)
-{
+void UstawObrazPrzyPokazaniu(QLabel* etykieta, const QString& plik) {
     etykieta->installEventFilter(new KObrazPrzyPokazaniu(etykieta, plik));
 }

@@ -2,24 +2,24 @@
 
 namespace {
 OdpowiedzKomunikatu& BiezacyKomunikat() {
-  static OdpowiedzKomunikatu f;
-  return f;
+    static OdpowiedzKomunikatu f;
+    return f;
 }
 OdpowiedzWartosci& BiezacaWartosc() {
-  static OdpowiedzWartosci f;
-  return f;
+    static OdpowiedzWartosci f;
+    return f;
 }
 }  // namespace
 
 ZastepczeDialogi::ZastepczeDialogi(OdpowiedzKomunikatu komunikat, OdpowiedzWartosci wartosc)
     : poprzedniKomunikat_(BiezacyKomunikat()), poprzedniaWartosc_(BiezacaWartosc()) {
-  BiezacyKomunikat() = std::move(komunikat);
-  BiezacaWartosc() = std::move(wartosc);
+    BiezacyKomunikat() = std::move(komunikat);
+    BiezacaWartosc() = std::move(wartosc);
 }
 
 ZastepczeDialogi::~ZastepczeDialogi() {
-  BiezacyKomunikat() = poprzedniKomunikat_;
-  BiezacaWartosc() = poprzedniaWartosc_;
+    BiezacyKomunikat() = poprzedniKomunikat_;
+    BiezacaWartosc() = poprzedniaWartosc_;
 }
 
 const OdpowiedzKomunikatu& ZastepczeDialogi::Komunikat() { return BiezacyKomunikat(); }

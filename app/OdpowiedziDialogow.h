@@ -11,17 +11,17 @@ using OdpowiedzWartosci = std::function<QString(int opcja, const QString& pytani
                                                 int maksDlugosc, int tryb, QWidget* wlasciciel)>;
 
 class ZastepczeDialogi {
- public:
-  // An empty function leaves that dialog real.
-  explicit ZastepczeDialogi(OdpowiedzKomunikatu komunikat, OdpowiedzWartosci wartosc = {});
-  ~ZastepczeDialogi();
-  ZastepczeDialogi(const ZastepczeDialogi&) = delete;
-  ZastepczeDialogi& operator=(const ZastepczeDialogi&) = delete;
+public:
+    // An empty function leaves that dialog real.
+    explicit ZastepczeDialogi(OdpowiedzKomunikatu komunikat, OdpowiedzWartosci wartosc = {});
+    ~ZastepczeDialogi();
+    ZastepczeDialogi(const ZastepczeDialogi&) = delete;
+    ZastepczeDialogi& operator=(const ZastepczeDialogi&) = delete;
 
-  static const OdpowiedzKomunikatu& Komunikat();
-  static const OdpowiedzWartosci& Wartosc();
+    static const OdpowiedzKomunikatu& Komunikat();
+    static const OdpowiedzWartosci& Wartosc();
 
- private:
-  OdpowiedzKomunikatu poprzedniKomunikat_;
-  OdpowiedzWartosci poprzedniaWartosc_;
+private:
+    OdpowiedzKomunikatu poprzedniKomunikat_;
+    OdpowiedzWartosci poprzedniaWartosc_;
 };

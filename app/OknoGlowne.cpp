@@ -35,8 +35,7 @@
 #include "Wiadomosci.h"
 
 TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
-    : Image1(new QLabel(this)), panRozgrywkaGL(new KPanelRozgrywkiGL(grafika, this))
-{
+    : Image1(new QLabel(this)), panRozgrywkaGL(new KPanelRozgrywkiGL(grafika, this)) {
     FOknoGlowne = this;
     setObjectName("FOknoGlowne");
     setWindowTitle("Mahjong");
@@ -65,12 +64,11 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     UtworzOkna();
 }
 
-void TFOknoGlowne::UtworzSterownikGry()
-{
+void TFOknoGlowne::UtworzSterownikGry() {
     reguly_ = std::make_unique<KRegulyGry>(ustawienia, FKonsola);
     KSiecGry& siec = FOknoGraSieciowa->siec;
-    sterownik_ = std::make_unique<TFOknoRozgrywka>(rozgrywka, ustawienia, *FKonsola, los_, zaznaczenie,
-                                                   *reguly_, widok_, siec);
+    sterownik_ =
+        std::make_unique<TFOknoRozgrywka>(rozgrywka, ustawienia, *FKonsola, los_, zaznaczenie, *reguly_, widok_, siec);
     FOknoRozgrywka = sterownik_.get();
     siec.UstawSterownik(sterownik_.get());
     siec.UstawDziennik([this](std::string_view linia) {
@@ -83,8 +81,7 @@ void TFOknoGlowne::UtworzSterownikGry()
     UtworzWejscieStolu();
 }
 
-void TFOknoGlowne::KrokGry(const std::function<void()>& krok)
-{
+void TFOknoGlowne::KrokGry(const std::function<void()>& krok) {
     try {
         krok();
     } catch (const std::exception& e) {
@@ -94,8 +91,7 @@ void TFOknoGlowne::KrokGry(const std::function<void()>& krok)
     }
 }
 
-void TFOknoGlowne::PrzerwijGre(const std::string& powod)
-{
+void TFOknoGlowne::PrzerwijGre(const std::string& powod) {
     qWarning("game step failed: %s", powod.c_str());
     // Nothing may move the broken game again, and the menu cannot go back to it.
     sterownik_->tmRozgrywka.Wylacz();
@@ -107,11 +103,10 @@ void TFOknoGlowne::PrzerwijGre(const std::string& powod)
     widok_.PokazMenuStartowe();
 }
 
-void TFOknoGlowne::UtworzWejscieStolu()
-{
+void TFOknoGlowne::UtworzWejscieStolu() {
     ruchy_ = std::make_unique<KRuchyKontrolera>(*sterownik_);
-    wejscie_ = std::make_unique<KWejscieStolu>(rozgrywka, ustawienia, zaznaczenie, grafika.glPrzyciski,
-                                               grafika.glStany, grafika.glKamienie, *ruchy_, FOknoGraSieciowa->siec);
+    wejscie_ = std::make_unique<KWejscieStolu>(rozgrywka, ustawienia, zaznaczenie, grafika.glPrzyciski, grafika.glStany,
+                                               grafika.glKamienie, *ruchy_, FOknoGraSieciowa->siec);
     KEkranyStolu& e = wejscie_->ekrany;
     e.komunikat = [this](int tryb, const std::string& tekst) {
         return ::PokazKomunikat(tryb, QString::fromStdString(tekst), this);
@@ -120,10 +115,12 @@ void TFOknoGlowne::UtworzWejscieStolu()
     e.rysuj = [this] { grafika.Rysuj(); };
     e.menu = [this] { pMenuClick(); };
     e.ustawienia = [this] { pUstawieniaClick(); };
+    // clang-format off
     e.pomoc = [] {
         if (FOknoHelp != nullptr)
             FOknoHelp->Pokaz();
     };
+    // clang-format on
     wejscie_->PunktEkranuNaSwiat = [this](int x, int y) { return panRozgrywkaGL->PunktEkranuNaSwiat(x, y); };
     grafika.aktywujPrzyciski = [this] { wejscie_->AktywujPrzyciski(); };
     panRozgrywkaGL->przyRuchuMyszy = [this](int x, int y) { return wejscie_->panRozgrywkaGLMouseMove(x, y); };
@@ -132,51 +129,40 @@ void TFOknoGlowne::UtworzWejscieStolu()
     };
 }
 
-int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady)
-{
+int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady) {
     return ::WybierzUklad(uklady, IndexStyluKamieni(wyglad.setStylKamieni), this);
 }
 
-void TFOknoGlowne::WstrzymajGre()
-{
-    if (ustawienia.menuTrybRozgrywki != "pojedyncza")
-        return;
+void TFOknoGlowne::WstrzymajGre() {
+    if (ustawienia.menuTrybRozgrywki != "pojedyncza") return;
     czyBotWstrzymany_ = sterownik_->tmOpoznijBota.CzyWlaczony();
     sterownik_->tmOpoznijBota.Wylacz();
     sterownik_->tmRozgrywka.Wylacz();
 }
 
-void TFOknoGlowne::WznowGre()
-{
-    if (czyBotWstrzymany_)
-        sterownik_->tmOpoznijBota.Wlacz();
+void TFOknoGlowne::WznowGre() {
+    if (czyBotWstrzymany_) sterownik_->tmOpoznijBota.Wlacz();
     czyBotWstrzymany_ = false;
     sterownik_->tmRozgrywka.Wlacz();
 }
 
-void TFOknoGlowne::WstrzymajNaCzasOkna()
-{
-    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != "pojedyncza")
-        return;
-    zegaryPrzedOknem_ = KZegaryPrzedOknem{sterownik_->tmRozgrywka.CzyWlaczony(), sterownik_->tmOpoznijBota.CzyWlaczony()};
+void TFOknoGlowne::WstrzymajNaCzasOkna() {
+    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != "pojedyncza") return;
+    zegaryPrzedOknem_ =
+        KZegaryPrzedOknem{sterownik_->tmRozgrywka.CzyWlaczony(), sterownik_->tmOpoznijBota.CzyWlaczony()};
     sterownik_->tmRozgrywka.Wylacz();
     sterownik_->tmOpoznijBota.Wylacz();
 }
 
-void TFOknoGlowne::WznowPoOknie()
-{
-    if (!zegaryPrzedOknem_)
-        return;
+void TFOknoGlowne::WznowPoOknie() {
+    if (!zegaryPrzedOknem_) return;
     const KZegaryPrzedOknem zegary = *zegaryPrzedOknem_;
     zegaryPrzedOknem_.reset();
-    if (zegary.rozgrywka)
-        sterownik_->tmRozgrywka.Wlacz();
-    if (zegary.bot)
-        sterownik_->tmOpoznijBota.Wlacz();
+    if (zegary.rozgrywka) sterownik_->tmRozgrywka.Wlacz();
+    if (zegary.bot) sterownik_->tmOpoznijBota.Wlacz();
 }
 
-bool TFOknoGlowne::event(QEvent* zdarzenie)
-{
+bool TFOknoGlowne::event(QEvent* zdarzenie) {
     // Every modal window of the program blocks the main window while it is open, whoever
     // opened it: one place catches them all.
     if (zdarzenie->type() == QEvent::WindowBlocked)
@@ -186,8 +172,7 @@ bool TFOknoGlowne::event(QEvent* zdarzenie)
     return QWidget::event(zdarzenie);
 }
 
-void TFOknoGlowne::pMenuClick()
-{
+void TFOknoGlowne::pMenuClick() {
     WstrzymajGre();
     menuTypOknaStartowego = "rozgrywkowe";
     ZapamietajObrazStolu();
@@ -195,8 +180,7 @@ void TFOknoGlowne::pMenuClick()
     FOknoStartowe->show();
 }
 
-void TFOknoGlowne::pUstawieniaClick()
-{
+void TFOknoGlowne::pUstawieniaClick() {
     WstrzymajGre();
     menuTypOknaUstawien = "rozgrywkowe";
     FOknoUstawieniaGry->czyTrybHosta = false;
@@ -205,24 +189,17 @@ void TFOknoGlowne::pUstawieniaClick()
     FOknoUstawieniaGry->show();
 }
 
-QWidget* TFOknoGlowne::EkranEtapu() const
-{
+QWidget* TFOknoGlowne::EkranEtapu() const {
     const std::string& etap = ustawienia.menuEtap;
-    if (etap == "startowe")
-        return FOknoStartowe;
-    if (etap == "wczytaj")
-        return FOknoWczytajGre;
-    if (etap == "gracze")
-        return FOknoNowyGracz;
-    if (etap == "sieciowa")
-        return FOknoGraSieciowa;
-    if (etap == "ustawienia")
-        return FOknoUstawieniaGry;
+    if (etap == "startowe") return FOknoStartowe;
+    if (etap == "wczytaj") return FOknoWczytajGre;
+    if (etap == "gracze") return FOknoNowyGracz;
+    if (etap == "sieciowa") return FOknoGraSieciowa;
+    if (etap == "ustawienia") return FOknoUstawieniaGry;
     return nullptr;
 }
 
-void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie)
-{
+void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie) {
     // A key a screen passed on comes back here once; it is not sent to the screen again.
     if (czyPrzekazujeKlawisz_) {
         zdarzenie->ignore();
@@ -231,17 +208,14 @@ void TFOknoGlowne::keyPressEvent(QKeyEvent* zdarzenie)
     FormKeyDown(zdarzenie);
 }
 
-bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
+bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     // The table has no focus of its own: its keys come to the main window. Whatever screen
     // had the focus before is hidden now and must not keep the keys.
-    if (obiekt == panRozgrywkaGL && zdarzenie->type() == QEvent::Show)
-        setFocus();
+    if (obiekt == panRozgrywkaGL && zdarzenie->type() == QEvent::Show) setFocus();
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
-{
+void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie) {
     const int klawisz = zdarzenie->key();
     if (ustawienia.menuEtap == "rozgrywka") {
         if (const std::optional<KlawiszStolu> k = KlawiszStoluQt(klawisz); k && panRozgrywkaGL->isVisible())
@@ -260,25 +234,20 @@ void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie)
     const bool czySieciowa = ustawienia.menuTrybRozgrywki == "sieciowa";
     const bool czyUpubliczniona = FOknoUstawieniaGry != nullptr && FOknoUstawieniaGry->czyUpublicznionaInternet != 0;
     switch (AkcjaKlawiszaOgolna(klawisz, ustawienia.menuEtap, czySieciowa, czyUpubliczniona)) {
-    case AkcjaOgolna::pomoc:
-        if (FOknoHelp != nullptr)
-            FOknoHelp->Pokaz();
-        break;
-    case AkcjaOgolna::info:
-        if (FInfo != nullptr)
-            FInfo->Pokaz();
-        break;
-    case AkcjaOgolna::chat:
-        if (FOknoChat != nullptr)
-            FOknoChat->show();
-        break;
-    case AkcjaOgolna::brak:
-        break;
+        case AkcjaOgolna::pomoc:
+            if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
+            break;
+        case AkcjaOgolna::info:
+            if (FInfo != nullptr) FInfo->Pokaz();
+            break;
+        case AkcjaOgolna::chat:
+            if (FOknoChat != nullptr) FOknoChat->show();
+            break;
+        case AkcjaOgolna::brak: break;
     }
 }
 
-TFOknoGlowne::~TFOknoGlowne()
-{
+TFOknoGlowne::~TFOknoGlowne() {
     // The screens go in the reverse order of their creation, before the lists they use;
     // the controller before the console it writes into.
     grafika.aktywujPrzyciski = nullptr;
@@ -305,15 +274,12 @@ TFOknoGlowne::~TFOknoGlowne()
     FOknoStartowe = nullptr;
     delete siecOknoProgress;
     siecOknoProgress = nullptr;
-    if (FOknoGlowne == this)
-        FOknoGlowne = nullptr;
+    if (FOknoGlowne == this) FOknoGlowne = nullptr;
 }
 
-void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu)
-{
+void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderProgramu) {
     sciezki = UstalSciezki(FolderDanychLokalnych(), folderProgramu);
-    if (const QString blad = KopiujDaneProgramu(sciezki); !blad.isEmpty())
-        PokazKomunikat(0, blad, nullptr);
+    if (const QString blad = KopiujDaneProgramu(sciezki); !blad.isEmpty()) PokazKomunikat(0, blad, nullptr);
     UtworzFolderyUzytkownika(sciezki);
     const QString odlozony = OdlozUszkodzonyPlikProfili(sciezki, QDateTime::currentDateTime());
     if (!UtworzPlikProfili(sciezki))
@@ -322,8 +288,7 @@ void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderP
         PokazKomunikat(0, odlozony, this);
 }
 
-void TFOknoGlowne::UtworzOkna()
-{
+void TFOknoGlowne::UtworzOkna() {
     // Each is a child of the main window: the screens are drawn over it.
     FOknoStartowe = new TFOknoStartowe(this);
     FOknoWczytajGre = new TFOknoWczytajGre(this);
@@ -336,8 +301,7 @@ void TFOknoGlowne::UtworzOkna()
     FOknoStartowe->zoom = 0;
 }
 
-void TFOknoGlowne::showEvent(QShowEvent* zdarzenie)
-{
+void TFOknoGlowne::showEvent(QShowEvent* zdarzenie) {
     QWidget::showEvent(zdarzenie);
     if (!czyPokazane_) {
         czyPokazane_ = true;
@@ -345,8 +309,7 @@ void TFOknoGlowne::showEvent(QShowEvent* zdarzenie)
     }
 }
 
-void TFOknoGlowne::FormShow()
-{
+void TFOknoGlowne::FormShow() {
     // Without a window manager a maximized state may not be applied: take the screen itself.
     if (QScreen* ekran = QGuiApplication::primaryScreen()) {
         setGeometry(ekran->geometry());
@@ -358,48 +321,38 @@ void TFOknoGlowne::FormShow()
     panRozgrywkaGL->hide();
 }
 
-void TFOknoGlowne::UstawTlo()
-{
+void TFOknoGlowne::UstawTlo() {
     // Scaled as a label with scaled contents scales it, so it looks the same; a window not
     // shown yet gets it when it is.
     const QSize rozmiar = Image1->size() * Image1->devicePixelRatio();
-    if (!czyPokazane_ || rozmiar.isEmpty() || Image1->pixmap().size() == rozmiar)
-        return;
+    if (!czyPokazane_ || rozmiar.isEmpty() || Image1->pixmap().size() == rozmiar) return;
     const QImage tlo(SciezkaZasobu("screens", "TFOknoGlowne_Image1.jpg"));
     QPixmap obraz = QPixmap::fromImage(tlo.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     obraz.setDevicePixelRatio(Image1->devicePixelRatio());
     Image1->setPixmap(obraz);
 }
 
-void TFOknoGlowne::PrzygotujStol()
-{
-    panRozgrywkaGL->WczytajTekstury();
-}
+void TFOknoGlowne::PrzygotujStol() { panRozgrywkaGL->WczytajTekstury(); }
 
-void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie)
-{
+void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie) {
     QWidget::resizeEvent(zdarzenie);
     Image1->setGeometry(rect());
     UstawTlo();
     // The content stays centred as at start-up: the table's place, and each screen shown
     // over it placed again the way it places itself when shown. Before the first show
     // FormShow places the table.
-    if (!czyPokazane_)
-        return;
+    if (!czyPokazane_) return;
     panRozgrywkaGL->move(PolozeniePaneluGL(size()));
-    if (FOknoStartowe != nullptr && FOknoStartowe->isVisible())
-        FOknoStartowe->move(panRozgrywkaGL->pos());
-    for (QWidget* ekran : std::initializer_list<QWidget*>{FOknoWczytajGre, FOknoGraSieciowa, FOknoUstawieniaGry,
-                                                         FOknoNowyGracz})
+    if (FOknoStartowe != nullptr && FOknoStartowe->isVisible()) FOknoStartowe->move(panRozgrywkaGL->pos());
+    for (QWidget* ekran :
+         std::initializer_list<QWidget*>{FOknoWczytajGre, FOknoGraSieciowa, FOknoUstawieniaGry, FOknoNowyGracz})
         if (ekran != nullptr && ekran->parentWidget() == this && ekran->isVisible())
             ekran->move((width() - ekran->width()) / 2, (height() - ekran->height()) / 2);
 }
 
-bool TFOknoGlowne::FormCloseQuery()
-{
+bool TFOknoGlowne::FormCloseQuery() {
     if (menuTypOknaStartowego == "rozgrywkowe" && !rozgrywka.czyGraZapisana) {
-        if (PokazKomunikat(2, QString::fromUtf8(tekstPytanieNiezapisanaGra), this) != 0)
-            return false;
+        if (PokazKomunikat(2, QString::fromUtf8(tekstPytanieNiezapisanaGra), this) != 0) return false;
         // Closing the sockets runs their handlers at once; they must see the menu state.
         menuTypOknaStartowego = "startowe";
         ZamknijPolaczeniaSieciowe();
@@ -410,22 +363,16 @@ bool TFOknoGlowne::FormCloseQuery()
     return true;
 }
 
-void TFOknoGlowne::ZamknijPolaczeniaSieciowe()
-{
-    if (FOknoGraSieciowa == nullptr)
-        return;
+void TFOknoGlowne::ZamknijPolaczeniaSieciowe() {
+    if (FOknoGraSieciowa == nullptr) return;
     QTcpServer* serwer = FOknoGraSieciowa->siecSerwer;
     for (QTcpSocket* polaczenie : serwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
-        if (polaczenie->state() == QAbstractSocket::ConnectedState)
-            polaczenie->close();
-    if (serwer->isListening())
-        serwer->close();
-    if (FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState)
-        FOknoGraSieciowa->siecKlient->close();
+        if (polaczenie->state() == QAbstractSocket::ConnectedState) polaczenie->close();
+    if (serwer->isListening()) serwer->close();
+    if (FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState) FOknoGraSieciowa->siecKlient->close();
 }
 
-void TFOknoGlowne::closeEvent(QCloseEvent* zdarzenie)
-{
+void TFOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {
     if (!FormCloseQuery()) {
         zdarzenie->ignore();
         return;
@@ -436,16 +383,11 @@ void TFOknoGlowne::closeEvent(QCloseEvent* zdarzenie)
     QCoreApplication::exit(0);
 }
 
-void TFOknoGlowne::ZapamietajObrazStolu()
-{
-    FPictures->pScreen = panRozgrywkaGL->grabFramebuffer();
-}
+void TFOknoGlowne::ZapamietajObrazStolu() { FPictures->pScreen = panRozgrywkaGL->grabFramebuffer(); }
 
-void TFOknoGlowne::pokazOstatniKomunikat()
-{
+void TFOknoGlowne::pokazOstatniKomunikat() {
     struct Sprzatanie {
-        ~Sprzatanie()
-        {
+        ~Sprzatanie() {
             delete FWiadomosci;
             FWiadomosci = nullptr;
         }

@@ -56,8 +56,8 @@ public:
     KWygladStolu wyglad;
     KGLGrafika grafika{rozgrywka, ustawienia, wyglad, zaznaczenie};
 
-    QString menuTypOknaStartowego; // "startowe" or "rozgrywkowe" (the in-game menu)
-    QString menuTypOknaUstawien;   // "startowe" or "rozgrywkowe" (setup during a game)
+    QString menuTypOknaStartowego;  // "startowe" or "rozgrywkowe" (the in-game menu)
+    QString menuTypOknaUstawien;    // "startowe" or "rozgrywkowe" (setup during a game)
     QString wersjaExe;
     bool czyPytacOHasloPrzyUpublicznianiu = true;
 
@@ -129,7 +129,7 @@ private:
 
     bool czyPokazane_ = false;
     void UstawTlo();
-    bool czyBotWstrzymany_ = false; // a bot was waiting on its delay when the game paused
+    bool czyBotWstrzymany_ = false;  // a bot was waiting on its delay when the game paused
     // The timers that ran when a modal window opened, while it is open.
     struct KZegaryPrzedOknem {
         bool rozgrywka = false;
@@ -146,5 +146,5 @@ private:
     std::unique_ptr<KZegarQt> tmOpoznijBota_;
     std::unique_ptr<KRuchyKontrolera> ruchy_;
     std::unique_ptr<KWejscieStolu> wejscie_;
-    bool czyPrzekazujeKlawisz_ = false; // a key is on its way to a screen
+    bool czyPrzekazujeKlawisz_ = false;  // a key is on its way to a screen
 };

@@ -17,8 +17,7 @@ constexpr int szerokoscOkna = 957, wysokoscOkna = 644;
 TFOknoHelp::TFOknoHelp(QWidget* rodzic)
     : QWidget(rodzic, Qt::Window | Qt::FramelessWindowHint),
       folderProgramu(QCoreApplication::applicationDirPath()),
-      otworzAdres(OtwieraczSystemowy())
-{
+      otworzAdres(OtwieraczSystemowy()) {
     setObjectName("FOknoHelp");
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle("Pomoc");
@@ -38,29 +37,25 @@ TFOknoHelp::TFOknoHelp(QWidget* rodzic)
     UlozRamkeObrazkow(*this, this, "TFOknoHelp_", {33, 115, 42, 10, 10}, WebBrowser);
 }
 
-QUrl TFOknoHelp::StronaStartowa() const
-{
-    return QUrl::fromLocalFile(folderProgramu + "/help/index.html");
-}
+QUrl TFOknoHelp::StronaStartowa() const { return QUrl::fromLocalFile(folderProgramu + "/help/index.html"); }
 
-void TFOknoHelp::Pokaz()
-{
-    if (isVisible()) OtworzStroneStartowa();
-    else show();
+void TFOknoHelp::Pokaz() {
+    if (isVisible())
+        OtworzStroneStartowa();
+    else
+        show();
     raise();
     activateWindow();
 }
 
-void TFOknoHelp::showEvent(QShowEvent* zdarzenie)
-{
+void TFOknoHelp::showEvent(QShowEvent* zdarzenie) {
     QWidget::showEvent(zdarzenie);
     WysrodkujNadOknemGlownym(this);
     OtworzStroneStartowa();
     setFocus();
 }
 
-void TFOknoHelp::OtworzStroneStartowa()
-{
+void TFOknoHelp::OtworzStroneStartowa() {
     const QUrl strona = StronaStartowa();
     if (!QFileInfo::exists(strona.toLocalFile())) {
         WebBrowser->setPlainText("Nie znaleziono stron pomocy: " + strona.toLocalFile());
@@ -70,15 +65,17 @@ void TFOknoHelp::OtworzStroneStartowa()
     WebBrowser->clearHistory();
 }
 
-void TFOknoHelp::LinkKlikniety(const QUrl& adres)
-{
-    if (CzyAdresZewnetrzny(adres)) otworzAdres(adres);
-    else WebBrowser->setSource(WebBrowser->source().resolved(adres));
+void TFOknoHelp::LinkKlikniety(const QUrl& adres) {
+    if (CzyAdresZewnetrzny(adres))
+        otworzAdres(adres);
+    else
+        WebBrowser->setSource(WebBrowser->source().resolved(adres));
 }
 
-void TFOknoHelp::keyPressEvent(QKeyEvent* zdarzenie)
-{
+void TFOknoHelp::keyPressEvent(QKeyEvent* zdarzenie) {
     const int k = zdarzenie->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) hide();
-    else QWidget::keyPressEvent(zdarzenie);
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
+        hide();
+    else
+        QWidget::keyPressEvent(zdarzenie);
 }

@@ -7,13 +7,9 @@
 
 namespace {
 
-std::size_t Indeks(Kanal kanal)
-{
-    return static_cast<std::size_t>(kanal);
-}
+std::size_t Indeks(Kanal kanal) { return static_cast<std::size_t>(kanal); }
 
-QPlainTextEdit* NowaNotatka(const char* nazwa, QWidget* rodzic)
-{
+QPlainTextEdit* NowaNotatka(const char* nazwa, QWidget* rodzic) {
     auto* pole = new QPlainTextEdit(rodzic);
     pole->setObjectName(nazwa);
     pole->setReadOnly(true);
@@ -21,20 +17,21 @@ QPlainTextEdit* NowaNotatka(const char* nazwa, QWidget* rodzic)
     return pole;
 }
 
-QListWidget* NowaLista(const char* nazwa, QWidget* rodzic)
-{
+QListWidget* NowaLista(const char* nazwa, QWidget* rodzic) {
     auto* lista = new QListWidget(rodzic);
     lista->setObjectName(nazwa);
     return lista;
 }
 
-} // namespace
+}  // namespace
 
 TFKonsola::TFKonsola(QWidget* wlasciciel)
-    : QWidget(wlasciciel, Qt::Window), konsola(NowaNotatka("konsola", this)),
-      ListBox2(NowaLista("ListBox2", this)), ListBox16(NowaLista("ListBox16", this)),
-      Memo1(NowaNotatka("Memo1", this)), lbGry(NowaLista("lbGry", this))
-{
+    : QWidget(wlasciciel, Qt::Window),
+      konsola(NowaNotatka("konsola", this)),
+      ListBox2(NowaLista("ListBox2", this)),
+      ListBox16(NowaLista("ListBox16", this)),
+      Memo1(NowaNotatka("Memo1", this)),
+      lbGry(NowaLista("lbGry", this)) {
     setObjectName("FKonsola");
     setWindowTitle("Konsola");
     auto* uklad = new QGridLayout(this);
@@ -53,32 +50,27 @@ TFKonsola::TFKonsola(QWidget* wlasciciel)
     hide();
 }
 
-void TFKonsola::Dodaj(Kanal kanal, std::string_view linia)
-{
+void TFKonsola::Dodaj(Kanal kanal, std::string_view linia) {
     const QString tekst = QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size()));
     switch (kanal) {
-    case Kanal::konsola: konsola->appendPlainText(tekst); break;
-    case Kanal::ListBox2: ListBox2->addItem(tekst); break;
-    case Kanal::ListBox16: ListBox16->addItem(tekst); break;
-    case Kanal::Memo1: Memo1->appendPlainText(tekst); break;
-    case Kanal::lbGry: lbGry->addItem(tekst); break;
+        case Kanal::konsola: konsola->appendPlainText(tekst); break;
+        case Kanal::ListBox2: ListBox2->addItem(tekst); break;
+        case Kanal::ListBox16: ListBox16->addItem(tekst); break;
+        case Kanal::Memo1: Memo1->appendPlainText(tekst); break;
+        case Kanal::lbGry: lbGry->addItem(tekst); break;
     }
     ++liczbaLinii_.at(Indeks(kanal));
 }
 
-void TFKonsola::Wyczysc(Kanal kanal)
-{
+void TFKonsola::Wyczysc(Kanal kanal) {
     switch (kanal) {
-    case Kanal::konsola: konsola->clear(); break;
-    case Kanal::ListBox2: ListBox2->clear(); break;
-    case Kanal::ListBox16: ListBox16->clear(); break;
-    case Kanal::Memo1: Memo1->clear(); break;
-    case Kanal::lbGry: lbGry->clear(); break;
+        case Kanal::konsola: konsola->clear(); break;
+        case Kanal::ListBox2: ListBox2->clear(); break;
+        case Kanal::ListBox16: ListBox16->clear(); break;
+        case Kanal::Memo1: Memo1->clear(); break;
+        case Kanal::lbGry: lbGry->clear(); break;
     }
     liczbaLinii_.at(Indeks(kanal)) = 0;
 }
 
-int TFKonsola::LiczLinie(Kanal kanal) const
-{
-    return liczbaLinii_.at(Indeks(kanal));
-}
+int TFKonsola::LiczLinie(Kanal kanal) const { return liczbaLinii_.at(Indeks(kanal)); }

@@ -29,20 +29,16 @@ KUstawieniaProfilu& Profil() { return ustawieniaProfilu; }
 
 // The profile's password gate before any change to it; a wrong password is told to the
 // player, a cancelled question just ends the action.
-bool HasloPrzyjete(const QString& nazwa)
-{
+bool HasloPrzyjete(const QString& nazwa) {
     bool anulowane = false;
-    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne(), &anulowane))
-        return true;
-    if (!anulowane)
-        PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
+    if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne(), &anulowane)) return true;
+    if (!anulowane) PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
     return false;
 }
 
-} // namespace
+}  // namespace
 
-TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel)
-{
+TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel) {
     setObjectName("FOknoNowyGracz");
     setFixedSize(kSzerokosc, kWysokosc);
     Image1 = new QLabel(this);
@@ -94,26 +90,21 @@ TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel)
     hide();
 }
 
-PictureButton* TFOknoNowyGracz::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
-{
+PictureButton* TFOknoNowyGracz::NowyPrzycisk(const QString& nazwa, const QRect& miejsce) {
     auto* przycisk = new PictureButton(nazwa, miejsce, this);
     connect(przycisk, &PictureButton::entered, this, &TFOknoNowyGracz::PrzyciskiEnter);
     connect(przycisk, &PictureButton::left, this, &TFOknoNowyGracz::PrzyciskiLeave);
     return przycisk;
 }
 
-void TFOknoNowyGracz::showEvent(QShowEvent* e)
-{
-    if (parentWidget())
-        move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
+void TFOknoNowyGracz::showEvent(QShowEvent* e) {
+    if (parentWidget()) move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     QWidget::showEvent(e);
     FormShow();
 }
 
-void TFOknoNowyGracz::FormShow()
-{
-    if (FOknoGlowne)
-        FOknoGlowne->ustawienia.menuEtap = "gracze";
+void TFOknoNowyGracz::FormShow() {
+    if (FOknoGlowne) FOknoGlowne->ustawienia.menuEtap = "gracze";
     WczytajProfile(Profil(), PlikProfili(), OknoGlowne());
     sgGracze->clearContents();
     const auto& profile = Profil().xmlProfileGraczy;
@@ -126,15 +117,12 @@ void TFOknoNowyGracz::FormShow()
     lbGraczeClick();
 }
 
-void TFOknoNowyGracz::lbGraczeClick()
-{
+void TFOknoNowyGracz::lbGraczeClick() {
     const bool saGracze = !sgGracze->item(0, 0)->text().isEmpty();
     // A remembered profile still waiting for its password is the one to offer.
-    const QString& wybrany =
-        Profil().setWybranyProfil.isEmpty() ? Profil().profilBezHasla : Profil().setWybranyProfil;
+    const QString& wybrany = Profil().setWybranyProfil.isEmpty() ? Profil().profilBezHasla : Profil().setWybranyProfil;
     ZaznaczWiersz(ZnajdzWierszSiatki(*sgGracze->model(), 0, wybrany, wybrany));
-    if (saGracze && !wybrany.isEmpty())
-        sgGracze->setFocus();
+    if (saGracze && !wybrany.isEmpty()) sgGracze->setFocus();
     czyWybierzEnable = czyEdytujEnable = czyUsunEnable = saGracze;
     for (PictureButton* p : {pWybierz, pEdytuj, pUsun}) {
         p->UstawObraz(p->objectName() + (saGracze ? "Up" : "Disable"));
@@ -142,27 +130,23 @@ void TFOknoNowyGracz::lbGraczeClick()
     }
 }
 
-void TFOknoNowyGracz::ZaznaczWiersz(int wiersz)
-{
+void TFOknoNowyGracz::ZaznaczWiersz(int wiersz) {
     sgGracze->setCurrentCell(wiersz, 0);
     sgGracze->viewport()->update();
 }
 
-QString TFOknoNowyGracz::WybranaNazwa() const
-{
+QString TFOknoNowyGracz::WybranaNazwa() const {
     const QTableWidgetItem* komorka = sgGracze->item(std::max(0, sgGracze->currentRow()), 0);
     return komorka ? komorka->text() : QString();
 }
 
 int TFOknoNowyGracz::GornyWiersz() const { return sgGracze->verticalScrollBar()->value(); }
 
-void TFOknoNowyGracz::pNowyClick()
-{
+void TFOknoNowyGracz::pNowyClick() {
     TFModalOknoDodajGracza dialog(this);
     dialog.Inicjuj(1, QString(), 0, PlikProfili());
     dialog.exec();
-    if (dialog.wynik != 0 || dialog.nazwa.isEmpty())
-        return;
+    if (dialog.wynik != 0 || dialog.nazwa.isEmpty()) return;
     if (CzyIstniejeGracz(Profil().xmlProfileGraczy, dialog.nazwa)) {
         PokazKomunikat(0, "Gracz o nazwie " + dialog.nazwa + " już istnieje. Nie udało sie utworzyć nowego gracza",
                        this);
@@ -170,26 +154,21 @@ void TFOknoNowyGracz::pNowyClick()
     }
     const auto wynik = DodajProfil(
         PlikProfili(), UstawieniaNowegoProfilu(dialog.nazwa, dialog.login, dialog.haslo, dialog.hasloProfilu));
-    if (!ZglosWynikZmiany(wynik, OknoGlowne()))
-        return;
+    if (!ZglosWynikZmiany(wynik, OknoGlowne())) return;
     FormShow();
     ZaznaczWiersz(sgGracze->rowCount() - 1);
     sgGracze->setFocus();
 }
 
-void TFOknoNowyGracz::pEdytujClick()
-{
-    if (!czyEdytujEnable)
-        return;
+void TFOknoNowyGracz::pEdytujClick() {
+    if (!czyEdytujEnable) return;
     KUstawieniaProfilu& u = Profil();
     const QString stara = WybranaNazwa();
-    if (!HasloPrzyjete(stara))
-        return;
+    if (!HasloPrzyjete(stara)) return;
     TFModalOknoDodajGracza dialog(this);
     dialog.Inicjuj(1, stara, 1, PlikProfili());
     dialog.exec();
-    if (dialog.wynik != 0 || dialog.nazwa.isEmpty())
-        return;
+    if (dialog.wynik != 0 || dialog.nazwa.isEmpty()) return;
     const QString nowa = dialog.nazwa;
     if (nowa != stara && CzyIstniejeGracz(u.xmlProfileGraczy, nowa)) {
         PokazKomunikat(0, "Gracz o nazwie " + nowa + " już istnieje. Nie udało sie zmienić nazwy gracza", this);
@@ -197,53 +176,40 @@ void TFOknoNowyGracz::pEdytujClick()
     }
     const std::pair<int, QString> zmiany[] = {
         {usLoginGracza, dialog.login}, {usHasloGracza, dialog.haslo}, {usHasloProfilu, dialog.hasloProfilu}};
-    if (!ZglosWynikZmiany(XMLZmienUstawienieGracza(PlikProfili(), stara, usNazwa, nowa), OknoGlowne()))
-        return;
+    if (!ZglosWynikZmiany(XMLZmienUstawienieGracza(PlikProfili(), stara, usNazwa, nowa), OknoGlowne())) return;
     for (const auto& [nr, wartosc] : zmiany) {
-        if (!ZglosWynikZmiany(XMLZmienUstawienieGracza(PlikProfili(), nowa, nr, wartosc), OknoGlowne()))
-            return;
+        if (!ZglosWynikZmiany(XMLZmienUstawienieGracza(PlikProfili(), nowa, nr, wartosc), OknoGlowne())) return;
     }
     if (nowa != stara) {
         if (WczytajWybranyProfil(PlikUstawien()) == stara && !ZapiszWybranyProfil(PlikUstawien(), nowa))
             PokazKomunikat(0, tekstBladZapisuUstawien, OknoGlowne());
-        if (u.setWybranyProfil == stara)
-            u.setWybranyProfil = nowa;
-        if (u.profilZeSprawdzonymHaslem == stara)
-            u.profilZeSprawdzonymHaslem = nowa;
+        if (u.setWybranyProfil == stara) u.setWybranyProfil = nowa;
+        if (u.profilZeSprawdzonymHaslem == stara) u.profilZeSprawdzonymHaslem = nowa;
     }
     FormShow();
     ZaznaczWiersz(ZnajdzWierszSiatki(*sgGracze->model(), 0, nowa, nowa));
     sgGracze->setFocus();
 }
 
-void TFOknoNowyGracz::pUsunClick()
-{
-    if (!czyUsunEnable)
-        return;
+void TFOknoNowyGracz::pUsunClick() {
+    if (!czyUsunEnable) return;
     KUstawieniaProfilu& u = Profil();
     const QString nazwa = WybranaNazwa();
-    if (!HasloPrzyjete(nazwa))
-        return;
-    if (PokazKomunikat(1, tekstUsunacGracza + nazwa + "?", this) != 0)
-        return;
-    if (!ZglosWynikZmiany(UsunProfil(PlikProfili(), nazwa), OknoGlowne()))
-        return;
+    if (!HasloPrzyjete(nazwa)) return;
+    if (PokazKomunikat(1, tekstUsunacGracza + nazwa + "?", this) != 0) return;
+    if (!ZglosWynikZmiany(UsunProfil(PlikProfili(), nazwa), OknoGlowne())) return;
     if (nazwa == u.setWybranyProfil) {
-        if (!ZapiszWybranyProfil(PlikUstawien(), QString()))
-            PokazKomunikat(0, tekstBladZapisuUstawien, OknoGlowne());
+        if (!ZapiszWybranyProfil(PlikUstawien(), QString())) PokazKomunikat(0, tekstBladZapisuUstawien, OknoGlowne());
         u.setWybranyProfil.clear();
     }
     FormShow();
 }
 
-void TFOknoNowyGracz::pWybierzClick()
-{
-    if (!czyWybierzEnable || sgGracze->item(0, 0)->text().isEmpty())
-        return;
+void TFOknoNowyGracz::pWybierzClick() {
+    if (!czyWybierzEnable || sgGracze->item(0, 0)->text().isEmpty()) return;
     KUstawieniaProfilu& u = Profil();
     const QString nazwa = WybranaNazwa();
-    if (!HasloPrzyjete(nazwa))
-        return;
+    if (!HasloPrzyjete(nazwa)) return;
     if (!ZapiszWybranyProfil(PlikUstawien(), nazwa)) {
         PokazKomunikat(0, tekstBladZapisuUstawien, OknoGlowne());
         return;
@@ -252,92 +218,64 @@ void TFOknoNowyGracz::pWybierzClick()
     PokazMenuStartowe();
 }
 
-void TFOknoNowyGracz::pPowrotClick()
-{
-    if (Profil().setWybranyProfil.isEmpty() && PokazKomunikat(1, tekstNieWybranoGracza, this) != 0)
-        return;
+void TFOknoNowyGracz::pPowrotClick() {
+    if (Profil().setWybranyProfil.isEmpty() && PokazKomunikat(1, tekstNieWybranoGracza, this) != 0) return;
     PokazMenuStartowe();
 }
 
-void TFOknoNowyGracz::PokazMenuStartowe()
-{
+void TFOknoNowyGracz::PokazMenuStartowe() {
     hide();
-    if (FOknoStartowe)
-        FOknoStartowe->show();
+    if (FOknoStartowe) FOknoStartowe->show();
 }
 
-void TFOknoNowyGracz::pScrollDownClick()
-{
+void TFOknoNowyGracz::pScrollDownClick() {
     const int wiersze = sgGracze->rowCount();
     if (wiersze > kWidoczneWiersze && GornyWiersz() < wiersze - kWidoczneWiersze)
         sgGracze->verticalScrollBar()->setValue(GornyWiersz() + 1);
 }
 
-void TFOknoNowyGracz::pScrollUpClick()
-{
+void TFOknoNowyGracz::pScrollUpClick() {
     if (sgGracze->rowCount() > kWidoczneWiersze && GornyWiersz() > 0)
         sgGracze->verticalScrollBar()->setValue(GornyWiersz() - 1);
 }
 
-bool TFOknoNowyGracz::ObsluzKlawisz(int klawisz)
-{
+bool TFOknoNowyGracz::ObsluzKlawisz(int klawisz) {
     // A hidden screen may still hold the focus; its keys are no longer its own.
-    if (isHidden())
-        return false;
+    if (isHidden()) return false;
     switch (klawisz) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        pWybierzClick();
-        return true;
-    case Qt::Key_Escape:
-        pPowrotClick();
-        return true;
-    case Qt::Key_Insert:
-        pNowyClick();
-        return true;
-    case Qt::Key_Delete:
-        pUsunClick();
-        return true;
-    case Qt::Key_F2:
-        pEdytujClick();
-        return true;
-    default:
-        return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: pWybierzClick(); return true;
+        case Qt::Key_Escape: pPowrotClick(); return true;
+        case Qt::Key_Insert: pNowyClick(); return true;
+        case Qt::Key_Delete: pUsunClick(); return true;
+        case Qt::Key_F2: pEdytujClick(); return true;
+        default: return false;
     }
 }
 
-void TFOknoNowyGracz::keyPressEvent(QKeyEvent* e)
-{
-    if (!ObsluzKlawisz(e->key()))
-        QWidget::keyPressEvent(e);
+void TFOknoNowyGracz::keyPressEvent(QKeyEvent* e) {
+    if (!ObsluzKlawisz(e->key())) QWidget::keyPressEvent(e);
 }
 
-bool TFOknoNowyGracz::eventFilter(QObject* obiekt, QEvent* e)
-{
+bool TFOknoNowyGracz::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == sgGracze && e->type() == QEvent::KeyPress && ObsluzKlawisz(static_cast<QKeyEvent*>(e)->key()))
         return true;
     return QWidget::eventFilter(obiekt, e);
 }
 
-bool TFOknoNowyGracz::CzyPrzyciskCzynny(const QObject* przycisk) const
-{
-    if (przycisk == pEdytuj)
-        return czyEdytujEnable;
-    if (przycisk == pUsun)
-        return czyUsunEnable;
-    if (przycisk == pWybierz)
-        return czyWybierzEnable;
+bool TFOknoNowyGracz::CzyPrzyciskCzynny(const QObject* przycisk) const {
+    if (przycisk == pEdytuj) return czyEdytujEnable;
+    if (przycisk == pUsun) return czyUsunEnable;
+    if (przycisk == pWybierz) return czyWybierzEnable;
     return true;
 }
 
-void TFOknoNowyGracz::PrzyciskiEnter()
-{
+void TFOknoNowyGracz::PrzyciskiEnter() {
     if (auto* p = qobject_cast<PictureButton*>(sender()); p && CzyPrzyciskCzynny(p))
         p->UstawObraz(p->objectName() + "Down");
 }
 
-void TFOknoNowyGracz::PrzyciskiLeave()
-{
+void TFOknoNowyGracz::PrzyciskiLeave() {
     if (auto* p = qobject_cast<PictureButton*>(sender()); p && CzyPrzyciskCzynny(p))
         p->UstawObraz(p->objectName() + "Up");
 }

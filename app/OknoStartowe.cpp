@@ -36,7 +36,7 @@ constexpr int wysokoscMenu = 571;
 
 struct KMiejsce {
     const char* nazwa;
-    const char* obraz; // the pictures' name: the help button has a menu-sized set of its own
+    const char* obraz;  // the pictures' name: the help button has a menu-sized set of its own
     int gora;
 };
 
@@ -60,21 +60,15 @@ constexpr std::array<KMiejsce, pmIlePrzyciskow> miejsca = {{
     {"pWyjscie", "pWyjscie", 464},
 }};
 
-constexpr const char* tekstNiezapisanaNowa =
-    "Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?";
+constexpr const char* tekstNiezapisanaNowa = "Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?";
 
 // Buttons with a Disable picture show it while their flag is off.
-bool CzyFlagowany(int nr)
-{
-    return nr == pmPojedyncza || nr == pmSieciowa || nr == pmWczytajGre || nr == pmGracze;
-}
+bool CzyFlagowany(int nr) { return nr == pmPojedyncza || nr == pmSieciowa || nr == pmWczytajGre || nr == pmGracze; }
 
 // A profile is chosen when the list holds one and the settings file names one that is open
 // in this run.
-bool CzyWybranyProfil(QWidget* wlasciciel)
-{
-    if (sciezki.plikUstawien.empty())
-        return false;
+bool CzyWybranyProfil(QWidget* wlasciciel) {
+    if (sciezki.plikUstawien.empty()) return false;
     WczytajProfile(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()), wlasciciel);
     WczytajUstawienia(ustawieniaProfilu, QString::fromStdString(sciezki.plikUstawien.string()));
     ZamknijProfilBezHasla(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()));
@@ -85,12 +79,14 @@ constexpr int witajSzerokosc = 88;
 constexpr int witajGora = 199;
 constexpr int nazwaGora = 204;
 
-} // namespace
+}  // namespace
 
 TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
-    : QWidget(wlasciciel), lWersja_(new QLabel(this)), lWersjaTlo_(new QLabel(this)),
-      lWiadomosci_(new QLabel(this)), lWiadomosciTlo_(new QLabel(this))
-{
+    : QWidget(wlasciciel),
+      lWersja_(new QLabel(this)),
+      lWersjaTlo_(new QLabel(this)),
+      lWiadomosci_(new QLabel(this)),
+      lWiadomosciTlo_(new QLabel(this)) {
     setObjectName("FOknoStartowe");
     setFixedSize(SZEROKOSC_STOLU, WYSOKOSC_STOLU);
     setFocusPolicy(Qt::StrongFocus);
@@ -110,8 +106,7 @@ TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
     czcionka.setPixelSize(15);
     lWiadomosci_->setObjectName("lWiadomosci");
     lWiadomosciTlo_->setObjectName("lWiadomosciTlo");
-    for (QLabel* l : {lWersja_, lWersjaTlo_, lWiadomosci_, lWiadomosciTlo_})
-        l->setFont(czcionka);
+    for (QLabel* l : {lWersja_, lWersjaTlo_, lWiadomosci_, lWiadomosciTlo_}) l->setFont(czcionka);
     lWersjaTlo_->stackUnder(lWersja_);
     lWiadomosciTlo_->stackUnder(lWiadomosci_);
     for (QLabel* l : {lWersja_, lWiadomosci_}) {
@@ -121,13 +116,9 @@ TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
     hide();
 }
 
-QPoint TFOknoStartowe::Rog() const
-{
-    return {(width() - szerokoscMenu) / 2, (height() - wysokoscMenu) / 2};
-}
+QPoint TFOknoStartowe::Rog() const { return {(width() - szerokoscMenu) / 2, (height() - wysokoscMenu) / 2}; }
 
-void TFOknoStartowe::showEvent(QShowEvent* zdarzenie)
-{
+void TFOknoStartowe::showEvent(QShowEvent* zdarzenie) {
     QWidget::showEvent(zdarzenie);
     // Over the table's area, wherever the main window has put it.
     move(FOknoGlowne->panRozgrywkaGL->pos());
@@ -135,16 +126,14 @@ void TFOknoStartowe::showEvent(QShowEvent* zdarzenie)
     setFocus();
 }
 
-void TFOknoStartowe::FormShow()
-{
+void TFOknoStartowe::FormShow() {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.ustawienia.menuEtap = "startowe";
     okno.zapisaneGry.clear();
     if (!sciezki.folderZapisanychGier.empty())
         for (const std::string& plik : ListaPlikowIni(sciezki.folderZapisanychGier))
             okno.zapisaneGry << QString::fromStdString(plik);
-    stan = StanMenu(CzyWybranyProfil(this), !okno.zapisaneGry.isEmpty(),
-                    okno.menuTypOknaStartowego == "rozgrywkowe");
+    stan = StanMenu(CzyWybranyProfil(this), !okno.zapisaneGry.isEmpty(), okno.menuTypOknaStartowego == "rozgrywkowe");
     const QPoint rog = Rog();
     for (int nr = 0; nr < pmIlePrzyciskow; ++nr) {
         PictureButton* p = Przycisk(nr);
@@ -173,92 +162,64 @@ void TFOknoStartowe::FormShow()
     // A new message meant to open by itself does so over the menu, once the menu is drawn.
     if (czyNowyKomunikat && czyPokazacKomunikat)
         QTimer::singleShot(0, this, [this] {
-            if (!czyNowyKomunikat || !czyPokazacKomunikat || isHidden())
-                return;
+            if (!czyNowyKomunikat || !czyPokazacKomunikat || isHidden()) return;
             FOknoGlowne->pokazOstatniKomunikat();
             UstawEtykieteWiadomosci();
         });
 }
 
-void TFOknoStartowe::UstawUp(int nr)
-{
+void TFOknoStartowe::UstawUp(int nr) {
     const QString nazwa = miejsca[static_cast<std::size_t>(nr)].obraz;
     const bool wylaczony = CzyFlagowany(nr) && !Przycisk(nr)->isEnabled();
     Przycisk(nr)->UstawObraz(nazwa + (wylaczony ? "Disable" : "Up"));
 }
 
-void TFOknoStartowe::UstawZoom(int przesuw)
-{
+void TFOknoStartowe::UstawZoom(int przesuw) {
     UstawUp(zoom);
     zoom = ::UstawZoom(stan, zoom, przesuw);
 }
 
-void TFOknoStartowe::RysujZoom()
-{
+void TFOknoStartowe::RysujZoom() {
     Przycisk(zoom)->UstawObraz(QString(miejsca[static_cast<std::size_t>(zoom)].obraz) + "Down");
 }
 
-void TFOknoStartowe::UruchomZoom()
-{
-    Uruchom(zoom);
-}
+void TFOknoStartowe::UruchomZoom() { Uruchom(zoom); }
 
-void TFOknoStartowe::PrzyciskiEnter(int nr)
-{
+void TFOknoStartowe::PrzyciskiEnter(int nr) {
     if (Przycisk(nr)->isEnabled())
         Przycisk(nr)->UstawObraz(QString(miejsca[static_cast<std::size_t>(nr)].obraz) + "Down");
 }
 
-void TFOknoStartowe::PrzyciskiLeave(int nr)
-{
-    if (nr != zoom)
-        UstawUp(nr);
+void TFOknoStartowe::PrzyciskiLeave(int nr) {
+    if (nr != zoom) UstawUp(nr);
 }
 
-void TFOknoStartowe::Uruchom(int nr)
-{
+void TFOknoStartowe::Uruchom(int nr) {
     // A disabled or hidden entry does nothing, whether clicked or chosen with Enter.
-    if (Przycisk(nr)->isHidden() || !Przycisk(nr)->isEnabled())
-        return;
+    if (Przycisk(nr)->isHidden() || !Przycisk(nr)->isEnabled()) return;
     switch (nr) {
-    case pmWybierzGracza:
-    case pmGracze:
-        hide();
-        FOknoNowyGracz->show();
-        break;
-    case pmPowrotDoGry:
-        pPowrotDoGryClick();
-        break;
-    case pmPojedyncza:
-        pPojedynczaClick();
-        break;
-    case pmSieciowa:
-        pSieciowaClick();
-        break;
-    case pmZapiszGre:
-        pZapiszGreClick();
-        break;
-    case pmInfo:
-        if (FInfo != nullptr)
-            FInfo->Pokaz();
-        break;
-    case pmPomoc:
-        if (FOknoHelp != nullptr)
-            FOknoHelp->Pokaz();
-        break;
-    case pmWczytajGre:
-        FOknoWczytajGre->OtworzZMenu(this);
-        break;
-    case pmWyjscie:
-        FOknoGlowne->close();
-        break;
-    default:
-        break;
+        case pmWybierzGracza:
+        case pmGracze:
+            hide();
+            FOknoNowyGracz->show();
+            break;
+        case pmPowrotDoGry: pPowrotDoGryClick(); break;
+        case pmPojedyncza: pPojedynczaClick(); break;
+        case pmSieciowa: pSieciowaClick(); break;
+        case pmZapiszGre: pZapiszGreClick(); break;
+        case pmInfo:
+            if (FInfo != nullptr) FInfo->Pokaz();
+            break;
+        case pmPomoc:
+            if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
+            break;
+        case pmWczytajGre: FOknoWczytajGre->OtworzZMenu(this); break;
+        case pmWyjscie: FOknoGlowne->close(); break;
+        default: break;
     }
 }
 
-bool TFOknoStartowe::PorzucGreWToku()
-{
+bool TFOknoStartowe::PorzucGreWToku() {
     TFOknoGlowne& okno = *FOknoGlowne;
     if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
         PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
@@ -274,54 +235,44 @@ bool TFOknoStartowe::PorzucGreWToku()
     return true;
 }
 
-void TFOknoStartowe::pSieciowaClick()
-{
+void TFOknoStartowe::pSieciowaClick() {
     TFOknoGlowne& okno = *FOknoGlowne;
-    if (!PorzucGreWToku())
-        return;
+    if (!PorzucGreWToku()) return;
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     hide();
     FOknoGraSieciowa->Inicjuj();
 }
 
-void TFOknoStartowe::pZapiszGreClick()
-{
-    if (ZapiszGre(this))
-        FormShow();
+void TFOknoStartowe::pZapiszGreClick() {
+    if (ZapiszGre(this)) FormShow();
 }
 
-void TFOknoStartowe::UstawEtykieteWiadomosci()
-{
+void TFOknoStartowe::UstawEtykieteWiadomosci() {
     const QString tekst = QString::fromUtf8(czyNowyKomunikat ? "✉ Masz wiadomość!" : "✉ Wiadomości");
     const QColor kolor = czyNowyKomunikat ? QColor(Qt::white) : FPictures->kolorZlotyTekst;
     lWiadomosci_->setText(tekst);
     lWiadomosciTlo_->setText(tekst);
     lWiadomosci_->setStyleSheet(QString("color: %1").arg(kolor.name()));
     lWiadomosciTlo_->setStyleSheet("color: black");
-    for (QLabel* l : {lWiadomosci_, lWiadomosciTlo_})
-        l->adjustSize();
+    for (QLabel* l : {lWiadomosci_, lWiadomosciTlo_}) l->adjustSize();
     lWiadomosci_->move(Rog() + QPoint(269, 540));
     lWiadomosciTlo_->move(lWiadomosci_->pos() + QPoint(1, 1));
 }
 
-void TFOknoStartowe::lWiadomosciClick()
-{
+void TFOknoStartowe::lWiadomosciClick() {
     // Without a news page address there is no page to show.
-    if (!AdresStronyKomunikatow(WczytajAdresyUslug()).isValid())
-        return;
+    if (!AdresStronyKomunikatow(WczytajAdresyUslug()).isValid()) return;
     FOknoGlowne->pokazOstatniKomunikat();
     hide();
     show();
 }
 
-void TFOknoStartowe::lWersjaClick()
-{
+void TFOknoStartowe::lWersjaClick() {
     if (SprawdzAktualizacje())
         PokazKomunikat(0, QString::fromUtf8("Wesja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
 }
 
-bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
+bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == lWiadomosci_ && zdarzenie->type() == QEvent::MouseButtonRelease) {
         lWiadomosciClick();
         return true;
@@ -333,20 +284,17 @@ bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie)
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
 
-void TFOknoStartowe::pPowrotDoGryClick()
-{
+void TFOknoStartowe::pPowrotDoGryClick() {
     hide();
     FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
     FOknoGlowne->panRozgrywkaGL->show();
     FOknoGlowne->WznowGre();
 }
 
-void TFOknoStartowe::pPojedynczaClick()
-{
+void TFOknoStartowe::pPojedynczaClick() {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.menuTypOknaUstawien = "startowe";
-    if (!PorzucGreWToku())
-        return;
+    if (!PorzucGreWToku()) return;
     okno.ustawienia.menuTrybRozgrywki = "pojedyncza";
     FOknoUstawieniaGry->trybGracza = "host";
     FOknoUstawieniaGry->czyTrybHosta = true;
@@ -355,41 +303,33 @@ void TFOknoStartowe::pPojedynczaClick()
     FOknoUstawieniaGry->show();
 }
 
-void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie)
-{
+void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie) {
     // A hidden menu may still hold the focus; its keys are no longer its own.
     if (isHidden()) {
         QWidget::keyPressEvent(zdarzenie);
         return;
     }
     switch (zdarzenie->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        UruchomZoom();
-        break;
-    case Qt::Key_Escape:
-        Uruchom(pmWyjscie);
-        break;
-    case Qt::Key_Up:
-        UstawZoom(-1);
-        RysujZoom();
-        break;
-    case Qt::Key_Down:
-        UstawZoom(+1);
-        RysujZoom();
-        break;
-    default:
-        QWidget::keyPressEvent(zdarzenie);
+        case Qt::Key_Return:
+        case Qt::Key_Enter: UruchomZoom(); break;
+        case Qt::Key_Escape: Uruchom(pmWyjscie); break;
+        case Qt::Key_Up:
+            UstawZoom(-1);
+            RysujZoom();
+            break;
+        case Qt::Key_Down:
+            UstawZoom(+1);
+            RysujZoom();
+            break;
+        default: QWidget::keyPressEvent(zdarzenie);
     }
 }
 
-void TFOknoStartowe::paintEvent(QPaintEvent*)
-{
+void TFOknoStartowe::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPoint rog = Rog();
     p.drawPixmap(rog, QPixmap(SciezkaZasobu("screens", "TFOknoStartowe_Image2.png")));
-    if (powitanie.isEmpty())
-        return;
+    if (powitanie.isEmpty()) return;
     p.drawPixmap(rog + QPoint(witajLeft, witajGora), QPixmap(SciezkaZasobu("screens", "TFOknoStartowe_pWitaj.png")));
     RysujTextNaObrazku(powitanie, rog.x() + witajLeft + witajSzerokosc + 10, rog.y() + nazwaGora, "c", p);
 }

@@ -14,7 +14,7 @@ class TFOknoStartowe : public QWidget {
 public:
     explicit TFOknoStartowe(QWidget* wlasciciel);
 
-    int zoom = 0; // the ring entry that has the keyboard focus
+    int zoom = 0;  // the ring entry that has the keyboard focus
     KStanMenu stan;
 
     PictureButton* Przycisk(int nr) const { return przyciski_[static_cast<std::size_t>(nr)]; }

@@ -17,29 +17,24 @@
 
 namespace {
 
-QFont Czcionka(int piksele, bool pogrubiona)
-{
+QFont Czcionka(int piksele, bool pogrubiona) {
     QFont f("DejaVu Sans");
     f.setPixelSize(piksele);
     f.setBold(pogrubiona);
     return f;
 }
 
-QString KolorTekstu(const QColor& kolor)
-{
-    return QString("color: %1; background: transparent;").arg(kolor.name());
-}
+QString KolorTekstu(const QColor& kolor) { return QString("color: %1; background: transparent;").arg(kolor.name()); }
 
 // Where the six look panels lie, in the order of their settings.
 constexpr std::array<QPoint, 6> miejscaWygladu = {
     {{90, 472}, {288, 472}, {90, 530}, {288, 530}, {90, 588}, {288, 588}}};
 constexpr std::array<const char*, 6> nazwyWygladu = {"StylGraficzny", "StylKamieni", "KolorStolu",
-                                                     "KolorKamieni", "PoleGry", "Widok"};
+                                                     "KolorKamieni",  "PoleGry",     "Widok"};
 
-} // namespace
+}  // namespace
 
-TFOknoUstawieniaGry::TFOknoUstawieniaGry(QWidget* wlasciciel) : QWidget(wlasciciel)
-{
+TFOknoUstawieniaGry::TFOknoUstawieniaGry(QWidget* wlasciciel) : QWidget(wlasciciel) {
     setObjectName("FOknoUstawieniaGry");
     setFixedSize(kSzerokosc, kWysokosc);
     setFocusPolicy(Qt::StrongFocus);
@@ -52,16 +47,14 @@ TFOknoUstawieniaGry::TFOknoUstawieniaGry(QWidget* wlasciciel) : QWidget(wlascici
     hide();
 }
 
-PictureButton* TFOknoUstawieniaGry::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
-{
+PictureButton* TFOknoUstawieniaGry::NowyPrzycisk(const QString& nazwa, const QRect& miejsce) {
     auto* p = new PictureButton(nazwa, miejsce, this);
     connect(p, &PictureButton::entered, this, [this, p] { PrzyciskiEnter(p); });
     connect(p, &PictureButton::left, this, [this, p] { PrzyciskiLeave(p); });
     return p;
 }
 
-QComboBox* TFOknoUstawieniaGry::NowaLista(const QString& nazwa, const QRect& miejsce)
-{
+QComboBox* TFOknoUstawieniaGry::NowaLista(const QString& nazwa, const QRect& miejsce) {
     auto* lista = new QComboBox(this);
     lista->setObjectName(nazwa);
     lista->setGeometry(miejsce);
@@ -76,9 +69,8 @@ QComboBox* TFOknoUstawieniaGry::NowaLista(const QString& nazwa, const QRect& mie
     return lista;
 }
 
-void TFOknoUstawieniaGry::NowyPanel(const QString& nazwa, const QRect& miejsce, QWidget*& panel,
-                                   PictureButton*& obraz, PictureButton*& etykieta, QComboBox* lista)
-{
+void TFOknoUstawieniaGry::NowyPanel(const QString& nazwa, const QRect& miejsce, QWidget*& panel, PictureButton*& obraz,
+                                    PictureButton*& etykieta, QComboBox* lista) {
     panel = new QWidget(this);
     panel->setObjectName(nazwa + "Pan");
     panel->setGeometry(miejsce);
@@ -97,8 +89,7 @@ void TFOknoUstawieniaGry::NowyPanel(const QString& nazwa, const QRect& miejsce, 
     lista->stackUnder(panel);
 }
 
-void TFOknoUstawieniaGry::UtworzKontrolki()
-{
+void TFOknoUstawieniaGry::UtworzKontrolki() {
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
@@ -176,8 +167,8 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
         connect(lista, &QComboBox::activated, this, [this, lista] { cbKolorKamieniChange(lista); });
     }
     // The value lists in the order of the options table, each cleared first.
-    for (QComboBox* lista : {cbCzas, cbPartie, cbWyglad[0], cbWyglad[1], cbWyglad[2], cbWyglad[3], cbWyglad[4],
-                             cbWyglad[5]}) {
+    for (QComboBox* lista :
+         {cbCzas, cbPartie, cbWyglad[0], cbWyglad[1], cbWyglad[2], cbWyglad[3], cbWyglad[4], cbWyglad[5]}) {
         lista->clear();
         for (std::string_view w : OpcjaListy(lista->objectName().toStdString())->wartosci)
             lista->addItem(QString::fromUtf8(w.data(), qsizetype(w.size())));
@@ -209,8 +200,7 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
     pPowrotDoGry = NowyPrzycisk("pPowrotDoGry", {475, 541, 230, 24});
     pPomoc = NowyPrzycisk("pPomoc", {537, 570, 101, 16});
     pPowrot = NowyPrzycisk("pPowrot", {535, 593, 103, 18});
-    for (PictureButton* p : {pPowrotDoGry, pPowrot, pPomoc, pUpublicznij})
-        p->UstawObraz(p->objectName() + "Up");
+    for (PictureButton* p : {pPowrotDoGry, pPowrot, pPomoc, pUpublicznij}) p->UstawObraz(p->objectName() + "Up");
     connect(pUpublicznij, &PictureButton::clicked, this, [this] { pUpublicznijClick(); });
     connect(pStart, &PictureButton::clicked, this, [this] { bStartClick(); });
     connect(pPowrotDoGry, &PictureButton::clicked, this, [this] { pPowrotDoGryClick(); });
@@ -225,81 +215,61 @@ void TFOknoUstawieniaGry::UtworzKontrolki()
     lPodpowiedz->setStyleSheet(KolorTekstu(FPictures->kolorKrewObcego));
 }
 
-void TFOknoUstawieniaGry::showEvent(QShowEvent* zdarzenie)
-{
+void TFOknoUstawieniaGry::showEvent(QShowEvent* zdarzenie) {
     if (parentWidget() != nullptr)
         move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     QWidget::showEvent(zdarzenie);
     setFocus();
 }
 
-bool TFOknoUstawieniaGry::CzyPrzyciskCzynny(const PictureButton* p) const
-{
-    if (p == pChinski)
-        return czyChinskiEnable;
-    if (p == pHongkong)
-        return czyHongkongEnable;
-    if (p == pRiichi)
-        return czyRiichiEnable;
-    if (p == pJaponski)
-        return czyJaponskiEnable;
-    if (p == pStart)
-        return czyStartEnable;
+bool TFOknoUstawieniaGry::CzyPrzyciskCzynny(const PictureButton* p) const {
+    if (p == pChinski) return czyChinskiEnable;
+    if (p == pHongkong) return czyHongkongEnable;
+    if (p == pRiichi) return czyRiichiEnable;
+    if (p == pJaponski) return czyJaponskiEnable;
+    if (p == pStart) return czyStartEnable;
     return p == pUpublicznij || p == pPowrot || p == pPomoc || p == pPowrotDoGry;
 }
 
-void TFOknoUstawieniaGry::PrzyciskiEnter(PictureButton* p)
-{
-    if (CzyPrzyciskCzynny(p))
-        p->UstawObraz(p->objectName() + "Down");
+void TFOknoUstawieniaGry::PrzyciskiEnter(PictureButton* p) {
+    if (CzyPrzyciskCzynny(p)) p->UstawObraz(p->objectName() + "Down");
 }
 
-void TFOknoUstawieniaGry::PrzyciskiLeave(PictureButton* p)
-{
-    if (CzyPrzyciskCzynny(p))
-        p->UstawObraz(p->objectName() + "Up");
+void TFOknoUstawieniaGry::PrzyciskiLeave(PictureButton* p) {
+    if (CzyPrzyciskCzynny(p)) p->UstawObraz(p->objectName() + "Up");
 }
 
-bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz)
-{
+bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz) {
     // A hidden screen may still hold the focus; its keys are no longer its own.
-    if (isHidden())
-        return false;
+    if (isHidden()) return false;
     switch (klawisz) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        bStartClick();
-        return true;
-    case Qt::Key_Escape:
-        // Where the shown back button goes: back to the game during a hand; between hands
-        // the back button, as the finished hand's table has nothing left to play.
-        if (FOknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
-            pPowrotDoGryClick();
-        else
-            pPowrotClick();
-        return true;
-    default:
-        return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: bStartClick(); return true;
+        case Qt::Key_Escape:
+            // Where the shown back button goes: back to the game during a hand; between hands
+            // the back button, as the finished hand's table has nothing left to play.
+            if (FOknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
+                pPowrotDoGryClick();
+            else
+                pPowrotClick();
+            return true;
+        default: return false;
     }
 }
 
-void TFOknoUstawieniaGry::keyPressEvent(QKeyEvent* zdarzenie)
-{
-    if (!ObsluzKlawisz(zdarzenie->key()))
-        QWidget::keyPressEvent(zdarzenie);
+void TFOknoUstawieniaGry::keyPressEvent(QKeyEvent* zdarzenie) {
+    if (!ObsluzKlawisz(zdarzenie->key())) QWidget::keyPressEvent(zdarzenie);
 }
 
-bool TFOknoUstawieniaGry::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
-    if (zdarzenie->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(obiekt, zdarzenie);
+bool TFOknoUstawieniaGry::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() != QEvent::KeyPress) return QWidget::eventFilter(obiekt, zdarzenie);
     const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
     if (obiekt == edHasloStolu) {
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Escape)
             return ObsluzKlawisz(klawisz);
         // A key alone such as Shift is no attempt to type.
-        const bool modyfikator = klawisz == Qt::Key_Shift || klawisz == Qt::Key_Control ||
-                                 klawisz == Qt::Key_Alt || klawisz == Qt::Key_Meta || klawisz == Qt::Key_AltGr;
+        const bool modyfikator = klawisz == Qt::Key_Shift || klawisz == Qt::Key_Control || klawisz == Qt::Key_Alt ||
+                                 klawisz == Qt::Key_Meta || klawisz == Qt::Key_AltGr;
         if (edHasloStolu->isReadOnly() && !modyfikator) {
             edHasloStoluKeyDown();
             return true;

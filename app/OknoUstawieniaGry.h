@@ -26,8 +26,8 @@ public:
 
     // The state of a network game (the host's and the client's side of a table).
     QString nazwaHosta;
-    QString trybGracza = "host";     // "host" or "klient"
-    bool czyTrybHosta = true;        // the host may still change the game
+    QString trybGracza = "host";  // "host" or "klient"
+    bool czyTrybHosta = true;     // the host may still change the game
     bool czyKlientGotowyDoGry = false;
     bool czyHostGotowyDoGry = false;
     QStringList stanyKlientow;

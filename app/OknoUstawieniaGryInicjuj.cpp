@@ -20,57 +20,37 @@
 
 namespace {
 
-QString Tekst(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+QString Tekst(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-QString PlikProfili()
-{
-    return QString::fromStdString(sciezki.plikProfili.string());
-}
+QString PlikProfili() { return QString::fromStdString(sciezki.plikProfili.string()); }
 
-QString Ustawienie(int nr)
-{
-    return XMLPobierzUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr);
-}
+QString Ustawienie(int nr) { return XMLPobierzUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr); }
 
 // Shows the list's entry of that text; a text the list does not hold leaves it as it is.
-void UstawTekst(QComboBox* lista, const QString& tekst)
-{
+void UstawTekst(QComboBox* lista, const QString& tekst) {
     const int i = lista->findText(tekst);
-    if (i >= 0)
-        lista->setCurrentIndex(i);
+    if (i >= 0) lista->setCurrentIndex(i);
 }
 
 // The seat of seat row i.
-KGracz& GraczWiersza(int i)
-{
-    return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
-}
+KGracz& GraczWiersza(int i) { return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))]; }
 
-void UstawKursor(QWidget* w, bool czynny)
-{
-    w->setCursor(czynny ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
+void UstawKursor(QWidget* w, bool czynny) { w->setCursor(czynny ? Qt::PointingHandCursor : Qt::ArrowCursor); }
 
-} // namespace
+}  // namespace
 
-void TFOknoUstawieniaGry::Inicjuj()
-{
+void TFOknoUstawieniaGry::Inicjuj() {
     TFOknoGlowne& okno = *FOknoGlowne;
     KUstawienia& u = okno.ustawienia;
     KUstawieniaProfilu& profil = ustawieniaProfilu;
     const bool sieciowa = u.menuTrybRozgrywki == "sieciowa";
     const bool nowaGra = okno.menuTypOknaUstawien == "startowe";
 
-    if (FOknoRozgrywka != nullptr)
-        FOknoRozgrywka->tmRozgrywka.Wylacz();
+    if (FOknoRozgrywka != nullptr) FOknoRozgrywka->tmRozgrywka.Wylacz();
     u.menuEtap = "ustawienia";
     lPodpowiedz->clear();
 
-    if (!sieciowa || czyTrybHosta || (trybGracza == "klient" && !czyKlientGotowyDoGry))
-        czyUpublicznionaInternet = 0;
+    if (!sieciowa || czyTrybHosta || (trybGracza == "klient" && !czyKlientGotowyDoGry)) czyUpublicznionaInternet = 0;
     okno.rozgrywka.gracze[2].typ = RodzajGracza::czlowiek;
     if (czyTrybHosta || trybGracza == "host") {
         FOknoGraSieciowa->czyObserwator = false;
@@ -79,8 +59,7 @@ void TFOknoUstawieniaGry::Inicjuj()
             serwisHashStolu.clear();
         }
     }
-    if (trybGracza == "klient" && nowaGra)
-        FOknoGraSieciowa->czyObserwator = true;
+    if (trybGracza == "klient" && nowaGra) FOknoGraSieciowa->czyObserwator = true;
 
     if (czyTrybHosta && nowaGra) {
         for (int i = 0; i < 3; ++i) {
@@ -126,12 +105,10 @@ void TFOknoUstawieniaGry::Inicjuj()
     // The handlers write every shown value back; a profile file that cannot be written is
     // told once, not once per list.
     czyZglaszacBledyZapisu_ = true;
-    for (QComboBox* lista : cbWyglad)
-        cbKolorKamieniChange(lista);
+    for (QComboBox* lista : cbWyglad) cbKolorKamieniChange(lista);
     cbCzasChange();
     cbPartieChange();
-    for (int i = 0; i < 3; ++i)
-        cbBotChange(i);
+    for (int i = 0; i < 3; ++i) cbBotChange(i);
     pTowarzyskaClick(nullptr);
 
     if (trybGracza != "host")
@@ -143,30 +120,25 @@ void TFOknoUstawieniaGry::Inicjuj()
     UstawPodpowiedz();
 }
 
-void TFOknoUstawieniaGry::WczytajUstawieniaProfilowe()
-{
+void TFOknoUstawieniaGry::WczytajUstawieniaProfilowe() {
     ::WczytajUstawieniaProfilowe(ustawieniaProfilu, FOknoGlowne->wyglad, PlikProfili(), trybGracza == "host");
 }
 
-void TFOknoUstawieniaGry::UstawStart(bool czynny)
-{
+void TFOknoUstawieniaGry::UstawStart(bool czynny) {
     czyStartEnable = czynny;
     pStart->UstawObraz(czynny ? "pStartUp" : "pStartDisable");
     UstawKursor(pStart, czynny);
 }
 
-void TFOknoUstawieniaGry::ListaChange()
-{
+void TFOknoUstawieniaGry::ListaChange() {
     const std::string& tryb = FOknoGlowne->ustawienia.menuTrybRozgrywki;
     const bool host = trybGracza == "host";
     if (tryb == "pojedyncza") {
         UstawStart(true);
-        for (int i = 0; i < 3; ++i)
-            UstawTekst(cbBots[std::size_t(i)], Tekst(Tekst(GraczWiersza(i).poziom)));
+        for (int i = 0; i < 3; ++i) UstawTekst(cbBots[std::size_t(i)], Tekst(Tekst(GraczWiersza(i).poziom)));
         return;
     }
-    if (tryb != "sieciowa")
-        return;
+    if (tryb != "sieciowa") return;
     if (host) {
         int ludzie = 0;
         for (int i = 0; i < 3; ++i) {
@@ -193,16 +165,13 @@ void TFOknoUstawieniaGry::ListaChange()
     }
 }
 
-int TFOknoUstawieniaGry::LiczLudzi() const
-{
+int TFOknoUstawieniaGry::LiczLudzi() const {
     int ludzie = 0;
-    for (const KGracz& g : FOknoGlowne->rozgrywka.gracze)
-        ludzie += g.typ == RodzajGracza::czlowiek ? 1 : 0;
+    for (const KGracz& g : FOknoGlowne->rozgrywka.gracze) ludzie += g.typ == RodzajGracza::czlowiek ? 1 : 0;
     return ludzie;
 }
 
-void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender)
-{
+void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender) {
     KUstawienia& u = FOknoGlowne->ustawienia;
     auto* przycisk = qobject_cast<PictureButton*>(sender);
     for (const KRegulaGry& r : RegulyGry())
@@ -213,9 +182,9 @@ void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender)
         }
     const KRegulaGry& wybrana = RegulaGry(u.setTypMahjonga);
     const std::array<std::pair<PictureButton*, bool*>, 4> przyciski = {{{pChinski, &czyChinskiEnable},
-                                                                      {pHongkong, &czyHongkongEnable},
-                                                                      {pRiichi, &czyRiichiEnable},
-                                                                      {pJaponski, &czyJaponskiEnable}}};
+                                                                        {pHongkong, &czyHongkongEnable},
+                                                                        {pRiichi, &czyRiichiEnable},
+                                                                        {pJaponski, &czyJaponskiEnable}}};
     for (std::size_t i = 0; i < przyciski.size(); ++i) {
         const auto& [p, flaga] = przyciski[i];
         *flaga = CzyRegulaDoWyboru(RegulyGry()[i].typ, wybrana.typ, czyTrybHosta);
@@ -226,13 +195,11 @@ void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender)
     lOpis->setText(Tekst(wybrana.opis));
 }
 
-void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender)
-{
+void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender) {
     const bool sieciowa = FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa";
     const QString wybor = sender != nullptr ? sender->objectName() : QString();
     const KRodzajGry r = RodzajGry(wybor.toStdString(), czyTrybHosta, sieciowa, czyRankingowa);
-    if (!r.komunikat.empty())
-        PokazKomunikat(0, QString::fromStdString(r.komunikat), FOknoGlowne);
+    if (!r.komunikat.empty()) PokazKomunikat(0, QString::fromStdString(r.komunikat), FOknoGlowne);
     czyRankingowa = r.czyRankingowa;
     if (r.zapiszUstawienie) {
         ZapiszUstawienie(usRodzajRozgrywki, czyRankingowa ? "1" : "0");
@@ -242,8 +209,7 @@ void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender)
     pTowarzyska->UstawObraz(czyRankingowa ? "pRadioOff" : "pRadioOn");
 }
 
-void TFOknoUstawieniaGry::UstawKontrolkiHosta()
-{
+void TFOknoUstawieniaGry::UstawKontrolkiHosta() {
     const bool czynne = czyTrybHosta;
     const QString stan = czynne ? "Up" : "Disable";
     imgHost->setPixmap(FPictures->Obraz("pCzlowiek" + stan));
@@ -270,8 +236,7 @@ void TFOknoUstawieniaGry::UstawKontrolkiHosta()
     }
 }
 
-void TFOknoUstawieniaGry::UstawPrzyciski()
-{
+void TFOknoUstawieniaGry::UstawPrzyciski() {
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = FOknoGlowne->menuTypOknaUstawien != "startowe";
     s.czyKoniecPartii = FOknoGlowne->rozgrywka.stan == StanRozgrywki::koniec;
@@ -282,19 +247,15 @@ void TFOknoUstawieniaGry::UstawPrzyciski()
     pPowrotDoGry->setVisible(p.powrotDoGry);
 }
 
-void TFOknoUstawieniaGry::UstawPoleHasla()
-{
+void TFOknoUstawieniaGry::UstawPoleHasla() {
     const KPoleHasla p = PoleHasla(FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa", trybGracza == "host",
                                    czyTrybHosta, czyKlientGotowyDoGry);
     edHasloStolu->setReadOnly(p.tylkoDoOdczytu);
-    if (p.oproznij)
-        edHasloStolu->clear();
-    if (p.czyHasloProfilu)
-        edHasloStolu->setText(ustawieniaProfilu.setHasloStolu);
+    if (p.oproznij) edHasloStolu->clear();
+    if (p.czyHasloProfilu) edHasloStolu->setText(ustawieniaProfilu.setHasloStolu);
 }
 
-void TFOknoUstawieniaGry::UstawPodpowiedz()
-{
+void TFOknoUstawieniaGry::UstawPodpowiedz() {
     const TFOknoGlowne& okno = *FOknoGlowne;
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = okno.menuTypOknaUstawien != "startowe";
@@ -309,13 +270,9 @@ void TFOknoUstawieniaGry::UstawPodpowiedz()
     lPodpowiedz->setText(QString::fromStdString(TekstPodpowiedzi(s)));
 }
 
-void TFOknoUstawieniaGry::ZapiszUstawienie(int nr, const QString& wartosc)
-{
-    const WynikZmiany wynik =
-        XMLZmienUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr, wartosc);
-    if (wynik == WynikZmiany::Zapisano || wynik == WynikZmiany::BrakProfilu)
-        return;
-    if (czyZglaszacBledyZapisu_)
-        ZglosWynikZmiany(wynik, FOknoGlowne);
+void TFOknoUstawieniaGry::ZapiszUstawienie(int nr, const QString& wartosc) {
+    const WynikZmiany wynik = XMLZmienUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr, wartosc);
+    if (wynik == WynikZmiany::Zapisano || wynik == WynikZmiany::BrakProfilu) return;
+    if (czyZglaszacBledyZapisu_) ZglosWynikZmiany(wynik, FOknoGlowne);
     czyZglaszacBledyZapisu_ = false;
 }

@@ -25,48 +25,35 @@ namespace {
 constexpr const char* tekstPytanieHost =
     "Jesteś hostem. Jeśli wyjdziesz, pozostali gracze stracą możliwość gry. Czy chcesz kontynuować?";
 
-bool CzySieciowa()
-{
-    return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa";
-}
+bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa"; }
 
 // The host's accepted connections that are still open.
-QList<QTcpSocket*> PolaczeniaHosta()
-{
+QList<QTcpSocket*> PolaczeniaHosta() {
     QList<QTcpSocket*> polaczenia;
     for (QTcpSocket* p : FOknoGraSieciowa->siecSerwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
-        if (p->state() == QAbstractSocket::ConnectedState)
-            polaczenia << p;
+        if (p->state() == QAbstractSocket::ConnectedState) polaczenia << p;
     return polaczenia;
 }
 
 // Leaves the table: a client closes its connection, a host every connection and its listener.
-void ZamknijStol(bool czyHost)
-{
+void ZamknijStol(bool czyHost) {
     TFOknoGraSieciowa& lobby = *FOknoGraSieciowa;
     if (!czyHost) {
-        if (lobby.siecKlient->state() == QAbstractSocket::ConnectedState)
-            lobby.siecKlient->close();
+        if (lobby.siecKlient->state() == QAbstractSocket::ConnectedState) lobby.siecKlient->close();
         return;
     }
-    for (QTcpSocket* p : PolaczeniaHosta())
-        p->close();
-    if (lobby.siecSerwer->isListening())
-        lobby.siecSerwer->close();
+    for (QTcpSocket* p : PolaczeniaHosta()) p->close();
+    if (lobby.siecSerwer->isListening()) lobby.siecSerwer->close();
 }
 
-} // namespace
+}  // namespace
 
-void TFOknoUstawieniaGry::pUpublicznijClick()
-{
-    if (czyTrybHosta && trybGracza == "host" && CzySieciowa())
-        UpublicznijGre();
+void TFOknoUstawieniaGry::pUpublicznijClick() {
+    if (czyTrybHosta && trybGracza == "host" && CzySieciowa()) UpublicznijGre();
 }
 
-void TFOknoUstawieniaGry::bStartClick()
-{
-    if (!czyStartEnable || pStart->isHidden())
-        return;
+void TFOknoUstawieniaGry::bStartClick() {
+    if (!czyStartEnable || pStart->isHidden()) return;
     if (CzySieciowa() && FOknoGlowne->menuTypOknaUstawien == "startowe") {
         if (trybGracza == "host")
             StartHosta();
@@ -99,22 +86,21 @@ void TFOknoUstawieniaGry::bStartClick()
     });
 }
 
-void TFOknoUstawieniaGry::PokazStol()
-{
+void TFOknoUstawieniaGry::PokazStol() {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.grafika.Inicjuj();
     okno.ustawienia.menuEtap = "rozgrywka";
     okno.panRozgrywkaGL->show();
 }
 
-void TFOknoUstawieniaGry::pPowrotClick()
-{
+void TFOknoUstawieniaGry::pPowrotClick() {
     TFOknoGlowne& okno = *FOknoGlowne;
     const bool host = trybGracza == "host";
     if (okno.menuTypOknaUstawien == "startowe") {
         if (CzySieciowa()) {
             tmWyslijListeGraczy.stop();
-            if (host && !PolaczeniaHosta().isEmpty() && PokazKomunikat(1, QString::fromUtf8(tekstPytanieHost), this) != 0)
+            if (host && !PolaczeniaHosta().isEmpty() &&
+                PokazKomunikat(1, QString::fromUtf8(tekstPytanieHost), this) != 0)
                 return;
             FOknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = true;
             FOknoGraSieciowa->Zdarzenia().czyStolOtwarty = false;
@@ -128,13 +114,10 @@ void TFOknoUstawieniaGry::pPowrotClick()
         FOknoStartowe->show();
         return;
     }
-    if (okno.rozgrywka.stan != StanRozgrywki::koniec || pPowrot->isHidden())
-        return;
+    if (okno.rozgrywka.stan != StanRozgrywki::koniec || pPowrot->isHidden()) return;
     const int ile = PozostalePartie(okno.ustawienia.setIlePartii, okno.rozgrywka.nrPartii);
-    if (PokazKomunikat(1, QString::fromStdString(PytanieOPozostalychPartiach(ile)), this) != 0)
-        return;
-    if (CzySieciowa())
-        ZamknijStol(host);
+    if (PokazKomunikat(1, QString::fromStdString(PytanieOPozostalychPartiach(ile)), this) != 0) return;
+    if (CzySieciowa()) ZamknijStol(host);
     // The game is given up: nothing of it may go on in the background.
     if (FOknoRozgrywka != nullptr) {
         FOknoRozgrywka->tmRozgrywka.Wylacz();
@@ -145,15 +128,12 @@ void TFOknoUstawieniaGry::pPowrotClick()
     FOknoStartowe->show();
 }
 
-void TFOknoUstawieniaGry::pPowrotDoGryClick()
-{
+void TFOknoUstawieniaGry::pPowrotDoGryClick() {
     hide();
     PokazStol();
     FOknoGlowne->WznowGre();
 }
 
-void TFOknoUstawieniaGry::pPomocClick()
-{
-    if (FOknoHelp != nullptr)
-        FOknoHelp->Pokaz();
+void TFOknoUstawieniaGry::pPomocClick() {
+    if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
 }

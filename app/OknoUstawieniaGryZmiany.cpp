@@ -16,15 +16,11 @@
 
 namespace {
 
-bool CzySieciowa()
-{
-    return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa";
-}
+bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa"; }
 
-} // namespace
+}  // namespace
 
-void TFOknoUstawieniaGry::cbBotChange(int i)
-{
+void TFOknoUstawieniaGry::cbBotChange(int i) {
     const auto w = std::size_t(i);
     const QString tekst = cbBots[w]->currentText();
     if (czyTrybHosta) {
@@ -35,8 +31,7 @@ void TFOknoUstawieniaGry::cbBotChange(int i)
     lUsers[w]->setText(tekst);
 }
 
-void TFOknoUstawieniaGry::cbCzasChange()
-{
+void TFOknoUstawieniaGry::cbCzasChange() {
     const QString tekst = cbCzas->currentText();
     if (czyTrybHosta) {
         ZapiszUstawienie(usCzasRuchu, tekst);
@@ -45,8 +40,7 @@ void TFOknoUstawieniaGry::cbCzasChange()
     lCzas->setText(tekst);
 }
 
-void TFOknoUstawieniaGry::cbPartieChange()
-{
+void TFOknoUstawieniaGry::cbPartieChange() {
     const KZmianaPartii zmiana = ZmianaPartii(cbPartie->currentText().toStdString(), CzySieciowa());
     if (!zmiana.komunikat.empty()) {
         PokazKomunikat(0, QString::fromStdString(zmiana.komunikat), FOknoGlowne);
@@ -54,24 +48,22 @@ void TFOknoUstawieniaGry::cbPartieChange()
     }
     const QString tekst = cbPartie->currentText();
     if (czyTrybHosta) {
-        if (!CzySieciowa())
-            ZapiszUstawienie(usIlePartii, tekst);
+        if (!CzySieciowa()) ZapiszUstawienie(usIlePartii, tekst);
         FOknoGlowne->ustawienia.setIlePartii = tekst.toInt();
     }
     lPartie->setText(tekst);
 }
 
-void TFOknoUstawieniaGry::cbKolorKamieniChange(QComboBox* lista)
-{
+void TFOknoUstawieniaGry::cbKolorKamieniChange(QComboBox* lista) {
     const auto it = std::find(cbWyglad.begin(), cbWyglad.end(), lista);
-    if (it == cbWyglad.end())
-        return;
+    if (it == cbWyglad.end()) return;
     const auto i = std::size_t(it - cbWyglad.begin());
     const QString tekst = lista->currentText();
     ZapiszUstawienie(usStylGraficzny + int(i), tekst);
     KWygladStolu& wyglad = FOknoGlowne->wyglad;
-    std::string* const pola[] = {nullptr,           &wyglad.setStylKamieni, &wyglad.setKolorStolu,
-                                 &wyglad.setKolorKamieni, &wyglad.setPoleGry, &wyglad.setWidok};
+    std::string* const pola[] = {
+        nullptr,         &wyglad.setStylKamieni, &wyglad.setKolorStolu, &wyglad.setKolorKamieni, &wyglad.setPoleGry,
+        &wyglad.setWidok};
     if (pola[i] == nullptr)
         ustawieniaProfilu.setStylGraficzny = tekst;
     else
@@ -79,30 +71,21 @@ void TFOknoUstawieniaGry::cbKolorKamieniChange(QComboBox* lista)
     lWyglad[i]->setText(tekst);
 }
 
-void TFOknoUstawieniaGry::edHasloStoluChange()
-{
-    ustawieniaProfilu.setHasloStolu = edHasloStolu->text();
-}
+void TFOknoUstawieniaGry::edHasloStoluChange() { ustawieniaProfilu.setHasloStolu = edHasloStolu->text(); }
 
-void TFOknoUstawieniaGry::edHasloStoluKeyDown()
-{
-    const KPoleHasla p =
-        PoleHasla(CzySieciowa(), trybGracza == "host", czyTrybHosta, czyKlientGotowyDoGry);
-    if (p.powod.empty())
-        return;
+void TFOknoUstawieniaGry::edHasloStoluKeyDown() {
+    const KPoleHasla p = PoleHasla(CzySieciowa(), trybGracza == "host", czyTrybHosta, czyKlientGotowyDoGry);
+    if (p.powod.empty()) return;
     PokazKomunikat(0, QString::fromStdString(p.powod), FOknoGlowne);
-    if (p.oproznijPoKlawiszu)
-        edHasloStolu->clear();
+    if (p.oproznijPoKlawiszu) edHasloStolu->clear();
 }
 
-void TFOknoUstawieniaGry::OtworzListe(QObject* kontrolka)
-{
+void TFOknoUstawieniaGry::OtworzListe(QObject* kontrolka) {
     const QVariant wiersz = kontrolka->property("wiersz");
     if (wiersz.isValid()) {
         const int i = wiersz.toInt();
         const bool bot = FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::bot;
-        if (CzyListaOtwieralna("cbBots", czyTrybHosta, bot))
-            cbBots[std::size_t(i)]->showPopup();
+        if (CzyListaOtwieralna("cbBots", czyTrybHosta, bot)) cbBots[std::size_t(i)]->showPopup();
         return;
     }
     auto* lista = findChild<QComboBox*>(kontrolka->property("lista").toString(), Qt::FindDirectChildrenOnly);

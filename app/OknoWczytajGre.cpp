@@ -26,8 +26,7 @@
 #include "save/WznowienieGry.h"
 #include "Zasoby.h"
 
-TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel)
-{
+TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel) {
     setObjectName("FOknoWczytajGre");
     setFixedSize(kSzerokosc, kWysokosc);
     Image1 = new QLabel(this);
@@ -82,16 +81,14 @@ TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel)
     hide();
 }
 
-PictureButton* TFOknoWczytajGre::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
-{
+PictureButton* TFOknoWczytajGre::NowyPrzycisk(const QString& nazwa, const QRect& miejsce) {
     auto* przycisk = new PictureButton(nazwa, miejsce, this);
     connect(przycisk, &PictureButton::entered, this, &TFOknoWczytajGre::PrzyciskiEnter);
     connect(przycisk, &PictureButton::left, this, &TFOknoWczytajGre::PrzyciskiLeave);
     return przycisk;
 }
 
-void TFOknoWczytajGre::OtworzZMenu(QWidget* menu)
-{
+void TFOknoWczytajGre::OtworzZMenu(QWidget* menu) {
     const TFOknoGlowne& okno = *FOknoGlowne;
     // Nothing of the old game changes here: only a load that succeeds ends it, so the
     // player may still go back to it from the list.
@@ -102,16 +99,13 @@ void TFOknoWczytajGre::OtworzZMenu(QWidget* menu)
     show();
 }
 
-void TFOknoWczytajGre::showEvent(QShowEvent* e)
-{
-    if (parentWidget())
-        move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
+void TFOknoWczytajGre::showEvent(QShowEvent* e) {
+    if (parentWidget()) move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     QWidget::showEvent(e);
     FormShow();
 }
 
-void TFOknoWczytajGre::FormShow()
-{
+void TFOknoWczytajGre::FormShow() {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.ustawienia.menuEtap = "wczytaj";
     okno.zapisaneGry.clear();
@@ -126,24 +120,20 @@ void TFOknoWczytajGre::FormShow()
         sgGry->clearContents();
         sgGry->setRowCount(std::max<int>(1, int(gry_.size())));
         sgGry->setItem(0, 0, new QTableWidgetItem(QString()));
-        for (int r = 0; r < int(gry_.size()); ++r)
-            sgGry->setItem(r, 0, new QTableWidgetItem(gry_[r].nazwa));
+        for (int r = 0; r < int(gry_.size()); ++r) sgGry->setItem(r, 0, new QTableWidgetItem(gry_[r].nazwa));
         sgGry->setCurrentCell(std::min(wiersz, sgGry->rowCount() - 1), 0);
     }
-    for (PictureButton* p : {pUsun, pWczytaj, pPowrot, pScrollUp, pScrollDown})
-        p->UstawObraz(p->objectName() + "Up");
+    for (PictureButton* p : {pUsun, pWczytaj, pPowrot, pScrollUp, pScrollDown}) p->UstawObraz(p->objectName() + "Up");
     lbZapisaneGryClick();
     PokazPodglad();
     sgGry->viewport()->update();
 }
 
-void TFOknoWczytajGre::lbZapisaneGryClick()
-{
+void TFOknoWczytajGre::lbZapisaneGryClick() {
     // Emptiness is judged by the files, not by the first row's text: a file named ".ini"
     // gives an empty name, and is still a row that can be deleted.
     const bool saGry = !gry_.isEmpty();
-    if (saGry)
-        sgGry->setFocus();
+    if (saGry) sgGry->setFocus();
     czyWczytajEnable = czyUsunEnable = saGry;
     for (PictureButton* p : {pWczytaj, pUsun}) {
         p->UstawObraz(p->objectName() + (saGry ? "Up" : "Disable"));
@@ -151,26 +141,21 @@ void TFOknoWczytajGre::lbZapisaneGryClick()
     }
 }
 
-void TFOknoWczytajGre::PokazPodglad()
-{
+void TFOknoWczytajGre::PokazPodglad() {
     const KZapisanaGra* gra = WybranaGra();
-    if (gra == nullptr)
-        return;
+    if (gra == nullptr) return;
     const QImage podglad = PodgladGry(sciezki.folderZapisanychGier, *gra);
     pScreen->setPixmap(podglad.isNull() ? FPictures->Obraz("pScreenDefault") : QPixmap::fromImage(podglad));
 }
 
-const KZapisanaGra* TFOknoWczytajGre::WybranaGra() const
-{
+const KZapisanaGra* TFOknoWczytajGre::WybranaGra() const {
     const int wiersz = sgGry->currentRow();
     return wiersz >= 0 && wiersz < int(gry_.size()) ? &gry_[wiersz] : nullptr;
 }
 
-void TFOknoWczytajGre::bWczytajClick()
-{
+void TFOknoWczytajGre::bWczytajClick() {
     const KZapisanaGra* wybrana = WybranaGra();
-    if (!czyWczytajEnable || wybrana == nullptr)
-        return;
+    if (!czyWczytajEnable || wybrana == nullptr) return;
     const KZapisanaGra gra = *wybrana;
     bool wczytana = false;
     {
@@ -186,11 +171,9 @@ void TFOknoWczytajGre::bWczytajClick()
     Wznow();
 }
 
-bool TFOknoWczytajGre::Wczytaj(const KZapisanaGra& gra, TFModalOknoProgress& postep)
-{
+bool TFOknoWczytajGre::Wczytaj(const KZapisanaGra& gra, TFModalOknoProgress& postep) {
     const QString plik = PlikDoWczytania(gra);
-    if (plik.isEmpty() || FOknoRozgrywka == nullptr)
-        return false;
+    if (plik.isEmpty() || FOknoRozgrywka == nullptr) return false;
     TFOknoGlowne& okno = *FOknoGlowne;
     std::string blad;
     if (WczytajDoWznowienia(*FOknoRozgrywka, okno.rozgrywka, okno.ustawienia, sciezki.folderZapisanychGier,
@@ -200,8 +183,7 @@ bool TFOknoWczytajGre::Wczytaj(const KZapisanaGra& gra, TFModalOknoProgress& pos
     return false;
 }
 
-void TFOknoWczytajGre::Wznow()
-{
+void TFOknoWczytajGre::Wznow() {
     TFOknoGlowne& okno = *FOknoGlowne;
     hide();
     okno.ustawienia.menuEtap = "rozgrywka";
@@ -210,8 +192,7 @@ void TFOknoWczytajGre::Wznow()
     okno.menuTypOknaStartowego = "startowe";
     okno.ZamknijPolaczeniaSieciowe();
     // Having watched a network game must not leave this one without moves.
-    if (FOknoGraSieciowa != nullptr)
-        FOknoGraSieciowa->czyObserwator = false;
+    if (FOknoGraSieciowa != nullptr) FOknoGraSieciowa->czyObserwator = false;
     okno.panRozgrywkaGL->show();
     FOknoRozgrywka->RozpocznijRozgrywke();
     FOknoUstawieniaGry->trybGracza = "host";
@@ -223,65 +204,47 @@ void TFOknoWczytajGre::Wznow()
     okno.KrokGry([] { FOknoRozgrywka->Graj(); });
 }
 
-void TFOknoWczytajGre::pUsunClick()
-{
+void TFOknoWczytajGre::pUsunClick() {
     const KZapisanaGra* wybrana = WybranaGra();
-    if (!czyUsunEnable || wybrana == nullptr)
-        return;
+    if (!czyUsunEnable || wybrana == nullptr) return;
     const KZapisanaGra gra = *wybrana;
-    if (PokazKomunikat(1, tekstUsunacGre + gra.nazwa + "?", this) != 0)
-        return;
+    if (PokazKomunikat(1, tekstUsunacGre + gra.nazwa + "?", this) != 0) return;
     UsunZapisanaGre(sciezki.folderZapisanychGier, gra);
     FormShow();
 }
 
-void TFOknoWczytajGre::pPowrotClick()
-{
+void TFOknoWczytajGre::pPowrotClick() {
     hide();
-    if (FOknoStartowe)
-        FOknoStartowe->show();
+    if (FOknoStartowe) FOknoStartowe->show();
 }
 
 int TFOknoWczytajGre::GornyWiersz() const { return sgGry->verticalScrollBar()->value(); }
 
-void TFOknoWczytajGre::pScrollDownClick()
-{
+void TFOknoWczytajGre::pScrollDownClick() {
     const int wiersze = sgGry->rowCount();
     if (wiersze > kWidoczneWiersze && GornyWiersz() < wiersze - kWidoczneWiersze)
         sgGry->verticalScrollBar()->setValue(GornyWiersz() + 1);
 }
 
-void TFOknoWczytajGre::pScrollUpClick()
-{
+void TFOknoWczytajGre::pScrollUpClick() {
     if (sgGry->rowCount() > kWidoczneWiersze && GornyWiersz() > 0)
         sgGry->verticalScrollBar()->setValue(GornyWiersz() - 1);
 }
 
-bool TFOknoWczytajGre::ObsluzKlawisz(int klawisz)
-{
+bool TFOknoWczytajGre::ObsluzKlawisz(int klawisz) {
     // A hidden screen may still hold the focus; its keys are no longer its own.
-    if (isHidden())
-        return false;
+    if (isHidden()) return false;
     switch (klawisz) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        bWczytajClick();
-        return true;
-    case Qt::Key_Escape:
-        pPowrotClick();
-        return true;
-    case Qt::Key_Delete:
-        pUsunClick();
-        return true;
-    default:
-        return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: bWczytajClick(); return true;
+        case Qt::Key_Escape: pPowrotClick(); return true;
+        case Qt::Key_Delete: pUsunClick(); return true;
+        default: return false;
     }
 }
 
-void TFOknoWczytajGre::keyPressEvent(QKeyEvent* e)
-{
-    if (ObsluzKlawisz(e->key()))
-        return;
+void TFOknoWczytajGre::keyPressEvent(QKeyEvent* e) {
+    if (ObsluzKlawisz(e->key())) return;
     // The arrows move the list's selection even when the list has not got the focus (a key
     // the main window passed on).
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
@@ -291,30 +254,24 @@ void TFOknoWczytajGre::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-bool TFOknoWczytajGre::eventFilter(QObject* obiekt, QEvent* e)
-{
+bool TFOknoWczytajGre::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == sgGry && e->type() == QEvent::KeyPress && ObsluzKlawisz(static_cast<QKeyEvent*>(e)->key()))
         return true;
     return QWidget::eventFilter(obiekt, e);
 }
 
-bool TFOknoWczytajGre::CzyPrzyciskCzynny(const QObject* przycisk) const
-{
-    if (przycisk == pWczytaj)
-        return czyWczytajEnable;
-    if (przycisk == pUsun)
-        return czyUsunEnable;
+bool TFOknoWczytajGre::CzyPrzyciskCzynny(const QObject* przycisk) const {
+    if (przycisk == pWczytaj) return czyWczytajEnable;
+    if (przycisk == pUsun) return czyUsunEnable;
     return true;
 }
 
-void TFOknoWczytajGre::PrzyciskiEnter()
-{
+void TFOknoWczytajGre::PrzyciskiEnter() {
     if (auto* p = qobject_cast<PictureButton*>(sender()); p && CzyPrzyciskCzynny(p))
         p->UstawObraz(p->objectName() + "Down");
 }
 
-void TFOknoWczytajGre::PrzyciskiLeave()
-{
+void TFOknoWczytajGre::PrzyciskiLeave() {
     if (auto* p = qobject_cast<PictureButton*>(sender()); p && CzyPrzyciskCzynny(p))
         p->UstawObraz(p->objectName() + "Up");
 }

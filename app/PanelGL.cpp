@@ -5,14 +5,10 @@
 namespace {
 
 // Rounds towards minus infinity, unlike the built-in division.
-int PolowaWDol(int x)
-{
-    return x >= 0 ? x / 2 : -((-x + 1) / 2);
-}
+int PolowaWDol(int x) { return x >= 0 ? x / 2 : -((-x + 1) / 2); }
 
-} // namespace
+}  // namespace
 
-QPoint PolozeniePaneluGL(QSize ekran)
-{
+QPoint PolozeniePaneluGL(QSize ekran) {
     return {PolowaWDol(ekran.width() - SZEROKOSC_STOLU), PolowaWDol(ekran.height() - WYSOKOSC_STOLU)};
 }

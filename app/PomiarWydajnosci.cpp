@@ -18,35 +18,28 @@ constexpr int kCzasSpoczynkuMs = 10000;
 // Time for the table's first frames and the deal before the idle time is counted.
 constexpr int kRozbiegMs = 1000;
 
-long long TerazNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+long long TerazNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 // The process's peak resident memory in kB, as the kernel counts it.
-long long SzczytPamieciKb()
-{
+long long SzczytPamieciKb() {
     QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
+    if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& wiersz : status.readAll().split('\n'))
-        if (wiersz.startsWith("VmHWM:"))
-            return wiersz.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (wiersz.startsWith("VmHWM:")) return wiersz.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
-double CzasProcesoraS()
-{
+double CzasProcesoraS() {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return s(r.ru_utime) + s(r.ru_stime);
 }
 
-void Wypisz(const char* klucz, long long wartosc)
-{
+void Wypisz(const char* klucz, long long wartosc) {
     std::printf("%s %lld\n", klucz, wartosc);
     std::fflush(stdout);
 }
@@ -58,8 +51,7 @@ class KStraznikStartu : public QObject {
 public:
     explicit KStraznikStartu(bool czyStol) : czyStol_(czyStol) {}
 
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
-    {
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
         if (zdarzenie->type() == QEvent::Paint && obiekt->objectName() == QLatin1String("FOknoStartowe")) {
             qApp->removeEventFilter(this);
             if (czyStol_) {
@@ -79,10 +71,8 @@ private:
     bool czyStol_;
 };
 
-void MierzStol()
-{
-    if (!PrzygotujStanZrzutu("pojedyncza"))
-        return;
+void MierzStol() {
+    if (!PrzygotujStanZrzutu("pojedyncza")) return;
     QTimer::singleShot(kRozbiegMs, [] {
         const double poczatek = CzasProcesoraS();
         QTimer::singleShot(kCzasSpoczynkuMs, [poczatek] {
@@ -94,10 +84,9 @@ void MierzStol()
     });
 }
 
-} // namespace
+}  // namespace
 
-void PrzygotujPomiar()
-{
+void PrzygotujPomiar() {
     const QString tryb = qEnvironmentVariable("QUORVANE_POMIAR");
     if (tryb == QLatin1String("start") || tryb == QLatin1String("stol"))
         qApp->installEventFilter(new KStraznikStartu(tryb == QLatin1String("stol")));

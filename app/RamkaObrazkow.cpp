@@ -11,8 +11,7 @@
 
 namespace {
 
-QLabel* Obrazek(const QString& przedrostek, const QString& nazwa, QWidget* rodzic, int szerokosc, int wysokosc)
-{
+QLabel* Obrazek(const QString& przedrostek, const QString& nazwa, QWidget* rodzic, int szerokosc, int wysokosc) {
     auto* obrazek = new QLabel(rodzic);
     obrazek->setObjectName(nazwa);
     obrazek->setPixmap(QPixmap(SciezkaZasobu("screens", przedrostek + nazwa + ".png")));
@@ -22,8 +21,7 @@ QLabel* Obrazek(const QString& przedrostek, const QString& nazwa, QWidget* rodzi
     return obrazek;
 }
 
-QWidget* Panel(const QString& nazwa, QWidget* rodzic)
-{
+QWidget* Panel(const QString& nazwa, QWidget* rodzic) {
     auto* panel = new QWidget(rodzic);
     panel->setObjectName(nazwa);
     return panel;
@@ -38,8 +36,7 @@ struct KPasek {
 
 // A bar of a left end, a stretched middle and a right end.
 KPasek Pasek(QWidget* okno, const QString& przedrostek, const QString& nazwa, const QStringList& obrazy, int wysokosc,
-             int szerokoscLewego, int szerokoscPrawego)
-{
+             int szerokoscLewego, int szerokoscPrawego) {
     KPasek pasek{Panel(nazwa, okno), nullptr, nullptr, nullptr};
     pasek.panel->setFixedHeight(wysokosc);
     pasek.lewy = Obrazek(przedrostek, obrazy[0], pasek.panel, szerokoscLewego, wysokosc);
@@ -55,8 +52,7 @@ KPasek Pasek(QWidget* okno, const QString& przedrostek, const QString& nazwa, co
 }
 
 // A side of the frame: one stretched picture.
-QWidget* Bok(const QString& przedrostek, const QString& nazwa, const QString& obraz, QWidget* okno, int szerokosc)
-{
+QWidget* Bok(const QString& przedrostek, const QString& nazwa, const QString& obraz, QWidget* okno, int szerokosc) {
     QWidget* panel = Panel(nazwa, okno);
     panel->setFixedWidth(szerokosc);
     auto* uklad = new QVBoxLayout(panel);
@@ -71,8 +67,7 @@ public:
     explicit ZamykanieRogiem(QWidget* okno) : QObject(okno), okno_(okno) {}
 
 protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
-    {
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
         if (zdarzenie->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
             okno_->hide();
@@ -88,10 +83,9 @@ private:
 }  // namespace
 
 void UlozRamkeObrazkow(KRamkaObrazkow& k, QWidget* okno, const QString& przedrostek, const KRozmiaryRamki& r,
-                       QWidget* tresc)
-{
-    const KPasek gora = Pasek(okno, przedrostek, "pnlGora", {"Image1", "imgSrodekGora", "imgRogGorny"},
-                              r.wysokoscGory, r.szerokoscLewejGory, r.szerokoscRoguGory);
+                       QWidget* tresc) {
+    const KPasek gora = Pasek(okno, przedrostek, "pnlGora", {"Image1", "imgSrodekGora", "imgRogGorny"}, r.wysokoscGory,
+                              r.szerokoscLewejGory, r.szerokoscRoguGory);
     k.pnlGora = gora.panel;
     k.Image1 = gora.lewy;
     k.imgSrodekGora = gora.srodek;

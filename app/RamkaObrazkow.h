@@ -32,5 +32,5 @@ struct KRamkaObrazkow {
 
 // Lays the frame and the content out in okno. The pictures are the "screens" resources
 // named przedrostek + the piece's name ("TFOknoChat_Image1.png").
-void UlozRamkeObrazkow(KRamkaObrazkow& ramka, QWidget* okno, const QString& przedrostek,
-                       const KRozmiaryRamki& rozmiary, QWidget* tresc);
+void UlozRamkeObrazkow(KRamkaObrazkow& ramka, QWidget* okno, const QString& przedrostek, const KRozmiaryRamki& rozmiary,
+                       QWidget* tresc);

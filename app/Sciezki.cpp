@@ -2,19 +2,16 @@
 
 namespace {
 
-std::filesystem::path ZSeparatorem(std::filesystem::path folder)
-{
-    if (!folder.empty() && !folder.native().ends_with('/'))
-        folder += '/';
+std::filesystem::path ZSeparatorem(std::filesystem::path folder) {
+    if (!folder.empty() && !folder.native().ends_with('/')) folder += '/';
     return folder;
 }
 
-} // namespace
+}  // namespace
 
 KSciezki sciezki;
 
-KSciezki UstalSciezki(const std::string& folderLokalny, const std::filesystem::path& folderProgramu)
-{
+KSciezki UstalSciezki(const std::string& folderLokalny, const std::filesystem::path& folderProgramu) {
     KSciezki s;
     s.folderUzytkownika = ZSeparatorem(folderLokalny) / "Quorvane/";
     s.folderProgramu = ZSeparatorem(folderProgramu);

@@ -5,12 +5,12 @@
 #include <string>
 
 struct KSciezki {
-    std::filesystem::path folderUzytkownika;    // <local data>/Quorvane/
-    std::filesystem::path folderProgramu;       // the executable's folder ("dane", "help")
-    std::filesystem::path folderDanych;         // <user>/dane/
-    std::filesystem::path plikProfili;          // <user>/dane/profiles.xml
-    std::filesystem::path plikUstawien;         // <user>/dane/settings.ini
-    std::filesystem::path folderZapisanychGier; // <user>/dane/games/
+    std::filesystem::path folderUzytkownika;     // <local data>/Quorvane/
+    std::filesystem::path folderProgramu;        // the executable's folder ("dane", "help")
+    std::filesystem::path folderDanych;          // <user>/dane/
+    std::filesystem::path plikProfili;           // <user>/dane/profiles.xml
+    std::filesystem::path plikUstawien;          // <user>/dane/settings.ini
+    std::filesystem::path folderZapisanychGier;  // <user>/dane/games/
 };
 
 // The paths for a local data folder (FolderDanychLokalnych) and the program's folder.

@@ -20,12 +20,12 @@ int WysokoscWiersza(int obecna, int wysokoscTekstu);
 // Paints grid cells as RysujKomorkeSiatki does. The selected row is the view's current
 // row. Text is centred for the network-games grid, left-aligned elsewhere.
 class KomorkaSiatkiDelegate : public QStyledItemDelegate {
-  Q_OBJECT
- public:
-  explicit KomorkaSiatkiDelegate(bool wysrodkowany, QObject* rodzic = nullptr);
-  void paint(QPainter* painter, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
-  QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
+    Q_OBJECT
+public:
+    explicit KomorkaSiatkiDelegate(bool wysrodkowany, QObject* rodzic = nullptr);
+    void paint(QPainter* painter, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
+    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
 
- private:
-  bool wysrodkowany_;
+private:
+    bool wysrodkowany_;
 };

@@ -18,16 +18,14 @@
 namespace {
 
 template <typename T>
-void Usun(T*& wskaznik)
-{
+void Usun(T*& wskaznik) {
     delete wskaznik;
     wskaznik = nullptr;
 }
 
-} // namespace
+}  // namespace
 
-KKrokiStartu KrokiStartu()
-{
+KKrokiStartu KrokiStartu() {
     KKrokiStartu k;
     k.utworzMagazynObrazow = [] { FPictures = new TFPictures; };
     k.utworzOknoGlowne = [] { new TFOknoGlowne; };
@@ -50,16 +48,14 @@ KKrokiStartu KrokiStartu()
     return k;
 }
 
-void UruchomStart(const KKrokiStartu& k)
-{
-    for (const auto* krok : {&k.utworzMagazynObrazow, &k.utworzOknoGlowne, &k.utworzOknoChat,
-                             &k.utworzBazy, &k.utworzInfo, &k.utworzOknoHelp, &k.pokazOknoGlowne,
-                             &k.sprawdzKomunikaty, &k.pokazOknoStartowe, &k.sprawdzAktualizacje, &k.przygotujStol})
+void UruchomStart(const KKrokiStartu& k) {
+    for (const auto* krok : {&k.utworzMagazynObrazow, &k.utworzOknoGlowne, &k.utworzOknoChat, &k.utworzBazy,
+                             &k.utworzInfo, &k.utworzOknoHelp, &k.pokazOknoGlowne, &k.sprawdzKomunikaty,
+                             &k.pokazOknoStartowe, &k.sprawdzAktualizacje, &k.przygotujStol})
         (*krok)();
 }
 
-void ZakonczProgram()
-{
+void ZakonczProgram() {
     Usun(FOknoHelp);
     Usun(FInfo);
     Usun(FBazy);

@@ -2,8 +2,7 @@
 
 #include "Funkcje.h"
 
-void WypelnijUkladyBP(KUkladyBP& ukladyBP)
-{
+void WypelnijUkladyBP(KUkladyBP& ukladyBP) {
     for (int l = 0; l < 3; ++l)
         for (int m = 0; m < 11; ++m) {
             ukladyBP[l][m].clear();

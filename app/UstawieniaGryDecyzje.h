@@ -12,7 +12,7 @@ struct KSytuacjaUstawien {
     bool czySieciowa = false;      // menuTrybRozgrywki "sieciowa"
     bool czyObserwator = false;    // the lobby's watcher flag
     bool czyStartEnable = false;
-    int ileLudzi = 1;              // seats with typ "czlowiek"
+    int ileLudzi = 1;  // seats with typ "czlowiek"
     std::string nazwaHosta;
 };
 

@@ -5,30 +5,23 @@
 
 namespace {
 
-bool Zawiera(const std::vector<std::string_view>& lista, std::string_view wartosc)
-{
+bool Zawiera(const std::vector<std::string_view>& lista, std::string_view wartosc) {
     return std::find(lista.begin(), lista.end(), wartosc) != lista.end();
 }
 
 // The profile's defaults, which a new profile has: these are what an unknown value becomes.
-std::string_view DomyslnaWartosc(std::string_view nazwaListy)
-{
-    if (nazwaListy == "cbCzas")
-        return "15";
-    if (nazwaListy == "cbPartie")
-        return "4";
-    if (nazwaListy == "cbKolorKamieni")
-        return "czerwony";
-    if (nazwaListy == "cbKolorStolu")
-        return "zielony";
+std::string_view DomyslnaWartosc(std::string_view nazwaListy) {
+    if (nazwaListy == "cbCzas") return "15";
+    if (nazwaListy == "cbPartie") return "4";
+    if (nazwaListy == "cbKolorKamieni") return "czerwony";
+    if (nazwaListy == "cbKolorStolu") return "zielony";
     const KOpcjaListy* opcja = OpcjaListy(nazwaListy);
     return opcja != nullptr ? opcja->wartosci.front() : std::string_view();
 }
 
-} // namespace
+}  // namespace
 
-const std::vector<KOpcjaListy>& OpcjeList()
-{
+const std::vector<KOpcjaListy>& OpcjeList() {
     static const std::vector<KOpcjaListy> opcje = {
         {"cbCzas", 3, {"10", "15", "20", "30", "60", "∞"}},
         {"cbPartie", 4, {"1", "2", "3", "4"}},
@@ -42,47 +35,36 @@ const std::vector<KOpcjaListy>& OpcjeList()
     return opcje;
 }
 
-const KOpcjaListy* OpcjaListy(std::string_view nazwa)
-{
+const KOpcjaListy* OpcjaListy(std::string_view nazwa) {
     for (const KOpcjaListy& o : OpcjeList())
-        if (o.nazwa == nazwa)
-            return &o;
+        if (o.nazwa == nazwa) return &o;
     return nullptr;
 }
 
-const std::vector<std::string_view>& PoziomyBotow()
-{
+const std::vector<std::string_view>& PoziomyBotow() {
     static const std::vector<std::string_view> poziomy = {Tekst(PoziomBota::amator), Tekst(PoziomBota::adept),
                                                           Tekst(PoziomBota::mistrz)};
     return poziomy;
 }
 
-int UstawienieBota(int i)
-{
-    return 5 + i;
-}
+int UstawienieBota(int i) { return 5 + i; }
 
-std::string WartoscListy(std::string_view nazwaListy, std::string_view wartosc)
-{
+std::string WartoscListy(std::string_view nazwaListy, std::string_view wartosc) {
     const KOpcjaListy* opcja = OpcjaListy(nazwaListy);
-    if (opcja == nullptr || Zawiera(opcja->wartosci, wartosc))
-        return std::string(wartosc);
+    if (opcja == nullptr || Zawiera(opcja->wartosci, wartosc)) return std::string(wartosc);
     return std::string(DomyslnaWartosc(nazwaListy));
 }
 
-PoziomBota PoziomBotaZListy(std::string_view wartosc)
-{
+PoziomBota PoziomBotaZListy(std::string_view wartosc) {
     const std::optional<PoziomBota> p = PoziomBotaZTekstu(wartosc);
     return p && CzyPoziomGry(*p) ? *p : PoziomBota::amator;
 }
 
-TypMahjonga TypMahjongaProfilu(std::string_view wartosc)
-{
+TypMahjonga TypMahjongaProfilu(std::string_view wartosc) {
     return TypMahjongaZTekstu(wartosc).value_or(RegulyGry().front().typ);
 }
 
-const std::vector<KRegulaGry>& RegulyGry()
-{
+const std::vector<KRegulaGry>& RegulyGry() {
     static const std::vector<KRegulaGry> reguly = {
         {TypMahjonga::chinski, "pChinski", "pChinskiScreen",
          "Chiński Oficjalny – odmiana ta łączy liczne mniej lub bardziej znane warianty mahjonga. Powstała "
@@ -106,27 +88,19 @@ const std::vector<KRegulaGry>& RegulyGry()
     return reguly;
 }
 
-const KRegulaGry& RegulaGry(TypMahjonga typ)
-{
-    return RegulyGry()[IndeksZasad(typ)];
-}
+const KRegulaGry& RegulaGry(TypMahjonga typ) { return RegulyGry()[IndeksZasad(typ)]; }
 
-bool CzyRegulaDoWyboru(TypMahjonga regula, TypMahjonga wybrana, bool czyTrybHosta)
-{
+bool CzyRegulaDoWyboru(TypMahjonga regula, TypMahjonga wybrana, bool czyTrybHosta) {
     return czyTrybHosta && regula != wybrana;
 }
 
-bool CzyListaOtwieralna(std::string_view nazwaListy, bool czyTrybHosta, bool czyMiejsceBota)
-{
-    if (nazwaListy == "cbCzas" || nazwaListy == "cbPartie")
-        return czyTrybHosta;
-    if (nazwaListy == "cbBots")
-        return czyTrybHosta && czyMiejsceBota;
+bool CzyListaOtwieralna(std::string_view nazwaListy, bool czyTrybHosta, bool czyMiejsceBota) {
+    if (nazwaListy == "cbCzas" || nazwaListy == "cbPartie") return czyTrybHosta;
+    if (nazwaListy == "cbBots") return czyTrybHosta && czyMiejsceBota;
     return OpcjaListy(nazwaListy) != nullptr;
 }
 
-KPoleHasla PoleHasla(bool czySieciowa, bool czyHost, bool czyTrybHosta, bool czyKlientGotowyDoGry)
-{
+KPoleHasla PoleHasla(bool czySieciowa, bool czyHost, bool czyTrybHosta, bool czyKlientGotowyDoGry) {
     KPoleHasla p;
     if (!czySieciowa) {
         p.oproznij = true;
@@ -148,34 +122,26 @@ KPoleHasla PoleHasla(bool czySieciowa, bool czyHost, bool czyTrybHosta, bool czy
     return p;
 }
 
-KRodzajGry RodzajGry(std::string_view wybor, bool czyTrybHosta, bool czySieciowa, bool czyRankingowa)
-{
+KRodzajGry RodzajGry(std::string_view wybor, bool czyTrybHosta, bool czySieciowa, bool czyRankingowa) {
     KRodzajGry r;
     if (!czyTrybHosta) {
         r.czyRankingowa = czyRankingowa;
-        if (!wybor.empty())
-            r.komunikat = "Rodzaj rozgrywki może zmienić tylko host, przed upublicznieniem gry.";
+        if (!wybor.empty()) r.komunikat = "Rodzaj rozgrywki może zmienić tylko host, przed upublicznieniem gry.";
         return r;
     }
     bool rankingowa = wybor.empty() ? czyRankingowa : wybor.starts_with("pRankingowa");
     if (rankingowa && !czySieciowa) {
         rankingowa = false;
-        if (!wybor.empty())
-            r.komunikat = "W grze pojedyńczej można rozegrać tylko grę towarzyską.";
+        if (!wybor.empty()) r.komunikat = "W grze pojedyńczej można rozegrać tylko grę towarzyską.";
     }
     r.czyRankingowa = rankingowa;
     r.zapiszUstawienie = czySieciowa;
     return r;
 }
 
-KZmianaPartii ZmianaPartii(std::string_view wybor, bool czySieciowa)
-{
-    if (czySieciowa && wybor != "1")
-        return {"1", "W grze sieciowej można rozegrać tylko pojedyńczą partię."};
+KZmianaPartii ZmianaPartii(std::string_view wybor, bool czySieciowa) {
+    if (czySieciowa && wybor != "1") return {"1", "W grze sieciowej można rozegrać tylko pojedyńczą partię."};
     return {std::string(wybor), {}};
 }
 
-int PozostalePartie(int ilePartii, int nrPartii)
-{
-    return ilePartii - nrPartii - 1;
-}
+int PozostalePartie(int ilePartii, int nrPartii) { return ilePartii - nrPartii - 1; }

@@ -57,8 +57,8 @@ bool CzyListaOtwieralna(std::string_view nazwaListy, bool czyTrybHosta, bool czy
 struct KPoleHasla {
     bool tylkoDoOdczytu = true;
     bool oproznij = false;
-    bool czyHasloProfilu = false; // shows the profile's table password
-    std::string powod;            // empty while it may be typed in
+    bool czyHasloProfilu = false;  // shows the profile's table password
+    std::string powod;             // empty while it may be typed in
     bool oproznijPoKlawiszu = false;
 };
 KPoleHasla PoleHasla(bool czySieciowa, bool czyHost, bool czyTrybHosta, bool czyKlientGotowyDoGry);
@@ -66,16 +66,16 @@ KPoleHasla PoleHasla(bool czySieciowa, bool czyHost, bool czyTrybHosta, bool czy
 // The kind-of-game radios after a click (or a refresh, without a choice).
 struct KRodzajGry {
     bool czyRankingowa = false;
-    bool zapiszUstawienie = false; // setting 17 and setRodzajRozgrywki take the choice
-    std::string komunikat;         // told to the player, empty for none
+    bool zapiszUstawienie = false;  // setting 17 and setRodzajRozgrywki take the choice
+    std::string komunikat;          // told to the player, empty for none
 };
 // `wybor`: "pTowarzyska", "pRankingowa" (or their "Label" areas), empty for a refresh.
 KRodzajGry RodzajGry(std::string_view wybor, bool czyTrybHosta, bool czySieciowa, bool czyRankingowa);
 
 // The number of hands a network game allows is 1: another choice is told and put back.
 struct KZmianaPartii {
-    std::string tekst;     // what the list shows after the change
-    std::string komunikat; // empty when the choice stands
+    std::string tekst;      // what the list shows after the change
+    std::string komunikat;  // empty when the choice stands
 };
 KZmianaPartii ZmianaPartii(std::string_view wybor, bool czySieciowa);
 

@@ -14,15 +14,15 @@ inline const QString tekstPytanieHasloProfilu = QStringLiteral("Wprowadź hasło
 inline const QString tekstNieprawidloweHasloProfilu = QStringLiteral("Nieprawidłowe hasło profilu.");
 
 struct KUstawieniaProfilu {
-    KListaProfili xmlProfileGraczy;   // the profiles as of the last WczytajProfile
-    QString setWybranyProfil;         // the chosen profile's name
-    QString setIpHosta;               // setting 1
-    QString setWlasneIp;              // this computer's address, found by the lobby
+    KListaProfili xmlProfileGraczy;  // the profiles as of the last WczytajProfile
+    QString setWybranyProfil;        // the chosen profile's name
+    QString setIpHosta;              // setting 1
+    QString setWlasneIp;             // this computer's address, found by the lobby
     QString setStylGraficzny = DomyslneUstawienieGracza(usStylGraficzny);
-    QString setLoginGracza;           // setting 14
-    QString setHasloGracza;           // setting 15, a digest
-    QString setHasloStolu;            // setting 16 or the one typed on the setup screen, a digest
-    int setRodzajRozgrywki = 0;       // setting 17; 0 in a single game
+    QString setLoginGracza;      // setting 14
+    QString setHasloGracza;      // setting 15, a digest
+    QString setHasloStolu;       // setting 16 or the one typed on the setup screen, a digest
+    int setRodzajRozgrywki = 0;  // setting 17; 0 in a single game
     // The profile whose password gate passed last. Publishing a table asks again unless it
     // is the chosen profile, so passing the gate of another profile unlocks nothing.
     QString profilZeSprawdzonymHaslem;

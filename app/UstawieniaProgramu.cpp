@@ -7,21 +7,20 @@
 
 namespace {
 
-std::filesystem::path Sciezka(const QString& plik) { return std::filesystem::path(QFile::encodeName(plik).toStdString()); }
+std::filesystem::path Sciezka(const QString& plik) {
+    return std::filesystem::path(QFile::encodeName(plik).toStdString());
+}
 
-} // namespace
+}  // namespace
 
-QString WczytajWybranyProfil(const QString& plikUstawien)
-{
+QString WczytajWybranyProfil(const QString& plikUstawien) {
     const IniFile ini(Sciezka(plikUstawien));
     return QString::fromStdString(ini.ReadString("menus", "wybranyProfil", ""));
 }
 
-bool ZapiszWybranyProfil(const QString& plikUstawien, const QString& nazwa)
-{
+bool ZapiszWybranyProfil(const QString& plikUstawien, const QString& nazwa) {
     IniFile ini(Sciezka(plikUstawien));
-    if (!ini.readable())
-        return false;
+    if (!ini.readable()) return false;
     ini.WriteString("menus", "wybranyProfil", nazwa.toStdString());
     return ini.UpdateFile();
 }

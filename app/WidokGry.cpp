@@ -9,30 +9,21 @@
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 
-void KWidokGry::RysujPlansze()
-{
-    okno_.grafika.Rysuj();
-}
+void KWidokGry::RysujPlansze() { okno_.grafika.Rysuj(); }
 
-void KWidokGry::PokazKomunikat(std::string_view tekst)
-{
+void KWidokGry::PokazKomunikat(std::string_view tekst) {
     ::PokazKomunikat(0, QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())), &okno_);
 }
 
-int KWidokGry::PokazWynikJednejPartii(const KPokazWyniku& pokaz)
-{
+int KWidokGry::PokazWynikJednejPartii(const KPokazWyniku& pokaz) {
     // made for this one page and gone when it closes
-    return PokazWynikPartii(pokaz, okno_.ustawienia.setTypMahjonga,
-                            IndexStyluKamieni(okno_.wyglad.setStylKamieni), &okno_);
+    return PokazWynikPartii(pokaz, okno_.ustawienia.setTypMahjonga, IndexStyluKamieni(okno_.wyglad.setStylKamieni),
+                            &okno_);
 }
 
-void KWidokGry::PrzetworzZdarzenia()
-{
-    QCoreApplication::processEvents();
-}
+void KWidokGry::PrzetworzZdarzenia() { QCoreApplication::processEvents(); }
 
-void KWidokGry::PokazUstawieniaMiedzyPartiami()
-{
+void KWidokGry::PokazUstawieniaMiedzyPartiami() {
     okno_.menuTypOknaUstawien = "rozgrywkowe";
     FOknoUstawieniaGry->czyTrybHosta = false;
     FOknoUstawieniaGry->Inicjuj();
@@ -40,8 +31,7 @@ void KWidokGry::PokazUstawieniaMiedzyPartiami()
     FOknoUstawieniaGry->show();
 }
 
-void KWidokGry::PokazMenuStartowe()
-{
+void KWidokGry::PokazMenuStartowe() {
     okno_.panRozgrywkaGL->hide();
     okno_.menuTypOknaStartowego = "startowe";
     FOknoStartowe->show();

@@ -12,36 +12,36 @@
 
 // A glyph text drawn onto the dialog's background: set "c" (red) when czerwony, else "z".
 struct KNapisWyniku {
-  QString tekst;
-  int x = 0, y = 0;
-  bool czerwony = false;
-  bool operator==(const KNapisWyniku&) const = default;
+    QString tekst;
+    int x = 0, y = 0;
+    bool czerwony = false;
+    bool operator==(const KNapisWyniku&) const = default;
 };
 
 // One tile picture of a winning meld.
 struct KKamienWyniku {
-  QString obraz;  // "K5_1": kind, "_", tile style
-  QRect miejsce;
-  int nrUkladu = 0;
-  bool operator==(const KKamienWyniku&) const = default;
+    QString obraz;  // "K5_1": kind, "_", tile style
+    QRect miejsce;
+    int nrUkladu = 0;
+    bool operator==(const KKamienWyniku&) const = default;
 };
 
 // One scoring element of the list.
 struct KPozycjaPremii {
-  QString nazwa;
-  QString opis;
-  QString punkty;  // its value under the rule set in play
-  bool operator==(const KPozycjaPremii&) const = default;
+    QString nazwa;
+    QString opis;
+    QString punkty;  // its value under the rule set in play
+    bool operator==(const KPozycjaPremii&) const = default;
 };
 
 struct KWidokWyniku {
-  std::vector<KNapisWyniku> naglowek;  // the line at the top, piece by piece
-  std::vector<KKamienWyniku> kamienie;
-  std::vector<KNapisWyniku> tabela;    // column and row headings, payments, totals
-  KNapisWyniku strona;                 // "2 z 4"
-  std::vector<KPozycjaPremii> premie;
-  bool czyPoprzednia = false;
-  bool czyNastepna = false;
+    std::vector<KNapisWyniku> naglowek;  // the line at the top, piece by piece
+    std::vector<KKamienWyniku> kamienie;
+    std::vector<KNapisWyniku> tabela;  // column and row headings, payments, totals
+    KNapisWyniku strona;               // "2 z 4"
+    std::vector<KPozycjaPremii> premie;
+    bool czyPoprzednia = false;
+    bool czyNastepna = false;
 };
 
 // The width glyph text takes (SzerokoscTekstuNaObrazku in the game).
@@ -49,7 +49,8 @@ using MiaraNapisu = std::function<int(const QString&)>;
 
 // typ is the rule set; stylKamieni 0..2. Element numbers
 // outside the catalogue and tiles of unknown kinds are left out.
-KWidokWyniku ZbudujWidokWyniku(const KPokazWyniku& pokaz, TypMahjonga typ, int stylKamieni, const MiaraNapisu& szerokosc);
+KWidokWyniku ZbudujWidokWyniku(const KPokazWyniku& pokaz, TypMahjonga typ, int stylKamieni,
+                               const MiaraNapisu& szerokosc);
 
 // The unit after the hand's value: "punkt"/"punktów", "fan", "yaku", or
 // "podwojeń"/"podwojeniem"/"podwojeniami".
@@ -57,9 +58,9 @@ QString JednostkaPunktow(TypMahjonga typMahjonga, int punkty);
 
 // The place of one element of the list, counted from the list's top.
 struct KWierszPremii {
-  int goraOpisu = 0;   // the description label's top
-  KNapisWyniku nazwa;  // set "z"
-  KNapisWyniku punkty;
+    int goraOpisu = 0;   // the description label's top
+    KNapisWyniku nazwa;  // set "z"
+    KNapisWyniku punkty;
 };
 
 // The list from element `od` on: the description's measured height (wysokoscOpisu) and

@@ -27,15 +27,11 @@ constexpr int jakoscJpeg = 90;
 // under the first), and lets it be used again however the save ends.
 class KBlokadaOkna {
 public:
-    explicit KBlokadaOkna(QWidget* okno) : okno_(okno)
-    {
-        if (okno_ != nullptr)
-            okno_->setEnabled(false);
+    explicit KBlokadaOkna(QWidget* okno) : okno_(okno) {
+        if (okno_ != nullptr) okno_->setEnabled(false);
     }
-    ~KBlokadaOkna()
-    {
-        if (okno_ != nullptr)
-            okno_->setEnabled(true);
+    ~KBlokadaOkna() {
+        if (okno_ != nullptr) okno_->setEnabled(true);
     }
     KBlokadaOkna(const KBlokadaOkna&) = delete;
     KBlokadaOkna& operator=(const KBlokadaOkna&) = delete;
@@ -46,54 +42,45 @@ private:
 
 // The picture beside a saved game. A picture that cannot be written must not stay as the
 // picture of another game of the same name: the old one is then removed.
-void ZapiszObraz(const std::filesystem::path& folder, const QString& nazwa, const QByteArray& jpeg)
-{
+void ZapiszObraz(const std::filesystem::path& folder, const QString& nazwa, const QByteArray& jpeg) {
     const auto plik = SciezkaZapisu(folder, (nazwa + ".jpg").toStdString());
-    if (!plik)
-        return;
+    if (!plik) return;
     if (jpeg.isEmpty() || !ZapiszPlikAtomowo(*plik, std::string_view(jpeg.constData(), std::size_t(jpeg.size())))) {
         std::error_code blad;
         std::filesystem::remove(*plik, blad);
     }
 }
 
-} // namespace
+}  // namespace
 
-bool CzyPoprawnaNazwaZapisu(const QString& nazwa)
-{
+bool CzyPoprawnaNazwaZapisu(const QString& nazwa) {
     return !nazwa.isEmpty() && nazwa.size() <= najdluzszaNazwa && nazwa.trimmed() == nazwa &&
            NiedozwoloneZnaki(nazwa).isEmpty();
 }
 
-QString DomyslnaNazwaZapisu(const QString& typMahjonga, const QDateTime& czas)
-{
+QString DomyslnaNazwaZapisu(const QString& typMahjonga, const QDateTime& czas) {
     const QDate d = czas.date();
     const QTime t = czas.time();
     return QString::fromStdString(::DomyslnaNazwaZapisu(typMahjonga.toStdString(), d.day(), d.month(), d.year(),
                                                         t.hour(), t.minute(), t.second()));
 }
 
-QByteArray ObrazStoluJpeg(const QImage& obraz)
-{
+QByteArray ObrazStoluJpeg(const QImage& obraz) {
     QByteArray jpeg;
-    if (obraz.isNull())
-        return jpeg;
+    if (obraz.isNull()) return jpeg;
     QBuffer bufor(&jpeg);
     bufor.open(QIODevice::WriteOnly);
-    if (!obraz.save(&bufor, "JPG", jakoscJpeg))
-        jpeg.clear();
+    if (!obraz.save(&bufor, "JPG", jakoscJpeg)) jpeg.clear();
     return jpeg;
 }
 
-bool ZapiszGre(QWidget* wlasciciel)
-{
+bool ZapiszGre(QWidget* wlasciciel) {
     TFOknoGlowne& okno = *FOknoGlowne;
-    const QString domyslna =
-        DomyslnaNazwaZapisu(QString::fromStdString(std::string(Tekst(okno.ustawienia.setTypMahjonga))), QDateTime::currentDateTime());
+    const QString domyslna = DomyslnaNazwaZapisu(
+        QString::fromStdString(std::string(Tekst(okno.ustawienia.setTypMahjonga))), QDateTime::currentDateTime());
     const QString nazwa = PobierzWartosc(1, QString::fromUtf8("Wprowadź nazwę gry do zapisania:"), domyslna,
                                          najdluzszaNazwa, 0, wlasciciel);
-    if (nazwa.isEmpty())
-        return false;
+    if (nazwa.isEmpty()) return false;
     if (!CzyPoprawnaNazwaZapisu(nazwa)) {
         PokazKomunikat(0, QString::fromUtf8("Niedozwolone znaki w nazwie: ") + NiedozwoloneZnaki(nazwa), wlasciciel);
         return false;
@@ -118,10 +105,8 @@ bool ZapiszGre(QWidget* wlasciciel)
         KZapisGry zapis(okno.rozgrywka, okno.ustawienia, sterownik, sciezki.folderZapisanychGier);
         zapisana = zapis.ZapiszRozgrywke((nazwa + ".ini").toStdString(), postep);
     }
-    if (botCzekal)
-        sterownik.tmOpoznijBota.Wlacz();
-    if (graTrwala)
-        sterownik.tmRozgrywka.Wlacz();
+    if (botCzekal) sterownik.tmOpoznijBota.Wlacz();
+    if (graTrwala) sterownik.tmRozgrywka.Wlacz();
     if (!zapisana) {
         PokazKomunikat(0, QString::fromUtf8("Nie udało się zapisać gry. Spróbuj ponownie."), wlasciciel);
         return false;

@@ -32,8 +32,7 @@ namespace {
 void Zakoncz(int kod, const QString& komunikat);
 
 // A profile made and chosen, as a player would have it after the profiles screen.
-void WybierzNowyProfil()
-{
+void WybierzNowyProfil() {
     const QString nazwa = QStringLiteral("Ala");
     DodajProfil(QString::fromStdString(sciezki.plikProfili.string()),
                 UstawieniaNowegoProfilu(nazwa, QString(), QString(), QString()));
@@ -46,8 +45,8 @@ void WybierzNowyProfil()
 constexpr int opoznienieZrzutuMs = 1500;
 
 // How each state is reached from the start menu.
-const std::map<QString, std::function<void()>>& Stany()
-{
+const std::map<QString, std::function<void()>>& Stany() {
+    // clang-format off
     static const std::map<QString, std::function<void()>> stany = {
         {"start", [] {}},
         // A single game played on until the player may claim a discard: the claim buttons lit.
@@ -108,57 +107,48 @@ const std::map<QString, std::function<void()>>& Stany()
              FOknoStartowe->Uruchom(pmSieciowa);
          }},
     };
+    // clang-format on
     return stany;
 }
 
-void Zakoncz(int kod, const QString& komunikat)
-{
-    if (!komunikat.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(komunikat));
+void Zakoncz(int kod, const QString& komunikat) {
+    if (!komunikat.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(komunikat));
     QCoreApplication::exit(kod);
 }
 
-void ZrobZrzut(const QString& plik)
-{
+void ZrobZrzut(const QString& plik) {
     QScreen* ekran = QGuiApplication::primaryScreen();
     const QImage obraz = ekran != nullptr ? ekran->grabWindow(0).toImage() : QImage();
-    if (obraz.isNull() || !obraz.save(plik, "PNG"))
-        return Zakoncz(2, "screenshot: cannot save " + plik);
+    if (obraz.isNull() || !obraz.save(plik, "PNG")) return Zakoncz(2, "screenshot: cannot save " + plik);
     Zakoncz(0, {});
 }
 
-} // namespace
+}  // namespace
 
-QStringList StanyZrzutu()
-{
+QStringList StanyZrzutu() {
     QStringList nazwy;
-    for (const auto& [nazwa, przygotuj] : Stany())
-        nazwy << nazwa;
+    for (const auto& [nazwa, przygotuj] : Stany()) nazwy << nazwa;
     return nazwy;
 }
 
-bool PrzygotujStanZrzutu(const QString& stan)
-{
+bool PrzygotujStanZrzutu(const QString& stan) {
     const auto znany = Stany().find(stan);
-    if (znany == Stany().end())
-        return false;
+    if (znany == Stany().end()) return false;
     znany->second();
     return true;
 }
 
-bool ZaplanujZrzutEkranu()
-{
+bool ZaplanujZrzutEkranu() {
     const QString wartosc = qEnvironmentVariable("QUORVANE_ZRZUT");
-    if (wartosc.isEmpty())
-        return false;
+    if (wartosc.isEmpty()) return false;
     const qsizetype dwukropek = wartosc.indexOf(':');
     const QString stan = wartosc.left(dwukropek);
     const QString plik = dwukropek < 0 ? QString() : wartosc.mid(dwukropek + 1);
     const auto znany = Stany().find(stan);
     if (plik.isEmpty() || znany == Stany().end()) {
         QTimer::singleShot(0, [wartosc] {
-            Zakoncz(2, "screenshot: expected STATE:FILE.png with STATE one of "
-                           + StanyZrzutu().join(", ") + ", got " + wartosc);
+            Zakoncz(2, "screenshot: expected STATE:FILE.png with STATE one of " + StanyZrzutu().join(", ") + ", got " +
+                           wartosc);
         });
         return true;
     }

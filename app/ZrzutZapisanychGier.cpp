@@ -19,8 +19,7 @@
 namespace {
 
 // The table of a hand in progress as its panel draws it, the picture a save stores.
-QImage ObrazStolu(KStolPokazowy& stol)
-{
+QImage ObrazStolu(KStolPokazowy& stol) {
     KWygladStolu wyglad;
     KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);
     KPanelRozgrywkiGL panel(grafika);
@@ -31,8 +30,7 @@ QImage ObrazStolu(KStolPokazowy& stol)
     return panel.grabFramebuffer();
 }
 
-void ZapiszPrzykladowaGre(const std::string& nazwa, std::uint32_t ziarno, TypMahjonga zasady)
-{
+void ZapiszPrzykladowaGre(const std::string& nazwa, std::uint32_t ziarno, TypMahjonga zasady) {
     KStolPokazowy stol;
     RozegrajPokazowo(stol, ziarno, 18, zasady);
     KZegaryRozgrywki zegary;
@@ -43,14 +41,12 @@ void ZapiszPrzykladowaGre(const std::string& nazwa, std::uint32_t ziarno, TypMah
         return;
     }
     const QString obraz = QString::fromStdString((sciezki.folderZapisanychGier / (nazwa + ".jpg")).string());
-    if (!ObrazStolu(stol).save(obraz, "JPG"))
-        std::fprintf(stderr, "screenshot: cannot save %s\n", qPrintable(obraz));
+    if (!ObrazStolu(stol).save(obraz, "JPG")) std::fprintf(stderr, "screenshot: cannot save %s\n", qPrintable(obraz));
 }
 
-} // namespace
+}  // namespace
 
-void PokazPrzykladoweZapisaneGry()
-{
+void PokazPrzykladoweZapisaneGry() {
     ZapiszPrzykladowaGre("chinski 14-12-2026 9-41-5", 20261214, TypMahjonga::chinski);
     ZapiszPrzykladowaGre("Wieczór z Alą", 7, TypMahjonga::hongkong);
     FOknoStartowe->hide();

@@ -20,8 +20,7 @@ namespace {
 class ZapisanaGra {
 public:
     ZapisanaGra()
-        : folder_(std::filesystem::temp_directory_path() / ("quorvane-bench-ini-" + std::to_string(::getpid())))
-    {
+        : folder_(std::filesystem::temp_directory_path() / ("quorvane-bench-ini-" + std::to_string(::getpid()))) {
         UstawZiarnoLosowania(3);
         auto s = std::make_unique<StolRozdania>();
         s->u.setTypMahjonga = TypMahjonga::chinski;
@@ -58,8 +57,7 @@ private:
 };
 
 // Reads the file and then every key of every section, as the saved-game loader does.
-void WczytanieIOdczytWszystkichKluczy(benchmark::State& state)
-{
+void WczytanieIOdczytWszystkichKluczy(benchmark::State& state) {
     const ZapisanaGra gra;
     std::int64_t klucze = 0;
     for (auto _ : state) {
@@ -74,23 +72,19 @@ void WczytanieIOdczytWszystkichKluczy(benchmark::State& state)
 }
 
 // The reads alone, on a file already in memory.
-void OdczytWszystkichKluczy(benchmark::State& state)
-{
+void OdczytWszystkichKluczy(benchmark::State& state) {
     const ZapisanaGra gra;
     const IniFile ini(gra.plik());
     std::vector<std::pair<std::string, std::string>> klucze;
     for (const auto& sekcja : ini.ReadSections())
-        for (const auto& klucz : ini.ReadSection(sekcja))
-            klucze.emplace_back(sekcja, klucz);
+        for (const auto& klucz : ini.ReadSection(sekcja)) klucze.emplace_back(sekcja, klucz);
     for (auto _ : state)
-        for (const auto& [sekcja, klucz] : klucze)
-            benchmark::DoNotOptimize(ini.ReadString(sekcja, klucz));
+        for (const auto& [sekcja, klucz] : klucze) benchmark::DoNotOptimize(ini.ReadString(sekcja, klucz));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(klucze.size()));
 }
 
 // The whole load: file, every value, the checks, the record replaced.
-void WczytajRozgrywke(benchmark::State& state)
-{
+void WczytajRozgrywke(benchmark::State& state) {
     const ZapisanaGra gra;
     KRozgrywka r;
     KUstawienia u;
@@ -98,12 +92,11 @@ void WczytajRozgrywke(benchmark::State& state)
     KZapisGry zapis(r, u, zegary, gra.folder());
     KBezPostepu okno;
     for (auto _ : state)
-        if (!zapis.WczytajRozgrywke("gra.ini", okno))
-            state.SkipWithError(zapis.Blad().c_str());
+        if (!zapis.WczytajRozgrywke("gra.ini", okno)) state.SkipWithError(zapis.Blad().c_str());
     state.SetItemsProcessed(state.iterations());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(WczytanieIOdczytWszystkichKluczy)->Unit(benchmark::kMillisecond);
 BENCHMARK(OdczytWszystkichKluczy)->Unit(benchmark::kMillisecond);

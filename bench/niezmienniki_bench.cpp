@@ -30,8 +30,7 @@ void BezZmian(benchmark::State& state) {
         state.SkipWithError("the dealt hand breaks a rule");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(straznik.Sprawdz(s.r).size());
+    for (auto _ : state) benchmark::DoNotOptimize(straznik.Sprawdz(s.r).size());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BezZmian);
@@ -73,13 +72,11 @@ BENCHMARK(OdrzutIPowrot);
 void Przebieg(benchmark::State& state) {
     StolStraznika s;
     const int martwe = static_cast<int>(state.range(0));
-    for (int i = 0; i < martwe; ++i)
-        s.r.martwe[i] = i;
+    for (int i = 0; i < martwe; ++i) s.r.martwe[i] = i;
     KKopiaRekordu kopia;
     KopiujRekord(s.r, kopia);
     KRoznice roznice;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PorownajRekord(s.r, kopia, roznice));
+    for (auto _ : state) benchmark::DoNotOptimize(PorownajRekord(s.r, kopia, roznice));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(Przebieg)->Arg(0)->Arg(40);

@@ -16,7 +16,8 @@ void Wykrywaj(benchmark::State& state, KOcenianaReka reka) {
 }
 
 void ZwyklaReka(benchmark::State& state) {
-    Wykrywaj(state, {"K1K2K3 L4L5L6 B7B7B7 K5K6K7 WeWe", "zakr zakr odkr zakr zakr", "Cs", TypMahjonga::chinski, 1, 'S'});
+    Wykrywaj(state,
+             {"K1K2K3 L4L5L6 B7B7B7 K5K6K7 WeWe", "zakr zakr odkr zakr zakr", "Cs", TypMahjonga::chinski, 1, 'S'});
 }
 void RekaZPungami(benchmark::State& state) {
     Wykrywaj(state, {"K2K2K2 L5L5L5 B8B8B8 ScScSc WeWe", "zakr zakr zakr zakr zakr", "", TypMahjonga::chinski, 0, 'E'});

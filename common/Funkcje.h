@@ -13,10 +13,8 @@
 #include "Losowanie.h"
 
 // 1..n uniformly; 0 when n <= 0. Inline: bots and the bot delay draw at every step.
-inline int Losuj(int n)
-{
-    if (n <= 0)
-        return 0;
+inline int Losuj(int n) {
+    if (n <= 0) return 0;
     return static_cast<int>(LosujZakres(static_cast<std::uint32_t>(n))) + 1;
 }
 // Fills tablica[0..n] with a uniform random permutation of 0..n (tablica needs n+1 slots).
@@ -26,8 +24,7 @@ void PotasujTablice(std::span<int> tablica, int n);
 // Appends every k-element combination of n items to lista, as letter texts ("a" is item 1),
 // in lexicographic order. The top call is GenerujKombinacje(n, k, 1, 1, {}, lista).
 // praca is taken by value: the caller's array never changes. k must not exceed 29.
-void GenerujKombinacje(int n, int k, int p, int s, std::array<int, 30> praca,
-                       std::vector<std::string>& lista);
+void GenerujKombinacje(int n, int k, int p, int s, std::array<int, 30> praca, std::vector<std::string>& lista);
 
 // Trims characters <= ' ' from both ends, then cuts at every separator; empty fields are
 // kept and an empty or blank text gives one empty field.

@@ -20,15 +20,14 @@ public:
     // False when the file existed but could not be read.
     bool readable() const { return czytelny_; }
 
-    std::string ReadString(std::string_view sekcja, std::string_view klucz,
-                           std::string_view domyslna = {}) const;
+    std::string ReadString(std::string_view sekcja, std::string_view klucz, std::string_view domyslna = {}) const;
     // The value as a whole number; the default when missing or not a number.
     int ReadInteger(std::string_view sekcja, std::string_view klucz, int domyslna) const;
     bool ReadBool(std::string_view sekcja, std::string_view klucz, bool domyslna) const;
     bool SectionExists(std::string_view sekcja) const;
     bool ValueExists(std::string_view sekcja, std::string_view klucz) const;
     std::vector<std::string> ReadSections() const;
-    std::vector<std::string> ReadSection(std::string_view sekcja) const; // key names
+    std::vector<std::string> ReadSection(std::string_view sekcja) const;  // key names
 
     // Changes are kept in memory until UpdateFile writes them.
     void WriteString(std::string_view sekcja, std::string_view klucz, std::string_view wartosc);
@@ -66,7 +65,7 @@ private:
     std::filesystem::path plik_;
     std::vector<std::string> poczatek_;
     std::vector<Sekcja> sekcje_;
-    std::unordered_map<std::string, std::size_t> indeksSekcji_; // lower-case name -> first section
+    std::unordered_map<std::string, std::size_t> indeksSekcji_;  // lower-case name -> first section
     bool czytelny_ = true;
     bool konceCrLf_ = false;  // the file's first line ends in CR LF
 };

@@ -22,16 +22,13 @@ inline thread_local bool zasiany = false;
 // One step of the generator from state s.
 constexpr std::uint32_t KrokLosowania(std::uint32_t s) { return s * 134775813u + 1u; }
 // The draw in 0..m-1 that state s gives: the top 32 bits of s * m.
-constexpr std::uint32_t ZakresZeStanu(std::uint32_t s, std::uint32_t m)
-{
+constexpr std::uint32_t ZakresZeStanu(std::uint32_t s, std::uint32_t m) {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(s) * m) >> 32);
 }
 
 // One draw in 0..m-1 (0 when m is 0): one step, then the top 32 bits of state * m.
-inline std::uint32_t LosujZakres(std::uint32_t m)
-{
-    if (!losowanie::zasiany)
-        ZasiejZZegara();
+inline std::uint32_t LosujZakres(std::uint32_t m) {
+    if (!losowanie::zasiany) ZasiejZZegara();
     losowanie::stan = KrokLosowania(losowanie::stan);
     return ZakresZeStanu(losowanie::stan, m);
 }

@@ -15,19 +15,20 @@ constexpr std::uint32_t K[64] = {
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
 };
 
+// clang-format off
 constexpr int S[64] = {
     7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
     5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20, 5, 9, 14, 20,
     4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
     6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21,
 };
+// clang-format on
 
 constexpr std::uint8_t padding[64] = {0x80};
 
 std::uint32_t rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
-std::string hex(const std::uint8_t* bajty, std::size_t ile, const char* cyfry)
-{
+std::string hex(const std::uint8_t* bajty, std::size_t ile, const char* cyfry) {
     std::string wynik;
     for (std::size_t i = 0; i < ile; ++i) {
         wynik += cyfry[bajty[i] >> 4];
@@ -39,17 +40,15 @@ std::string hex(const std::uint8_t* bajty, std::size_t ile, const char* cyfry)
 constexpr const char* wielkie = "0123456789ABCDEF";
 constexpr const char* male = "0123456789abcdef";
 
-} // namespace
+}  // namespace
 
-void TMD5::Init()
-{
+void TMD5::Init() {
     FContextState = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
     FContextCount = {0, 0};
     FContextBuffer.fill(0);
 }
 
-void TMD5::Transform(const std::uint8_t* blok)
-{
+void TMD5::Transform(const std::uint8_t* blok) {
     std::uint32_t x[16];
     for (int i = 0; i < 16; ++i)
         x[i] = std::uint32_t(blok[4 * i]) | (std::uint32_t(blok[4 * i + 1]) << 8) |
@@ -83,8 +82,7 @@ void TMD5::Transform(const std::uint8_t* blok)
     FContextState[3] += d;
 }
 
-void TMD5::Update(const std::uint8_t* bajty, std::size_t dlugosc)
-{
+void TMD5::Update(const std::uint8_t* bajty, std::size_t dlugosc) {
     std::size_t wBuforze = (FContextCount[0] >> 3) & 0x3F;
     const std::uint64_t bity = static_cast<std::uint64_t>(dlugosc) << 3;
     const std::uint32_t stary = FContextCount[0];
@@ -96,22 +94,17 @@ void TMD5::Update(const std::uint8_t* bajty, std::size_t dlugosc)
     if (dlugosc >= brakuje) {
         std::memcpy(FContextBuffer.data() + wBuforze, bajty, brakuje);
         Transform(FContextBuffer.data());
-        for (i = brakuje; i + 63 < dlugosc; i += 64)
-            Transform(bajty + i);
+        for (i = brakuje; i + 63 < dlugosc; i += 64) Transform(bajty + i);
         wBuforze = 0;
     }
-    if (i < dlugosc)
-        std::memcpy(FContextBuffer.data() + wBuforze, bajty + i, dlugosc - i);
+    if (i < dlugosc) std::memcpy(FContextBuffer.data() + wBuforze, bajty + i, dlugosc - i);
 }
 
-void TMD5::Update(std::string_view tekst)
-{
-    if (!tekst.empty())
-        Update(reinterpret_cast<const std::uint8_t*>(tekst.data()), tekst.size());
+void TMD5::Update(std::string_view tekst) {
+    if (!tekst.empty()) Update(reinterpret_cast<const std::uint8_t*>(tekst.data()), tekst.size());
 }
 
-std::array<std::uint8_t, 16> TMD5::Final()
-{
+std::array<std::uint8_t, 16> TMD5::Final() {
     std::uint8_t licznik[8];
     for (int i = 0; i < 4; ++i) {
         licznik[i] = static_cast<std::uint8_t>(FContextCount[0] >> (8 * i));
@@ -122,19 +115,16 @@ std::array<std::uint8_t, 16> TMD5::Final()
     Update(licznik, 8);
     std::array<std::uint8_t, 16> wynik{};
     for (int w = 0; w < 4; ++w)
-        for (int i = 0; i < 4; ++i)
-            wynik[4 * w + i] = static_cast<std::uint8_t>(FContextState[w] >> (8 * i));
+        for (int i = 0; i < 4; ++i) wynik[4 * w + i] = static_cast<std::uint8_t>(FContextState[w] >> (8 * i));
     return wynik;
 }
 
-std::string TMD5::AsString()
-{
+std::string TMD5::AsString() {
     const auto d = Final();
     return hex(d.data(), d.size(), wielkie);
 }
 
-std::string TMD5::AsGUID()
-{
+std::string TMD5::AsGUID() {
     const auto d = Final();
     std::string guid(1, '{');
     guid.append(hex(d.data(), 4, wielkie)).push_back('-');
@@ -145,15 +135,13 @@ std::string TMD5::AsGUID()
     return guid;
 }
 
-std::string SkrotMD5(std::string_view tekst)
-{
+std::string SkrotMD5(std::string_view tekst) {
     TMD5 md5;
     md5.Update(tekst);
     const auto d = md5.Final();
     return hex(d.data(), d.size(), male);
 }
 
-std::string SkrotMD5ZSola(std::string_view tekst, std::string_view sol)
-{
+std::string SkrotMD5ZSola(std::string_view tekst, std::string_view sol) {
     return SkrotMD5(SkrotMD5(sol) + std::string(tekst));
 }

@@ -11,44 +11,37 @@ struct ParaLiter {
 
 // Latin-1 letters map by a fixed offset of 0x20; the Polish letters outside Latin-1 are
 // listed one by one.
+// clang-format off
 constexpr ParaLiter polskie[] = {
     {U'ą', U'Ą'}, {U'ć', U'Ć'}, {U'ę', U'Ę'}, {U'ł', U'Ł'}, {U'ń', U'Ń'},
     {U'ś', U'Ś'}, {U'ź', U'Ź'}, {U'ż', U'Ż'},
 };
+// clang-format on
 
-char32_t wielka(char32_t c)
-{
-    if (c >= U'a' && c <= U'z')
-        return c - 0x20;
-    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7))
-        return c - 0x20;
+char32_t wielka(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
     for (const auto& p : polskie)
-        if (p.mala == c)
-            return p.wielka;
+        if (p.mala == c) return p.wielka;
     return c;
 }
 
-char32_t mala(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-        return c + 0x20;
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return c + 0x20;
+char32_t mala(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
     for (const auto& p : polskie)
-        if (p.wielka == c)
-            return p.mala;
+        if (p.wielka == c) return p.mala;
     return c;
 }
 
 // Decodes one UTF-8 character at position i; invalid bytes come back as themselves so
 // that nothing is lost when text is not valid UTF-8.
-char32_t dekoduj(std::string_view t, std::size_t& i)
-{
+char32_t dekoduj(std::string_view t, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(t[i]);
     int dlugosc = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
     if (dlugosc == 0 || i + dlugosc > t.size()) {
         ++i;
-        return 0x110000 + b0; // marks a raw byte
+        return 0x110000 + b0;  // marks a raw byte
     }
     char32_t c = dlugosc == 1 ? b0 : b0 & (0x7F >> dlugosc);
     for (int k = 1; k < dlugosc; ++k) {
@@ -70,8 +63,7 @@ char32_t dekoduj(std::string_view t, std::size_t& i)
     return c;
 }
 
-void koduj(char32_t c, std::string& wynik)
-{
+void koduj(char32_t c, std::string& wynik) {
     if (c >= 0x110000) {
         wynik += static_cast<char>(c - 0x110000);
     } else if (c < 0x80) {
@@ -92,18 +84,16 @@ void koduj(char32_t c, std::string& wynik)
 }
 
 template <typename F>
-std::string mapuj(std::string_view tekst, F f, std::size_t ile = std::string_view::npos)
-{
+std::string mapuj(std::string_view tekst, F f, std::size_t ile = std::string_view::npos) {
     std::string wynik;
     wynik.reserve(tekst.size());
     std::size_t i = 0;
-    for (std::size_t n = 0; i < tekst.size() && n < ile; ++n)
-        koduj(f(dekoduj(tekst, i)), wynik);
+    for (std::size_t n = 0; i < tekst.size() && n < ile; ++n) koduj(f(dekoduj(tekst, i)), wynik);
     wynik.append(tekst.substr(i));
     return wynik;
 }
 
-} // namespace
+}  // namespace
 
 std::string DoWielkich(std::string_view tekst) { return mapuj(tekst, wielka); }
 
@@ -111,8 +101,7 @@ std::string DoMalych(std::string_view tekst) { return mapuj(tekst, mala); }
 
 std::string PierwszaWielkaLitera(std::string_view tekst) { return mapuj(tekst, wielka, 1); }
 
-bool RowneBezWielkosci(std::string_view a, std::string_view b)
-{
+bool RowneBezWielkosci(std::string_view a, std::string_view b) {
     if (a.size() == b.size()) {
         bool ascii = true;
         for (std::size_t i = 0; i < a.size(); ++i) {
@@ -122,22 +111,17 @@ bool RowneBezWielkosci(std::string_view a, std::string_view b)
                 ascii = false;
                 break;
             }
-            if (mala(ca) != mala(cb))
-                return false;
+            if (mala(ca) != mala(cb)) return false;
         }
-        if (ascii)
-            return true;
+        if (ascii) return true;
     }
     return DoMalych(a) == DoMalych(b);
 }
 
-std::string Przytnij(std::string_view tekst)
-{
+std::string Przytnij(std::string_view tekst) {
     std::size_t b = 0;
     std::size_t e = tekst.size();
-    while (b < e && static_cast<unsigned char>(tekst[b]) <= ' ')
-        ++b;
-    while (e > b && static_cast<unsigned char>(tekst[e - 1]) <= ' ')
-        --e;
+    while (b < e && static_cast<unsigned char>(tekst[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(tekst[e - 1]) <= ' ') --e;
     return std::string(tekst.substr(b, e - b));
 }

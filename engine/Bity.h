@@ -58,7 +58,9 @@ private:
 
 // Eight bytes, each 0 or 1, gathered into the eight low bits, byte i into bit i: a
 // multiplication moves every byte's bit into the top byte.
-constexpr unsigned BajtyNaBity(std::uint64_t bajty) { return static_cast<unsigned>((bajty * 0x0102040810204080u) >> 56); }
+constexpr unsigned BajtyNaBity(std::uint64_t bajty) {
+    return static_cast<unsigned>((bajty * 0x0102040810204080u) >> 56);
+}
 
 // Four 32-bit numbers as one 16-byte vector, which every x86-64 processor has (SSE2):
 // compared and masked four at a time with the plain operators.

@@ -71,7 +71,6 @@ constexpr std::array<std::int8_t, RZEDY_STANOW> grupyStanow = [] {
     return g;
 }();
 
-
 // The key of a tile: its group and kind, from 1 up; 0 when the tile leaves the hand.
 std::uint8_t KluczKamienia(const KKamien& k) {
     const int grupa = grupyStanow[static_cast<std::uint8_t>(k.stan.stan())];
@@ -232,8 +231,7 @@ void KGracz::OdkryjRodzaj(KKamienie& kamienie, KRodzaj rodzaj, int nrUkladu) con
     }
 }
 
-bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool czySelfKong,
-                               bool czyUlepszanie) {
+bool KGracz::PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool czySelfKong, bool czyUlepszanie) {
     if (czyUlepszanie && !uklad.empty()) {
         const KRodzaj k(KamienUkladu(uklad, 1));
         if (k.empty()) return false;

@@ -16,7 +16,7 @@
 #include "Uklad.h"
 
 inline constexpr int LICZBA_GRACZY = 4;
-inline constexpr int SLOTY_REKI = 18;      // 14 tiles and one more per kong
+inline constexpr int SLOTY_REKI = 18;  // 14 tiles and one more per kong
 inline constexpr int SLOTY_PREMIOWE = 8;
 inline constexpr int SLOTY_UKLADOW = 5;
 
@@ -97,25 +97,28 @@ public:
     RodzajGracza typ = RodzajGracza::bot;
     PoziomBota poziom = PoziomBota::brak;
     int punkty = 0;
-    int numer = 0;        // the seat 0..3
-    std::string strona;   // the seat wind "E", "S", "W" or "N"
-    std::string licytuje; // the bid on the current discard: empty, "pas" or a meld text
-    std::array<int, SLOTY_REKI> reka;         // tile numbers, -1 for an empty slot
-    std::array<int, SLOTY_PREMIOWE> premiowe; // bonus tiles set aside, -1 for an empty slot
+    int numer = 0;                             // the seat 0..3
+    std::string strona;                        // the seat wind "E", "S", "W" or "N"
+    std::string licytuje;                      // the bid on the current discard: empty, "pas" or a meld text
+    std::array<int, SLOTY_REKI> reka;          // tile numbers, -1 for an empty slot
+    std::array<int, SLOTY_PREMIOWE> premiowe;  // bonus tiles set aside, -1 for an empty slot
     std::vector<std::string> mozliweMahjongi;
     std::vector<std::string> mozliweKongi;
     std::vector<std::string> mozliwePungi;
     std::vector<std::string> mozliweChowy;
     std::vector<std::string> mozliwePary;
     std::vector<std::string> mozliweUklady;
-    std::uint64_t rodzajeWUkladach = 0;       // bit k: kind k is in a meld the last analysis found
+    std::uint64_t rodzajeWUkladach = 0;  // bit k: kind k is in a meld the last analysis found
     std::array<KUklad, SLOTY_UKLADOW> ukladyOdkryte;
-    std::vector<std::string> mozliwePremie;   // catalogue numbers reached, as text
-    int punktyBazowe = 0;                     // fu
-    std::string mahjong;                      // the declared winning hand
-    std::string riichi;                       // "jest" once riichi is declared
+    std::vector<std::string> mozliwePremie;  // catalogue numbers reached, as text
+    int punktyBazowe = 0;                    // fu
+    std::string mahjong;                     // the declared winning hand
+    std::string riichi;                      // "jest" once riichi is declared
 
-    KGracz() { reka.fill(-1); premiowe.fill(-1); }
+    KGracz() {
+        reka.fill(-1);
+        premiowe.fill(-1);
+    }
 
     // Puts the tile number into the first empty hand slot and returns the slot; -1 (and
     // nothing changed) when all 18 are taken.
@@ -126,8 +129,7 @@ public:
     int NumerKamieniaNaRece(int index) const;
     // The numbers (as decimal text) of the hand's tiles exposed in meld slot nrUkladu by
     // this seat, in hand-slot order.
-    void ZnajdzNumeryOdkrytegoUkladu(const KKamienie& kamienie, int nrUkladu,
-                                     std::vector<std::string>& list) const;
+    void ZnajdzNumeryOdkrytegoUkladu(const KKamienie& kamienie, int nrUkladu, std::vector<std::string>& list) const;
     // The kinds, run together in hand-slot order, of the concealed tiles that could turn
     // one of the seat's pungs into a kong; empty when none.
     std::string ZnajdzKamienieDoUlepszaniaKongow(const KKamienie& kamienie) const;
@@ -137,8 +139,7 @@ public:
     // Puts a meld, a kong upgrade or a winning hand into the meld slots and exposes its
     // tiles. Returns false and changes nothing when the move does not fit the seat: an
     // upgrade with no pung of that kind, or a winning hand not among mozliweMahjongi.
-    bool PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool czySelfKong,
-                           bool czyUlepszanie);
+    bool PokazZakrytyUklad(KKamienie& kamienie, std::string_view uklad, bool czySelfKong, bool czyUlepszanie);
 
     // The seat's caches, each kept by its reader for itself.
     KPamieciGracza pamieci;

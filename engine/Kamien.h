@@ -16,6 +16,7 @@ inline constexpr int LICZBA_KAMIENI = 144;
 // classes, the look-up of a text, the hot path's sets) is built from it.
 // The 42 kinds in canonical order: the sort order of hands and the search order of kinds.
 // A kind's code is its index here.
+// clang-format off
 inline constexpr std::array<std::string_view, 42> nazwyKamieni = {
     "K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "K9",
     "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9",
@@ -24,6 +25,7 @@ inline constexpr std::array<std::string_view, 42> nazwyKamieni = {
     "Wn", "Ws", "Ww", "We",
     "Cs", "Co", "Cc", "Cb",
     "Pw", "Pl", "Pj", "Pz"};
+// clang-format on
 inline constexpr int LICZBA_RODZAJOW = static_cast<int>(nazwyKamieni.size());
 // The code of no kind: an empty or unknown text.
 inline constexpr int BRAK_RODZAJU = -1;
@@ -119,7 +121,7 @@ static_assert(sizeof(KKamien) == sizeof(std::uint32_t) && offsetof(KKamien, stan
               offsetof(KKamien, nazwa) == 1 && offsetof(KKamien, gracz) == 2 && offsetof(KKamien, nrUkladu) == 3);
 static_assert(std::endian::native == std::endian::little, "a tile's word holds its state in the low byte");
 constexpr std::uint32_t SlowoKamienia(const KKamien& k) { return std::bit_cast<std::uint32_t>(k); }
-inline constexpr std::uint32_t maskaStanu = 0xFF;           // the state's bits in a tile's word
+inline constexpr std::uint32_t maskaStanu = 0xFF;            // the state's bits in a tile's word
 inline constexpr std::uint32_t maskaStanuIRodzaju = 0xFFFF;  // the state's and the kind's
 
 // The kind tile number nr has at the start of every hand, before the shuffle: four copies

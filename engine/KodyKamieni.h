@@ -28,9 +28,7 @@ inline constexpr KodRodzaju kodWn = PIERWSZY_WIATR, kodWs = kodWn + 1, kodWw = k
 static_assert(nazwyKamieni[kodSz] == "Sz" && nazwyKamieni[kodWe] == "We");
 
 // Suit index 0, 1, 2 for the letters K, L, B; -1 for any other character.
-constexpr int IndeksKoloru(char litera) {
-    return litera == 'K' ? 0 : litera == 'L' ? 1 : litera == 'B' ? 2 : -1;
-}
+constexpr int IndeksKoloru(char litera) { return litera == 'K' ? 0 : litera == 'L' ? 1 : litera == 'B' ? 2 : -1; }
 
 // Code of suit p (0..2) and number n (1..9).
 constexpr KodRodzaju KodKoloru(int p, int n) { return static_cast<KodRodzaju>(p * 9 + n - 1); }
@@ -52,7 +50,6 @@ constexpr KodRodzaju KodKamieniaZ(char a, char b) {
     return ua < 128 && ub < 128 ? tablicaKodow[ua][ub] : kodObcy;
 }
 
-
 // Bit(k) of every code, read from memory in one step where a shift would need three.
 inline constexpr std::array<ZbiorKodow, liczbaKodow> bityKodow = [] {
     std::array<ZbiorKodow, liczbaKodow> t{};
@@ -72,8 +69,8 @@ constexpr ZbiorKodow NumeryKolorow(int od, int doN) {
 }
 
 inline constexpr ZbiorKodow zbiorT6 = NumeryKolorow(1, 1) | NumeryKolorow(9, 9);
-inline constexpr ZbiorKodow zbiorH7 = Bit(kodSc) | Bit(kodSb) | Bit(kodSz) | Bit(kodWn) |
-                                      Bit(kodWs) | Bit(kodWw) | Bit(kodWe);
+inline constexpr ZbiorKodow zbiorH7 =
+    Bit(kodSc) | Bit(kodSb) | Bit(kodSz) | Bit(kodWn) | Bit(kodWs) | Bit(kodWw) | Bit(kodWe);
 inline constexpr ZbiorKodow zbiorTH13 = zbiorT6 | zbiorH7;
 inline constexpr ZbiorKodow zbiorZielony = NumeryKoloru(2, 2, 8) | Bit(kodSz);
 inline constexpr ZbiorKodow zbiorKwiatow = ZbiorKodow{0xF} << PIERWSZY_KWIAT;

@@ -18,8 +18,8 @@ enum class PoziomBota : std::uint8_t;  // Gracz.h
 // The wind letters, also the wind index order.
 inline constexpr std::array<std::string_view, 4> strony = {"E", "S", "W", "N"};
 // The bots' first names by level (amator, adept, mistrz) and bot number.
-inline constexpr std::array<std::array<std::string_view, 3>, 3> imionaBotow = {{
-    {"Ela", "Tom", "Bob"}, {"Ron", "Jan", "Iza"}, {"Ala", "Ula", "Sam"}}};
+inline constexpr std::array<std::array<std::string_view, 3>, 3> imionaBotow = {
+    {{"Ela", "Tom", "Bob"}, {"Ron", "Jan", "Iza"}, {"Ala", "Ula", "Sam"}}};
 // Wall tiles never drawn, by rule set: the wall has ended when at most this many remain.
 inline constexpr std::array<int, 4> progMuru = {14, 0, 0, 0};
 // Every seat's score at the start of a game, by rule set.
@@ -29,7 +29,7 @@ inline constexpr std::array<int, 4> punktyStartowe = {500, 500, 25000, 2000};
 enum class TypMahjonga : std::uint8_t { chinski, hongkong, riichi, japonski };
 inline constexpr std::array<std::string_view, 4> slowaTypuMahjonga = {"chinski", "hongkong", "riichi", "japonski"};
 inline constexpr std::array<TypMahjonga, 4> typyMahjonga = {TypMahjonga::chinski, TypMahjonga::hongkong,
-                                                             TypMahjonga::riichi, TypMahjonga::japonski};
+                                                            TypMahjonga::riichi, TypMahjonga::japonski};
 constexpr std::string_view Tekst(TypMahjonga typ) { return SlowoWartosci(slowaTypuMahjonga, typ); }
 // Nothing for a word that is none of the four.
 constexpr std::optional<TypMahjonga> TypMahjongaZTekstu(std::string_view slowo) {

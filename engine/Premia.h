@@ -12,5 +12,5 @@ struct KPremia {
     std::string_view nazwa;
     std::array<int, 4> punkty{};  // per rule set; -1 where the entry does not count
     std::string_view opis;
-    std::string_view odmiany;     // four '0'/'1' characters, one per rule set
+    std::string_view odmiany;  // four '0'/'1' characters, one per rule set
 };

@@ -9,7 +9,6 @@
 
 std::ostream& operator<<(std::ostream& o, StanRozgrywki stan) { return o << Tekst(stan); }
 
-
 KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
     if (nr < 0) return {};
     return kamienie.at(nr).nazwa;
@@ -18,8 +17,7 @@ KRodzaj KRozgrywka::NazwaKamienia(int nr) const {
 int KRozgrywka::LiczKamienieMuru() const {
     // counted without a branch per tile: the bots ask for it at every claim
     int n = 0;
-    for (const auto& k : kamienie)
-        n += k.stan == Stan::mur;
+    for (const auto& k : kamienie) n += k.stan == Stan::mur;
     return n;
 }
 
@@ -40,4 +38,3 @@ int KRozgrywka::PierwszeWolneMartwe() const {
     }
     return LICZBA_KAMIENI;
 }
-

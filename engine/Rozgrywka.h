@@ -20,8 +20,8 @@
 inline constexpr int LICZBA_PARTII = 4;  // a game has at most four hands
 
 // The turn states, as they stand in files and messages.
-inline constexpr std::array<std::string_view, 6> stanyRozgrywki = {
-    "odrzucanie", "licytacja", "dobieranie", "mahjong", "gulasz", "koniec"};
+inline constexpr std::array<std::string_view, 6> stanyRozgrywki = {"odrzucanie", "licytacja", "dobieranie",
+                                                                   "mahjong",    "gulasz",    "koniec"};
 
 // The turn states in the order of stanyRozgrywki.
 enum class StanRozgrywki : std::uint8_t { odrzucanie, licytacja, dobieranie, mahjong, gulasz, koniec };
@@ -49,10 +49,10 @@ public:
     std::array<int, LICZBA_KAMIENI> martwe;  // dead tiles in the order they died, -1 after
     std::vector<std::string> licytacja;      // bids on the current discard, at most three
     int aktywnyGracz = 0;
-    int wyrwaLewa = 0;               // front pointer: the next ordinary draw
-    int wyrwaPrawa = 0;              // back pointer: the next bonus replacement
-    int odrzucony = -1;              // the current discard
-    int otrzymany = -1;              // the tile the active seat last drew
+    int wyrwaLewa = 0;                                                 // front pointer: the next ordinary draw
+    int wyrwaPrawa = 0;                                                // back pointer: the next bonus replacement
+    int odrzucony = -1;                                                // the current discard
+    int otrzymany = -1;                                                // the tile the active seat last drew
     std::array<std::array<std::vector<std::string>, 11>, 3> ukladyBP;  // the analyser's letter combinations
     int graczOdrzucajacy = -1;
     std::array<KPremia, LICZBA_PREMII> premieSpecjalne;

@@ -19,5 +19,5 @@ struct KSytuacjaWygranej {
     bool czyOstatniOdrzucony = false;         // won on the last discard of the hand
     bool czyKradziezKonga = false;            // robbing a kong
     bool czyNagashiMangan = false;
-    bool czyDwudrozneOczekiwanie = false;     // two-sided wait
+    bool czyDwudrozneOczekiwanie = false;  // two-sided wait
 };

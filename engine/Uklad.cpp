@@ -1,8 +1,6 @@
 #include "Uklad.h"
 
-std::string_view NazwaTypuUkladu(int typ) {
-    return typ >= 1 && typ <= 7 ? nazwyUkladow[typ] : std::string_view("PAS");
-}
+std::string_view NazwaTypuUkladu(int typ) { return typ >= 1 && typ <= 7 ? nazwyUkladow[typ] : std::string_view("PAS"); }
 
 std::string_view KamienUkladu(std::string_view uklad, int n) {
     if (n < 1 || n > LiczKamienieUkladu(uklad)) return {};
@@ -28,9 +26,7 @@ std::string TekstChowa(std::string_view litera, int n) {
     return wynik;
 }
 
-bool CzyZawiera(std::string_view a, std::string_view b) {
-    return !a.empty() && b.find(a) != std::string_view::npos;
-}
+bool CzyZawiera(std::string_view a, std::string_view b) { return !a.empty() && b.find(a) != std::string_view::npos; }
 
 bool CzySameRodzaje(std::string_view uklad) {
     if (uklad.empty() || uklad.size() % 2 != 0) return false;

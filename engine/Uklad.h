@@ -17,8 +17,8 @@ inline constexpr int UKLAD_MAHJONG = 5;
 inline constexpr int UKLAD_SELFKONG = 6;
 inline constexpr int UKLAD_SELFMAHJONG = 7;
 
-inline constexpr std::array<std::string_view, 8> nazwyUkladow = {
-    "NIC", "CHOW", "PARA", "PUNG", "KONG", "MAHJONG", "SELFKONG", "SELFMAHJONG"};
+inline constexpr std::array<std::string_view, 8> nazwyUkladow = {"NIC",  "CHOW",    "PARA",     "PUNG",
+                                                                 "KONG", "MAHJONG", "SELFKONG", "SELFMAHJONG"};
 
 // One meld slot of a seat: an empty text is a free slot.
 struct KUklad {
@@ -32,10 +32,10 @@ struct KUklad {
 // and the controller ask it for every meld slot of every step.
 inline int TypUkladu(std::string_view uklad) {
     switch (uklad.size()) {
-    case 4: return UKLAD_PARA;
-    case 6: return uklad[1] == uklad[3] ? UKLAD_PUNG : UKLAD_CHOW;
-    case 8: return UKLAD_KONG;
-    default: return uklad.size() >= 28 ? UKLAD_MAHJONG : UKLAD_NIC;
+        case 4: return UKLAD_PARA;
+        case 6: return uklad[1] == uklad[3] ? UKLAD_PUNG : UKLAD_CHOW;
+        case 8: return UKLAD_KONG;
+        default: return uklad.size() >= 28 ? UKLAD_MAHJONG : UKLAD_NIC;
     }
 }
 // The shout name of a type code: "PAS" for 0 and for anything outside 1..7.

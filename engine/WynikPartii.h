@@ -9,13 +9,13 @@
 using tabWynikPartii = std::array<int, 20>;
 
 struct KWynikPartii {
-    std::string gracz;                 // the winner's name
-    std::array<std::string, 4> gracze; // the players' names by wind
+    std::string gracz;                  // the winner's name
+    std::array<std::string, 4> gracze;  // the players' names by wind
     int punkty = 0;
-    std::string mahjong;               // the winning melds
+    std::string mahjong;  // the winning melds
     tabWynikPartii wyniki{};
-    std::vector<std::string> premie;   // catalogue numbers of the elements reached, as text
-    int punktyBazowe = 0;              // fu
+    std::vector<std::string> premie;  // catalogue numbers of the elements reached, as text
+    int punktyBazowe = 0;             // fu
 
     // Back to the state of a hand not yet played.
     void Wyczysc();

@@ -5,5 +5,5 @@
 
 class BladInstalacji : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct ObrazBmp32 {
-  int szerokosc = 0;
-  int wysokosc = 0;
-  std::vector<std::uint32_t> piksele;  // 0xAARRGGBB, rows top to bottom
+    int szerokosc = 0;
+    int wysokosc = 0;
+    std::vector<std::uint32_t> piksele;  // 0xAARRGGBB, rows top to bottom
 };
 
 // A file header, an info header of at least 40 bytes, no compression or bit fields of the

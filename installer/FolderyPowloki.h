@@ -25,10 +25,10 @@ std::string CzytajFolderPowloki(std::string_view nazwa);
 // The folders the install routine writes to besides the game's own folder. Tests fill
 // them with their own places.
 struct FolderyPowloki {
-  std::string Programy;
-  std::string Pulpit;
-  std::string MenuStart;
-  std::string Wydawca;
+    std::string Programy;
+    std::string Pulpit;
+    std::string MenuStart;
+    std::string Wydawca;
 };
 
 FolderyPowloki FolderyZSystemu();

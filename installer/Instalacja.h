@@ -9,24 +9,24 @@
 #include <string>
 
 struct UstawieniaInstalacji {
-  std::string Cel;            // T: the game's folder, made when missing
-  std::string NazwaExeca;     // E: the installed name of the game's executable
-  std::string NazwaBat;       // the uninstall script, copied when present
-  std::string NazwaArchiwum;  // the game's archive beside the installer
-  std::string NazwaSkrotu;    // S: the shortcuts' name
-  std::string Grupa;          // G: the menu group, "First/Second" (folders under Programy)
-  bool SkrotNaPulpicie = true;
-  bool SkrotWMenuStart = true;
-  std::string Komunikat1;  // status while T is made
-  std::string Komunikat2;  // status while the executable is copied
-  std::string Komunikat3;  // status while an archive is extracted
-  std::filesystem::path FolderInstalatora;
-  FolderyPowloki Foldery;
+    std::string Cel;            // T: the game's folder, made when missing
+    std::string NazwaExeca;     // E: the installed name of the game's executable
+    std::string NazwaBat;       // the uninstall script, copied when present
+    std::string NazwaArchiwum;  // the game's archive beside the installer
+    std::string NazwaSkrotu;    // S: the shortcuts' name
+    std::string Grupa;          // G: the menu group, "First/Second" (folders under Programy)
+    bool SkrotNaPulpicie = true;
+    bool SkrotWMenuStart = true;
+    std::string Komunikat1;  // status while T is made
+    std::string Komunikat2;  // status while the executable is copied
+    std::string Komunikat3;  // status while an archive is extracted
+    std::filesystem::path FolderInstalatora;
+    FolderyPowloki Foldery;
 };
 
 struct WynikInstalacji {
-  bool Udana = false;
-  std::string Blad;  // Polish, names the path; empty when Udana
+    bool Udana = false;
+    std::string Blad;  // Polish, names the path; empty when Udana
 };
 
 // Every step in order; stops at the first failure that leaves the game unusable (the game's

@@ -17,14 +17,14 @@ std::string ZamienZnacznikiBR(std::string_view tekst);
 
 class JezykInstalatora {
 public:
-  explicit JezykInstalatora(const std::filesystem::path& plik);
-  // The value with its line-break tags turned into CR LF.
-  std::string Tekst(std::string_view klucz) const;
-  // The value as it stands (HTML texts, names).
-  std::string Surowy(std::string_view klucz) const;
+    explicit JezykInstalatora(const std::filesystem::path& plik);
+    // The value with its line-break tags turned into CR LF.
+    std::string Tekst(std::string_view klucz) const;
+    // The value as it stands (HTML texts, names).
+    std::string Surowy(std::string_view klucz) const;
 
 private:
-  IniFile plik_;
+    IniFile plik_;
 };
 
 // Names from the language file become file and folder names: a shortcut's or the

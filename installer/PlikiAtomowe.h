@@ -13,48 +13,48 @@
 
 class Folder {
 public:
-  // Opens an existing folder (links on the way are followed: the caller chose this path).
-  static Folder Otworz(const std::filesystem::path& sciezka);
+    // Opens an existing folder (links on the way are followed: the caller chose this path).
+    static Folder Otworz(const std::filesystem::path& sciezka);
 
-  Folder(Folder&& inny) noexcept;
-  Folder& operator=(Folder&& inny) noexcept;
-  Folder(const Folder&) = delete;
-  ~Folder();
+    Folder(Folder&& inny) noexcept;
+    Folder& operator=(Folder&& inny) noexcept;
+    Folder(const Folder&) = delete;
+    ~Folder();
 
-  // The sub-folder nazwa (one name, no "/"), made with mode 0755 when missing. A link or
-  // a file at that name is refused.
-  Folder Podfolder(const std::string& nazwa) const;
+    // The sub-folder nazwa (one name, no "/"), made with mode 0755 when missing. A link or
+    // a file at that name is refused.
+    Folder Podfolder(const std::string& nazwa) const;
 
-  int Fd() const { return fd_; }
-  const std::string& Sciezka() const { return sciezka_; }
+    int Fd() const { return fd_; }
+    const std::string& Sciezka() const { return sciezka_; }
 
 private:
-  Folder(int fd, std::string sciezka) : fd_(fd), sciezka_(std::move(sciezka)) {}
-  int fd_;
-  std::string sciezka_;  // for messages only
+    Folder(int fd, std::string sciezka) : fd_(fd), sciezka_(std::move(sciezka)) {}
+    int fd_;
+    std::string sciezka_;  // for messages only
 };
 
 class NowyPlik {
 public:
-  NowyPlik(const Folder& folder, std::string nazwa);
-  NowyPlik(const NowyPlik&) = delete;
-  NowyPlik& operator=(const NowyPlik&) = delete;
-  // Removes the temporary file unless Zatwierdz succeeded.
-  ~NowyPlik();
+    NowyPlik(const Folder& folder, std::string nazwa);
+    NowyPlik(const NowyPlik&) = delete;
+    NowyPlik& operator=(const NowyPlik&) = delete;
+    // Removes the temporary file unless Zatwierdz succeeded.
+    ~NowyPlik();
 
-  void Zapisz(const char* dane, std::size_t ile);
-  // Sets the mode (exactly, whatever the umask) and puts the file in place.
-  void Zatwierdz(mode_t tryb);
+    void Zapisz(const char* dane, std::size_t ile);
+    // Sets the mode (exactly, whatever the umask) and puts the file in place.
+    void Zatwierdz(mode_t tryb);
 
-  const std::string& Sciezka() const { return sciezka_; }
+    const std::string& Sciezka() const { return sciezka_; }
 
 private:
-  int folderFd_;
-  std::string nazwa_;
-  std::string nazwaTymczasowa_;
-  std::string sciezka_;
-  int fd_ = -1;
-  bool zatwierdzony_ = false;
+    int folderFd_;
+    std::string nazwa_;
+    std::string nazwaTymczasowa_;
+    std::string sciezka_;
+    int fd_ = -1;
+    bool zatwierdzony_ = false;
 };
 
 // Writes tresc to the file (its folder must exist), replacing it.

@@ -11,5 +11,5 @@ inline constexpr std::string_view DrugieArchiwum = "Wolkrand.cab";
 
 // The optional files copied into the game's folder when present, in this order.
 inline std::vector<std::string> PlikiDodatkowe(std::string_view nazwaBat) {
-  return {"libMySql.dll", "BKUnInstall.exe", std::string(nazwaBat), "wPDF300A.dll"};
+    return {"libMySql.dll", "BKUnInstall.exe", std::string(nazwaBat), "wPDF300A.dll"};
 }

@@ -9,15 +9,15 @@ enum class FazaPostepu { Start, Proces, Koniec };
 
 class IOdbiorcaPostepu {
 public:
-  virtual ~IOdbiorcaPostepu() = default;
-  virtual void PokazStatus(const std::string& tekst, const std::string& sciezka) = 0;
-  // Start: the bar goes to 0 of 100. Proces: procent is the extracted share (0..100), the
-  // bar shows PozycjaPaska(procent). Koniec changes nothing.
-  virtual void PostepWypakowania(FazaPostepu faza, double procent) = 0;
-  // Lets the window's pending messages run.
-  virtual void Pompuj() = 0;
-  // The pause after every progress event.
-  virtual void Odczekaj(std::chrono::milliseconds czas) = 0;
+    virtual ~IOdbiorcaPostepu() = default;
+    virtual void PokazStatus(const std::string& tekst, const std::string& sciezka) = 0;
+    // Start: the bar goes to 0 of 100. Proces: procent is the extracted share (0..100), the
+    // bar shows PozycjaPaska(procent). Koniec changes nothing.
+    virtual void PostepWypakowania(FazaPostepu faza, double procent) = 0;
+    // Lets the window's pending messages run.
+    virtual void Pompuj() = 0;
+    // The pause after every progress event.
+    virtual void Odczekaj(std::chrono::milliseconds czas) = 0;
 };
 
 // The bar position for a percentage: rounded to the nearest whole number, halves to even,

@@ -9,52 +9,58 @@ namespace {
 
 // The string escapes of a Desktop Entry value.
 std::string Wartosc(std::string_view tekst) {
-  std::string wynik;
-  for (std::size_t i = 0; i < tekst.size(); ++i) {
-    const char znak = tekst[i];
-    switch (znak) {
-      case '\\': wynik += "\\\\"; break;
-      case '\n': wynik += "\\n"; break;
-      case '\r': wynik += "\\r"; break;
-      case '\t': wynik += "\\t"; break;
-      // a leading blank would be dropped by readers
-      case ' ': wynik += i == 0 ? "\\s" : " "; break;
-      default: wynik += znak;
+    std::string wynik;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char znak = tekst[i];
+        switch (znak) {
+            case '\\': wynik += "\\\\"; break;
+            case '\n': wynik += "\\n"; break;
+            case '\r': wynik += "\\r"; break;
+            case '\t': wynik += "\\t"; break;
+            // a leading blank would be dropped by readers
+            case ' ': wynik += i == 0 ? "\\s" : " "; break;
+            default: wynik += znak;
+        }
     }
-  }
-  return wynik;
+    return wynik;
 }
 
 // One argument of Exec: in double quotes, with ", `, $ and \ escaped inside them, and "%"
 // doubled so it is not taken for a field code.
 std::string ArgumentExec(std::string_view argument) {
-  std::string wynik = "\"";
-  for (const char znak : argument) {
-    if (znak == '"' || znak == '`' || znak == '$' || znak == '\\') wynik += '\\';
-    if (znak == '%') wynik += '%';
-    wynik += znak;
-  }
-  return wynik + "\"";
+    std::string wynik = "\"";
+    for (const char znak : argument) {
+        if (znak == '"' || znak == '`' || znak == '$' || znak == '\\') wynik += '\\';
+        if (znak == '%') wynik += '%';
+        wynik += znak;
+    }
+    return wynik + "\"";
 }
 
 }  // namespace
 
 std::string TrescSkrotu(std::string_view nazwa, std::string_view program, std::string_view roboczy) {
-  return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=" + Wartosc(nazwa) + "\n"
-         "Exec=" + Wartosc(ArgumentExec(program)) + "\n"
-         "Path=" + Wartosc(roboczy) + "\n"
-         "Terminal=false\n"
-         "Categories=Game;BoardGame;\n";
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=" +
+           Wartosc(nazwa) +
+           "\n"
+           "Exec=" +
+           Wartosc(ArgumentExec(program)) +
+           "\n"
+           "Path=" +
+           Wartosc(roboczy) +
+           "\n"
+           "Terminal=false\n"
+           "Categories=Game;BoardGame;\n";
 }
 
 bool UtworzSkrot(const std::string& program, const std::string& plikSkrotu, const std::string& roboczy, mode_t tryb) {
-  const std::filesystem::path plik(plikSkrotu);
-  try {
-    ZapiszPlik(plik, TrescSkrotu(plik.stem().string(), program, roboczy), tryb);
-    return true;
-  } catch (const BladInstalacji&) {
-    return false;
-  }
+    const std::filesystem::path plik(plikSkrotu);
+    try {
+        ZapiszPlik(plik, TrescSkrotu(plik.stem().string(), program, roboczy), tryb);
+        return true;
+    } catch (const BladInstalacji&) {
+        return false;
+    }
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 struct KolorRgb {
-  int r = 0, g = 0, b = 0;
-  bool operator==(const KolorRgb&) const = default;
+    int r = 0, g = 0, b = 0;
+    bool operator==(const KolorRgb&) const = default;
 };
 
 // Each channel c1 + (c2 - c1) * procent / 100, the quotient rounded half to even;
@@ -23,17 +23,17 @@ inline constexpr int SzerokoscPrzyciskuKomunikatu = 72;
 inline constexpr int WysokoscPrzyciskuKomunikatu = 28;
 
 struct Rozmiar {
-  int szer = 0, wys = 0;
+    int szer = 0, wys = 0;
 };
 
 struct UkladKomunikatu {
-  int szerokosc = 0;         // client area
-  int wysokosc = 0;
-  int szerokoscRysunku = 0;  // the picture column: picture + 20
-  int gornaKrawedzTekstu = 0;
-  std::array<bool, 4> widoczny{};
-  std::array<int, 4> lewa{};
-  std::array<int, 4> szerokoscPrzycisku{};
+    int szerokosc = 0;  // client area
+    int wysokosc = 0;
+    int szerokoscRysunku = 0;  // the picture column: picture + 20
+    int gornaKrawedzTekstu = 0;
+    std::array<bool, 4> widoczny{};
+    std::array<int, 4> lewa{};
+    std::array<int, 4> szerokoscPrzycisku{};
 };
 
 // rysunek: the picture's size, none for a kind without a picture; tekst: the message's

@@ -17,13 +17,11 @@
 #include "uslugi/AdresyUslug.h"
 #include "uslugi/OdpowiedziUslug.h"
 
-KSrodowiskoAktualizacji& SrodowiskoAktualizacji()
-{
+KSrodowiskoAktualizacji& SrodowiskoAktualizacji() {
     static KSrodowiskoAktualizacji srodowisko{
         SciezkaProgramu(),
         [](const QString& program) {
-            if (!QProcess::startDetached(program, {}))
-                return false;
+            if (!QProcess::startDetached(program, {})) return false;
             // Ends the event loop that runs; at start-up, before the main loop runs, the
             // posted call ends it as soon as it starts. No window is asked: the new program
             // is already on its way.
@@ -37,37 +35,30 @@ KSrodowiskoAktualizacji& SrodowiskoAktualizacji()
 
 QString WersjaPlikuProgramu() { return QStringLiteral(QUORVANE_VERSION_TEXT); }
 
-QString WersjaModulu(const char* wzor)
-{
+QString WersjaModulu(const char* wzor) {
     return QString::asprintf(wzor, QUORVANE_VERSION_MAJOR, QUORVANE_VERSION_MINOR, QUORVANE_VERSION_PATCH,
                              QUORVANE_VERSION_TWEAK);
 }
 
-bool ZapytajCentrumSerwisowe(QString& odpowiedz)
-{
+bool ZapytajCentrumSerwisowe(QString& odpowiedz) {
     const std::optional<QByteArray> tresc =
         PobierzTresc(AdresZapytaniaOWersje(WczytajAdresyUslug(), WersjaPlikuProgramu()));
-    if (!tresc)
-        return false;
+    if (!tresc) return false;
     odpowiedz = QString::fromStdString(TekstOdpowiedzi(tresc->toStdString()));
     return true;
 }
 
-bool CzyNowszaWersja(const QString& oferowana)
-{
+bool CzyNowszaWersja(const QString& oferowana) {
     return CzyNowszaWersja(oferowana.toStdString(), WersjaModulu().toStdString());
 }
 
-bool SprawdzAktualizacje()
-{
+bool SprawdzAktualizacje() {
     QString tekst;
-    if (!ZapytajCentrumSerwisowe(tekst))
-        return false;
+    if (!ZapytajCentrumSerwisowe(tekst)) return false;
     const KOdpowiedzWersji odpowiedz(tekst.toStdString());
     const QString wersja = QString::fromStdString(odpowiedz.Wartosc("wersja"));
     const QString adres = QString::fromStdString(odpowiedz.Wartosc("adres_url"));
-    if (!CzyNowszaWersja(wersja) || adres.trimmed().isEmpty())
-        return true;
+    if (!CzyNowszaWersja(wersja) || adres.trimmed().isEmpty()) return true;
     // An offer that cannot be checked is no offer; nor is the version then known to be current.
     const std::optional<Podpis> podpis = PodpisZTekstu(odpowiedz.Wartosc("podpis"));
     const std::optional<KluczPubliczny> klucz =
@@ -77,9 +68,8 @@ bool SprawdzAktualizacje()
     return false;
 }
 
-bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
-                            const Podpis& podpis, const KluczPubliczny& klucz)
-{
+bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja, const Podpis& podpis,
+                            const KluczPubliczny& klucz) {
     const QString oferta = QString::fromUtf8("Pojawiła się nowa wersja programu  (") + wersja + ").";
     // Installed where this user may not write, the update could only fail half-way.
     if (!KPodmianaProgramu(SrodowiskoAktualizacji().program).CzyMoznaPodmienic()) {
@@ -101,8 +91,7 @@ bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const 
 
 namespace {
 
-QLabel* Napis(QWidget* rodzic, const QString& nazwa, const QString& czcionka, const QColor& kolor, QPoint miejsce)
-{
+QLabel* Napis(QWidget* rodzic, const QString& nazwa, const QString& czcionka, const QColor& kolor, QPoint miejsce) {
     auto* napis = new QLabel(rodzic);
     napis->setObjectName(nazwa);
     QFont f(czcionka);
@@ -117,15 +106,17 @@ QLabel* Napis(QWidget* rodzic, const QString& nazwa, const QString& czcionka, co
 constexpr QColor pomaranczowy(0xFF, 0x8C, 0x00);
 constexpr QColor zielony(0x00, 0xC0, 0x00);
 
-} // namespace
+}  // namespace
 
 TfrmAktualizacja::TfrmAktualizacja(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::FramelessWindowHint), img1(new QLabel(this)),
+    : QDialog(wlasciciel, Qt::Dialog | Qt::FramelessWindowHint),
+      img1(new QLabel(this)),
       lTresc(Napis(this, "lTresc", "Tahoma", pomaranczowy, {23, 32})),
-      lblAkcja(Napis(this, "lblAkcja", "Arial", zielony, {23, 90})), prgPostep(new QProgressBar(this)),
-      imgZamknij(new QLabel(this)), lblX(Napis(this, "lblX", "Tahoma", pomaranczowy, {311, 10})),
-      tmrPostep(new QTimer(this))
-{
+      lblAkcja(Napis(this, "lblAkcja", "Arial", zielony, {23, 90})),
+      prgPostep(new QProgressBar(this)),
+      imgZamknij(new QLabel(this)),
+      lblX(Napis(this, "lblX", "Tahoma", pomaranczowy, {311, 10})),
+      tmrPostep(new QTimer(this)) {
     setObjectName("frmAktualizacja");
     setFixedSize(335, 123);
     img1->setObjectName("img1");
@@ -139,8 +130,9 @@ TfrmAktualizacja::TfrmAktualizacja(QWidget* wlasciciel)
     prgPostep->setObjectName("prgPostep");
     prgPostep->setGeometry(23, 69, 273, 17);
     prgPostep->setTextVisible(false);
-    prgPostep->setStyleSheet("QProgressBar { background: black; border: none; }"
-                             "QProgressBar::chunk { background: #E01010; }");
+    prgPostep->setStyleSheet(
+        "QProgressBar { background: black; border: none; }"
+        "QProgressBar::chunk { background: #E01010; }");
     imgZamknij->setObjectName("imgZamknij");
     imgZamknij->setGeometry(308, 11, 17, 17);
     imgZamknij->setScaledContents(true);
@@ -162,8 +154,7 @@ TfrmAktualizacja::TfrmAktualizacja(QWidget* wlasciciel)
     };
 }
 
-void TfrmAktualizacja::tmrPostepTimer()
-{
+void TfrmAktualizacja::tmrPostepTimer() {
     tmrPostep->stop();
     lblAkcja->setText(QString::fromUtf8("pobieram nową wersję..."));
     const KSrodowiskoAktualizacji& srodowisko = SrodowiskoAktualizacji();
@@ -214,15 +205,12 @@ void TfrmAktualizacja::tmrPostepTimer()
         PokazKomunikat(0, QString::fromUtf8(tekstUruchomPonownie), nullptr);
 }
 
-void TfrmAktualizacja::Zakoncz(int wynik, const char* komunikat)
-{
+void TfrmAktualizacja::Zakoncz(int wynik, const char* komunikat) {
     done(wynik);
-    if (komunikat != nullptr)
-        PokazKomunikat(0, QString::fromUtf8(komunikat), nullptr);
+    if (komunikat != nullptr) PokazKomunikat(0, QString::fromUtf8(komunikat), nullptr);
 }
 
-void TfrmAktualizacja::PostepRozpakowania(FazaPostepu faza, double procent)
-{
+void TfrmAktualizacja::PostepRozpakowania(FazaPostepu faza, double procent) {
     if (faza == FazaPostepu::Start) {
         prgPostep->setRange(0, 100);
         prgPostep->setValue(0);
@@ -233,12 +221,10 @@ void TfrmAktualizacja::PostepRozpakowania(FazaPostepu faza, double procent)
     QThread::msleep(static_cast<unsigned long>(SrodowiskoAktualizacji().pauzaPostepu.count()));
 }
 
-void TfrmAktualizacja::imgZamknijClick()
-{
+void TfrmAktualizacja::imgZamknijClick() {
     // Once the archive is checked and unpacked the update runs to its end: stopping it
     // half-way is what could leave the player without a program.
-    if (instaluje_)
-        return;
+    if (instaluje_) return;
     if (pobiera_) {
         pobieranie_.Przerwij();
         return;
@@ -249,8 +235,7 @@ void TfrmAktualizacja::imgZamknijClick()
 
 void TfrmAktualizacja::reject() { imgZamknijClick(); }
 
-bool TfrmAktualizacja::eventFilter(QObject* obiekt, QEvent* zdarzenie)
-{
+bool TfrmAktualizacja::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if ((obiekt == imgZamknij || obiekt == lblX) && zdarzenie->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(zdarzenie)->button() == Qt::LeftButton) {
         imgZamknijClick();

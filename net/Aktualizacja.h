@@ -54,8 +54,8 @@ bool CzyNowszaWersja(const QString& oferowana);
 // false when it did not answer, or after an offer.
 bool SprawdzAktualizacje();
 // Asks the player, then runs the update window; true when the update was put in place.
-bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
-                            const Podpis& podpis, const KluczPubliczny& klucz);
+bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja, const Podpis& podpis,
+                            const KluczPubliczny& klucz);
 
 class TfrmAktualizacja : public QDialog {
     Q_OBJECT
@@ -66,7 +66,7 @@ public:
     explicit TfrmAktualizacja(QWidget* wlasciciel = nullptr);
 
     QString AdresPliku;
-    int RozmiarPliku = 10000; // the bar's maximum, in blocks of 1024 bytes
+    int RozmiarPliku = 10000;  // the bar's maximum, in blocks of 1024 bytes
     QString WersjaPliku;
     Podpis podpis{};
     KluczPubliczny klucz{};

@@ -22,7 +22,7 @@ class QSqlQuery;
 // A forum account as the login reads it; every field empty when the login has no account.
 struct KKontoForum {
     QString uid;
-    QString haslo;   // md5(md5(salt) . md5(password)), lower-case hexadecimal
+    QString haslo;  // md5(md5(salt) . md5(password)), lower-case hexadecimal
     QString sol;
 };
 

@@ -7,16 +7,13 @@
 #include "protokol/Komunikaty.h"
 
 KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
-    : QObject(wlasciciel), siecSerwer(new QTcpServer(this)), siecKlient(new QTcpSocket(this)), tmKlientWyszedl(this)
-{
+    : QObject(wlasciciel), siecSerwer(new QTcpServer(this)), siecKlient(new QTcpSocket(this)), tmKlientWyszedl(this) {
     tmKlientWyszedl.setInterval(1000);
     connect(&tmKlientWyszedl, &QTimer::timeout, this, [this] {
-        if (host_ != nullptr && !host_->KrokPytaniaONumery())
-            tmKlientWyszedl.stop();
+        if (host_ != nullptr && !host_->KrokPytaniaONumery()) tmKlientWyszedl.stop();
     });
     connect(siecKlient, &QTcpSocket::connected, this, [this] {
-        if (klient_ == nullptr)
-            return;
+        if (klient_ == nullptr) return;
         KKlientGry* klient = klient_;
         auto* polaczenie = new KPolaczenieTcp(siecKlient);
         polaczenieKlienta_ = polaczenie;
@@ -31,20 +28,18 @@ KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
     });
 }
 
-bool KGniazdaGry::Hostuj(KHostGry& host, quint16 port, const QHostAddress& adres)
-{
+bool KGniazdaGry::Hostuj(KHostGry& host, quint16 port, const QHostAddress& adres) {
     host_ = &host;
     // the listener's connections are the protocol's only once it hosts a game
     connect(siecSerwer, &QTcpServer::newConnection, this, &KGniazdaGry::Przyjmij, Qt::UniqueConnection);
-    if (siecSerwer->isListening())
-        siecSerwer->close();
+    if (siecSerwer->isListening()) siecSerwer->close();
     return siecSerwer->listen(adres, port);
 }
 
-void KGniazdaGry::Przyjmij()
-{
+void KGniazdaGry::Przyjmij() {
     while (QTcpSocket* gniazdo = siecSerwer->nextPendingConnection()) {
-        gniazdo->write(QByteArray(komunikat::POWITANIE.data(), static_cast<qsizetype>(komunikat::POWITANIE.size())) + "\r\n");
+        gniazdo->write(QByteArray(komunikat::POWITANIE.data(), static_cast<qsizetype>(komunikat::POWITANIE.size())) +
+                       "\r\n");
         gniazdo->flush();
         KHostGry* host = host_;
         if (host->CzyPoStarcie()) {
@@ -62,24 +57,23 @@ void KGniazdaGry::Przyjmij()
             connect(gniazdo, &QTcpSocket::disconnected, gniazdo, &QObject::deleteLater);
             continue;
         }
-        polaczenie->Uruchom([host, polaczenie](std::string_view linia) { return host->CzytajLinie(*polaczenie, linia); },
-                            [this, host, polaczenie, gniazdo] {
-                                if (host->UsunPolaczenie(polaczenie)) tmKlientWyszedl.start();
-                                gniazdo->deleteLater();
-                            });
+        polaczenie->Uruchom(
+            [host, polaczenie](std::string_view linia) { return host->CzytajLinie(*polaczenie, linia); },
+            [this, host, polaczenie, gniazdo] {
+                if (host->UsunPolaczenie(polaczenie)) tmKlientWyszedl.start();
+                gniazdo->deleteLater();
+            });
     }
 }
 
-void KGniazdaGry::Dolacz(KKlientGry& klient, const QHostAddress& adres, quint16 port, const QHostAddress& lokalny)
-{
+void KGniazdaGry::Dolacz(KKlientGry& klient, const QHostAddress& adres, quint16 port, const QHostAddress& lokalny) {
     klient_ = &klient;
     siecKlient->abort();
     if (!lokalny.isNull()) siecKlient->bind(lokalny);
     siecKlient->connectToHost(adres, port);
 }
 
-void KGniazdaGry::Zamknij()
-{
+void KGniazdaGry::Zamknij() {
     tmKlientWyszedl.stop();
     for (QTcpSocket* p : siecSerwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
         if (p->state() == QAbstractSocket::ConnectedState) p->disconnectFromHost();
@@ -87,8 +81,7 @@ void KGniazdaGry::Zamknij()
     if (siecKlient->state() == QAbstractSocket::ConnectedState) siecKlient->disconnectFromHost();
 }
 
-quint16 PortGry(const std::filesystem::path& plikUstawien)
-{
+quint16 PortGry(const std::filesystem::path& plikUstawien) {
     const int port = IniFile(plikUstawien).ReadInteger("siec", "port", DOMYSLNY_PORT_GRY);
     return port >= 1 && port <= 65535 ? static_cast<quint16>(port) : DOMYSLNY_PORT_GRY;
 }

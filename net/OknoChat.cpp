@@ -8,8 +8,7 @@
 #include "uslugi/AdresyUslug.h"
 #include "uslugi/WidokStrony.h"
 
-TFOknoChat::TFOknoChat() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-{
+TFOknoChat::TFOknoChat() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("FOknoChat");
     setWindowTitle("Chat");
     setFixedSize(414, 338);
@@ -18,35 +17,28 @@ TFOknoChat::TFOknoChat() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     UlozRamkeObrazkow(*this, this, "TFOknoChat_", {23, 76, 42, 5, 5}, WebBrowser);
 }
 
-void TFOknoChat::Inicjuj(const QString& room_, const QString& username_, const QString& key_)
-{
+void TFOknoChat::Inicjuj(const QString& room_, const QString& username_, const QString& key_) {
     room = room_;
     username = username_;
     key = key_;
 }
 
-void TFOknoChat::showEvent(QShowEvent* zdarzenie)
-{
+void TFOknoChat::showEvent(QShowEvent* zdarzenie) {
     QWidget::showEvent(zdarzenie);
     WysrodkujNadOknemGlownym(this);
     FormShow();
     setFocus();
 }
 
-void TFOknoChat::FormShow()
-{
-    WebBrowser->Otworz(AdresChatu(WczytajAdresyUslug(), room, username, key));
-}
+void TFOknoChat::FormShow() { WebBrowser->Otworz(AdresChatu(WczytajAdresyUslug(), room, username, key)); }
 
-void TFOknoChat::FormKeyDown(QKeyEvent* zdarzenie)
-{
+void TFOknoChat::FormKeyDown(QKeyEvent* zdarzenie) {
     const int k = zdarzenie->key();
     if (k == Qt::Key_Escape) {
         hide();
         return;
     }
-    if (WebBrowser->CzyMaFokus())
-        return;
+    if (WebBrowser->CzyMaFokus()) return;
     if (k == Qt::Key_Control)
         hide();
     else if (k == Qt::Key_Return || k == Qt::Key_Enter)

@@ -17,9 +17,11 @@ class KLobby;
 class TFOknoGraSieciowa : public QWidget {
 public:
     TFOknoGraSieciowa(QWidget* wlasciciel, KRozgrywka& rozgrywka, KUstawienia& ustawienia)
-        : QWidget(wlasciciel), gniazda(new KGniazdaGry(this)), siecSerwer(gniazda->siecSerwer),
-          siecKlient(gniazda->siecKlient), siec(rozgrywka, ustawienia, zdarzenia_, zdarzenia_)
-    {
+        : QWidget(wlasciciel),
+          gniazda(new KGniazdaGry(this)),
+          siecSerwer(gniazda->siecSerwer),
+          siecKlient(gniazda->siecKlient),
+          siec(rozgrywka, ustawienia, zdarzenia_, zdarzenia_) {
         setObjectName("FOknoGraSieciowa");
         zdarzenia_.gniazda = gniazda;
         UtworzLobby();
@@ -30,8 +32,8 @@ public:
     QTcpServer* siecSerwer;
     QTcpSocket* siecKlient;
     quint16 siecPort = PortGry(sciezki.plikUstawien);  // the game's port, from the settings
-    bool czyObserwator = false; // joined a table without pressing START: watches only
-    KLobby* lobby = nullptr;    // the search and the join (lobby/Lobby.h)
+    bool czyObserwator = false;                        // joined a table without pressing START: watches only
+    KLobby* lobby = nullptr;                           // the search and the join (lobby/Lobby.h)
     KEkranLobby* ekran = nullptr;
     // The lobby shows, with a new search (lobby/EkranLobby.cpp).
     void Inicjuj();

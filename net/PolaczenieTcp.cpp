@@ -3,14 +3,12 @@
 #include <QHostAddress>
 #include <QTimer>
 
-KPolaczenieTcp::KPolaczenieTcp(QTcpSocket* gniazdo) : QObject(gniazdo), gniazdo_(gniazdo)
-{
+KPolaczenieTcp::KPolaczenieTcp(QTcpSocket* gniazdo) : QObject(gniazdo), gniazdo_(gniazdo) {
     adres = QHostAddress(gniazdo->peerAddress().toIPv4Address()).toString().toStdString();
     gniazdo->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
-void KPolaczenieTcp::Uruchom(std::function<bool(std::string_view)> czytnik, std::function<void()> przyZamknieciu)
-{
+void KPolaczenieTcp::Uruchom(std::function<bool(std::string_view)> czytnik, std::function<void()> przyZamknieciu) {
     czytnik_ = std::move(czytnik);
     przyZamknieciu_ = std::move(przyZamknieciu);
     connect(gniazdo_, &QTcpSocket::readyRead, this, &KPolaczenieTcp::Czytaj);
@@ -18,18 +16,15 @@ void KPolaczenieTcp::Uruchom(std::function<bool(std::string_view)> czytnik, std:
         czyZamkniete_ = true;
         Zaplanuj();
     });
-    if (gniazdo_->bytesAvailable() > 0)
-        Czytaj();
+    if (gniazdo_->bytesAvailable() > 0) Czytaj();
     if (gniazdo_->state() != QAbstractSocket::ConnectedState) {
         czyZamkniete_ = true;
         Zaplanuj();
     }
 }
 
-void KPolaczenieTcp::Czytaj()
-{
-    if (czyZamkniete_)
-        return;
+void KPolaczenieTcp::Czytaj() {
+    if (czyZamkniete_) return;
     const QByteArray bajty = gniazdo_->readAll();
     std::vector<std::string> linie;
     if (!bufor_.Dodaj(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())), linie)) {
@@ -48,10 +43,8 @@ void KPolaczenieTcp::Czytaj()
     Zaplanuj();
 }
 
-void KPolaczenieTcp::Zaplanuj()
-{
-    if (czyZaplanowane_)
-        return;
+void KPolaczenieTcp::Zaplanuj() {
+    if (czyZaplanowane_) return;
     czyZaplanowane_ = true;
     QTimer::singleShot(0, this, [this] {
         czyZaplanowane_ = false;
@@ -59,11 +52,9 @@ void KPolaczenieTcp::Zaplanuj()
     });
 }
 
-void KPolaczenieTcp::Rozdziel()
-{
+void KPolaczenieTcp::Rozdziel() {
     // a reader's modal box runs the event loop: the lines that come meanwhile wait here
-    if (czyRozdziela_)
-        return;
+    if (czyRozdziela_) return;
     czyRozdziela_ = true;
     while (!kolejka_.empty() && !czyZgloszone_) {
         const std::string linia = std::move(kolejka_.front());
@@ -81,10 +72,8 @@ void KPolaczenieTcp::Rozdziel()
     }
 }
 
-bool KPolaczenieTcp::WyslijLinie(std::string_view tekst)
-{
-    if (czyZamkniete_ || gniazdo_->state() != QAbstractSocket::ConnectedState)
-        return false;
+bool KPolaczenieTcp::WyslijLinie(std::string_view tekst) {
+    if (czyZamkniete_ || gniazdo_->state() != QAbstractSocket::ConnectedState) return false;
     QByteArray dane(tekst.data(), static_cast<qsizetype>(tekst.size()));
     dane += "\r\n";
     // the previous sends go first, then this one at once
@@ -98,8 +87,7 @@ bool KPolaczenieTcp::WyslijLinie(std::string_view tekst)
     return true;
 }
 
-void KPolaczenieTcp::Przerwij()
-{
+void KPolaczenieTcp::Przerwij() {
     // the lines not yet read die with the connection
     kolejka_.clear();
     bajtyWKolejce_ = 0;

@@ -37,6 +37,6 @@ private:
     std::size_t bajtyWKolejce_ = 0;
     bool czyZaplanowane_ = false;
     bool czyRozdziela_ = false;
-    bool czyZamkniete_ = false;   // no more lines: the close comes after the queue
-    bool czyZgloszone_ = false;   // przyZamknieciu ran
+    bool czyZamkniete_ = false;  // no more lines: the close comes after the queue
+    bool czyZgloszone_ = false;  // przyZamknieciu ran
 };

@@ -16,18 +16,15 @@ constexpr const char* sekcjaKomunikatow = "Komunikaty";
 
 std::string KluczKomunikatu(int nr) { return "Kom" + std::to_string(nr); }
 
-} // namespace
+}  // namespace
 
-void SprawdzKomunikaty()
-{
+void SprawdzKomunikaty() {
     czyNowyKomunikat = false;
     const std::optional<QByteArray> tresc = PobierzTresc(AdresListyKomunikatow(WczytajAdresyUslug()));
-    if (!tresc)
-        return;
+    if (!tresc) return;
     const std::string tekst = TekstOdpowiedzi(tresc->toStdString());
     const std::optional<KOdpowiedzKomunikatow> odpowiedz = CzytajOdpowiedzKomunikatow(tekst);
-    if (!odpowiedz)
-        return;
+    if (!odpowiedz) return;
     SprawdzKomunikatPrzeczytany(odpowiedz->nr, odpowiedz->pokaz);
     if (odpowiedz->szerokosc > 0) {
         szerokoscKomunikatu = odpowiedz->szerokosc;
@@ -35,30 +32,26 @@ void SprawdzKomunikaty()
     }
 }
 
-void SprawdzKomunikatPrzeczytany(int nr, bool pokaz)
-{
+void SprawdzKomunikatPrzeczytany(int nr, bool pokaz) {
     const QString plik = PlikFlagKomunikatow();
-    const int przeczytany = plik.isEmpty() ? 0 : IniFile(plik.toStdString()).ReadInteger(sekcjaKomunikatow, KluczKomunikatu(nr), 0);
-    if (przeczytany != 0)
-        return;
+    const int przeczytany =
+        plik.isEmpty() ? 0 : IniFile(plik.toStdString()).ReadInteger(sekcjaKomunikatow, KluczKomunikatu(nr), 0);
+    if (przeczytany != 0) return;
     czyNowyKomunikat = true;
     nrKomunikatu = nr;
     czyPokazacKomunikat = pokaz;
 }
 
-void OznaczKomunikatPrzeczytany()
-{
+void OznaczKomunikatPrzeczytany() {
     const QString plik = PlikFlagKomunikatow();
-    if (plik.isEmpty())
-        return;
+    if (plik.isEmpty()) return;
     IniFile flagi(plik.toStdString());
     flagi.DeleteKey(sekcjaKomunikatow, KluczKomunikatu(nrKomunikatu));
     flagi.WriteInteger(sekcjaKomunikatow, KluczKomunikatu(nrKomunikatu), 1);
     flagi.UpdateFile();
 }
 
-TFWiadomosci::TFWiadomosci(QWidget* wlasciciel) : QDialog(wlasciciel), WebBrowser(new KWidokStrony(this))
-{
+TFWiadomosci::TFWiadomosci(QWidget* wlasciciel) : QDialog(wlasciciel), WebBrowser(new KWidokStrony(this)) {
     setObjectName("FWiadomosci");
     setWindowTitle(QString::fromUtf8("Quorvane - Wiadomości"));
     auto* uklad = new QVBoxLayout(this);
@@ -67,14 +60,12 @@ TFWiadomosci::TFWiadomosci(QWidget* wlasciciel) : QDialog(wlasciciel), WebBrowse
     resize(szerokoscKomunikatuDomyslna, wysokoscKomunikatuDomyslna);
 }
 
-void TFWiadomosci::showEvent(QShowEvent* zdarzenie)
-{
+void TFWiadomosci::showEvent(QShowEvent* zdarzenie) {
     FormShow();
     QDialog::showEvent(zdarzenie);
 }
 
-void TFWiadomosci::FormShow()
-{
+void TFWiadomosci::FormShow() {
     // A page with no size from the reply would be a window nobody sees, and the message
     // would still count as read: it gets the design size. Nor is it larger than the screen.
     QSize rozmiar(szerokoscKomunikatu, wysokoscKomunikatu);

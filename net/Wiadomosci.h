@@ -6,10 +6,10 @@
 class KWidokStrony;
 
 // The news state of this run, read by the start menu and the main window.
-inline bool czyNowyKomunikat = false;   // an unseen message is waiting
-inline int nrKomunikatu = 0;            // its number
-inline bool czyPokazacKomunikat = false; // it opens by itself with the start menu
-inline int szerokoscKomunikatu = 0;     // the page's size; 0 x 0 until a reply gives one
+inline bool czyNowyKomunikat = false;     // an unseen message is waiting
+inline int nrKomunikatu = 0;              // its number
+inline bool czyPokazacKomunikat = false;  // it opens by itself with the start menu
+inline int szerokoscKomunikatu = 0;       // the page's size; 0 x 0 until a reply gives one
 inline int wysokoscKomunikatu = 0;
 
 // The news window's client size when the reply gives none.

@@ -51,7 +51,8 @@ unsigned BuildTextureFromPixels(int szerokosc, int wysokosc, bool rgba, const st
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sw);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &sh);
         if (sw > 0 && sh > 0) {
-            std::vector<std::uint8_t> poziom(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) * (rgba ? 4 : 3));
+            std::vector<std::uint8_t> poziom(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh) *
+                                             (rgba ? 4 : 3));
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, poziom.data());
             glPixelStorei(GL_PACK_ALIGNMENT, 4);

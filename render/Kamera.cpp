@@ -10,8 +10,8 @@ KKamera KameraWidoku(const KWygladStolu& wyglad) {
 }
 
 Macierz MacierzRzutu(const KKamera& k) {
-    Macierz m = Frustum(-glFrustumSzerokosc, glFrustumSzerokosc, -glFrustumWysokosc, glFrustumWysokosc,
-                        glFrustumBlisko, glFrustumDaleko);
+    Macierz m = Frustum(-glFrustumSzerokosc, glFrustumSzerokosc, -glFrustumWysokosc, glFrustumWysokosc, glFrustumBlisko,
+                        glFrustumDaleko);
     m = Pomnoz(m, Przesun(k.glKameraPrzesuniecieX, k.glKameraPrzesuniecieY, k.glKameraPrzesuniecieZ));
     m = Pomnoz(m, Obroc(k.glKameraObrotX, 1, 0, 0));
     m = Pomnoz(m, Obroc(k.glKameraObrotY, 0, 1, 0));

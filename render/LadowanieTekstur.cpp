@@ -43,9 +43,12 @@ bool KLadowarkaTekstur::Zbuduj(const KObraz& obraz, unsigned& slot) {
 
 void KLadowarkaTekstur::LoadPictureTexture(const QString& nazwa, unsigned& slot, bool zZasobow) {
     const QString koncowka = nazwa.right(4).toUpper();
-    if (koncowka == QLatin1String(".BMP")) LoadBitmapPicture(nazwa, slot, zZasobow);
-    else if (koncowka == QLatin1String(".JPG")) LoadJpegPicture(nazwa, slot, zZasobow);
-    else if (koncowka == QLatin1String(".TGA")) LoadTargaPicture(nazwa, slot, zZasobow);
+    if (koncowka == QLatin1String(".BMP"))
+        LoadBitmapPicture(nazwa, slot, zZasobow);
+    else if (koncowka == QLatin1String(".JPG"))
+        LoadJpegPicture(nazwa, slot, zZasobow);
+    else if (koncowka == QLatin1String(".TGA"))
+        LoadTargaPicture(nazwa, slot, zZasobow);
 }
 
 bool KLadowarkaTekstur::LoadBitmapPicture(const QString& nazwa, unsigned& slot, bool zZasobow) {
@@ -129,7 +132,8 @@ bool KLadowarkaTekstur::LoadTargaPicture(const QString& nazwa, unsigned& slot, b
         case BladTga::krotki:
         case BladTga::brak:
             if (zZasobow && dane->size() < 18)
-                komunikaty_.Pokaz(QStringLiteral("Unable to read from resource - ") + nazwa, QStringLiteral("BMP Unit"));
+                komunikaty_.Pokaz(QStringLiteral("Unable to read from resource - ") + nazwa,
+                                  QStringLiteral("BMP Unit"));
             else
                 komunikaty_.Pokaz(QStringLiteral("Couldn't read file ") + WCudzyslowie(nazwa) + u'.', tytul);
             break;
@@ -165,7 +169,8 @@ std::optional<KObraz> CzytajJpeg(const QByteArray& dane) {
         return std::nullopt;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(dane.constData()), static_cast<unsigned long>(dane.size()));
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(dane.constData()),
+                 static_cast<unsigned long>(dane.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&info);
         return std::nullopt;
@@ -178,7 +183,8 @@ std::optional<KObraz> CzytajJpeg(const QByteArray& dane) {
     const std::size_t wiersz = static_cast<std::size_t>(wynik.szerokosc) * 3;
     wynik.piksele.resize(wiersz * static_cast<std::size_t>(wynik.wysokosc));
     while (info.output_scanline < info.output_height) {
-        JSAMPROW cel = wynik.piksele.data() + static_cast<std::size_t>(wynik.wysokosc - 1 - static_cast<int>(info.output_scanline)) * wiersz;
+        JSAMPROW cel = wynik.piksele.data() +
+                       static_cast<std::size_t>(wynik.wysokosc - 1 - static_cast<int>(info.output_scanline)) * wiersz;
         jpeg_read_scanlines(&info, &cel, 1);
     }
     jpeg_finish_decompress(&info);

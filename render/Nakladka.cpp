@@ -89,7 +89,8 @@ private:
     }
 
     void Ramka() {
-        if (uklad_ == UkladEkranu::wRamce) Prostokat(0, 0, SZEROKOSC_PANELU, WYSOKOSC_PANELU, d_.ramka);
+        if (uklad_ == UkladEkranu::wRamce)
+            Prostokat(0, 0, SZEROKOSC_PANELU, WYSOKOSC_PANELU, d_.ramka);
         else if (uklad_ == UkladEkranu::powiekszone2D)
             Prostokat(0, 0, SZEROKOSC_PANELU, WYSOKOSC_PANELU, d_.tekstury.texRamkaBoczna);
     }
@@ -117,8 +118,8 @@ private:
         // draws no letter.
         if (r_.nrPartii >= 0 && r_.nrPartii < 4)
             Tekst(QString(QChar::fromLatin1(WIATRY[r_.nrPartii])), wiatrRundy[k_].x, wiatrRundy[k_].y, "c");
-        const QString numer = QString::number(r_.nrPartii + 1) + QStringLiteral(" z ") +
-                              QString::number(d_.ustawienia.setIlePartii);
+        const QString numer =
+            QString::number(r_.nrPartii + 1) + QStringLiteral(" z ") + QString::number(d_.ustawienia.setIlePartii);
         const int x0 = numerPartiiX[k_][r_.nrPartii == 0 ? 0 : 1];
         Tekst(numer, Podloga((40 - SzerokoscTekstu(numer)) / 2.0) + x0, numerPartiiY[k_], "c");
 
@@ -147,18 +148,25 @@ private:
     void Okrzyki() {
         if (r_.stan != StanRozgrywki::licytacja) return;
         int wiersz = 3;
-        if (uklad_ == UkladEkranu::wRamce) wiersz = CzyWidok2D(d_.wyglad) ? 0 : 1;
-        else if (uklad_ == UkladEkranu::powiekszone2D) wiersz = 2;
+        if (uklad_ == UkladEkranu::wRamce)
+            wiersz = CzyWidok2D(d_.wyglad) ? 0 : 1;
+        else if (uklad_ == UkladEkranu::powiekszone2D)
+            wiersz = 2;
         for (int b = 0; b < LICZBA_GRACZY; ++b) {
             const std::string& bid = r_.gracze[b].licytuje;
             if (bid.empty()) continue;
             const std::string_view nazwa = NazwaTypuUkladu(TypUkladu(bid));
             int obraz = -1;
-            if (nazwa == "PAS") obraz = 0;
-            else if (nazwa == "CHOW") obraz = 1;
-            else if (nazwa == "PUNG") obraz = 2;
-            else if (nazwa == "KONG") obraz = 3;
-            else if (nazwa == "MAHJONG") obraz = 4;
+            if (nazwa == "PAS")
+                obraz = 0;
+            else if (nazwa == "CHOW")
+                obraz = 1;
+            else if (nazwa == "PUNG")
+                obraz = 2;
+            else if (nazwa == "KONG")
+                obraz = 3;
+            else if (nazwa == "MAHJONG")
+                obraz = 4;
             // A pair has no bubble picture; it shows none.
             if (obraz < 0) continue;
             const Pozycja p = okrzyki[wiersz][StronaStolu(b, przesuniecie_)];
@@ -169,17 +177,18 @@ private:
     void Przyciski() {
         const int v = uklad_ == UkladEkranu::powiekszone2D ? 1 : 0;
         const KTeksturyStolu& t = d_.tekstury;
-        const KTeksturyStolu::Siatka<2, 3>* akcje[8] = {&t.texDalej,    &t.texChow,    &t.texPung,
-                                                         &t.texKong,     &t.texSelfKong, &t.texMahjong,
-                                                         &t.texSelfMahjong, &t.texRiichi};
+        const KTeksturyStolu::Siatka<2, 3>* akcje[8] = {&t.texDalej,    &t.texChow,    &t.texPung,        &t.texKong,
+                                                        &t.texSelfKong, &t.texMahjong, &t.texSelfMahjong, &t.texRiichi};
         const KTeksturyStolu::Siatka<2, 2>* menu[4] = {&t.texMenu, &t.texUstawienia, &t.texWyniki, &t.texPomoc};
         for (int i = 0; i < LICZBA_PRZYCISKOW; ++i) {
             const KProstokat& p = d_.przyciski[i];
             if (p.empty()) continue;
             const int stan = d_.stany[i];
             KluczTekstury tex = 0;
-            if (i < 8) tex = (*akcje[i])[v][stan >= 0 && stan < 3 ? stan : 0];
-            else tex = (*menu[i - 8])[0][stan >= 0 && stan < 2 ? stan : 0];
+            if (i < 8)
+                tex = (*akcje[i])[v][stan >= 0 && stan < 3 ? stan : 0];
+            else
+                tex = (*menu[i - 8])[0][stan >= 0 && stan < 2 ? stan : 0];
             Prostokat(p.x, p.y, p.w, p.h, tex);
         }
     }

@@ -34,9 +34,21 @@ struct KGLObiekt {
 
     bool operator==(const KGLObiekt&) const = default;
 
-    void UstawRozmiar(double x, double y, double z) { wX = x; wY = y; wZ = z; }
-    void UstawPolozenie(double x, double y, double z) { sX = x; sY = y; sZ = z; }
-    void UstawObrot(int x, int y, int z) { rX = x; rY = y; rZ = z; }
+    void UstawRozmiar(double x, double y, double z) {
+        wX = x;
+        wY = y;
+        wZ = z;
+    }
+    void UstawPolozenie(double x, double y, double z) {
+        sX = x;
+        sY = y;
+        sZ = z;
+    }
+    void UstawObrot(int x, int y, int z) {
+        rX = x;
+        rY = y;
+        rZ = z;
+    }
 
     // Unit cube centred at the origin to world: centre, -rX about x, -rY about y, -rZ
     // about z, then the size.

@@ -61,13 +61,14 @@ std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string&
         return std::nullopt;
     }
     if (kompresja == 0) {
-        if (bity == 24) maskaCzerwona = 0x0000FF;
-        else if (bity == 32) maskaCzerwona = 0xFF0000;
+        if (bity == 24)
+            maskaCzerwona = 0x0000FF;
+        else if (bity == 32)
+            maskaCzerwona = 0xFF0000;
     } else if (kompresja == 3 && (bity == 15 || bity == 16 || bity == 32)) {
         // the masks follow a 40-byte header; a longer header holds them itself
-        const std::size_t maski = rozmiarInformacji > NAGLOWEK_INFORMACJI_BMP
-                                      ? NAGLOWEK_PLIKU_BMP + NAGLOWEK_INFORMACJI_BMP
-                                      : pozycja;
+        const std::size_t maski =
+            rozmiarInformacji > NAGLOWEK_INFORMACJI_BMP ? NAGLOWEK_PLIKU_BMP + NAGLOWEK_INFORMACJI_BMP : pozycja;
         if (dane.size() < maski + 12) {
             blad = "Bitmap masks missing";
             return std::nullopt;
@@ -104,8 +105,7 @@ std::optional<KObraz> CzytajBmp(std::span<const std::uint8_t> dane, std::string&
     const std::size_t wiersz = static_cast<std::size_t>(szerokosc) * bajtyPiksela;
     const std::size_t krok = (static_cast<std::size_t>(szerokosc) * bity + 31) / 32 * 4;
     const std::size_t potrzeba = krok * static_cast<std::size_t>(wysokosc);
-    if ((rozmiarObrazu != 0 && rozmiarObrazu < potrzeba) || pozycja > dane.size() ||
-        dane.size() - pozycja < potrzeba) {
+    if ((rozmiarObrazu != 0 && rozmiarObrazu < potrzeba) || pozycja > dane.size() || dane.size() - pozycja < potrzeba) {
         blad = "Bitmap data shorter than its header says";
         return std::nullopt;
     }
@@ -138,9 +138,12 @@ std::optional<KObraz> CzytajTga(std::span<const std::uint8_t> dane, BladTga& bla
     const int szerokosc = static_cast<int>(Czytaj16(n + 12));
     const int wysokosc = static_cast<int>(Czytaj16(n + 14));
     const int bity = n[16];
-    if (typObrazu != 2) blad = BladTga::kompresja;
-    else if (typMapy != 0) blad = BladTga::paleta;
-    else if (bity != 24 && bity != 32) blad = BladTga::bity;
+    if (typObrazu != 2)
+        blad = BladTga::kompresja;
+    else if (typMapy != 0)
+        blad = BladTga::paleta;
+    else if (bity != 24 && bity != 32)
+        blad = BladTga::bity;
     if (blad != BladTga::brak) return std::nullopt;
 
     // The picture's ID (n[0] bytes of it) lies between the header and the pixels.

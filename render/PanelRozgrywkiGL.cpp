@@ -60,7 +60,8 @@ bool KPanelRozgrywkiGL::UtworzKontekst() {
 bool KPanelRozgrywkiGL::makeCurrent() {
     if (!UtworzKontekst() || !kontekst_->makeCurrent(powierzchnia_.get())) return false;
     const qreal skala = devicePixelRatioF();
-    const QSize rozmiar(static_cast<int>(std::lround(width() * skala)), static_cast<int>(std::lround(height() * skala)));
+    const QSize rozmiar(static_cast<int>(std::lround(width() * skala)),
+                        static_cast<int>(std::lround(height() * skala)));
     if (!bufor_ || bufor_->size() != rozmiar) {
         bufor_ = std::make_unique<QOpenGLFramebufferObject>(rozmiar, QOpenGLFramebufferObject::CombinedDepthStencil);
         obraz_ = QImage(rozmiar, QImage::Format_RGB32);

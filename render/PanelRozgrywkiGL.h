@@ -26,7 +26,8 @@ class KPanelRozgrywkiGL : public QWidget {
     Q_OBJECT
 public:
     // folderZasobow: where the pictures are (the compiled-in resources by default).
-    KPanelRozgrywkiGL(KGLGrafika& grafika, QWidget* rodzic = nullptr, const QString& folderZasobow = QStringLiteral(":/textures"));
+    KPanelRozgrywkiGL(KGLGrafika& grafika, QWidget* rodzic = nullptr,
+                      const QString& folderZasobow = QStringLiteral(":/textures"));
     ~KPanelRozgrywkiGL() override;
 
     // Where the loader's messages go (a message box unless set).

@@ -50,5 +50,6 @@ std::optional<Punkt3> Odrzutuj(const Macierz& transformacja, const KWidok& widok
 int WierszOkna(int y, int wysokosc) { return std::clamp(wysokosc - 1 - y, 0, std::max(wysokosc - 1, 0)); }
 
 bool CzyPunktWPudle(const KGLObiekt& pudlo, const Punkt3& punkt) {
-    return pudlo.sX <= punkt.x && punkt.x <= pudlo.sX + pudlo.wX && pudlo.sZ <= punkt.z && punkt.z <= pudlo.sZ + pudlo.wZ;
+    return pudlo.sX <= punkt.x && punkt.x <= pudlo.sX + pudlo.wX && pudlo.sZ <= punkt.z &&
+           punkt.z <= pudlo.sZ + pudlo.wZ;
 }

@@ -4,6 +4,7 @@ namespace {
 
 // Columns: framed, framed riichi, enlarged 3D, enlarged 3D riichi, enlarged 2D,
 // enlarged 2D riichi.
+// clang-format off
 constexpr KProstokat tabela[LICZBA_PRZYCISKOW][6] = {
     {{69, 715, 92, 40}, {19, 715, 92, 40}, {69, 728, 92, 40}, {19, 728, 92, 40}, {848, 462, 174, 40}, {848, 462, 174, 40}},
     {{169, 715, 88, 40}, {119, 715, 88, 40}, {169, 728, 88, 40}, {119, 728, 88, 40}, {848, 499, 174, 40}, {848, 499, 174, 40}},
@@ -18,13 +19,16 @@ constexpr KProstokat tabela[LICZBA_PRZYCISKOW][6] = {
     {{830, 33, 90, 32}, {830, 33, 90, 32}, {850, 26, 90, 32}, {850, 26, 90, 32}, {848, 114, 90, 32}, {848, 114, 90, 32}},
     {{914, 33, 90, 32}, {914, 33, 90, 32}, {934, 26, 90, 32}, {934, 26, 90, 32}, {932, 114, 90, 32}, {932, 114, 90, 32}},
 };
+// clang-format on
 
+// clang-format off
 constexpr int KStanyPrzyciskow::*polaStanow[LICZBA_PRZYCISKOW] = {
     &KStanyPrzyciskow::glStanDalej,     &KStanyPrzyciskow::glStanChow,        &KStanyPrzyciskow::glStanPung,
     &KStanyPrzyciskow::glStanKong,      &KStanyPrzyciskow::glStanSelfKong,    &KStanyPrzyciskow::glStanMahjong,
     &KStanyPrzyciskow::glStanSelfMahjong, &KStanyPrzyciskow::glStanRiichi,    &KStanyPrzyciskow::glStanMenu,
     &KStanyPrzyciskow::glStanUstawienia, &KStanyPrzyciskow::glStanWynik,      &KStanyPrzyciskow::glStanPomoc,
 };
+// clang-format on
 
 int KolumnaUkladu(UkladEkranu uklad) {
     switch (uklad) {

@@ -8,9 +8,18 @@
 inline constexpr int LICZBA_PRZYCISKOW = 12;
 // Button numbers, shared by drawing and input.
 enum NumerPrzycisku {
-    PRZYCISK_DALEJ, PRZYCISK_CHOW, PRZYCISK_PUNG, PRZYCISK_KONG, PRZYCISK_SELFKONG,
-    PRZYCISK_MAHJONG, PRZYCISK_SELFMAHJONG, PRZYCISK_RIICHI, PRZYCISK_MENU,
-    PRZYCISK_USTAWIENIA, PRZYCISK_WYNIKI, PRZYCISK_POMOC
+    PRZYCISK_DALEJ,
+    PRZYCISK_CHOW,
+    PRZYCISK_PUNG,
+    PRZYCISK_KONG,
+    PRZYCISK_SELFKONG,
+    PRZYCISK_MAHJONG,
+    PRZYCISK_SELFMAHJONG,
+    PRZYCISK_RIICHI,
+    PRZYCISK_MENU,
+    PRZYCISK_USTAWIENIA,
+    PRZYCISK_WYNIKI,
+    PRZYCISK_POMOC
 };
 
 struct KProstokat {
@@ -25,8 +34,7 @@ using KProstokatyPrzyciskow = std::array<KProstokat, LICZBA_PRZYCISKOW>;
 // 2 disabled (Menu, Ustawienia, Wyniki and Pomoc use 0 and 1 only). Indexed by button number.
 struct KStanyPrzyciskow {
     int glStanDalej = 0, glStanChow = 0, glStanPung = 0, glStanKong = 0, glStanSelfKong = 0, glStanMahjong = 0,
-        glStanSelfMahjong = 0, glStanRiichi = 0, glStanMenu = 0, glStanUstawienia = 0, glStanWynik = 0,
-        glStanPomoc = 0;
+        glStanSelfMahjong = 0, glStanRiichi = 0, glStanMenu = 0, glStanUstawienia = 0, glStanWynik = 0, glStanPomoc = 0;
 
     int& operator[](int nr);
     int operator[](int nr) const;

@@ -48,12 +48,18 @@ void KGLObiekt::Rysuj(const KNazwyGL& nazwy) const {
     const double R = goraRazy;
     // Corners run clockwise seen from outside: with clockwise front faces and back faces
     // culled, only the faces towards the viewer are drawn.
-    Sciana(nazwy[texGora], {{-0.5, 0.5, 0.5, 0, 0}, {-0.5, 0.5, -0.5, 0, R}, {0.5, 0.5, -0.5, R, R}, {0.5, 0.5, 0.5, R, 0}});
-    Sciana(nazwy[texKrotkiBok], {{-0.5, 0.5, 0.5, 1, 1}, {0.5, 0.5, 0.5, 0, 1}, {0.5, -0.5, 0.5, 0, 0}, {-0.5, -0.5, 0.5, 1, 0}});
-    Sciana(nazwy[texKrotkiBok], {{-0.5, 0.5, -0.5, 0, 1}, {-0.5, -0.5, -0.5, 0, 0}, {0.5, -0.5, -0.5, 1, 0}, {0.5, 0.5, -0.5, 1, 1}});
-    Sciana(nazwy[texDlugiBok], {{-0.5, 0.5, -0.5, 1, 1}, {-0.5, 0.5, 0.5, 0, 1}, {-0.5, -0.5, 0.5, 0, 0}, {-0.5, -0.5, -0.5, 1, 0}});
-    Sciana(nazwy[texDlugiBok], {{0.5, 0.5, 0.5, 1, 1}, {0.5, 0.5, -0.5, 0, 1}, {0.5, -0.5, -0.5, 0, 0}, {0.5, -0.5, 0.5, 1, 0}});
-    Sciana(nazwy[texDol], {{-0.5, -0.5, 0.5, 0, 0}, {0.5, -0.5, 0.5, 1, 0}, {0.5, -0.5, -0.5, 1, 1}, {-0.5, -0.5, -0.5, 0, 1}});
+    Sciana(nazwy[texGora],
+           {{-0.5, 0.5, 0.5, 0, 0}, {-0.5, 0.5, -0.5, 0, R}, {0.5, 0.5, -0.5, R, R}, {0.5, 0.5, 0.5, R, 0}});
+    Sciana(nazwy[texKrotkiBok],
+           {{-0.5, 0.5, 0.5, 1, 1}, {0.5, 0.5, 0.5, 0, 1}, {0.5, -0.5, 0.5, 0, 0}, {-0.5, -0.5, 0.5, 1, 0}});
+    Sciana(nazwy[texKrotkiBok],
+           {{-0.5, 0.5, -0.5, 0, 1}, {-0.5, -0.5, -0.5, 0, 0}, {0.5, -0.5, -0.5, 1, 0}, {0.5, 0.5, -0.5, 1, 1}});
+    Sciana(nazwy[texDlugiBok],
+           {{-0.5, 0.5, -0.5, 1, 1}, {-0.5, 0.5, 0.5, 0, 1}, {-0.5, -0.5, 0.5, 0, 0}, {-0.5, -0.5, -0.5, 1, 0}});
+    Sciana(nazwy[texDlugiBok],
+           {{0.5, 0.5, 0.5, 1, 1}, {0.5, 0.5, -0.5, 0, 1}, {0.5, -0.5, -0.5, 0, 0}, {0.5, -0.5, 0.5, 1, 0}});
+    Sciana(nazwy[texDol],
+           {{-0.5, -0.5, 0.5, 0, 0}, {0.5, -0.5, 0.5, 1, 0}, {0.5, -0.5, -0.5, 1, 1}, {-0.5, -0.5, -0.5, 0, 1}});
     glPopMatrix();
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -183,13 +189,14 @@ void KGLGrafika::RysujNakladke(const std::vector<KElementNakladki>& nakladka, in
 
 void KGLGrafika::RysujKlatke(int szerokosc, int wysokosc) {
     if (aktywujPrzyciski) aktywujPrzyciski();
-    KStanKlatki stan{UlozKamienie(), Nakladka(), kamera, glPlansza, glPodloga, glStrzalka, nazwyGL.Wszystkie(),
-                     szerokosc, wysokosc};
+    KStanKlatki stan{UlozKamienie(), Nakladka(),          kamera,    glPlansza, glPodloga,
+                     glStrzalka,     nazwyGL.Wszystkie(), szerokosc, wysokosc};
 
-    const bool tylkoNakladka = poprzednia_ && poprzednia_->klatka == stan.klatka && poprzednia_->kamera == stan.kamera &&
-                               poprzednia_->plansza == stan.plansza && poprzednia_->podloga == stan.podloga &&
-                               poprzednia_->strzalka == stan.strzalka && poprzednia_->nazwy == stan.nazwy &&
-                               poprzednia_->szerokosc == szerokosc && poprzednia_->wysokosc == wysokosc;
+    const bool tylkoNakladka = poprzednia_ && poprzednia_->klatka == stan.klatka &&
+                               poprzednia_->kamera == stan.kamera && poprzednia_->plansza == stan.plansza &&
+                               poprzednia_->podloga == stan.podloga && poprzednia_->strzalka == stan.strzalka &&
+                               poprzednia_->nazwy == stan.nazwy && poprzednia_->szerokosc == szerokosc &&
+                               poprzednia_->wysokosc == wysokosc;
     if (tylkoNakladka) {
         ostatnioRysowane_ = ZmienioneProstokaty(poprzednia_->nakladka, stan.nakladka);
         glEnable(GL_SCISSOR_TEST);

@@ -33,7 +33,8 @@ void WylozPunga(KRozgrywka& r, int gracz) {
     KGracz& g = r.gracze[gracz];
     int ile[LICZBA_RODZAJOW] = {};
     for (int nr : g.reka)
-        if (nr >= 0 && r.kamienie[nr].stan == Stan::zakr && !r.kamienie[nr].nazwa.empty()) ++ile[r.kamienie[nr].nazwa.kod()];
+        if (nr >= 0 && r.kamienie[nr].stan == Stan::zakr && !r.kamienie[nr].nazwa.empty())
+            ++ile[r.kamienie[nr].nazwa.kod()];
     for (int k = 0; k < LICZBA_RODZAJOW; ++k)
         if (ile[k] >= 3 && !CzyKodPremiowy(k)) {
             g.PokazZakrytyUklad(r.kamienie, PowtorzTekst(nazwyKamieni[k], 3), false, false);

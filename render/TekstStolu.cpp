@@ -42,11 +42,16 @@ std::vector<KZnakTekstu> UlozTekst(const QString& tekst, int x, int y, const QSt
 int SzerokoscTekstu(const QString& tekst) {
     int w = 0;
     for (const char32_t z : tekst.toLower().toUcs4()) {
-        if (z == U' ') w += 2;
-        else if (CzyWaski(z)) w += 8;
-        else if (CzyNawias(z)) w += 9;
-        else if (z == U'i') w += 7;
-        else w += 15;
+        if (z == U' ')
+            w += 2;
+        else if (CzyWaski(z))
+            w += 8;
+        else if (CzyNawias(z))
+            w += 9;
+        else if (z == U'i')
+            w += 7;
+        else
+            w += 15;
     }
     return w;
 }

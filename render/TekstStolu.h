@@ -9,8 +9,8 @@ inline constexpr int LICZBA_KODOW_ZNAKOW = 382;
 
 struct KZnakTekstu {
     int x = 0, y = 0, w = 0, h = 0;
-    int kod = 0;          // character code 0..381, the glyph slot
-    bool zestawC = false; // set "c" (numbers), else set "z"
+    int kod = 0;           // character code 0..381, the glyph slot
+    bool zestawC = false;  // set "c" (numbers), else set "z"
     bool operator==(const KZnakTekstu&) const = default;
 };
 

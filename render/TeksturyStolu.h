@@ -18,7 +18,8 @@ inline constexpr int LICZBA_RODZAJOW_KAMIENI = 42;
 inline constexpr const char16_t* ALFABET_ZNAKOW = u"0123456789-aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź():._";
 
 struct KTeksturyStolu {
-    template <int M, int L> using Siatka = std::array<std::array<KluczTekstury, L>, M>;
+    template <int M, int L>
+    using Siatka = std::array<std::array<KluczTekstury, L>, M>;
 
     std::array<KluczTekstury, 4> texRamka{};
     KluczTekstury texRamkaBoczna = 0;
@@ -33,7 +34,8 @@ struct KTeksturyStolu {
     std::array<KluczTekstury, 4> texKompas{};
     std::array<KluczTekstury, LICZBA_KODOW_ZNAKOW> texZnakiC{}, texZnakiZ{};
     // [picture variant][state]; only variant 0 of the four menu buttons is loaded.
-    Siatka<2, 3> texDalej{}, texChow{}, texPung{}, texKong{}, texSelfKong{}, texMahjong{}, texSelfMahjong{}, texRiichi{};
+    Siatka<2, 3> texDalej{}, texChow{}, texPung{}, texKong{}, texSelfKong{}, texMahjong{}, texSelfMahjong{},
+        texRiichi{};
     Siatka<2, 2> texMenu{}, texUstawienia{}, texWyniki{}, texPomoc{};
     KluczTekstury texZegar = 0;
 

@@ -17,8 +17,10 @@ bool CzyKamien(int nr) { return nr >= 0 && nr < LICZBA_KAMIENI; }
 bool CzyGracz(int nr) { return nr >= 0 && nr < LICZBA_GRACZY; }
 
 void Poloz(KGLKamien& k, double u, double y, double v, int rX, int rY, int rZ, bool duzy) {
-    if (duzy) k.UstawRozmiar(DUZY_X, DUZY_Y, DUZY_Z);
-    else k.UstawRozmiar(MALY_X, MALY_Y, MALY_Z);
+    if (duzy)
+        k.UstawRozmiar(DUZY_X, DUZY_Y, DUZY_Z);
+    else
+        k.UstawRozmiar(MALY_X, MALY_Y, MALY_Z);
     k.UstawPolozenie(ROG_STOLU + u, y, ROG_STOLU + v);
     k.UstawObrot(rX, rY, rZ);
 }
@@ -44,10 +46,26 @@ struct Uklad {
             double u = 0, v = 0;
             int rY = 0;
             switch (strona) {
-                case 0: u = 1.205 + 0.23 * q; v = 1.4; rY = 180; break;
-                case 1: u = 5.3825; v = 1.205 + 0.23 * q; rY = 270; break;
-                case 2: u = 5.5775 - 0.23 * q; v = 5.3825; rY = 0; break;
-                default: u = 1.4; v = 5.5775 - 0.23 * q; rY = 90; break;
+                case 0:
+                    u = 1.205 + 0.23 * q;
+                    v = 1.4;
+                    rY = 180;
+                    break;
+                case 1:
+                    u = 5.3825;
+                    v = 1.205 + 0.23 * q;
+                    rY = 270;
+                    break;
+                case 2:
+                    u = 5.5775 - 0.23 * q;
+                    v = 5.3825;
+                    rY = 0;
+                    break;
+                default:
+                    u = 1.4;
+                    v = 5.5775 - 0.23 * q;
+                    rY = 90;
+                    break;
             }
             Poloz(kamienie[i], u, y, v, 0, rY, 180, false);
             Rysuj(i);
@@ -64,10 +82,27 @@ struct Uklad {
             double u = 0, v = 0, y = 0.15;
             int rX = 270, rZ = 0;
             switch (strona) {
-                case 0: u = 5.39 - 0.31 * j; v = 0.9; rZ = 180; break;
-                case 1: u = 5.85; v = 5.39 - 0.31 * j; rZ = 90; break;
-                case 2: u = 1.3 + 0.31 * j; v = 5.95; y = 0; rX = 0; break;
-                default: u = 0.86; v = 1.3 + 0.31 * j; rZ = 270; break;
+                case 0:
+                    u = 5.39 - 0.31 * j;
+                    v = 0.9;
+                    rZ = 180;
+                    break;
+                case 1:
+                    u = 5.85;
+                    v = 5.39 - 0.31 * j;
+                    rZ = 90;
+                    break;
+                case 2:
+                    u = 1.3 + 0.31 * j;
+                    v = 5.95;
+                    y = 0;
+                    rX = 0;
+                    break;
+                default:
+                    u = 0.86;
+                    v = 1.3 + 0.31 * j;
+                    rZ = 270;
+                    break;
             }
             if (gracz == nrWiodacego && nr == r.otrzymany) y = 0.14;
             Poloz(kamienie[nr], u, y, v, rX, 0, rZ, true);
@@ -99,10 +134,26 @@ struct Uklad {
                 double u = 0, v = 0;
                 int rY = 0;
                 switch (strona) {
-                    case 0: u = 5.29 - 0.31 * p; v = 0.9; rY = 180; break;
-                    case 1: u = 5.85; v = 5.29 - 0.31 * p; rY = 270; break;
-                    case 2: u = 1.4 + 0.31 * p; v = 5.95; rY = 0; break;
-                    default: u = 0.86; v = 1.4 + 0.31 * p; rY = 90; break;
+                    case 0:
+                        u = 5.29 - 0.31 * p;
+                        v = 0.9;
+                        rY = 180;
+                        break;
+                    case 1:
+                        u = 5.85;
+                        v = 5.29 - 0.31 * p;
+                        rY = 270;
+                        break;
+                    case 2:
+                        u = 1.4 + 0.31 * p;
+                        v = 5.95;
+                        rY = 0;
+                        break;
+                    default:
+                        u = 0.86;
+                        v = 1.4 + 0.31 * p;
+                        rY = 90;
+                        break;
                 }
                 Poloz(kamienie[nr], u, y, v, 0, rY, rZ, true);
                 Rysuj(nr);
@@ -123,10 +174,26 @@ struct Uklad {
             double u = 0, v = 0;
             int rY = 0;
             switch (StronaStolu(wlasciciel, przesuniecie)) {
-                case 0: u = 4.8875 - 0.23 * c; v = 2.42 - 0.305 * w; rY = 180; break;
-                case 1: u = 4.4275 + 0.305 * w; v = 4.9175 - 0.23 * c; rY = 270; break;
-                case 2: u = 1.93 + 0.23 * c; v = 4.4625 + 0.305 * w; rY = 0; break;
-                default: u = 2.31 - 0.305 * w; v = 1.965 + 0.23 * c; rY = 90; break;
+                case 0:
+                    u = 4.8875 - 0.23 * c;
+                    v = 2.42 - 0.305 * w;
+                    rY = 180;
+                    break;
+                case 1:
+                    u = 4.4275 + 0.305 * w;
+                    v = 4.9175 - 0.23 * c;
+                    rY = 270;
+                    break;
+                case 2:
+                    u = 1.93 + 0.23 * c;
+                    v = 4.4625 + 0.305 * w;
+                    rY = 0;
+                    break;
+                default:
+                    u = 2.31 - 0.305 * w;
+                    v = 1.965 + 0.23 * c;
+                    rY = 90;
+                    break;
             }
             Poloz(kamienie[t], u, 0, v, 0, rY, 0, false);
             if (t != glNajechany) Rysuj(t);
@@ -142,10 +209,26 @@ struct Uklad {
                 double u = 0, v = 0;
                 int rY = 0;
                 switch (strona) {
-                    case 0: u = 5.465 - 0.235 * s; v = CzyWidok2D(wyglad) ? 0.55 : 0.2; rY = 180; break;
-                    case 1: u = 6.3; v = 1.3 + 0.235 * s; rY = 270; break;
-                    case 2: u = 1.3 + 0.235 * s; v = 6.4; rY = 0; break;
-                    default: u = 0.41; v = 1.3 + 0.235 * s; rY = 90; break;
+                    case 0:
+                        u = 5.465 - 0.235 * s;
+                        v = CzyWidok2D(wyglad) ? 0.55 : 0.2;
+                        rY = 180;
+                        break;
+                    case 1:
+                        u = 6.3;
+                        v = 1.3 + 0.235 * s;
+                        rY = 270;
+                        break;
+                    case 2:
+                        u = 1.3 + 0.235 * s;
+                        v = 6.4;
+                        rY = 0;
+                        break;
+                    default:
+                        u = 0.41;
+                        v = 1.3 + 0.235 * s;
+                        rY = 90;
+                        break;
                 }
                 Poloz(kamienie[nr], u, 0, v, 0, rY, 0, false);
                 if (nr != glNajechany) Rysuj(nr);
@@ -158,8 +241,8 @@ struct Uklad {
 
 int StronaStolu(int gracz, int przesuniecie) { return ((gracz + przesuniecie) % 4 + 4) % 4; }
 
-KKlatkaStolu UlozKlatke(const KRozgrywka& r, const KUstawienia& ustawienia, const KWygladStolu& wyglad,
-                        int glOdrzucany, int glNajechany, KKamienieGL& kamienie, KGLObiekt& strzalka) {
+KKlatkaStolu UlozKlatke(const KRozgrywka& r, const KUstawienia& ustawienia, const KWygladStolu& wyglad, int glOdrzucany,
+                        int glNajechany, KKamienieGL& kamienie, KGLObiekt& strzalka) {
     KKlatkaStolu klatka;
     int przesuniecie = 0, nrWiodacego = 2;
     LiczPrzesuniecieWiodacego(ustawienia, przesuniecie, nrWiodacego);
@@ -170,8 +253,7 @@ KKlatkaStolu UlozKlatke(const KRozgrywka& r, const KUstawienia& ustawienia, cons
     const auto grupa = [](auto&& krok) {
         try {
             krok();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     };
     grupa([&] { uklad.Mur(); });
     for (int gracz = 0; gracz < LICZBA_GRACZY; ++gracz) grupa([&] { uklad.Reka(gracz); });

@@ -69,7 +69,8 @@ void KWejscieStolu::Rysuj() {
 }
 
 bool KWejscieStolu::CzyWybieraKamien() const {
-    return rozgrywka_.stan == StanRozgrywki::odrzucanie && rozgrywka_.aktywnyGracz == GraczLokalny() && glCzyAktywneKamienie;
+    return rozgrywka_.stan == StanRozgrywki::odrzucanie && rozgrywka_.aktywnyGracz == GraczLokalny() &&
+           glCzyAktywneKamienie;
 }
 
 int KWejscieStolu::KamienPodPunktem(int x, int y) const {
@@ -117,9 +118,7 @@ void KWejscieStolu::Przycisk(int nr) {
     const int a = rozgrywka_.aktywnyGracz;
     if (nr < LICZBA_PRZYCISKOW_RUCHU && !CzyGracz(a)) return;
     switch (nr) {
-        case PRZYCISK_DALEJ:
-            Dalej(a);
-            break;
+        case PRZYCISK_DALEJ: Dalej(a); break;
         case PRZYCISK_CHOW:
             if (!ZglosUkladZListy(a, rozgrywka_.gracze[a].mozliweChowy)) Komunikat(0, tekstNieChow);
             break;
@@ -136,23 +135,18 @@ void KWejscieStolu::Przycisk(int nr) {
         case PRZYCISK_SELFMAHJONG:
             if (!ZglosMahjonga(a)) Komunikat(0, tekstNieMahjong);
             break;
-        case PRZYCISK_RIICHI:
-            Riichi(a);
-            break;
+        case PRZYCISK_RIICHI: Riichi(a); break;
         case PRZYCISK_MENU:
             if (ekrany.menu) ekrany.menu();
             break;
         case PRZYCISK_USTAWIENIA:
             if (ekrany.ustawienia) ekrany.ustawienia();
             break;
-        case PRZYCISK_WYNIKI:
-            ruchy_.PokazWynikiPartii();
-            break;
+        case PRZYCISK_WYNIKI: ruchy_.PokazWynikiPartii(); break;
         case PRZYCISK_POMOC:
             if (ekrany.pomoc) ekrany.pomoc();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -187,7 +181,8 @@ void KWejscieStolu::Riichi(int gracz) {
     if (Komunikat(1, tekstPytanieRiichi) != 0) return;
     // The question was modal: the move is checked against the game as it stands now.
     const std::string polecenie = "ZGLOS_RIICHI;" + std::to_string(gracz);
-    if (Wykonaj({Polecenie::riichi, gracz, -1, {}}, polecenie, polecenie, [this, gracz] { ruchy_.WybierzRiichi(gracz); }))
+    if (Wykonaj({Polecenie::riichi, gracz, -1, {}}, polecenie, polecenie,
+                [this, gracz] { ruchy_.WybierzRiichi(gracz); }))
         Rysuj();
 }
 
@@ -213,8 +208,7 @@ bool KWejscieStolu::ZglosUkladZListy(int gracz, const std::vector<std::string>& 
 bool KWejscieStolu::ZglosWlasnegoKonga(int gracz, const std::vector<std::string>& kongi) {
     if (!CzyGracz(gracz)) return false;
     std::vector<std::string> kandydaci = kongi;
-    const std::string ulepszenia =
-        rozgrywka_.gracze[gracz].ZnajdzKamienieDoUlepszaniaKongow(rozgrywka_.kamienie);
+    const std::string ulepszenia = rozgrywka_.gracze[gracz].ZnajdzKamienieDoUlepszaniaKongow(rozgrywka_.kamienie);
     const int ileUlepszen = LiczKamienieUkladu(ulepszenia);
     for (int i = 1; i <= ileUlepszen; ++i) kandydaci.push_back(PowtorzTekst(KamienUkladu(ulepszenia, i), 4));
     if (kandydaci.empty()) return false;
@@ -299,12 +293,16 @@ void KWejscieStolu::FormKeyDown(KlawiszStolu klawisz) {
         case KlawiszStolu::p: KlikKlawisza(PRZYCISK_PUNG); break;
         case KlawiszStolu::r: KlikKlawisza(PRZYCISK_RIICHI); break;
         case KlawiszStolu::k:
-            if (stan == StanRozgrywki::licytacja) KlikKlawisza(PRZYCISK_KONG);
-            else if (stan == StanRozgrywki::odrzucanie) KlikKlawisza(PRZYCISK_SELFKONG);
+            if (stan == StanRozgrywki::licytacja)
+                KlikKlawisza(PRZYCISK_KONG);
+            else if (stan == StanRozgrywki::odrzucanie)
+                KlikKlawisza(PRZYCISK_SELFKONG);
             break;
         case KlawiszStolu::m:
-            if (stan == StanRozgrywki::licytacja) KlikKlawisza(PRZYCISK_MAHJONG);
-            else if (stan == StanRozgrywki::odrzucanie) KlikKlawisza(PRZYCISK_SELFMAHJONG);
+            if (stan == StanRozgrywki::licytacja)
+                KlikKlawisza(PRZYCISK_MAHJONG);
+            else if (stan == StanRozgrywki::odrzucanie)
+                KlikKlawisza(PRZYCISK_SELFMAHJONG);
             break;
         case KlawiszStolu::enter: EnterWGrze(); break;
         case KlawiszStolu::lewo: PrzesunWybor(-1); break;

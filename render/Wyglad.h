@@ -6,8 +6,8 @@
 #include <string_view>
 
 struct KWygladStolu {
-    std::string setPoleGry = "w ramce";   // "w ramce" or "powiększone"
-    std::string setWidok = "3D";          // "3D" or "2D"
+    std::string setPoleGry = "w ramce";  // "w ramce" or "powiększone"
+    std::string setWidok = "3D";         // "3D" or "2D"
     std::string setKolorStolu = "zielony";
     std::string setKolorKamieni = "zielony";
     std::string setStylKamieni = "uproszczony";

@@ -1,5 +1,3 @@
 #include "Zasoby.h"
 
-QString SciezkaZasobu(const QString& folder, const QString& plik) {
-  return ":/" + folder + "/" + plik;
-}
+QString SciezkaZasobu(const QString& folder, const QString& plik) { return ":/" + folder + "/" + plik; }

@@ -8,8 +8,7 @@
 #include "hosting/TestSieci.h"
 #include "ZrzutEkranu.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // The table's context format must be known before the application exists.
     QSurfaceFormat::setDefaultFormat(UstawTrybPikseli());
     // The web pages of the news and the chat draw with OpenGL beside the table.

@@ -8,8 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication aplikacja(argc, argv);
     QOpenGLWidget okno;
     QObject::connect(&okno, &QOpenGLWidget::frameSwapped, &okno, [&okno] {

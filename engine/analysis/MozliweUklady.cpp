@@ -88,9 +88,9 @@ public:
         if (ile_ == lista_.size()) {
             // a size the compiler sees: the new string is filled without a call
             switch (t.size()) {
-            case 4: lista_.emplace_back(t.data(), 4); break;
-            case 6: lista_.emplace_back(t.data(), 6); break;
-            default: lista_.emplace_back(t.data(), 8); break;
+                case 4: lista_.emplace_back(t.data(), 4); break;
+                case 6: lista_.emplace_back(t.data(), 6); break;
+                default: lista_.emplace_back(t.data(), 8); break;
             }
         } else {
             std::string& s = lista_[ile_];
@@ -170,8 +170,7 @@ class Analiza {
 public:
     // odrzucony (-1 for none) joins the hand at its first empty slot, as a tile added to it
     // would: it is read there and not written, so the hand is left untouched.
-    Analiza(const KGracz& gracz, const KKamienie& kamienie, int odrzucony)
-        : gracz_(gracz), kamienie_(kamienie) {
+    Analiza(const KGracz& gracz, const KKamienie& kamienie, int odrzucony) : gracz_(gracz), kamienie_(kamienie) {
         // Counted in locals, which the stores of kind codes and letters cannot touch, and
         // kept once the hand is read.
         int ile = 0;
@@ -415,7 +414,9 @@ private:
         int IlePar() const { return ilePar_; }
         std::uint64_t ParyListy() const { return paryListy_; }
 
-        void Wloz(int kod, int typ) { rozklad_[ile_++] = {static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)}; }
+        void Wloz(int kod, int typ) {
+            rozklad_[ile_++] = {static_cast<std::int8_t>(kod), static_cast<std::int8_t>(typ)};
+        }
         void Zdejmij() { --ile_; }
         bool Gotowy() {
             Wybierz(0);
@@ -515,8 +516,8 @@ private:
     int odrzuconyWRece_ = -1;  // the discard when it joined the hand
     int kodOdrzuconego_ = -1;  // the discard's kind when it takes part
     KWolne w_;
-    std::uint64_t starty_ = 0;    // bit k: free tiles of kinds k, k + 1, k + 2 make a chow
-    std::uint64_t chowy_ = 0;     // bit k: the chow from kind k is listed (ileChowow_ times)
+    std::uint64_t starty_ = 0;  // bit k: free tiles of kinds k, k + 1, k + 2 make a chow
+    std::uint64_t chowy_ = 0;   // bit k: the chow from kind k is listed (ileChowow_ times)
     std::array<std::int8_t, LICZBA_NUMEROWANYCH> ileChowow_;
     std::array<Meld, MAKS_UKLADOW> uklady_;
     int ile_ = 0;
@@ -541,24 +542,23 @@ std::string TekstSurowejReki(const Zadeklarowane& zadeklarowane, std::span<const
 // The lists of melds the seat may claim or declare, from the melds the searches listed:
 // with a discard on offer (kodOdrzuconego, -1 for none) only those holding its kind; the
 // pairs only in the full analysis, the chows and pungs not on a bot's own turn.
-void WypiszListy(KGracz& gracz, const Analiza& analiza, int kodOdrzuconego, bool czyChow, bool wszystkie,
-                 bool wlasny) {
+void WypiszListy(KGracz& gracz, const Analiza& analiza, int kodOdrzuconego, bool czyChow, bool wszystkie, bool wlasny) {
     Wypis pary(gracz.mozliwePary), chowy(gracz.mozliweChowy), pungi(gracz.mozliwePungi), kongi(gracz.mozliweKongi);
     if (gracz.riichi.empty()) {
         for (int i = 0; i < analiza.Ile(); ++i) {
             const Meld& m = analiza.Uklad(i);
             if (kodOdrzuconego >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
             switch (m.typ) {
-            case UKLAD_CHOW:
-                if (czyChow && !wlasny) chowy.Dodaj(Tekst(m));
-                break;
-            case UKLAD_PARA:
-                if (wszystkie) pary.Dodaj(Tekst(m));
-                break;
-            case UKLAD_PUNG:
-                if (!wlasny) pungi.Dodaj(Tekst(m));
-                break;
-            default: kongi.Dodaj(Tekst(m)); break;
+                case UKLAD_CHOW:
+                    if (czyChow && !wlasny) chowy.Dodaj(Tekst(m));
+                    break;
+                case UKLAD_PARA:
+                    if (wszystkie) pary.Dodaj(Tekst(m));
+                    break;
+                case UKLAD_PUNG:
+                    if (!wlasny) pungi.Dodaj(Tekst(m));
+                    break;
+                default: kongi.Dodaj(Tekst(m)); break;
             }
         }
     }
@@ -657,9 +657,9 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
 
 // How an analysis that need not be the full one goes.
 enum class ZPamieci {
-    gotowe,   // the lists are refilled
-    czytaj,   // the kept hand with the joining tile d serves for the analysis
-    pelna     // the hand is read in full
+    gotowe,  // the lists are refilled
+    czytaj,  // the kept hand with the joining tile d serves for the analysis
+    pelna    // the hand is read in full
 };
 
 // A bot's bid and own turn read the hand as it was kept since it last changed, with the
@@ -742,8 +742,7 @@ void Wypelnij(KGracz& gracz, Analiza& analiza, const Zadeklarowane& zadeklarowan
     if (czyRozklad) {
         const std::size_t specjalnych = gracz.mozliweMahjongi.size();
         analiza.ZnajdzMahjongi(zadeklarowane, gracz.mozliweMahjongi);
-        if (gracz.mozliweMahjongi.size() == specjalnych)
-            analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
+        if (gracz.mozliweMahjongi.size() == specjalnych) analiza.ZnajdzRozklady(zadeklarowane, gracz.mozliweMahjongi);
     }
 
     WypiszListy(gracz, analiza, odrzucony >= 0 ? kamienie.at(odrzucony).nazwa.kod() : -1, czyChow, wszystkie, wlasny);
@@ -751,12 +750,12 @@ void Wypelnij(KGracz& gracz, Analiza& analiza, const Zadeklarowane& zadeklarowan
 
 // The analysis past the kept hand: from the kept hand with the joining tile (zPamieci), or
 // from the hand read in full.
-void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow,
-              const WykrywaniePremiiReki& wykryj, KKonsola* konsola, ListyAnalizy listy, const Dolaczany* zPamieci) {
+void Analizuj(KGracz& gracz, const KKamienie& kamienie, int odrzucony, bool czyChow, const WykrywaniePremiiReki& wykryj,
+              KKonsola* konsola, ListyAnalizy listy, const Dolaczany* zPamieci) {
     Tryb tryb{};
     tryb.czySlad = konsola && konsola->CzyZapisuje();
-    tryb.wszystkie = listy == ListyAnalizy::wszystkie || tryb.czySlad ||
-                     (listy == ListyAnalizy::doLicytacji && odrzucony < 0);
+    tryb.wszystkie =
+        listy == ListyAnalizy::wszystkie || tryb.czySlad || (listy == ListyAnalizy::doLicytacji && odrzucony < 0);
     tryb.doLicytacji = !tryb.wszystkie && listy == ListyAnalizy::doLicytacji;
     tryb.wlasny = !tryb.wszystkie && listy == ListyAnalizy::wlasnyRuch;
     if (zPamieci != nullptr) {

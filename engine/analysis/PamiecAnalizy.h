@@ -17,7 +17,7 @@
 // The free tiles of a hand, read in slot order.
 template <std::size_t SLOTY>
 struct KWolneKamienie {
-    std::array<std::int8_t, SLOTY> kody;                   // kinds, slot order
+    std::array<std::int8_t, SLOTY> kody;  // kinds, slot order
     int ile = 0;
     std::array<int, LICZBA_RODZAJOW> wolne{};              // tiles of each kind
     std::array<std::uint32_t, LICZBA_RODZAJOW> miejsca{};  // bit j: the j-th free tile is of the kind
@@ -31,10 +31,10 @@ struct KPamiecAnalizy {
     // What a bid reads comes first, so that it lies in as few cache lines as may be: the
     // key's small fields, and the kinds the discard is looked up in.
     bool czyWazna = false;
-    std::int8_t zajete = 0;            // the slots up to the last one that holds a tile
-    std::uint8_t zajeteUklady = 0;     // bit n: meld slot n holds a text
-    std::int8_t ileUkladow = 0;        // meld slots that hold a text
-    int pierwszyPusty = -1;            // the slot a discard joins at; -1 for none
+    std::int8_t zajete = 0;         // the slots up to the last one that holds a tile
+    std::uint8_t zajeteUklady = 0;  // bit n: meld slot n holds a text
+    std::int8_t ileUkladow = 0;     // meld slots that hold a text
+    int pierwszyPusty = -1;         // the slot a discard joins at; -1 for none
     // The kinds (bit k: kind code k) a joining tile of which may give the hand a winning
     // hand (doMahjonga), a special one among them (doSpecjalnych), a pung (doPungow: the
     // kinds held twice), a chow (doChowow). A tile of any other kind gives none of these.

@@ -58,8 +58,11 @@ bool CzyTeSamePierwsze(const KPamiec& p, const KKamienie& kamienie) {
 using Sprawdzenie = bool (*)(const KPamiec&, const KKamienie&);
 constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<N...>) {
     return std::array<Sprawdzenie, sizeof...(N)>{&CzyTeSamePierwsze<N>...};
-}(std::make_index_sequence<SLOTY_REKI + 1>{});
-bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) { return sprawdzeniaPierwszych[p.zajete](p, kamienie); }
+}
+(std::make_index_sequence<SLOTY_REKI + 1>{});
+bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) {
+    return sprawdzeniaPierwszych[p.zajete](p, kamienie);
+}
 
 #ifdef QUORVANE_WEKTORY_AVX2
 // The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.

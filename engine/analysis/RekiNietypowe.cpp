@@ -125,8 +125,7 @@ KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string
     return z;
 }
 
-std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
-                                         std::span<const std::string_view> zadeklarowane) {
+std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, std::span<const std::string_view> zadeklarowane) {
     return OsiagalneElementySpecjalne(wolne, PoliczRodzajeZadeklarowanych(zadeklarowane));
 }
 

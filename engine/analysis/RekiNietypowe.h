@@ -33,8 +33,7 @@ KRodzajeZadeklarowanych PoliczRodzajeZadeklarowanych(std::span<const std::string
 // reports, and none for nearly every hand. The elements' rows say it from which kinds the
 // hand holds, so that the analysis asks the detection only about hands that may be
 // special; a declared meld that is not a run of tile names leaves every element open.
-std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne,
-                                         std::span<const std::string_view> zadeklarowane);
+std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, std::span<const std::string_view> zadeklarowane);
 std::uint64_t OsiagalneElementySpecjalne(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& zadeklarowane);
 
 // The kinds (bit k: kind code k) a free tile of which, joining the hand, may leave a

@@ -16,7 +16,8 @@ inline constexpr int GRUPY_REKI = 5;  // four sets and a pair
 // The kinds a chow may start from: 1 to 7 of each suit.
 inline constexpr std::uint64_t startyChowow = 0x7Full | 0x7Full << 9 | 0x7Full << 18;
 // The kinds that are in no chow: honours and bonus kinds.
-inline constexpr std::uint64_t bezChowow = ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << LICZBA_NUMEROWANYCH) - 1);
+inline constexpr std::uint64_t bezChowow =
+    ((std::uint64_t{1} << LICZBA_RODZAJOW) - 1) & ~((std::uint64_t{1} << LICZBA_NUMEROWANYCH) - 1);
 
 using KWolne = KWolneKamienie<SLOTY_REKI>;
 
@@ -182,10 +183,10 @@ inline std::uint64_t RodzajeDoRozkladu(const KWolne& w, int zestawy) {
         const std::uint64_t pary = w.co2 & ~w.co3 & bezChowow;
         std::uint64_t mozliwe = (w.obecne | RodzajeDoChowow(w.obecne)) & wszystkieRodzaje;
         switch (LiczBity(pary)) {
-        case 0: break;
-        case 1: mozliwe &= ~(w.obecne & ~w.co2 & bezChowow); break;
-        case 2: mozliwe &= pary; break;
-        default: return 0;
+            case 0: break;
+            case 1: mozliwe &= ~(w.obecne & ~w.co2 & bezChowow); break;
+            case 2: mozliwe &= pary; break;
+            default: return 0;
         }
         return mozliwe;
     }

@@ -52,8 +52,7 @@ public:
     // A claim from the seat's lists, or "pas". With nothing to claim, greedy and random
     // claims alike pass without a draw: most discards end here, at the caller, before the
     // level is read or the phase (a count of the wall) is worked out.
-    std::string WybierzLicytacjeBota(int gracz)
-    {
+    std::string WybierzLicytacjeBota(int gracz) {
         const KGracz& g = gra_.gracze[gracz];
         if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() && g.mozliweChowy.empty())
             return "pas";
@@ -61,11 +60,9 @@ public:
     }
     // A winning hand or a concealed kong to declare, or "". Most own turns have neither to
     // choose from: they end here, at the caller.
-    std::string WybierzDeklaracjeBota(int gracz)
-    {
+    std::string WybierzDeklaracjeBota(int gracz) {
         const KGracz& g = gra_.gracze[gracz];
-        if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty())
-            return {};
+        if (g.mozliweMahjongi.empty() && g.mozliweKongi.empty()) return {};
         return UkladWlasny(gracz);
     }
 

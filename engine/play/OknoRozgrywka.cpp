@@ -17,7 +17,8 @@ bool CzyBot(const KGracz& g) { return g.typ == RodzajGracza::bot; }
 // A number as decimal text, kept on the stack: most move lines carry one.
 class KLiczba {
 public:
-    explicit KLiczba(int n) : dlugosc_(static_cast<std::size_t>(std::to_chars(cyfry_, cyfry_ + sizeof cyfry_, n).ptr - cyfry_)) {}
+    explicit KLiczba(int n)
+        : dlugosc_(static_cast<std::size_t>(std::to_chars(cyfry_, cyfry_ + sizeof cyfry_, n).ptr - cyfry_)) {}
     operator std::string_view() const { return {cyfry_, dlugosc_}; }
 
 private:
@@ -27,8 +28,7 @@ private:
 
 // A bid into the record: the discard's list of bids and the seat's own. A pass, most bids,
 // is written from the literal, whose length is known here: no library copy is called.
-void DodajLicytacje(KRozgrywka& r, int gracz, std::string_view uklad)
-{
+void DodajLicytacje(KRozgrywka& r, int gracz, std::string_view uklad) {
     std::string& licytuje = r.gracze[gracz].licytuje;
     if (uklad == "pas") {
         r.licytacja.emplace_back("pas");
@@ -39,10 +39,9 @@ void DodajLicytacje(KRozgrywka& r, int gracz, std::string_view uklad)
     }
 }
 
-} // namespace
+}  // namespace
 
-void KZapisRuchu::DopiszLinie(std::string& tekst) const
-{
+void KZapisRuchu::DopiszLinie(std::string& tekst) const {
     const KLiczba nr(gracz);
     const std::string_view n = nr;
     const KLiczba liczbaArgumentu(liczba);
@@ -57,71 +56,58 @@ void KZapisRuchu::DopiszLinie(std::string& tekst) const
     std::copy(a.begin(), a.end(), p);
 }
 
-std::string KZapisRuchu::Linia() const
-{
+std::string KZapisRuchu::Linia() const {
     std::string linia;
     DopiszLinie(linia);
     return linia;
 }
 
-TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
-                                 KKonsola& konsola, KZrodloLosowe& los, KZaznaczenie& zaznaczenie,
-                                 IRegulyGry& reguly, IWidokRozgrywki& widok, ISiecRozgrywki& siec)
+TFOknoRozgrywka::TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
+                                 KZrodloLosowe& los, KZaznaczenie& zaznaczenie, IRegulyGry& reguly,
+                                 IWidokRozgrywki& widok, ISiecRozgrywki& siec)
     : KRozdanie(rozgrywka, ustawienia, konsola, los, zaznaczenie, tmRozgrywka),
-      boty(rozgrywka, ustawienia, reguly, los), reguly_(reguly), widok_(widok), siec_(siec)
-{
-}
+      boty(rozgrywka, ustawienia, reguly, los),
+      reguly_(reguly),
+      widok_(widok),
+      siec_(siec) {}
 
-void TFOknoRozgrywka::InicjujRozgrywke()
-{
+void TFOknoRozgrywka::InicjujRozgrywke() {
     KRozdanie::InicjujRozgrywke();
     czyKonczyPartie_ = false;
 }
 
 void TFOknoRozgrywka::RysujPlansze() { widok_.RysujPlansze(); }
 
-void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_view argument)
-{
-    if (!przyRuchu)
-        return;
+void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, std::string_view argument) {
+    if (!przyRuchu) return;
     przyRuchu(KZapisRuchu{polecenie, gracz, argument});
 }
 
-void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, int liczba)
-{
-    if (przyRuchu)
-        przyRuchu(KZapisRuchu{polecenie, gracz, {}, liczba, true});
+void TFOknoRozgrywka::Zapisz(std::string_view polecenie, int gracz, int liczba) {
+    if (przyRuchu) przyRuchu(KZapisRuchu{polecenie, gracz, {}, liczba, true});
 }
 
-bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::string_view argument)
-{
-    if (!CzySiec() || !CzyHost())
-        return true;
+bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, std::string_view argument) {
+    if (!CzySiec() || !CzyHost()) return true;
     return siec_.UaktualnijDaneGryKlientom(KZapisRuchu{polecenie, gracz, argument}.Linia());
 }
 
-bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, int liczba)
-{
+bool TFOknoRozgrywka::Rozeslij(std::string_view polecenie, int gracz, int liczba) {
     // the number becomes text only when clients are to hear of the move
-    if (!CzySiec() || !CzyHost())
-        return true;
+    if (!CzySiec() || !CzyHost()) return true;
     return Rozeslij(polecenie, gracz, KLiczba(liczba));
 }
 
-void TFOknoRozgrywka::OpoznijGdyBot()
-{
-    if (CzyBot(rozgrywka_.gracze[rozgrywka_.aktywnyGracz]))
-        czyOpoznicBota = true;
+void TFOknoRozgrywka::OpoznijGdyBot() {
+    if (CzyBot(rozgrywka_.gracze[rozgrywka_.aktywnyGracz])) czyOpoznicBota = true;
 }
 
-void TFOknoRozgrywka::Graj()
-{
+void TFOknoRozgrywka::Graj() {
     const KRozgrywka& r = rozgrywka_;
     // A finished hand is scored once: nothing that runs while its end is shown (a timer,
     // a network event in a dialog's event loop) may step it again.
     const StanRozgrywki stan = r.stan;
-    if (czyKonczyPartie_ || stan == StanRozgrywki::koniec)
-        return;
+    if (czyKonczyPartie_ || stan == StanRozgrywki::koniec) return;
     if (czyOpoznicBota && CzyBot(r.gracze[r.aktywnyGracz]) && stan != StanRozgrywki::dobieranie && CzyHost()) {
         OpoznijBota();
         return;
@@ -129,8 +115,7 @@ void TFOknoRozgrywka::Graj()
     Krok(stan);
 }
 
-void TFOknoRozgrywka::Krok(StanRozgrywki stan)
-{
+void TFOknoRozgrywka::Krok(StanRozgrywki stan) {
     KRozgrywka& r = rozgrywka_;
     const int w = r.aktywnyGracz;
     r.czyGraZapisana = false;
@@ -143,37 +128,29 @@ void TFOknoRozgrywka::Krok(StanRozgrywki stan)
     reguly_.UstawSytuacjeWygranej(r);
 
     switch (krok) {
-    case StanRozgrywki::dobieranie:
-        RysujPlansze();
-        // The wall's end was asked above and the answer was no; setting the win flags and
-        // drawing the table move no tile, so the draw does not ask again.
-        if (DobierzPoKoncuMuru(w) >= 0) {
-            r.odrzucony = -1;
-            r.stan = StanRozgrywki::odrzucanie;
-            Zapisz("DOBIERZ", w, r.otrzymany);
-            Graj();
-        } else if (r.stan == StanRozgrywki::gulasz) {
-            // nothing more can come from the wall: the hand ends drawn instead of waiting
-            Graj();
-        }
-        break;
-    case StanRozgrywki::licytacja:
-        Licytacja();
-        break;
-    case StanRozgrywki::odrzucanie:
-        Odrzucanie();
-        break;
-    case StanRozgrywki::gulasz:
-    case StanRozgrywki::mahjong:
-        KoniecPartii();
-        break;
-    default:
-        break;
+        case StanRozgrywki::dobieranie:
+            RysujPlansze();
+            // The wall's end was asked above and the answer was no; setting the win flags and
+            // drawing the table move no tile, so the draw does not ask again.
+            if (DobierzPoKoncuMuru(w) >= 0) {
+                r.odrzucony = -1;
+                r.stan = StanRozgrywki::odrzucanie;
+                Zapisz("DOBIERZ", w, r.otrzymany);
+                Graj();
+            } else if (r.stan == StanRozgrywki::gulasz) {
+                // nothing more can come from the wall: the hand ends drawn instead of waiting
+                Graj();
+            }
+            break;
+        case StanRozgrywki::licytacja: Licytacja(); break;
+        case StanRozgrywki::odrzucanie: Odrzucanie(); break;
+        case StanRozgrywki::gulasz:
+        case StanRozgrywki::mahjong: KoniecPartii(); break;
+        default: break;
     }
 }
 
-void TFOknoRozgrywka::Licytacja()
-{
+void TFOknoRozgrywka::Licytacja() {
     KRozgrywka& r = rozgrywka_;
     const int w = r.aktywnyGracz;
     const bool poLicytacji = r.licytacja.size() >= LICZBA_LICYTACJI;
@@ -200,19 +177,16 @@ void TFOknoRozgrywka::Licytacja()
         Arbitraz();
         return;
     }
-    if (!CzyHost())
-        return;
+    if (!CzyHost()) return;
     if (czyBot) {
         const std::string bid = boty.WybierzLicytacjeBota(w);
-        if (Rozeslij("ZGLOS_UKLAD", w, bid))
-            ZglosUklad(w, bid);
+        if (Rozeslij("ZGLOS_UKLAD", w, bid)) ZglosUklad(w, bid);
     } else if (CzySiec()) {
         siec_.WykonajBuforKlientom();
     }
 }
 
-void TFOknoRozgrywka::Odrzucanie()
-{
+void TFOknoRozgrywka::Odrzucanie() {
     KRozgrywka& r = rozgrywka_;
     const int w = r.aktywnyGracz;
     // A win now counts as self-drawn only when the seat got here by a draw or the deal;
@@ -231,57 +205,45 @@ void TFOknoRozgrywka::Odrzucanie()
     else
         reguly_.ZnajdzMozliweUklady(r, w, r.odrzucony, false);
     RysujPlansze();
-    if (!CzyHost())
-        return;
+    if (!CzyHost()) return;
     if (!CzyBot(r.gracze[w])) {
-        if (CzySiec())
-            siec_.WykonajBuforKlientom();
+        if (CzySiec()) siec_.WykonajBuforKlientom();
         return;
     }
     const std::string d = boty.WybierzDeklaracjeBota(w);
     if (d.empty()) {
         const int s = boty.WybierzKamienBota(w);
-        if (Rozeslij("ODRZUC_KAMIEN", w, s))
-            OdrzucWybranyKamien(w, s);
+        if (Rozeslij("ODRZUC_KAMIEN", w, s)) OdrzucWybranyKamien(w, s);
     } else if (TypUkladu(d) == UKLAD_MAHJONG) {
-        if (Rozeslij("ZGLOS_UKLAD", w, d))
-            ZglosUklad(w, d);
+        if (Rozeslij("ZGLOS_UKLAD", w, d)) ZglosUklad(w, d);
     } else if (TypUkladu(d) == UKLAD_KONG) {
-        if (Rozeslij("POKAZ_SELF_KONG", w, d))
-            PokazSelfKong(w, d);
+        if (Rozeslij("POKAZ_SELF_KONG", w, d)) PokazSelfKong(w, d);
     }
 }
 
-void TFOknoRozgrywka::Arbitraz()
-{
+void TFOknoRozgrywka::Arbitraz() {
     KRozgrywka& r = rozgrywka_;
     std::array<int, LICZBA_LICYTACJI> typy{};  // each bid's meld type, read once
-    for (int i = 0; i < LICZBA_LICYTACJI; ++i)
-        typy[i] = TypUkladu(r.licytacja[i]);
+    for (int i = 0; i < LICZBA_LICYTACJI; ++i) typy[i] = TypUkladu(r.licytacja[i]);
     int n = -1;
     for (int typ : {UKLAD_MAHJONG, UKLAD_KONG, UKLAD_PUNG}) {
         for (int i = 0; i < LICZBA_LICYTACJI && n < 0; ++i)
-            if (typy[i] == typ)
-                n = i;
-        if (n >= 0)
-            break;
+            if (typy[i] == typ) n = i;
+        if (n >= 0) break;
     }
-    if (n < 0 && typy[0] == UKLAD_CHOW)
-        n = 0;
+    if (n < 0 && typy[0] == UKLAD_CHOW) n = 0;
     Zapisz("ARBITRAZ", r.aktywnyGracz, n);
 
     if (n < 0) {
         r.licytacja.clear();
-        for (KGracz& g : r.gracze)
-            g.licytuje.clear();
+        for (KGracz& g : r.gracze) g.licytuje.clear();
         NastepnyGracz();
         r.stan = StanRozgrywki::dobieranie;
         r.kamienie[r.odrzucony].stan = Stan::mar;
         // A full dead list (only a damaged record has one) keeps what it holds: the discard
         // is not written past its end.
         const int wolne = r.PierwszeWolneMartwe();
-        if (wolne < LICZBA_KAMIENI)
-            r.martwe[wolne] = r.odrzucony;
+        if (wolne < LICZBA_KAMIENI) r.martwe[wolne] = r.odrzucony;
         r.odrzucony = -1;
         OpoznijGdyBot();
         Graj();
@@ -292,8 +254,7 @@ void TFOknoRozgrywka::Arbitraz()
     r.aktywnyGracz = (r.aktywnyGracz - n + 3) % 4;
     const std::string b = r.licytacja[n];
     r.licytacja.clear();
-    for (KGracz& g : r.gracze)
-        g.licytuje.clear();
+    for (KGracz& g : r.gracze) g.licytuje.clear();
     KGracz& zwyciezca = r.gracze[r.aktywnyGracz];
     DajKamienGraczowi(r.aktywnyGracz, r.odrzucony);
     zwyciezca.PokazZakrytyUklad(r.kamienie, b, false, false);
@@ -314,12 +275,10 @@ void TFOknoRozgrywka::Arbitraz()
     Graj();
 }
 
-void TFOknoRozgrywka::KoniecPartii()
-{
+void TFOknoRozgrywka::KoniecPartii() {
     KRozgrywka& r = rozgrywka_;
     czyKonczyPartie_ = true;
-    if (CzySiec() && CzyHost())
-        siec_.WykonajBuforKlientom();
+    if (CzySiec() && CzyHost()) siec_.WykonajBuforKlientom();
     tmRozgrywka.Wylacz();
     RysujPlansze();
     const KGracz& w = r.gracze[r.aktywnyGracz];
@@ -339,8 +298,7 @@ void TFOknoRozgrywka::KoniecPartii()
     czyKonczyPartie_ = false;
 }
 
-void TFOknoRozgrywka::ZakonczPartie()
-{
+void TFOknoRozgrywka::ZakonczPartie() {
     KRozgrywka& r = rozgrywka_;
     PokazWynikiPartii();
     widok_.PrzetworzZdarzenia();
@@ -350,23 +308,20 @@ void TFOknoRozgrywka::ZakonczPartie()
         return;
     }
     int najlepszy = r.gracze[0].punkty;
-    for (const KGracz& g : r.gracze)
-        najlepszy = std::max(najlepszy, g.punkty);
+    for (const KGracz& g : r.gracze) najlepszy = std::max(najlepszy, g.punkty);
     std::string nazwy;
     int ile = 0;
     for (const KGracz& g : r.gracze)
         if (g.punkty == najlepszy) {
             nazwy += (ile++ ? ", " : "") + g.nazwa;
         }
-    widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") +
-                          nazwy + ". Gratulacje!");
-    if (CzySiec())
-        siec_.OdlaczGreSieciowa();
+    widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") + nazwy +
+                          ". Gratulacje!");
+    if (CzySiec()) siec_.OdlaczGreSieciowa();
     widok_.PokazMenuStartowe();
 }
 
-void TFOknoRozgrywka::PokazWynikiPartii()
-{
+void TFOknoRozgrywka::PokazWynikiPartii() {
     const KRozgrywka& r = rozgrywka_;
     const int ostatnia = std::clamp(ustawienia_.setIlePartii, 1, LICZBA_PARTII) - 1;
     const bool czyPartiaTrwa = r.stan != StanRozgrywki::mahjong && r.stan != StanRozgrywki::gulasz;
@@ -382,8 +337,7 @@ void TFOknoRozgrywka::PokazWynikiPartii()
     }
 }
 
-int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n)
-{
+int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n) {
     KPokazWyniku pokaz;
     pokaz.czyPartiaTrwa = czyPartiaTrwa;
     pokaz.wynik = &rozgrywka_.wynikiPartii[n];
@@ -393,8 +347,7 @@ int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n)
     return widok_.PokazWynikJednejPartii(pokaz);
 }
 
-void TFOknoRozgrywka::OdrzucWybranyKamien(int gracz, int numer)
-{
+void TFOknoRozgrywka::OdrzucWybranyKamien(int gracz, int numer) {
     KRozgrywka& r = rozgrywka_;
     Zapisz("ODRZUC_KAMIEN", gracz, numer);
     KGracz& g = r.gracze[gracz];
@@ -410,8 +363,7 @@ void TFOknoRozgrywka::OdrzucWybranyKamien(int gracz, int numer)
     Graj();
 }
 
-void TFOknoRozgrywka::LicytujDalej()
-{
+void TFOknoRozgrywka::LicytujDalej() {
     KRozgrywka& r = rozgrywka_;
     Zapisz("DALEJ", r.aktywnyGracz, "pas");
     DodajLicytacje(r, r.aktywnyGracz, "pas");
@@ -420,8 +372,7 @@ void TFOknoRozgrywka::LicytujDalej()
     Graj();
 }
 
-void TFOknoRozgrywka::LicytujUklad(int gracz, const std::string& uklad)
-{
+void TFOknoRozgrywka::LicytujUklad(int gracz, const std::string& uklad) {
     KRozgrywka& r = rozgrywka_;
     Zapisz("LICYTUJ", gracz, uklad);
     DodajLicytacje(r, gracz, uklad);
@@ -430,8 +381,7 @@ void TFOknoRozgrywka::LicytujUklad(int gracz, const std::string& uklad)
     Graj();
 }
 
-void TFOknoRozgrywka::ZglosUklad(int gracz, const std::string& licUklad)
-{
+void TFOknoRozgrywka::ZglosUklad(int gracz, const std::string& licUklad) {
     KRozgrywka& r = rozgrywka_;
     if (TypUkladu(licUklad) != UKLAD_MAHJONG) {
         LicytujUklad(gracz, licUklad);
@@ -449,8 +399,7 @@ void TFOknoRozgrywka::ZglosUklad(int gracz, const std::string& licUklad)
     Graj();
 }
 
-void TFOknoRozgrywka::PokazSelfKong(int gracz, const std::string& uklad)
-{
+void TFOknoRozgrywka::PokazSelfKong(int gracz, const std::string& uklad) {
     KRozgrywka& r = rozgrywka_;
     Zapisz("POKAZ_SELF_KONG", gracz, uklad);
     KGracz& g = r.gracze[gracz];
@@ -461,8 +410,7 @@ void TFOknoRozgrywka::PokazSelfKong(int gracz, const std::string& uklad)
     Graj();
 }
 
-void TFOknoRozgrywka::UlepszPunga(int gracz, const std::string& uklad)
-{
+void TFOknoRozgrywka::UlepszPunga(int gracz, const std::string& uklad) {
     KRozgrywka& r = rozgrywka_;
     Zapisz("ULEPSZ_PUNGA", gracz, uklad);
     KGracz& g = r.gracze[gracz];
@@ -473,25 +421,21 @@ void TFOknoRozgrywka::UlepszPunga(int gracz, const std::string& uklad)
     Graj();
 }
 
-void TFOknoRozgrywka::WybierzRiichi(int gracz)
-{
+void TFOknoRozgrywka::WybierzRiichi(int gracz) {
     KRozgrywka& r = rozgrywka_;
     KGracz& g = r.gracze[gracz];
-    if (r.stan != StanRozgrywki::odrzucanie || !g.riichi.empty())
-        return;
+    if (r.stan != StanRozgrywki::odrzucanie || !g.riichi.empty()) return;
     Zapisz("RIICHI", gracz, "");
     g.riichi = "jest";
     reguly_.ZnajdzMozliweUklady(r, gracz, r.odrzucony, false);
 }
 
-void TFOknoRozgrywka::OpoznijBota()
-{
+void TFOknoRozgrywka::OpoznijBota() {
     liczOpoznienieBota = los_.Losuj(1) - 1;
     tmOpoznijBota.Wlacz();
 }
 
-void TFOknoRozgrywka::tmOpoznijBotaTimer()
-{
+void TFOknoRozgrywka::tmOpoznijBotaTimer() {
     if (liczOpoznienieBota > 0) {
         --liczOpoznienieBota;
         return;
@@ -501,8 +445,7 @@ void TFOknoRozgrywka::tmOpoznijBotaTimer()
     Graj();
 }
 
-void TFOknoRozgrywka::tmRozgrywkaTimer()
-{
+void TFOknoRozgrywka::tmRozgrywkaTimer() {
     KRozgrywka& r = rozgrywka_;
     ++r.czasGry;
     const int w = r.aktywnyGracz;
@@ -515,8 +458,7 @@ void TFOknoRozgrywka::tmRozgrywkaTimer()
     RysujPlansze();
 }
 
-void TFOknoRozgrywka::RuchPoCzasie(int w)
-{
+void TFOknoRozgrywka::RuchPoCzasie(int w) {
     // The move is made for the seat whose time ran out, and checked like any move: a
     // chooser left open meanwhile must not turn it into another seat's.
     KRozgrywka& r = rozgrywka_;

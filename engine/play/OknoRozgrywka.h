@@ -38,9 +38,8 @@ struct KZegaryRozgrywki {
 
 class TFOknoRozgrywka : public KZegaryRozgrywki, public KRozdanie {
 public:
-    TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
-                    KZrodloLosowe& los, KZaznaczenie& zaznaczenie, IRegulyGry& reguly,
-                    IWidokRozgrywki& widok, ISiecRozgrywki& siec);
+    TFOknoRozgrywka(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola, KZrodloLosowe& los,
+                    KZaznaczenie& zaznaczenie, IRegulyGry& reguly, IWidokRozgrywki& widok, ISiecRozgrywki& siec);
 
     // Resets the record and the bot delay for a hand.
     void InicjujRozgrywke();

@@ -22,15 +22,13 @@ public:
     // mozliweKongi, mozliwePungi and mozliweChowy, and a bot that wins the discard is
     // analysed again before it discards; these four come out as ZnajdzMozliweUklady makes
     // them, the other lists may keep what they held.
-    virtual void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow)
-    {
+    virtual void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) {
         ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
     }
     // The analysis of a bot's seat on its own turn. The bot reads mozliweMahjongi,
     // mozliweKongi and rodzajeWUkladach; these come out as ZnajdzMozliweUklady makes them,
     // the other lists may keep what they held.
-    virtual void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony)
-    {
+    virtual void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) {
         ZnajdzMozliweUklady(gra, gracz, odrzucony, false);
     }
     // Refills the seat's mozliwePremie (and fu) for one winning-hand text.
@@ -52,8 +50,8 @@ public:
     bool CzyAnalizaZostawiaSlad() const override;
     void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override;
     void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) override;
-    void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw,
-                             std::string_view zakryteOdkryte, std::string_view premiowe) override;
+    void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw, std::string_view zakryteOdkryte,
+                             std::string_view premiowe) override;
     void UstawSytuacjeWygranej(KRozgrywka& gra) override;
     void PoliczGulasz(KRozgrywka& gra) override;
     void PoliczMahjonga(KRozgrywka& gra) override;

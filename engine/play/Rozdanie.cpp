@@ -5,10 +5,14 @@
 #include "play/Miejsca.h"
 #include "Nazwy.h"
 
-KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
-                     KZrodloLosowe& los, KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka)
-    : rozgrywka_(rozgrywka), ustawienia_(ustawienia), konsola_(konsola), los_(los),
-      zaznaczenie_(zaznaczenie), tmRozgrywka_(tmRozgrywka) {
+KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola, KZrodloLosowe& los,
+                     KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka)
+    : rozgrywka_(rozgrywka),
+      ustawienia_(ustawienia),
+      konsola_(konsola),
+      los_(los),
+      zaznaczenie_(zaznaczenie),
+      tmRozgrywka_(tmRozgrywka) {
     PoliczMur();
 }
 
@@ -103,8 +107,7 @@ void KRozdanie::NowaRozgrywka() {
         for (int i = 0; i < 13; ++i) Rozdaj(gracz, i);
     Rozdaj(r.aktywnyGracz, 13);
 
-    while (!WymienPremiowe()) {
-    }
+    while (!WymienPremiowe()) {}
 
     r.licytacja.clear();
     r.stan = StanRozgrywki::odrzucanie;

@@ -18,8 +18,8 @@ constexpr int NastepnaWyrwaPrawa(int p) { return p % 2 == 0 ? p + 1 : (p + 141) 
 
 class KRozdanie {
 public:
-    KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola,
-              KZrodloLosowe& los, KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka);
+    KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola, KZrodloLosowe& los,
+              KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka);
 
     // A new game: start scores, cleared results, the first dealer by dice, the winds.
     void InicjujGre();

@@ -13,8 +13,7 @@
 #include "play/ZrodloLosowe.h"
 
 struct KStolBezEkranu {
-    KStolBezEkranu()
-    {
+    KStolBezEkranu() {
         ustawienia.trybGracza = "host";
         WypelnijPremieSpecjalne(gra->premieSpecjalne);
     }
@@ -24,8 +23,7 @@ struct KStolBezEkranu {
     KStolBezEkranu& operator=(const KStolBezEkranu&) = delete;
 
     // Four bots of the given levels, named as the game names its bots.
-    void UsadzBoty(const std::array<PoziomBota, 4>& poziomy)
-    {
+    void UsadzBoty(const std::array<PoziomBota, 4>& poziomy) {
         for (int s = 0; s < 4; ++s) {
             KGracz& g = gra->gracze[s];
             g.typ = RodzajGracza::bot;

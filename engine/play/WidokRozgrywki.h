@@ -9,11 +9,11 @@
 
 // What the dialog of one hand's result is given.
 struct KPokazWyniku {
-    bool czyPartiaTrwa = false;   // opened during play (the results button), not at its end
+    bool czyPartiaTrwa = false;  // opened during play (the results button), not at its end
     const KWynikPartii* wynik = nullptr;
-    int nrPartii = 0;             // the hand shown
-    int ostatniaPartia = 0;       // the hand being played
-    int liczbaPartii = 1;         // hands in the game
+    int nrPartii = 0;        // the hand shown
+    int ostatniaPartia = 0;  // the hand being played
+    int liczbaPartii = 1;    // hands in the game
 };
 
 // The screens and modal boxes of the game.

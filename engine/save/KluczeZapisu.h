@@ -19,9 +19,7 @@ inline std::string Z(std::string_view a, int n, std::string_view b = {}) {
 inline std::string Wynik(int i, std::string_view pole, int n = -1) {
     return n < 0 ? Z("wynikiPartii", i, pole) : Z("wynikiPartii", i, pole) + std::to_string(n);
 }
-inline std::string WynikTabeli(int i, int j, int k) {
-    return Wynik(i, "wyniki", j) + "_" + std::to_string(k);
-}
+inline std::string WynikTabeli(int i, int j, int k) { return Wynik(i, "wyniki", j) + "_" + std::to_string(k); }
 inline std::string Gracz(int i, std::string_view pole, int n = -1) {
     return n < 0 ? Z("gracz", i, pole) : Z("gracz", i, pole) + std::to_string(n);
 }

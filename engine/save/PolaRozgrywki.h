@@ -57,7 +57,8 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
     for (int i = 0; i <= r.nrPartii; ++i) {
         KWynikPartii& w = r.wynikiPartii[static_cast<std::size_t>(i)];
         v.Tekst({Wynik(i, "gracz"), S("wP", i, "g")}, w.gracz, true);
-        for (int j = 0; j < 4; ++j) v.Tekst({Wynik(i, "gracze", j), S("wP", i, "ge") + std::to_string(j)}, w.gracze[j], true);
+        for (int j = 0; j < 4; ++j)
+            v.Tekst({Wynik(i, "gracze", j), S("wP", i, "ge") + std::to_string(j)}, w.gracze[j], true);
         v.Liczba({Wynik(i, "punkty"), S("wP", i, "p")}, w.punkty, 0, MIN_INT, MAX_INT);
         v.Tekst({Wynik(i, "mahjong"), S("wP", i, "m")}, w.mahjong, true);
         for (int j = 0; j < 4; ++j)
@@ -68,7 +69,8 @@ void PolaGry(V& v, KRozgrywka& r, KUstawienia& u) {
         v.Licznik({Wynik(i, "ilePremii"), S("wP", i, "iP")}, ile, 0, MAKS_PREMII_WYNIKU);
         w.premie.resize(static_cast<std::size_t>(ile));
         for (int n = 0; n < ile; ++n)
-            v.Tekst({Wynik(i, "premie", n), S("wP", i, "pr") + std::to_string(n)}, w.premie[static_cast<std::size_t>(n)]);
+            v.Tekst({Wynik(i, "premie", n), S("wP", i, "pr") + std::to_string(n)},
+                    w.premie[static_cast<std::size_t>(n)]);
         v.Liczba({Wynik(i, "punktyBazowe"), S("wP", i, "pB")}, w.punktyBazowe, 0, MIN_INT, MAX_INT);
     }
 }
@@ -112,8 +114,8 @@ void PolaGracza(V& v, int i, KGracz& g) {
         v.Liczba({Gracz(i, "zakr", k), S("g", i, "z") + std::to_string(k)}, g.reka[static_cast<std::size_t>(k)], -1, -1,
                  LICZBA_KAMIENI - 1);
     for (int k = 0; k < SLOTY_PREMIOWE; ++k)
-        v.Liczba({Gracz(i, "premiowe", k), S("g", i, "pr") + std::to_string(k)}, g.premiowe[static_cast<std::size_t>(k)],
-                 -1, -1, LICZBA_KAMIENI - 1);
+        v.Liczba({Gracz(i, "premiowe", k), S("g", i, "pr") + std::to_string(k)},
+                 g.premiowe[static_cast<std::size_t>(k)], -1, -1, LICZBA_KAMIENI - 1);
     for (int m = 0; m < SLOTY_UKLADOW; ++m) {
         KUklad& u = g.ukladyOdkryte[static_cast<std::size_t>(m)];
         const std::string siec = S("g", i, "u") + std::to_string(m);
@@ -130,10 +132,10 @@ template <class V>
 void PoleKamienia(V& v, int t, KKamien& k, int pole) {
     using namespace klucze;
     switch (pole) {
-    case 0: v.Rodzaj({Kamien(t, "nazwa"), S("k", t, "n")}, k.nazwa); break;
-    case 1: v.StanKamienia({Kamien(t, "stan"), S("k", t, "s")}, k.stan); break;
-    case 2: v.Bajt({Kamien(t, "gracz"), S("k", t, "g")}, k.gracz, -1, LICZBA_GRACZY - 1); break;
-    default: v.Bajt({Kamien(t, "nrUkladu"), S("k", t, "nU")}, k.nrUkladu, -1, SLOTY_UKLADOW - 1); break;
+        case 0: v.Rodzaj({Kamien(t, "nazwa"), S("k", t, "n")}, k.nazwa); break;
+        case 1: v.StanKamienia({Kamien(t, "stan"), S("k", t, "s")}, k.stan); break;
+        case 2: v.Bajt({Kamien(t, "gracz"), S("k", t, "g")}, k.gracz, -1, LICZBA_GRACZY - 1); break;
+        default: v.Bajt({Kamien(t, "nrUkladu"), S("k", t, "nU")}, k.nrUkladu, -1, SLOTY_UKLADOW - 1); break;
     }
 }
 

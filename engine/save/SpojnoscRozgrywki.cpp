@@ -115,29 +115,30 @@ std::string SprawdzOdrzuconyRozgrywki(const KRozgrywka& gra) {
     const int aktywny = gra.aktywnyGracz;
     auto stan = [&gra] { return "in \"" + std::string(Tekst(gra.stan)) + "\""; };
     switch (gra.stan) {
-    case StanRozgrywki::licytacja: {
-        if (o < 0 || gra.kamienie[o].stan != Stan::odrz) return "no discard " + stan();
-        if (d < 0 || gra.kamienie[o].gracz != d)
-            return "discard " + Kamien(o) + " of seat " + std::to_string(gra.kamienie[o].gracz) + " but discarder " +
-                   std::to_string(d);
-        // play passes to the seat numbered one lower
-        const int kolej = (d + 3 * (1 + static_cast<int>(gra.licytacja.size()))) % LICZBA_GRACZY;
-        if (aktywny != kolej)
-            return "active seat " + std::to_string(aktywny) + " bids after " + std::to_string(gra.licytacja.size()) +
-                   " bids on the discard of seat " + std::to_string(d);
-        if (gra.otrzymany != -1) return "drawn " + Kamien(gra.otrzymany) + " " + stan();
-        return {};
-    }
-    case StanRozgrywki::odrzucanie:
-    case StanRozgrywki::dobieranie:
-        if (o != -1) return "discard " + Kamien(o) + " " + stan();
-        break;
-    case StanRozgrywki::mahjong:
-        // a win declared on a discard during the bids leaves it with its discarder
-        if (o != -1 && !CzyWRece(gra, o, aktywny) && !(gra.kamienie[o].stan == Stan::odrz && gra.kamienie[o].gracz == d))
-            return "discard " + Kamien(o) + " neither in the winner's hand nor on offer";
-        break;
-    default: return {};
+        case StanRozgrywki::licytacja: {
+            if (o < 0 || gra.kamienie[o].stan != Stan::odrz) return "no discard " + stan();
+            if (d < 0 || gra.kamienie[o].gracz != d)
+                return "discard " + Kamien(o) + " of seat " + std::to_string(gra.kamienie[o].gracz) +
+                       " but discarder " + std::to_string(d);
+            // play passes to the seat numbered one lower
+            const int kolej = (d + 3 * (1 + static_cast<int>(gra.licytacja.size()))) % LICZBA_GRACZY;
+            if (aktywny != kolej)
+                return "active seat " + std::to_string(aktywny) + " bids after " +
+                       std::to_string(gra.licytacja.size()) + " bids on the discard of seat " + std::to_string(d);
+            if (gra.otrzymany != -1) return "drawn " + Kamien(gra.otrzymany) + " " + stan();
+            return {};
+        }
+        case StanRozgrywki::odrzucanie:
+        case StanRozgrywki::dobieranie:
+            if (o != -1) return "discard " + Kamien(o) + " " + stan();
+            break;
+        case StanRozgrywki::mahjong:
+            // a win declared on a discard during the bids leaves it with its discarder
+            if (o != -1 && !CzyWRece(gra, o, aktywny) &&
+                !(gra.kamienie[o].stan == Stan::odrz && gra.kamienie[o].gracz == d))
+                return "discard " + Kamien(o) + " neither in the winner's hand nor on offer";
+            break;
+        default: return {};
     }
     if (gra.otrzymany != -1 && !CzyWRece(gra, gra.otrzymany, aktywny))
         return "drawn " + Kamien(gra.otrzymany) + " not in the hand of active " + Miejsce(aktywny);
@@ -181,12 +182,12 @@ std::string SprawdzMurRozgrywki(const KRozgrywka& gra) {
     if (wBiegu - (zabranyWMurze ? 1 : 0) == dlugosc && wBiegu == wMurze && !zabranyWMurze) return {};
     for (int t = lewa;; t = (t + 1) % LICZBA_KAMIENI) {
         if ((t == zabrany) == (gra.kamienie[t].stan == Stan::mur))
-            return Kamien(t) + " between the wall pointers " + std::to_string(lewa) + " and " +
-                   std::to_string(prawa) + " is \"" + std::string(gra.kamienie[t].stan.tekst()) + "\"";
+            return Kamien(t) + " between the wall pointers " + std::to_string(lewa) + " and " + std::to_string(prawa) +
+                   " is \"" + std::string(gra.kamienie[t].stan.tekst()) + "\"";
         if (t == koniec) break;
     }
-    return std::to_string(wMurze - wBiegu) + " wall tiles outside the wall pointers " + std::to_string(lewa) +
-           " and " + std::to_string(prawa);
+    return std::to_string(wMurze - wBiegu) + " wall tiles outside the wall pointers " + std::to_string(lewa) + " and " +
+           std::to_string(prawa);
 }
 
 std::string SprawdzSpojnoscRozgrywki(const KRozgrywka& gra) {

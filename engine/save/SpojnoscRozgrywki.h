@@ -93,9 +93,9 @@ constexpr std::uint32_t DozwoloneLiczby(bool aktywny, KFazaRak faza) {
     constexpr std::uint32_t trzynascie = 1u << 13;
     constexpr std::uint32_t czternascie = 1u << 14;
     switch (faza) {
-    case KFazaRak::odrzucanie: return aktywny ? czternascie : trzynascie;
-    case KFazaRak::bezDodatkowego: return trzynascie;
-    case KFazaRak::koniec: break;
+        case KFazaRak::odrzucanie: return aktywny ? czternascie : trzynascie;
+        case KFazaRak::bezDodatkowego: return trzynascie;
+        case KFazaRak::koniec: break;
     }
     return aktywny ? trzynascie | czternascie : trzynascie;
 }

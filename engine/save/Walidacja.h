@@ -39,8 +39,7 @@ template <class E, std::size_t N>
 E CzytajSlowo(std::string_view tekst, const std::array<std::string_view, N>& slowa, std::string_view pole,
               std::string_view co) {
     const std::optional<E> wartosc = WartoscSlowa<E>(slowa, tekst);
-    if (!wartosc)
-        throw KBladDanych(std::string(pole) + " = \"" + std::string(tekst) + "\" (" + std::string(co) + ")");
+    if (!wartosc) throw KBladDanych(std::string(pole) + " = \"" + std::string(tekst) + "\" (" + std::string(co) + ")");
     return *wartosc;
 }
 

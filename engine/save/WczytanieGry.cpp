@@ -47,7 +47,8 @@ struct KCzytnikPol {
     // refuses without saying what the file held; the word is named here instead.
     void Rodzaj(const KKlucz& k, KRodzaj& w) {
         const std::string nazwa = c.Tekst(k.zapis);
-        if (!nazwa.empty() && KodKamienia(nazwa) < 0) throw KBladDanych(k.zapis + " = \"" + nazwa + "\" (rodzaj kamienia)");
+        if (!nazwa.empty() && KodKamienia(nazwa) < 0)
+            throw KBladDanych(k.zapis + " = \"" + nazwa + "\" (rodzaj kamienia)");
         w = KRodzaj(nazwa);
     }
     void StanKamienia(const KKlucz& k, KStan& w) {
@@ -145,7 +146,8 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
 
         KrokPostepu(okno, 40, tekstDaneKamieni);
         for (int t = 0; t < LICZBA_KAMIENI; ++t) {
-            for (int pole = 0; pole < pola::POLA_KAMIENIA; ++pole) pola::PoleKamienia(polaStanu, t, r.kamienie[t], pole);
+            for (int pole = 0; pole < pola::POLA_KAMIENIA; ++pole)
+                pola::PoleKamienia(polaStanu, t, r.kamienie[t], pole);
             if (t % 20 == 0) KrokPostepu(okno, 40 + t * 60 / 100);
         }
         UlozMartweWedlugNumerow(r);

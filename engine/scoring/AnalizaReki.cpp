@@ -103,16 +103,16 @@ void OpiszUklad(std::string_view tekst, std::string_view slowo, KUkladPremii& u,
 int FuUkladu(const KUkladPremii& u, char wiatrRundy, char wiatrGracza) {
     const bool brzegowy = (zbiorTH13 & Bit(u.kodPierwszego)) != 0;
     switch (u.typ) {
-    case UKLAD_PARA: {
-        if (u.kodPierwszego == kodSc || u.kodPierwszego == kodSb || u.kodPierwszego == kodSz) return 2;
-        const char w = Wielka(u.tekst[1]);
-        if (wiatrGracza != 0 && w == wiatrGracza) return 2;
-        if (wiatrRundy != 0 && w == wiatrRundy) return 2;
-        return 0;
-    }
-    case UKLAD_PUNG: return brzegowy ? (u.zakryty ? 8 : 4) : (u.zakryty ? 4 : 2);
-    case UKLAD_KONG: return brzegowy ? (u.zakryty ? 32 : 16) : (u.zakryty ? 16 : 8);
-    default: return 0;
+        case UKLAD_PARA: {
+            if (u.kodPierwszego == kodSc || u.kodPierwszego == kodSb || u.kodPierwszego == kodSz) return 2;
+            const char w = Wielka(u.tekst[1]);
+            if (wiatrGracza != 0 && w == wiatrGracza) return 2;
+            if (wiatrRundy != 0 && w == wiatrRundy) return 2;
+            return 0;
+        }
+        case UKLAD_PUNG: return brzegowy ? (u.zakryty ? 8 : 4) : (u.zakryty ? 4 : 2);
+        case UKLAD_KONG: return brzegowy ? (u.zakryty ? 32 : 16) : (u.zakryty ? 16 : 8);
+        default: return 0;
     }
 }
 
@@ -216,9 +216,7 @@ KAnalizaReki PoliczTekstySurowejReki(std::span<const std::string_view> uklady, s
 
 }  // namespace
 
-int IndeksWiatru(char wiatr) {
-    return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1;
-}
+int IndeksWiatru(char wiatr) { return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1; }
 
 KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte) {
     KAnalizaReki a;
@@ -255,9 +253,8 @@ void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span
     a.liczbaZakr = wolne.empty() ? 0 : static_cast<int>(wolne.size()) / 3 + 1;
 }
 
-KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
-                              std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                              const KSytuacjaWygranej& sytuacja) {
+KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte, std::string_view premiowe,
+                              char wiatrRundy, char wiatrGracza, const KSytuacjaWygranej& sytuacja) {
     // The melds are described and their tiles counted in one pass over the fields; the
     // words are read with them, and those past the last meld only for their count.
     KAnalizaReki a;
@@ -301,25 +298,25 @@ KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteO
     for (int i = 0; i < 5; ++i) {
         const KUkladPremii& m = a.uklady[i];
         switch (m.typ) {
-        case UKLAD_CHOW:
-            ++a.ileChowow;
-            if (a.naLiscieChowow < 4) {
-                a.kluczeChowow[a.naLiscieChowow] = m.klucz;
-                a.chowyNaLiscie |= BitChowa(m.tekst);
-            }
-            Dopisz(a.chowy, a.naLiscieChowow, i);
-            break;
-        case UKLAD_PUNG:
-            ++a.ilePungow;
-            if (a.naLisciePungow < 4) a.pungiNaLiscie |= BitPunga(m.tekst);
-            Dopisz(a.pungi, a.naLisciePungow, i);
-            break;
-        case UKLAD_KONG:
-            ++a.ileKongow;
-            Dopisz(a.kongi, a.naLiscieKongow, i);
-            break;
-        case UKLAD_PARA: ++a.ilePar; break;
-        default: break;
+            case UKLAD_CHOW:
+                ++a.ileChowow;
+                if (a.naLiscieChowow < 4) {
+                    a.kluczeChowow[a.naLiscieChowow] = m.klucz;
+                    a.chowyNaLiscie |= BitChowa(m.tekst);
+                }
+                Dopisz(a.chowy, a.naLiscieChowow, i);
+                break;
+            case UKLAD_PUNG:
+                ++a.ilePungow;
+                if (a.naLisciePungow < 4) a.pungiNaLiscie |= BitPunga(m.tekst);
+                Dopisz(a.pungi, a.naLisciePungow, i);
+                break;
+            case UKLAD_KONG:
+                ++a.ileKongow;
+                Dopisz(a.kongi, a.naLiscieKongow, i);
+                break;
+            case UKLAD_PARA: ++a.ilePar; break;
+            default: break;
         }
     }
     return a;

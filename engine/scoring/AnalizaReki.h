@@ -14,37 +14,37 @@
 struct KUkladPremii {
     std::string_view tekst;
     std::uint64_t klucz = 0;
-    int typ = UKLAD_NIC;               // TypUkladu
+    int typ = UKLAD_NIC;  // TypUkladu
     int ileKamieni = 0;
-    int ileJakPierwszy = 0;            // tiles equal to the first one
+    int ileJakPierwszy = 0;  // tiles equal to the first one
     KodRodzaju kodPierwszego = kodObcy;
-    ZbiorKodow rodzaje = 0;            // kinds the meld holds
-    std::uint16_t cyfry = 0;           // bit d: some tile's second character is the digit d
-    std::uint8_t zPiatka = 0;          // bit p: the text holds suit letter p followed by '5'
-    bool zakryty = false;              // its word is "zakr"
-    bool odkryty = false;              // its word is "odkr"
+    ZbiorKodow rodzaje = 0;    // kinds the meld holds
+    std::uint16_t cyfry = 0;   // bit d: some tile's second character is the digit d
+    std::uint8_t zPiatka = 0;  // bit p: the text holds suit letter p followed by '5'
+    bool zakryty = false;      // its word is "zakr"
+    bool odkryty = false;      // its word is "odkr"
 };
 
 // Bits of KAnalizaReki::litery: the first letters of the tiles that the tests ask about.
 inline constexpr std::uint8_t literaK = 1, literaL = 2, literaB = 4, literaS = 8, literaW = 16;
 
 struct KAnalizaReki {
-    KLicznikKamieni kamienie;          // all melds run together
+    KLicznikKamieni kamienie;  // all melds run together
     std::uint8_t litery = 0;
-    int drugieZnakiPozaH7 = 0;         // distinct second characters of the tiles outside H7
+    int drugieZnakiPozaH7 = 0;  // distinct second characters of the tiles outside H7
     int liczbaUkladow = 0;
-    int liczbaZakr = 0;                // words equal to "zakr"
+    int liczbaZakr = 0;  // words equal to "zakr"
     // The melds and lists below are filled for five-meld hands only.
     std::array<KUkladPremii, 5> uklady{};
     std::array<std::uint8_t, 4> chowy{}, pungi{}, kongi{};  // meld indices, meld order
     std::array<std::uint64_t, 4> kluczeChowow{};
     // Bit p*9+s-1: the chow of suit p from number s (pung of number s) is on the list.
     std::uint32_t chowyNaLiscie = 0, pungiNaLiscie = 0;
-    int ileChowow = 0, ilePungow = 0, ileKongow = 0, ilePar = 0;    // among the five melds
+    int ileChowow = 0, ilePungow = 0, ileKongow = 0, ilePar = 0;     // among the five melds
     int naLiscieChowow = 0, naLisciePungow = 0, naLiscieKongow = 0;  // each at most four
-    int ilePremiowych = 0;             // tiles in the bonus text
+    int ilePremiowych = 0;                                           // tiles in the bonus text
     ZbiorKodow rodzajePremiowych = 0;
-    std::uint8_t wiatryPremiowych = 0; // bit i: a bonus tile of wind "ESWN"[i]
+    std::uint8_t wiatryPremiowych = 0;     // bit i: a bonus tile of wind "ESWN"[i]
     char wiatrRundy = 0, wiatrGracza = 0;  // 0 when unknown
     int fu = 0;
     const KSytuacjaWygranej* sytuacja = nullptr;
@@ -72,6 +72,5 @@ void PoliczSurowaReke(std::span<const std::string_view> zadeklarowane, std::span
 
 // The values of one arrangement. The texts are split as the game splits them: trimmed at
 // both ends, cut at every blank, empty fields kept.
-KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte,
-                              std::string_view premiowe, char wiatrRundy, char wiatrGracza,
-                              const KSytuacjaWygranej& sytuacja);
+KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteOdkryte, std::string_view premiowe,
+                              char wiatrRundy, char wiatrGracza, const KSytuacjaWygranej& sytuacja);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+// clang-format off
 constinit const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii{{
     {0, "", {0, -1, 0, 0}, "", "0000"},
     {1, "Wielkie Cztery Wiatry", {88, -1, 200, 500}, "Cztery pung lub kongi Wiatrów i dowolna para.", "1011"},
@@ -111,6 +112,7 @@ constinit const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii{{
     {105, "Zajęcie typu Pung i Chow", {0, 1, 0, 0}, "Wykorzystanie wszystkich czterech sztuk danego kamienia, bez formowania konga (3 egzemplarze w Pung i 1 w Chow)", "0100"},
     {106, "Zajęcie typu 2 Chow i Para", {0, 2, 0, 0}, "Wykorzystanie wszystkich czterech sztuk danego kamienia, bez formowania konga (2 egzemplarze w Chow i 2 w Parze)", "0100"},
 }};
+// clang-format on
 
 bool CzyPremiaWOdmianie(int numer, TypMahjonga typMahjonga) {
     return numer >= 0 && numer < LICZBA_PREMII && katalogPremii[numer].odmiany[IndeksZasad(typMahjonga)] == '1';

@@ -13,7 +13,7 @@ struct KWpisPremii {
     std::string_view nazwa;
     std::array<int, 4> punkty;  // read only where the mask has '1'
     std::string_view opis;
-    std::string_view odmiany;   // character i is '1' when the element counts in rule set i
+    std::string_view odmiany;  // character i is '1' when the element counts in rule set i
 };
 
 extern const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii;

@@ -62,9 +62,12 @@ int PlatnosciChinskie(const KWygranaReka& reka, tabWynikPartii& w) {
     for (int v : Wartosci(reka, TypMahjonga::chinski)) p += v;
     const int z = reka.wiatrZwyciezcy;
     KazdyPlacacy(reka, [&](int c) {
-        if (p < MINIMUM_CHINSKIE) Zaplac(w, z, c, -KARA_CHINSKA);
-        else if (reka.wiatrOdrzucajacego < 0 || c == reka.wiatrOdrzucajacego) Zaplac(w, z, c, p + PODSTAWA_CHINSKA + reka.premiowych);
-        else Zaplac(w, z, c, PODSTAWA_CHINSKA);
+        if (p < MINIMUM_CHINSKIE)
+            Zaplac(w, z, c, -KARA_CHINSKA);
+        else if (reka.wiatrOdrzucajacego < 0 || c == reka.wiatrOdrzucajacego)
+            Zaplac(w, z, c, p + PODSTAWA_CHINSKA + reka.premiowych);
+        else
+            Zaplac(w, z, c, PODSTAWA_CHINSKA);
     });
     return p;
 }
@@ -84,9 +87,7 @@ int PlatnosciRiichi(const KWygranaReka& reka, tabWynikPartii& w) {
     const int han = SumaWybranych(Wartosci(reka, TypMahjonga::riichi), {1, 2, 3, 5});
     const int z = reka.wiatrZwyciezcy;
     if (reka.wiatrOdrzucajacego < 0) {
-        KazdyPlacacy(reka, [&](int c) {
-            Zaplac(w, z, c, Bazowa(han, reka.fu, z == WSCHOD || c == WSCHOD ? 2 : 1));
-        });
+        KazdyPlacacy(reka, [&](int c) { Zaplac(w, z, c, Bazowa(han, reka.fu, z == WSCHOD || c == WSCHOD ? 2 : 1)); });
     } else {
         const int d = reka.wiatrOdrzucajacego;
         Zaplac(w, z, d, Bazowa(han, reka.fu, z == WSCHOD || d == WSCHOD ? 4 : 3));
@@ -99,15 +100,16 @@ int PlatnosciJaponskie(const KWygranaReka& reka, tabWynikPartii& w) {
     const int han = SumaWybranych(wartosci, {1, 2, 3});
     const bool limit = std::find(wartosci.begin(), wartosci.end(), LIMIT_JAPONSKI) != wartosci.end();
     const int z = reka.wiatrZwyciezcy;
-    auto kwota = [&](int m, int limitKwoty) { return limit ? limitKwoty : std::min(Bazowa(han, reka.fu, m), limitKwoty); };
+    auto kwota = [&](int m, int limitKwoty) {
+        return limit ? limitKwoty : std::min(Bazowa(han, reka.fu, m), limitKwoty);
+    };
     if (reka.wiatrOdrzucajacego < 0) {
         KazdyPlacacy(reka, [&](int c) {
             const bool wschod = z == WSCHOD || c == WSCHOD;
             Zaplac(w, z, c, wschod ? kwota(2, LIMIT_JAPONSKI_WSCHOD) : kwota(1, LIMIT_JAPONSKI));
         });
     } else {
-        Zaplac(w, z, reka.wiatrOdrzucajacego,
-               z == WSCHOD ? kwota(6, LIMIT_JAPONSKI_WSCHOD) : kwota(4, LIMIT_JAPONSKI));
+        Zaplac(w, z, reka.wiatrOdrzucajacego, z == WSCHOD ? kwota(6, LIMIT_JAPONSKI_WSCHOD) : kwota(4, LIMIT_JAPONSKI));
     }
     return han;
 }
@@ -126,10 +128,10 @@ KPlatnosci PoliczPlatnosci(TypMahjonga typMahjonga, const KWygranaReka& reka, co
     auto& w = wynik.wyniki;
     for (int r = 0; r < 4; ++r) w[r * 5 + r] = ZNACZNIK_PRZEKATNEJ;
     switch (typMahjonga) {
-    case TypMahjonga::chinski: wynik.punkty = PlatnosciChinskie(reka, w); break;
-    case TypMahjonga::hongkong: wynik.punkty = PlatnosciHongkong(reka, w); break;
-    case TypMahjonga::riichi: wynik.punkty = PlatnosciRiichi(reka, w); break;
-    case TypMahjonga::japonski: wynik.punkty = PlatnosciJaponskie(reka, w); break;
+        case TypMahjonga::chinski: wynik.punkty = PlatnosciChinskie(reka, w); break;
+        case TypMahjonga::hongkong: wynik.punkty = PlatnosciHongkong(reka, w); break;
+        case TypMahjonga::riichi: wynik.punkty = PlatnosciRiichi(reka, w); break;
+        case TypMahjonga::japonski: wynik.punkty = PlatnosciJaponskie(reka, w); break;
     }
     for (int r = 0; r < 4; ++r) {
         w[r * 5 + 4] = SumaWiersza(w, r);

@@ -39,15 +39,15 @@ void SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_U
     std::array<KPole, 16> naStosie;
     std::vector<KPole> wiele;
     if (ile > naStosie.size()) wiele.resize(ile);
-    const std::span<KPole> pola = ile > naStosie.size() ? std::span<KPole>(wiele) : std::span<KPole>(naStosie).first(ile);
+    const std::span<KPole> pola =
+        ile > naStosie.size() ? std::span<KPole>(wiele) : std::span<KPole>(naStosie).first(ile);
     for (std::size_t i = 0, od = 0; i < ile; ++i) {
         const std::size_t spacja = i + 1 < ile ? tekst.find(' ', od) : tekst.size();
         pola[i].uklad = tekst.substr(od, spacja - od);
         od = spacja + 1;
     }
     bool odkryty = false;
-    for (const KUklad& slot : ukladyOdkryte)
-        odkryty = odkryty || (!slot.kamienie.empty() && slot.typ != Stan::zakr);
+    for (const KUklad& slot : ukladyOdkryte) odkryty = odkryty || (!slot.kamienie.empty() && slot.typ != Stan::zakr);
 
     // Five characters a word, blanks already in place.
     const auto pisz = [&slowa](std::size_t n, auto slowo) {
@@ -75,15 +75,14 @@ void SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_U
 }
 
 void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
-                         std::string_view zestaw, std::string_view zakryteOdkryte,
-                         std::string_view premiowe) {
+                         std::string_view zestaw, std::string_view zakryteOdkryte, std::string_view premiowe) {
     char wiatrGracza = '\0';
     if (rozgrywka.aktywnyGracz >= 0 && rozgrywka.aktywnyGracz < LICZBA_GRACZY) {
         const std::string& strona = rozgrywka.gracze[rozgrywka.aktywnyGracz].strona;
         if (strona.size() == 1) wiatrGracza = strona[0];
     }
-    const KOcenianaReka reka{zestaw, zakryteOdkryte, premiowe,
-                             ustawienia.setTypMahjonga, rozgrywka.nrPartii, wiatrGracza};
+    const KOcenianaReka reka{zestaw,     zakryteOdkryte, premiowe, ustawienia.setTypMahjonga, rozgrywka.nrPartii,
+                             wiatrGracza};
     const KWynikPremii wynik = ZnajdzPremie(reka, rozgrywka);
 
     // Refilled in place: the texts of the last list keep their storage, as bots refill it for
@@ -92,7 +91,8 @@ void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUsta
     lista.resize(static_cast<std::size_t>(wynik.premie.size()));
     for (int i = 0; i < wynik.premie.size(); ++i) {
         char cyfry[4];  // an element number is below 256
-        lista[static_cast<std::size_t>(i)].assign(cyfry, std::to_chars(cyfry, cyfry + sizeof cyfry, wynik.premie[i]).ptr);
+        lista[static_cast<std::size_t>(i)].assign(cyfry,
+                                                  std::to_chars(cyfry, cyfry + sizeof cyfry, wynik.premie[i]).ptr);
     }
     if (wynik.punktyBazowe) gracz.punktyBazowe = *wynik.punktyBazowe;
 }

@@ -25,5 +25,4 @@ void SlowaWygranejReki(std::string_view zestaw, const std::array<KUklad, SLOTY_U
 // as every caller evaluates that seat. An unknown rule set leaves an empty list and the fu
 // as it was.
 void ZnajdzMozliwePremie(KGracz& gracz, const KRozgrywka& rozgrywka, const KUstawienia& ustawienia,
-                         std::string_view zestaw, std::string_view zakryteOdkryte,
-                         std::string_view premiowe);
+                         std::string_view zestaw, std::string_view zakryteOdkryte, std::string_view premiowe);

@@ -76,8 +76,9 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
                                       : NIEZNANA_NAZWA;
     // A hand whose winner or discarder is unknown pays nothing and leaves the
     // rows as they were.
-    const bool znaneWiatry = wiatrZwyciezcy < 4 && (reka.wiatrOdrzucajacego < 0 ||
-                                                    (reka.wiatrOdrzucajacego < 4 && reka.wiatrOdrzucajacego != wiatrZwyciezcy));
+    const bool znaneWiatry =
+        wiatrZwyciezcy < 4 &&
+        (reka.wiatrOdrzucajacego < 0 || (reka.wiatrOdrzucajacego < 4 && reka.wiatrOdrzucajacego != wiatrZwyciezcy));
     if (znaneWiatry) {
         const KPlatnosci platnosci = PoliczPlatnosci(typ, reka, RiichiWiatrow(r, miejsca));
         wynik.punkty = platnosci.punkty;
@@ -92,6 +93,6 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
 
     if (konsola)
         konsola->Dodaj(Kanal::lbGry, std::to_string(konsola->LiczLinie(Kanal::lbGry) + 1) + ". mahjong - " +
-                                         zwyciezca.nazwa + " (" + zwyciezca.strona + "): " +
-                                         std::to_string(wynik.punkty));
+                                         zwyciezca.nazwa + " (" + zwyciezca.strona +
+                                         "): " + std::to_string(wynik.punkty));
 }

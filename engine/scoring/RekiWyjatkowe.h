@@ -27,14 +27,14 @@ struct KSurowaReka {
     ZbiorKodow zadeklarowane = 0;  // the declared melds' kinds
     int ileZadeklarowanych = 0;    // and their tiles
     // counted from the above
-    ZbiorKodow wszystkie = 0;   // the kinds held, free or declared
-    int honory = 0;             // honour kinds among them
+    ZbiorKodow wszystkie = 0;     // the kinds held, free or declared
+    int honory = 0;               // honour kinds among them
     std::array<int, 3> koloru{};  // each suit's kinds among them
-    ZbiorKodow biegi = 0;       // the knitted runs held whole, as the bit of each run's lowest kind
-    bool wiazany = false;       // the runs make a knitted set: every kind of it is held
-    bool pary = false;          // twice as many tiles as kinds
-    bool kolor = false;         // twelve to fourteen free tiles, seven kinds of a suit or more
-    unsigned warunki = 0;       // the shared conditions met (warunek); none for nearly every hand
+    ZbiorKodow biegi = 0;         // the knitted runs held whole, as the bit of each run's lowest kind
+    bool wiazany = false;         // the runs make a knitted set: every kind of it is held
+    bool pary = false;            // twice as many tiles as kinds
+    bool kolor = false;           // twelve to fourteen free tiles, seven kinds of a suit or more
+    unsigned warunki = 0;         // the shared conditions met (warunek); none for nearly every hand
 };
 
 namespace specjalne {
@@ -42,7 +42,7 @@ namespace specjalne {
 // Numbers 1, 2 and 3 of each suit: the lowest kind of each knitted run n, n + 3, n + 6.
 inline constexpr ZbiorKodow poczatkiWiazanych = NumeryKolorow(1, 3);
 inline constexpr std::array<ZbiorKodow, 3> kolory = {NumeryKoloru(0, 1, 9), NumeryKoloru(1, 1, 9),
-                                                      NumeryKoloru(2, 1, 9)};
+                                                     NumeryKoloru(2, 1, 9)};
 
 // The knitted runs held whole.
 constexpr ZbiorKodow BiegiWiazane(ZbiorKodow wszystkie) {

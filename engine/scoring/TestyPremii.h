@@ -75,8 +75,7 @@ namespace testy {
 // Suit permutations (K=0, L=1, B=2) and chow triples in the order tried.
 inline constexpr std::array<std::array<int, 3>, 6> permutacjeKolorow{
     {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
-inline constexpr std::array<std::array<int, 3>, 4> trojkiChowow{
-    {{0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
+inline constexpr std::array<std::array<int, 3>, 4> trojkiChowow{{{0, 1, 2}, {0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
 // The kinds X1 X4 X7 Y2 Y5 Y8 Z3 Z6 Z9 of the suit permutation X, Y, Z.
 constexpr ZbiorKodow ZbiorPermutacji(const std::array<int, 3>& xyz) {
     return Bit(KodKoloru(xyz[0], 1)) | Bit(KodKoloru(xyz[0], 4)) | Bit(KodKoloru(xyz[0], 7)) |

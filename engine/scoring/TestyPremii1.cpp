@@ -41,11 +41,11 @@ ZbiorKodow OtwierajaKolor(const KSurowaReka& r) {
     return wynik;
 }
 
-constexpr ZbiorKodow zbiorParzystych = NumeryKolorow(2, 2) | NumeryKolorow(4, 4) |
-                                       NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
-constexpr ZbiorKodow zbiorOdwracanych = Bit(KodKoloru(2, 2)) | Bit(KodKoloru(2, 4)) |
-    Bit(KodKoloru(2, 5)) | Bit(KodKoloru(2, 6)) | Bit(KodKoloru(2, 8)) | Bit(KodKoloru(2, 9)) |
-    NumeryKoloru(0, 1, 5) | Bit(KodKoloru(0, 8)) | Bit(kodSb);
+constexpr ZbiorKodow zbiorParzystych =
+    NumeryKolorow(2, 2) | NumeryKolorow(4, 4) | NumeryKolorow(6, 6) | NumeryKolorow(8, 8);
+constexpr ZbiorKodow zbiorOdwracanych = Bit(KodKoloru(2, 2)) | Bit(KodKoloru(2, 4)) | Bit(KodKoloru(2, 5)) |
+                                        Bit(KodKoloru(2, 6)) | Bit(KodKoloru(2, 8)) | Bit(KodKoloru(2, 9)) |
+                                        NumeryKoloru(0, 1, 5) | Bit(KodKoloru(0, 8)) | Bit(kodSb);
 
 int Ile(const KAnalizaReki& a, int p, int n) { return a.kamienie.ile[KodKoloru(p, n)]; }
 int DoLimitu(int ile, int limit) { return ile < limit ? ile : limit; }
@@ -83,8 +83,8 @@ int WszystkoWZieleni(const KAnalizaReki& a) { return WszystkieW(a, zbiorZielony)
 int DziewiecBram(const KAnalizaReki& a) {
     for (int p = 0; p < 3; ++p) {
         const ZbiorKodow proste = NumeryKoloru(p, 2, 8);
-        if (DoLimitu(Ile(a, p, 1), 3) + DoLimitu(Ile(a, p, 9), 3) == 6 &&
-            RozneZeZbioru(a.kamienie, proste) == 7 && PowtorzoneZeZbioru(a.kamienie, proste) == 1)
+        if (DoLimitu(Ile(a, p, 1), 3) + DoLimitu(Ile(a, p, 9), 3) == 6 && RozneZeZbioru(a.kamienie, proste) == 7 &&
+            PowtorzoneZeZbioru(a.kamienie, proste) == 1)
             return 1;
     }
     return 0;
@@ -104,19 +104,16 @@ int SiedemPostepujacychPar(const KAnalizaReki& a) {
 }
 // Seven kinds of one suit, from a concealed hand, and seven kinds held twice, each a free
 // pair or declared.
-bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) {
-    return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7;
-}
-constexpr KRekaSpecjalna siedemPostepujacychParSpecjalna{warunek::kolor, SiedemPostepujacychParMozeByc,
-                                                         OtwierajaKolor, ZawszeSpecjalna};
+bool SiedemPostepujacychParMozeByc(const KSurowaReka& r) { return r.kolor && LiczBity(r.co2 | r.zadeklarowane) >= 7; }
+constexpr KRekaSpecjalna siedemPostepujacychParSpecjalna{warunek::kolor, SiedemPostepujacychParMozeByc, OtwierajaKolor,
+                                                         ZawszeSpecjalna};
 int TrzynascieSierot(const KAnalizaReki& a) {
     return RozneZeZbioru(a.kamienie, zbiorTH13) == 13 && PowtorzoneZeZbioru(a.kamienie, zbiorTH13) == 1;
 }
 // Every terminal and honour kind.
-bool TrzynascieSierotMozeByc(const KSurowaReka& r) {
-    return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13;
-}
-constexpr KRekaSpecjalna trzynascieSierotSpecjalna{warunek::piecHonorow, TrzynascieSierotMozeByc, OtwierajaHonory, ZawszeSpecjalna};
+bool TrzynascieSierotMozeByc(const KSurowaReka& r) { return r.honory >= 5 && (r.wszystkie & zbiorTH13) == zbiorTH13; }
+constexpr KRekaSpecjalna trzynascieSierotSpecjalna{warunek::piecHonorow, TrzynascieSierotMozeByc, OtwierajaHonory,
+                                                   ZawszeSpecjalna};
 int SameKamienieBrzegowe(const KAnalizaReki& a) { return WszystkieW(a, zbiorT6); }
 int MaleCzteryWiatry(const KAnalizaReki& a) {
     return LiczUklady(a, [](const KUkladPremii& u) { return Wiatry(u) == 3; }) == 3 &&
@@ -154,8 +151,7 @@ int CzteryCzystePostepujace(const KAnalizaReki& a) {
 }
 int CzteryPostepujaceChow(const KAnalizaReki& a) {
     for (int p = 0; p < 3; ++p)
-        if (ChowyOdNumerow(a, p, {1, 2, 3, 3, 2, 1, 0, 0, 0}) ||
-            ChowyOdNumerow(a, p, {1, 1, 2, 1, 2, 1, 2, 1, 1}))
+        if (ChowyOdNumerow(a, p, {1, 2, 3, 3, 2, 1, 0, 0, 0}) || ChowyOdNumerow(a, p, {1, 1, 2, 1, 2, 1, 2, 1, 1}))
             return 1;
     return 0;
 }
@@ -196,7 +192,8 @@ bool WiekszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodzaj
         if (RozneZWiazanego(wszystkie, z) == 7) return true;
     return false;
 }
-constexpr KRekaSpecjalna wiekszeHonorySpecjalna{warunek::piecHonorow, WiekszeHonoryMozeByc, OtwierajaHonory, WiekszeHonoryPrzyjeta};
+constexpr KRekaSpecjalna wiekszeHonorySpecjalna{warunek::piecHonorow, WiekszeHonoryMozeByc, OtwierajaHonory,
+                                                WiekszeHonoryPrzyjeta};
 int SameParzystePung(const KAnalizaReki& a) {
     return a.ilePungow == 4 && a.ilePar == 1 && WszystkieW(a, zbiorParzystych);
 }
@@ -281,7 +278,8 @@ bool MniejszeHonoryPrzyjeta(const LicznikRodzajow& wszystkie, const LicznikRodza
     }
     return false;
 }
-constexpr KRekaSpecjalna mniejszeHonorySpecjalna{warunek::piecHonorow, MniejszeHonoryMozeByc, OtwierajaHonory, MniejszeHonoryPrzyjeta};
+constexpr KRekaSpecjalna mniejszeHonorySpecjalna{warunek::piecHonorow, MniejszeHonoryMozeByc, OtwierajaHonory,
+                                                 MniejszeHonoryPrzyjeta};
 int WiazanyStrit(const KAnalizaReki& a) {
     for (const ZbiorKodow z : zbioryWiazane)
         if ((a.kamienie.obecne & z) == z) return 1;  // all nine kinds of the set
@@ -318,14 +316,17 @@ bool WiazanyStritPrzyjeta(const LicznikRodzajow&, const LicznikRodzajow& wolne, 
         LicznikRodzajow reszta = wolne;
         bool pelny = true;
         for (const int k : KazdyBit(z)) {
-            if (reszta[k] == 0) pelny = false;
-            else --reszta[k];
+            if (reszta[k] == 0)
+                pelny = false;
+            else
+                --reszta[k];
         }
         if (pelny && CzyParaIZestawy(reszta, zestawy)) return true;
     }
     return false;
 }
-constexpr KRekaSpecjalna wiazanyStritSpecjalna{warunek::wiazany, WiazanyStritMozeByc, WiazanyStritOtwieraja, WiazanyStritPrzyjeta};
+constexpr KRekaSpecjalna wiazanyStritSpecjalna{warunek::wiazany, WiazanyStritMozeByc, WiazanyStritOtwieraja,
+                                               WiazanyStritPrzyjeta};
 int GornaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(6, 9)); }
 int DolnaCzworka(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 4)); }
 int WielkieTrzyWiatry(const KAnalizaReki& a) {
@@ -377,6 +378,7 @@ int WszystkieTypy(const KAnalizaReki& a) {
 }
 
 using enum KZakresTestu;
+// clang-format off
 constexpr KTestPremii testy1[] = {
     {premia::wielkieCzteryWiatry, PiecUkladow, WielkieCzteryWiatry, cecha::trzyWiatry},
     {premia::wielkieTrzySmoki, PiecUkladow, WielkieTrzySmoki, cecha::trzySmoki},
@@ -432,6 +434,7 @@ constexpr KTestPremii testy1[] = {
     {premia::mieszanePostepujaceChow, PiecUkladow, MieszanePostepujaceChow, cecha::chow3},
     {premia::wszystkieTypy, PiecUkladow, WszystkieTypy},
 };
+// clang-format on
 
 }  // namespace
 

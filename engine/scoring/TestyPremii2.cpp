@@ -16,11 +16,11 @@ const KUkladPremii& Chow(const KAnalizaReki& a, int i) { return a.uklady[a.chowy
 
 KodRodzaju KodWiatru(char wiatr) {
     switch (wiatr) {
-    case 'E': return kodWe;
-    case 'S': return kodWs;
-    case 'W': return kodWw;
-    case 'N': return kodWn;
-    default: return kodObcy;
+        case 'E': return kodWe;
+        case 'S': return kodWs;
+        case 'W': return kodWw;
+        case 'N': return kodWn;
+        default: return kodObcy;
     }
 }
 bool PungWiatru(const KAnalizaReki& a, char wiatr) {
@@ -83,9 +83,7 @@ int PungSmokow(const KAnalizaReki& a) {
 int WiatrRundy(const KAnalizaReki& a) { return PungWiatru(a, a.wiatrRundy); }
 int WiatrGracza(const KAnalizaReki& a) { return PungWiatru(a, a.wiatrGracza); }
 int UkryteUkladyOdkrytePary(const KAnalizaReki& a) {
-    return WszystkieUklady(a, [](const KUkladPremii& u) {
-        return u.typ == UKLAD_PARA ? u.odkryty : u.zakryty;
-    });
+    return WszystkieUklady(a, [](const KUkladPremii& u) { return u.typ == UKLAD_PARA ? u.odkryty : u.zakryty; });
 }
 int SameChow(const KAnalizaReki& a) {
     if (a.ileChowow != 4 || a.ilePar != 1) return 0;
@@ -187,8 +185,7 @@ int Para258(const KAnalizaReki& a) {
 }
 int OdkrytyWaz(const KAnalizaReki& a) { return Waz(a, 2); }
 int WszystkiePremiowe(const KAnalizaReki& a) {
-    return LiczBity(a.rodzajePremiowych & zbiorKwiatow) == 4 ||
-           LiczBity(a.rodzajePremiowych & zbiorPorRoku) == 4;
+    return LiczBity(a.rodzajePremiowych & zbiorKwiatow) == 4 || LiczBity(a.rodzajePremiowych & zbiorPorRoku) == 4;
 }
 int UkrytyWaz(const KAnalizaReki& a) { return Waz(a, 3); }
 int TylkoNumery1Do5(const KAnalizaReki& a) { return WszystkieW(a, NumeryKolorow(1, 5)); }

@@ -21,6 +21,7 @@ struct KWykluczenie {
     int numer;
     std::array<KWykluczajace, 8> gdy;
 };
+// clang-format off
 constexpr KWykluczenie wykluczenia[] = {
     {premia::siedemPar, {{{premia::czysteBrzegoweChow}}}},
     {premia::pelenCzystyKolor, {{{premia::dziewiecBram}, {premia::siedemPostepujacychPar},
@@ -70,6 +71,7 @@ constexpr KWykluczenie wykluczenia[] = {
       {premia::odkrytaReka}, {premia::calkowicieUkrytaReka}}}},
     {premia::wygranaZMuru, {{{premia::ostatniKamienMuru}, {premia::wygranaPoWymianie}}}},
 };
+// clang-format on
 
 using KObecne = std::bitset<LICZBA_PREMII>;
 
@@ -83,9 +85,9 @@ bool CzyWykluczona(const KWykluczenie& w, const KObecne& obecne) {
 
 bool CzyBiegnie(KZakresTestu zakres, bool piecUkladow, bool ukrytaReka) {
     switch (zakres) {
-    case KZakresTestu::PiecUkladow: return piecUkladow;
-    case KZakresTestu::UkrytaReka: return ukrytaReka;
-    case KZakresTestu::DowolnaReka: return true;
+        case KZakresTestu::PiecUkladow: return piecUkladow;
+        case KZakresTestu::UkrytaReka: return ukrytaReka;
+        case KZakresTestu::DowolnaReka: return true;
     }
     return false;
 }
@@ -97,7 +99,7 @@ int Odmiana(const KAnalizaReki& a) { return (a.PiecUkladow() ? 2 : 0) + (a.Ukryt
 // those that run for it; and the exclusion of each element. Prepared once from the
 // catalogue's masks.
 struct KRejestr {
-    std::array<std::array<std::vector<KTestPremii>, 4>, 4> testy;  // [rule set][Odmiana]
+    std::array<std::array<std::vector<KTestPremii>, 4>, 4> testy;          // [rule set][Odmiana]
     std::array<std::array<std::vector<KTestPremii>, 4>, 4> testyZKamieni;  // those of premieZKamieni
     std::array<const KWykluczenie*, LICZBA_PREMII> wykluczenie{};
     // For each element below 64: it and the elements that can exclude it, bit n for n.

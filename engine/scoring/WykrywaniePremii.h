@@ -19,8 +19,8 @@ struct KOcenianaReka {
     std::string_view zakryteOdkryte;  // word i ("zakr", "odkr" or other) goes with meld i
     std::string_view premiowe;        // kinds of the seat's bonus tiles run together
     TypMahjonga typMahjonga = TypMahjonga::chinski;
-    int nrPartii = 0;                 // the round wind is "ESWN"[nrPartii]
-    char wiatrGracza = 'E';           // wind letter of the evaluated seat
+    int nrPartii = 0;        // the round wind is "ESWN"[nrPartii]
+    char wiatrGracza = 'E';  // wind letter of the evaluated seat
 };
 
 // Element numbers in reporting order. No element is reported more than 256 times in all,
@@ -43,8 +43,8 @@ private:
 };
 
 struct KWynikPremii {
-    KPremieReki premie;                // highest number first, repeats next to each other
-    std::optional<int> punktyBazowe;   // fu, set under riichi and japonski only
+    KPremieReki premie;               // highest number first, repeats next to each other
+    std::optional<int> punktyBazowe;  // fu, set under riichi and japonski only
 };
 
 // Runs the element tests the rule set counts, then drops excluded elements. A hand that

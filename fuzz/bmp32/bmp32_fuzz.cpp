@@ -8,8 +8,9 @@
 #include "Bmp32.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  const auto obraz = CzytajBmp32(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));
-  if (obraz && obraz->piksele.size() != static_cast<std::size_t>(obraz->szerokosc) * static_cast<std::size_t>(obraz->wysokosc))
-    std::abort();
-  return 0;
+    const auto obraz = CzytajBmp32(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));
+    if (obraz &&
+        obraz->piksele.size() != static_cast<std::size_t>(obraz->szerokosc) * static_cast<std::size_t>(obraz->wysokosc))
+        std::abort();
+    return 0;
 }

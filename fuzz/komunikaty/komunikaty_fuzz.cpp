@@ -7,8 +7,7 @@
 
 #include "uslugi/OdpowiedziUslug.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view tresc(reinterpret_cast<const char*>(dane), rozmiar);
     const auto odpowiedz = CzytajOdpowiedzKomunikatow(TekstOdpowiedzi(tresc));
     if (odpowiedz && ((odpowiedz->szerokosc > 0) != (odpowiedz->wysokosc > 0) || odpowiedz->szerokosc < 0))

@@ -15,15 +15,13 @@
 
 namespace {
 
-void Sprawdz(bool warunek)
-{
+void Sprawdz(bool warunek) {
     if (!warunek) std::abort();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
     for (const std::string& kawalek : KawalkiOdczytu(tekst)) {
         const std::vector<std::string> pola = PolaKawalka(kawalek);

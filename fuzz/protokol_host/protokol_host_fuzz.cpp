@@ -20,8 +20,10 @@ struct KHostFuzz : KStolFuzz, IZdarzeniaHosta {
         ustawienia.trybGracza = "host";
         ustawienia.menuEtap = "rozgrywka";
         for (auto& p : polaczenia) host.DodajPolaczenie(&p);
-        if (wzor != nullptr) rekord = *wzor;
-        else RozdajDoCzlowieka(*this, okno);
+        if (wzor != nullptr)
+            rekord = *wzor;
+        else
+            RozdajDoCzlowieka(*this, okno);
         rekord.gracze[1].typ = RodzajGracza::czlowiek;
         polaczenia[0].miejsce = 0;
         polaczenia[1].miejsce = 1;

@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                 if (PobierzWartoscDanych(klucz, pola) != dane.Wartosc(klucz)) std::abort();
                 try {
                     if (PobierzLiczbeDanych(klucz, pola) != dane.Liczba(klucz)) std::abort();
-                } catch (const KBladDanych&) {
-                }
+                } catch (const KBladDanych&) {}
             }
             WierszPokoju(pola, "127.0.0.1");
             OczyscNazwe(k);

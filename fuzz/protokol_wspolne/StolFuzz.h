@@ -29,8 +29,7 @@ struct KStolFuzz : KCzesciStolu {
 };
 
 // A dealt hand on a table, bots at seats 1 to 3 played up to seat 0's (a person's) discard.
-inline void RozdajDoCzlowieka(KStolFuzz& s, TFOknoRozgrywka& okno)
-{
+inline void RozdajDoCzlowieka(KStolFuzz& s, TFOknoRozgrywka& okno) {
     UstawZiarnoLosowania(5);
     okno.InicjujGre();
     for (int g = 0; g < LICZBA_GRACZY; ++g) {
@@ -43,9 +42,13 @@ inline void RozdajDoCzlowieka(KStolFuzz& s, TFOknoRozgrywka& okno)
     okno.RozpocznijRozgrywke();
     s.ustawienia.menuEtap = "rozgrywka";
     okno.Graj();
-    for (int krok = 0; krok < 10000 && !(s.rekord.aktywnyGracz == 0 && s.rekord.stan == StanRozgrywki::odrzucanie); ++krok) {
-        if (okno.tmOpoznijBota.CzyWlaczony()) okno.tmOpoznijBotaTimer();
-        else if (s.rekord.stan == StanRozgrywki::licytacja) okno.LicytujDalej();
-        else break;
+    for (int krok = 0; krok < 10000 && !(s.rekord.aktywnyGracz == 0 && s.rekord.stan == StanRozgrywki::odrzucanie);
+         ++krok) {
+        if (okno.tmOpoznijBota.CzyWlaczony())
+            okno.tmOpoznijBotaTimer();
+        else if (s.rekord.stan == StanRozgrywki::licytacja)
+            okno.LicytujDalej();
+        else
+            break;
     }
 }

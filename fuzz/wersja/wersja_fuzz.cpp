@@ -8,16 +8,13 @@
 
 #include "uslugi/OdpowiedziUslug.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view tresc(reinterpret_cast<const char*>(dane), rozmiar);
     const KOdpowiedzWersji odpowiedz(TekstOdpowiedzi(tresc));
     const std::string wersja = odpowiedz.Wartosc("wersja");
     CzyNowszaWersja(wersja, "1.0.2.0");
-    if (CzyNowszaWersja(wersja, wersja))
-        std::abort();
-    if (RozmiarWBlokach(odpowiedz.Wartosc("rozmiar")) <= 0)
-        std::abort();
+    if (CzyNowszaWersja(wersja, wersja)) std::abort();
+    if (RozmiarWBlokach(odpowiedz.Wartosc("rozmiar")) <= 0) std::abort();
     odpowiedz.Wartosc("adres_url");
     odpowiedz.Wartosc("podpis");
     return 0;

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     try {
         RozmiarRozpakowany(archiwum);
         RozpakujArchiwum(archiwum, cel, [](FazaPostepu, double) {});
-    } catch (const BladInstalacji&) {
-    }
+    } catch (const BladInstalacji&) {}
     // Only the archive, the target's parent and what lies under the target may exist.
     std::error_code e;
     for (auto it = fs::recursive_directory_iterator(piaskownica, e); !e && it != fs::recursive_directory_iterator();

@@ -8,18 +8,18 @@ namespace {
 const QString Rodzina = QStringLiteral("DejaVu Sans");
 
 QFont Czcionka(int piksele, bool pogrubiona) {
-  QFont czcionka(Rodzina);
-  czcionka.setPixelSize(piksele);
-  czcionka.setBold(pogrubiona);
-  czcionka.setStyleStrategy(QFont::NoFontMerging);
-  return czcionka;
+    QFont czcionka(Rodzina);
+    czcionka.setPixelSize(piksele);
+    czcionka.setBold(pogrubiona);
+    czcionka.setStyleStrategy(QFont::NoFontMerging);
+    return czcionka;
 }
 
 }  // namespace
 
 void ZaladujCzcionki() {
-  QFontDatabase::addApplicationFont(QStringLiteral(":/czcionki/DejaVuSans.ttf"));
-  QFontDatabase::addApplicationFont(QStringLiteral(":/czcionki/DejaVuSans-Bold.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/czcionki/DejaVuSans.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/czcionki/DejaVuSans-Bold.ttf"));
 }
 
 QFont CzcionkaOkna() { return Czcionka(11, false); }

@@ -56,601 +56,603 @@ const QString AdresSerii = QStringLiteral("https://quorvane.vendrasi.example");
 // A check box whose indicator wears a frame of the given colour.
 class PoleWyboru : public QCheckBox {
 public:
-  PoleWyboru(QWidget* rodzic, const QString& nazwa, QPoint miejsce, QColor ramka) : QCheckBox(rodzic), ramka_(ramka) {
-    setObjectName(nazwa);
-    move(miejsce);
-    setFont(CzcionkaOkna());
-    setCursor(Qt::PointingHandCursor);
-  }
+    PoleWyboru(QWidget* rodzic, const QString& nazwa, QPoint miejsce, QColor ramka) : QCheckBox(rodzic), ramka_(ramka) {
+        setObjectName(nazwa);
+        move(miejsce);
+        setFont(CzcionkaOkna());
+        setCursor(Qt::PointingHandCursor);
+    }
 
 protected:
-  void paintEvent(QPaintEvent* zdarzenie) override {
-    QCheckBox::paintEvent(zdarzenie);
-    QStyleOptionButton opcja;
-    initStyleOption(&opcja);
-    const QRect wskaznik = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcja, this);
-    QPainter malarz(this);
-    malarz.setPen(ramka_);
-    malarz.drawRect(wskaznik.adjusted(0, 0, -1, -1));
-  }
+    void paintEvent(QPaintEvent* zdarzenie) override {
+        QCheckBox::paintEvent(zdarzenie);
+        QStyleOptionButton opcja;
+        initStyleOption(&opcja);
+        const QRect wskaznik = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcja, this);
+        QPainter malarz(this);
+        malarz.setPen(ramka_);
+        malarz.drawRect(wskaznik.adjusted(0, 0, -1, -1));
+    }
 
 private:
-  QColor ramka_;
+    QColor ramka_;
 };
 
 QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
-  QPushButton* przycisk = PlaskiPrzycisk(rodzic, nazwa, QString(), miejsce);
-  przycisk->setFont(CzcionkaOkna());
-  return przycisk;
+    QPushButton* przycisk = PlaskiPrzycisk(rodzic, nazwa, QString(), miejsce);
+    przycisk->setFont(CzcionkaOkna());
+    return przycisk;
 }
 
 // What the install routine reports goes to screen 6; its pauses keep the window live.
 class OdbiorcaOkna : public IOdbiorcaPostepu {
 public:
-  OdbiorcaOkna(QLabel* status, QLabel* sciezka, QProgressBar* pasek, std::chrono::milliseconds pauza)
-      : status_(status), sciezka_(sciezka), pasek_(pasek), pauza_(pauza) {}
+    OdbiorcaOkna(QLabel* status, QLabel* sciezka, QProgressBar* pasek, std::chrono::milliseconds pauza)
+        : status_(status), sciezka_(sciezka), pasek_(pasek), pauza_(pauza) {}
 
-  void PokazStatus(const std::string& tekst, const std::string& sciezka) override {
-    status_->setText(ZWierszami(tekst));
-    status_->adjustSize();
-    sciezka_->setText(QString::fromStdString(sciezka));
-    sciezka_->adjustSize();
-  }
-  void PostepWypakowania(FazaPostepu faza, double procent) override {
-    if (faza == FazaPostepu::Start) pasek_->setValue(0);
-    if (faza == FazaPostepu::Proces) pasek_->setValue(PozycjaPaska(procent));
-  }
-  void Pompuj() override { QCoreApplication::processEvents(); }
-  void Odczekaj(std::chrono::milliseconds) override {
-    if (pauza_.count() <= 0) return;
-    QEventLoop petla;
-    QTimer::singleShot(pauza_, &petla, &QEventLoop::quit);
-    petla.exec();
-  }
+    void PokazStatus(const std::string& tekst, const std::string& sciezka) override {
+        status_->setText(ZWierszami(tekst));
+        status_->adjustSize();
+        sciezka_->setText(QString::fromStdString(sciezka));
+        sciezka_->adjustSize();
+    }
+    void PostepWypakowania(FazaPostepu faza, double procent) override {
+        if (faza == FazaPostepu::Start) pasek_->setValue(0);
+        if (faza == FazaPostepu::Proces) pasek_->setValue(PozycjaPaska(procent));
+    }
+    void Pompuj() override { QCoreApplication::processEvents(); }
+    void Odczekaj(std::chrono::milliseconds) override {
+        if (pauza_.count() <= 0) return;
+        QEventLoop petla;
+        QTimer::singleShot(pauza_, &petla, &QEventLoop::quit);
+        petla.exec();
+    }
 
 private:
-  QLabel* status_;
-  QLabel* sciezka_;
-  QProgressBar* pasek_;
-  std::chrono::milliseconds pauza_;
+    QLabel* status_;
+    QLabel* sciezka_;
+    QProgressBar* pasek_;
+    std::chrono::milliseconds pauza_;
 };
 
 }  // namespace
 
 ObrazPrzycisk::ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixmap& obraz, QRect miejsce, bool reka)
     : QLabel(rodzic) {
-  setObjectName(nazwa);
-  setPixmap(obraz);
-  setGeometry(miejsce);
-  if (reka) setCursor(Qt::PointingHandCursor);
+    setObjectName(nazwa);
+    setPixmap(obraz);
+    setGeometry(miejsce);
+    if (reka) setCursor(Qt::PointingHandCursor);
 }
 
 void ObrazPrzycisk::mousePressEvent(QMouseEvent* zdarzenie) { zdarzenie->accept(); }
 
 void ObrazPrzycisk::mouseReleaseEvent(QMouseEvent* zdarzenie) {
-  if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->position().toPoint())) emit klikniety();
+    if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->position().toPoint())) emit klikniety();
 }
 
 void PanelMarki::enterEvent(QEnterEvent*) { emit wejscie(); }
 void PanelMarki::leaveEvent(QEvent*) { emit wyjscie(); }
 
 UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka* powloka) {
-  UstawieniaKreatora u;
-  u.folderInstalatora = folderInstalatora;
-  u.powloka = powloka;
-  u.katalogProgramow = KatalogProgramow();
-  u.foldery = FolderyZSystemu();
-  u.wolneMiejsce = [](const std::filesystem::path& p) { return PodajWolneMiejsce(p); };
-  u.administrator = ::geteuid() == 0;
-  return u;
+    UstawieniaKreatora u;
+    u.folderInstalatora = folderInstalatora;
+    u.powloka = powloka;
+    u.katalogProgramow = KatalogProgramow();
+    u.foldery = FolderyZSystemu();
+    u.wolneMiejsce = [](const std::filesystem::path& p) { return PodajWolneMiejsce(p); };
+    u.administrator = ::geteuid() == 0;
+    return u;
 }
 
 TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr), u_(std::move(ustawienia)) {
-  setObjectName(QStringLiteral("frmInstalator"));
-  setWindowTitle(QStringLiteral("Vendrasi - Quorvane"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  setAttribute(Qt::WA_TranslucentBackground);
-  setFont(CzcionkaOkna());
-  setFixedSize(SzerokoscSkory, WysokoscSkory);
+    setObjectName(QStringLiteral("frmInstalator"));
+    setWindowTitle(QStringLiteral("Vendrasi - Quorvane"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFont(CzcionkaOkna());
+    setFixedSize(SzerokoscSkory, WysokoscSkory);
 
-  if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-    const QRect obszar = ekran->geometry();
-    const auto [lewa, gora] = PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu);
-    move(obszar.x() + lewa, obszar.y() + gora);
-  }
-  skora_ = Premultiplikuj(WczytajSkore(u_.folderInstalatora));
-  UtworzKontrolki();
-  UtworzEkrany();
+    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
+        const QRect obszar = ekran->geometry();
+        const auto [lewa, gora] = PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu);
+        move(obszar.x() + lewa, obszar.y() + gora);
+    }
+    skora_ = Premultiplikuj(WczytajSkore(u_.folderInstalatora));
+    UtworzKontrolki();
+    UtworzEkrany();
 
-  KtoryEkran = 1;
-  const JezykInstalatora jezyk(std::filesystem::path(u_.folderInstalatora.toStdString()) / PlikJezyka);
-  const QString folderDoc = QString::fromStdString(FolderZJezyka(jezyk.Surowy("FolderDoc")));
-  SciezkaDocelowa = QString::fromStdString(u_.katalogProgramow) + folderDoc;
-  NazwaKatalogu = folderDoc;
-  NazwaExeca = QString::fromStdString(NazwaPlikuZJezyka(jezyk.Surowy("NazwaExeca")));
-  NazwaSkrotu = QString::fromStdString(NazwaPlikuZJezyka(jezyk.Surowy("NazwaSkrotu")));
-  PokazEkran(1);
-  SkrotNaPulpicie = true;
-  SkrotWMenuStart = true;
+    KtoryEkran = 1;
+    const JezykInstalatora jezyk(std::filesystem::path(u_.folderInstalatora.toStdString()) / PlikJezyka);
+    const QString folderDoc = QString::fromStdString(FolderZJezyka(jezyk.Surowy("FolderDoc")));
+    SciezkaDocelowa = QString::fromStdString(u_.katalogProgramow) + folderDoc;
+    NazwaKatalogu = folderDoc;
+    NazwaExeca = QString::fromStdString(NazwaPlikuZJezyka(jezyk.Surowy("NazwaExeca")));
+    NazwaSkrotu = QString::fromStdString(NazwaPlikuZJezyka(jezyk.Surowy("NazwaSkrotu")));
+    PokazEkran(1);
+    SkrotNaPulpicie = true;
+    SkrotWMenuStart = true;
 
-  // The window is its skin and the controls shown now; elsewhere presses reach the desktop.
-  std::vector<QRect> widoczne;
-  for (QWidget* dziecko : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (dziecko->isVisibleTo(this)) widoczne.push_back(dziecko->geometry());
-  setMask(RegionSkory(skora_, widoczne));
+    // The window is its skin and the controls shown now; elsewhere presses reach the desktop.
+    std::vector<QRect> widoczne;
+    for (QWidget* dziecko : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (dziecko->isVisibleTo(this)) widoczne.push_back(dziecko->geometry());
+    setMask(RegionSkory(skora_, widoczne));
 
-  PokazOpisInne(0);
-  QFile licencja(u_.folderInstalatora + "/index_lic.html");
-  if (licencja.open(QIODevice::ReadOnly)) HTMLLicencja->setHtml(QString::fromUtf8(licencja.readAll()));
-  if (u_.administrator) {
-    cbEkran7_1->setChecked(false);
-    cbEkran7_1->setEnabled(false);
-  }
+    PokazOpisInne(0);
+    QFile licencja(u_.folderInstalatora + "/index_lic.html");
+    if (licencja.open(QIODevice::ReadOnly)) HTMLLicencja->setHtml(QString::fromUtf8(licencja.readAll()));
+    if (u_.administrator) {
+        cbEkran7_1->setChecked(false);
+        cbEkran7_1->setEnabled(false);
+    }
 }
 
 TfrmInstalator::~TfrmInstalator() = default;
 
 QPixmap TfrmInstalator::Obraz(const QString& nazwa) const {
-  return QPixmap::fromImage(WczytajObraz(u_.folderInstalatora, nazwa));
+    return QPixmap::fromImage(WczytajObraz(u_.folderInstalatora, nazwa));
 }
 
 QLabel* TfrmInstalator::Etykieta(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QFont& czcionka,
                                  bool zawijaj) {
-  auto* etykieta = new QLabel(rodzic);
-  etykieta->setObjectName(nazwa);
-  etykieta->setTextFormat(Qt::PlainText);
-  etykieta->setFont(czcionka);
-  etykieta->setGeometry(miejsce);
-  etykieta->setWordWrap(zawijaj);
-  etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return etykieta;
+    auto* etykieta = new QLabel(rodzic);
+    etykieta->setObjectName(nazwa);
+    etykieta->setTextFormat(Qt::PlainText);
+    etykieta->setFont(czcionka);
+    etykieta->setGeometry(miejsce);
+    etykieta->setWordWrap(zawijaj);
+    etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return etykieta;
 }
 
 // A label without a given size takes the size of its text.
 void TfrmInstalator::UstawTekst(QLabel* etykieta, const QString& tekst) {
-  etykieta->setText(tekst);
-  if (!etykieta->wordWrap() && etykieta->property("samaRozmiar").toBool()) etykieta->adjustSize();
+    etykieta->setText(tekst);
+    if (!etykieta->wordWrap() && etykieta->property("samaRozmiar").toBool()) etykieta->adjustSize();
 }
 
 void TfrmInstalator::UtworzKontrolki() {
-  const auto tag = [this](QWidget* w, int t) {
-    tagi_.insert(w, t);
-    return w;
-  };
-  tag(new ObrazPrzycisk(this, "imgPodAnuluj", Obraz("prz_anulujB.jpg"), {471, 633, 83, 30}, false), 0);
-  tag(new ObrazPrzycisk(this, "imgPodPoprzedni", Obraz("prz_wsteczB.jpg"), {649, 633, 83, 30}, false), 0);
-  tag(new ObrazPrzycisk(this, "imgPodNastepny", Obraz("prz_dalejB.jpg"), {747, 633, 83, 30}, false), 0);
-  auto* minimalizuj = new ObrazPrzycisk(this, "imgMinimize", Obraz("prz_minimize.jpg"), {804, 47, 18, 18});
-  auto* zamknij = new ObrazPrzycisk(this, "imgClose", Obraz("prz_close.jpg"), {828, 47, 18, 18});
-  tag(minimalizuj, 0);
-  tag(zamknij, 0);
-  connect(minimalizuj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::imgMinimazeClick);
-  connect(zamknij, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::imgCloseClick);
+    const auto tag = [this](QWidget* w, int t) {
+        tagi_.insert(w, t);
+        return w;
+    };
+    tag(new ObrazPrzycisk(this, "imgPodAnuluj", Obraz("prz_anulujB.jpg"), {471, 633, 83, 30}, false), 0);
+    tag(new ObrazPrzycisk(this, "imgPodPoprzedni", Obraz("prz_wsteczB.jpg"), {649, 633, 83, 30}, false), 0);
+    tag(new ObrazPrzycisk(this, "imgPodNastepny", Obraz("prz_dalejB.jpg"), {747, 633, 83, 30}, false), 0);
+    auto* minimalizuj = new ObrazPrzycisk(this, "imgMinimize", Obraz("prz_minimize.jpg"), {804, 47, 18, 18});
+    auto* zamknij = new ObrazPrzycisk(this, "imgClose", Obraz("prz_close.jpg"), {828, 47, 18, 18});
+    tag(minimalizuj, 0);
+    tag(zamknij, 0);
+    connect(minimalizuj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::imgMinimazeClick);
+    connect(zamknij, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::imgCloseClick);
 
-  btnAnuluj = new ObrazPrzycisk(this, "btnAnuluj", Obraz("prz_anuluj.jpg"), {471, 633, 83, 30});
-  btnPoprzedni = new ObrazPrzycisk(this, "btnPoprzedni", Obraz("prz_wstecz.jpg"), {649, 633, 83, 30});
-  dalej_ = Obraz("prz_dalej.jpg");
-  zakoncz_ = Obraz("prz_zakoncz.jpg");
-  btnNastepny = new ObrazPrzycisk(this, "btnNastepny", dalej_, {747, 633, 83, 30});
-  for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) tag(w, 0);
-  connect(btnAnuluj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnAnuluj1Click);
-  connect(btnPoprzedni, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnPoprzedni1Click);
-  connect(btnNastepny, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnNastepny1Click);
+    btnAnuluj = new ObrazPrzycisk(this, "btnAnuluj", Obraz("prz_anuluj.jpg"), {471, 633, 83, 30});
+    btnPoprzedni = new ObrazPrzycisk(this, "btnPoprzedni", Obraz("prz_wstecz.jpg"), {649, 633, 83, 30});
+    dalej_ = Obraz("prz_dalej.jpg");
+    zakoncz_ = Obraz("prz_zakoncz.jpg");
+    btnNastepny = new ObrazPrzycisk(this, "btnNastepny", dalej_, {747, 633, 83, 30});
+    for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) tag(w, 0);
+    connect(btnAnuluj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnAnuluj1Click);
+    connect(btnPoprzedni, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnPoprzedni1Click);
+    connect(btnNastepny, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnNastepny1Click);
 
-  auto* inne = new ObrazPrzycisk(this, "btnInneProgramzy", Obraz("prz_seria.jpg"), {66, 448, 166, 170});
-  tag(inne, 0);
-  connect(inne, &ObrazPrzycisk::klikniety, this, [this] { Otworz(AdresInnychProgramow); });
+    auto* inne = new ObrazPrzycisk(this, "btnInneProgramzy", Obraz("prz_seria.jpg"), {66, 448, 166, 170});
+    tag(inne, 0);
+    connect(inne, &ObrazPrzycisk::klikniety, this, [this] { Otworz(AdresInnychProgramow); });
 
-  auto* strona = new QWidget(this);
-  strona->setObjectName("SCPanel1");
-  strona->setGeometry(803, 607, 13, 13);
-  tag(strona, 0);
-  new ObrazPrzycisk(strona, "imgPaginacja", Obraz("paginacja.jpg"), {0, 0, 13, 13}, false);
-  lblNumerStrony = Etykieta(strona, "lblNumerStrony", {3, -1, 10, 14}, CzcionkaEkranu(11));
-  QPalette paleta = lblNumerStrony->palette();
-  paleta.setColor(QPalette::WindowText, KolorNumeruStrony);
-  lblNumerStrony->setPalette(paleta);
+    auto* strona = new QWidget(this);
+    strona->setObjectName("SCPanel1");
+    strona->setGeometry(803, 607, 13, 13);
+    tag(strona, 0);
+    new ObrazPrzycisk(strona, "imgPaginacja", Obraz("paginacja.jpg"), {0, 0, 13, 13}, false);
+    lblNumerStrony = Etykieta(strona, "lblNumerStrony", {3, -1, 10, 14}, CzcionkaEkranu(11));
+    QPalette paleta = lblNumerStrony->palette();
+    paleta.setColor(QPalette::WindowText, KolorNumeruStrony);
+    lblNumerStrony->setPalette(paleta);
 
-  struct Marka {
-    const char* panel;
-    const char* nad;
-    const char* pod;
-    const char* plik;
-    QRect miejsce;
-    int opis;
-    QString adres;
-  };
-  const Marka marki[] = {
-      {"pnlBK", "imgBKNad", "imgBKPod", "prz_bk", {503, 149, 109, 71}, 1, AdresProduktow},
-      {"pnlEDU", "imgEDUNad", "imgEDUPod", "prz_bkr", {660, 149, 116, 71}, 2, AdresEdukacji},
-      {"pnlQN", "imgQNNad", "imgQNPod", "prz_bk_qn", {497, 262, 121, 58}, 3, AdresDzieci},
-      {"pnlVD", "imgVDNad", "imgVDPod", "prz_vd", {650, 262, 134, 58}, 4, AdresSerii},
-  };
-  for (const Marka& m : marki) {
-    auto* panel = new PanelMarki(this);
-    panel->setObjectName(m.panel);
-    panel->setGeometry(m.miejsce);
-    panel->setCursor(Qt::PointingHandCursor);
-    tag(panel, 0);
-    const QRect calosc(0, 0, m.miejsce.width(), m.miejsce.height());
-    auto* nad = new ObrazPrzycisk(panel, m.nad, Obraz(QString(m.plik) + "1.jpg"), calosc);
-    auto* pod = new ObrazPrzycisk(panel, m.pod, Obraz(QString(m.plik) + "2.jpg"), calosc);
-    const QString adres = m.adres;
-    connect(nad, &ObrazPrzycisk::klikniety, this, [this, adres] { Otworz(adres); });
-    const int opis = m.opis;
-    connect(panel, &PanelMarki::wejscie, this, [this, nad, pod, opis] {
-      pod->hide();
-      nad->show();
-      PokazOpisInne(opis);
-    });
-    connect(panel, &PanelMarki::wyjscie, this, [this, nad, pod] {
-      pod->show();
-      nad->hide();
-      PokazOpisInne(0);
-    });
-  }
+    struct Marka {
+        const char* panel;
+        const char* nad;
+        const char* pod;
+        const char* plik;
+        QRect miejsce;
+        int opis;
+        QString adres;
+    };
+    const Marka marki[] = {
+        {"pnlBK", "imgBKNad", "imgBKPod", "prz_bk", {503, 149, 109, 71}, 1, AdresProduktow},
+        {"pnlEDU", "imgEDUNad", "imgEDUPod", "prz_bkr", {660, 149, 116, 71}, 2, AdresEdukacji},
+        {"pnlQN", "imgQNNad", "imgQNPod", "prz_bk_qn", {497, 262, 121, 58}, 3, AdresDzieci},
+        {"pnlVD", "imgVDNad", "imgVDPod", "prz_vd", {650, 262, 134, 58}, 4, AdresSerii},
+    };
+    for (const Marka& m : marki) {
+        auto* panel = new PanelMarki(this);
+        panel->setObjectName(m.panel);
+        panel->setGeometry(m.miejsce);
+        panel->setCursor(Qt::PointingHandCursor);
+        tag(panel, 0);
+        const QRect calosc(0, 0, m.miejsce.width(), m.miejsce.height());
+        auto* nad = new ObrazPrzycisk(panel, m.nad, Obraz(QString(m.plik) + "1.jpg"), calosc);
+        auto* pod = new ObrazPrzycisk(panel, m.pod, Obraz(QString(m.plik) + "2.jpg"), calosc);
+        const QString adres = m.adres;
+        connect(nad, &ObrazPrzycisk::klikniety, this, [this, adres] { Otworz(adres); });
+        const int opis = m.opis;
+        connect(panel, &PanelMarki::wejscie, this, [this, nad, pod, opis] {
+            pod->hide();
+            nad->show();
+            PokazOpisInne(opis);
+        });
+        connect(panel, &PanelMarki::wyjscie, this, [this, nad, pod] {
+            pod->show();
+            nad->hide();
+            PokazOpisInne(0);
+        });
+    }
 }
 
 void TfrmInstalator::UtworzEkrany() {
-  const QPixmap tloPanelu = Obraz("panel.jpg");
-  const QRect miejsce(490, 375, 320, 208);
-  for (int n : {1, 2, 3, 5, 6, 7}) {
-    auto* panel = new ObrazPrzycisk(this, QStringLiteral("pnlKrok%1").arg(n), tloPanelu, miejsce, false);
-    tagi_.insert(panel, n);
-    pnlKrok[n] = panel;
-  }
-  pnlPokazInneProgramy = new ObrazPrzycisk(this, "pnlPokazInneProgramy", tloPanelu, miejsce, false);
-  tagi_.insert(pnlPokazInneProgramy, 1);
-  HTMLViewer = new QTextBrowser(pnlPokazInneProgramy);
-  HTMLViewer->setObjectName("HTMLViewer");
-  HTMLViewer->setGeometry(0, 0, 320, 208);
-  HTMLViewer->setFrameShape(QFrame::NoFrame);
-  HTMLViewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  HTMLViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  HTMLViewer->setOpenLinks(false);
-  HTMLViewer->viewport()->setAutoFillBackground(false);
-  HTMLViewer->setStyleSheet("background: transparent;");
+    const QPixmap tloPanelu = Obraz("panel.jpg");
+    const QRect miejsce(490, 375, 320, 208);
+    for (int n : {1, 2, 3, 5, 6, 7}) {
+        auto* panel = new ObrazPrzycisk(this, QStringLiteral("pnlKrok%1").arg(n), tloPanelu, miejsce, false);
+        tagi_.insert(panel, n);
+        pnlKrok[n] = panel;
+    }
+    pnlPokazInneProgramy = new ObrazPrzycisk(this, "pnlPokazInneProgramy", tloPanelu, miejsce, false);
+    tagi_.insert(pnlPokazInneProgramy, 1);
+    HTMLViewer = new QTextBrowser(pnlPokazInneProgramy);
+    HTMLViewer->setObjectName("HTMLViewer");
+    HTMLViewer->setGeometry(0, 0, 320, 208);
+    HTMLViewer->setFrameShape(QFrame::NoFrame);
+    HTMLViewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HTMLViewer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HTMLViewer->setOpenLinks(false);
+    HTMLViewer->viewport()->setAutoFillBackground(false);
+    HTMLViewer->setStyleSheet("background: transparent;");
 
-  QWidget* p = pnlKrok[1];
-  lblEkran1_1 = Etykieta(p, "lblEkran1_1", {6, 54, 310, 23}, CzcionkaEkranu(17, true));
-  lblEkran1_2 = Etykieta(p, "lblEkran1_2", {6, 93, 310, 110}, CzcionkaEkranu(13), true);
+    QWidget* p = pnlKrok[1];
+    lblEkran1_1 = Etykieta(p, "lblEkran1_1", {6, 54, 310, 23}, CzcionkaEkranu(17, true));
+    lblEkran1_2 = Etykieta(p, "lblEkran1_2", {6, 93, 310, 110}, CzcionkaEkranu(13), true);
 
-  p = pnlKrok[2];
-  HTMLLicencja = new QTextBrowser(p);
-  HTMLLicencja->setObjectName("HTMLLicencja");
-  HTMLLicencja->setGeometry(0, 0, 320, 164);
-  HTMLLicencja->setFrameShape(QFrame::Box);
-  HTMLLicencja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  HTMLLicencja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  HTMLLicencja->setOpenLinks(false);
-  HTMLLicencja->setStyleSheet("QTextBrowser { background: white; border: 1px solid #7f7f7f; }");
-  cbEkran2_Lic = new PoleWyboru(p, "cbEkran2_Lic", {4, 165}, KolorRamkiLicencji);
-  btnPokazUmowe = Przycisk(p, "btnPokazUmowe", {190, 185, 127, 19});
-  connect(btnPokazUmowe, &QPushButton::clicked, this,
-          [this] {
-            // From the installer's folder, wherever the installer was started from.
-            if (!u_.administrator) u_.powloka->OtworzPlik(u_.folderInstalatora + "/index_lic.html");
-          });
+    p = pnlKrok[2];
+    HTMLLicencja = new QTextBrowser(p);
+    HTMLLicencja->setObjectName("HTMLLicencja");
+    HTMLLicencja->setGeometry(0, 0, 320, 164);
+    HTMLLicencja->setFrameShape(QFrame::Box);
+    HTMLLicencja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HTMLLicencja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HTMLLicencja->setOpenLinks(false);
+    HTMLLicencja->setStyleSheet("QTextBrowser { background: white; border: 1px solid #7f7f7f; }");
+    cbEkran2_Lic = new PoleWyboru(p, "cbEkran2_Lic", {4, 165}, KolorRamkiLicencji);
+    btnPokazUmowe = Przycisk(p, "btnPokazUmowe", {190, 185, 127, 19});
+    connect(btnPokazUmowe, &QPushButton::clicked, this, [this] {
+        // From the installer's folder, wherever the installer was started from.
+        if (!u_.administrator) u_.powloka->OtworzPlik(u_.folderInstalatora + "/index_lic.html");
+    });
 
-  p = pnlKrok[3];
-  lblEkran3_1 = Etykieta(p, "lblEkran3_1", {6, 5, 300, 14}, CzcionkaOkna());
-  lblEkran3_2 = Etykieta(p, "lblEkran3_2", {6, 24, 300, 14}, CzcionkaOkna());
-  lblEkran3_3 = Etykieta(p, "lblEkran3_3", {6, 44, 300, 14}, CzcionkaOkna());
-  for (QLabel* l : {lblEkran3_1, lblEkran3_2, lblEkran3_3}) l->setProperty("samaRozmiar", true);
-  cbEkran3_1 = new PoleWyboru(p, "cbEkran3_1", {38, 65}, Kolor);
-  cbEkran3_2 = new PoleWyboru(p, "cbEkran3_2", {38, 84}, Kolor);
-  cbEkran3_1->setChecked(true);
-  cbEkran3_2->setChecked(true);
-  lblEkran3_4 = Etykieta(p, "lblEkran3_4", {6, 106, 310, 30}, CzcionkaOkna(), true);
-  gbEkran3_1 = new QGroupBox(p);
-  gbEkran3_1->setObjectName("gbEkran3_1");
-  gbEkran3_1->setGeometry(6, 153, 310, 49);
-  gbEkran3_1->setFont(CzcionkaOkna());
-  lblEkran3_5 = Etykieta(gbEkran3_1, "lblEkran3_5", {6, 24, 215, 14}, CzcionkaEkranu(11));
-  btnFolderDocelowy = Przycisk(gbEkran3_1, "btnFolderDocelowy", {227, 17, 79, 25});
-  connect(btnFolderDocelowy, &QPushButton::clicked, this, &TfrmInstalator::btnFolderDocelowyClick);
+    p = pnlKrok[3];
+    lblEkran3_1 = Etykieta(p, "lblEkran3_1", {6, 5, 300, 14}, CzcionkaOkna());
+    lblEkran3_2 = Etykieta(p, "lblEkran3_2", {6, 24, 300, 14}, CzcionkaOkna());
+    lblEkran3_3 = Etykieta(p, "lblEkran3_3", {6, 44, 300, 14}, CzcionkaOkna());
+    for (QLabel* l : {lblEkran3_1, lblEkran3_2, lblEkran3_3}) l->setProperty("samaRozmiar", true);
+    cbEkran3_1 = new PoleWyboru(p, "cbEkran3_1", {38, 65}, Kolor);
+    cbEkran3_2 = new PoleWyboru(p, "cbEkran3_2", {38, 84}, Kolor);
+    cbEkran3_1->setChecked(true);
+    cbEkran3_2->setChecked(true);
+    lblEkran3_4 = Etykieta(p, "lblEkran3_4", {6, 106, 310, 30}, CzcionkaOkna(), true);
+    gbEkran3_1 = new QGroupBox(p);
+    gbEkran3_1->setObjectName("gbEkran3_1");
+    gbEkran3_1->setGeometry(6, 153, 310, 49);
+    gbEkran3_1->setFont(CzcionkaOkna());
+    lblEkran3_5 = Etykieta(gbEkran3_1, "lblEkran3_5", {6, 24, 215, 14}, CzcionkaEkranu(11));
+    btnFolderDocelowy = Przycisk(gbEkran3_1, "btnFolderDocelowy", {227, 17, 79, 25});
+    connect(btnFolderDocelowy, &QPushButton::clicked, this, &TfrmInstalator::btnFolderDocelowyClick);
 
-  p = pnlKrok[5];
-  lblEkran5_1 = Etykieta(p, "lblEkran5_1", {6, 6, 310, 22}, CzcionkaEkranu(17, true));
-  lblEkran5_2 = Etykieta(p, "lblEkran5_2", {6, 28, 310, 93}, CzcionkaEkranu(12), true);
-  lblEkran5_3 = Etykieta(p, "lblEkran5_3", {6, 123, 310, 16}, CzcionkaEkranu(12));
-  memoEkran5_1 = new QPlainTextEdit(p);
-  memoEkran5_1->setObjectName("memoEkran5_1");
-  memoEkran5_1->setGeometry(6, 142, 310, 62);
-  memoEkran5_1->setReadOnly(true);
-  memoEkran5_1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memoEkran5_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memoEkran5_1->setFont(CzcionkaEkranu(11));
-  memoEkran5_1->document()->setDocumentMargin(1);  // three lines show above the scroll bar
-  memoEkran5_1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; }").arg(Kolor.name()));
+    p = pnlKrok[5];
+    lblEkran5_1 = Etykieta(p, "lblEkran5_1", {6, 6, 310, 22}, CzcionkaEkranu(17, true));
+    lblEkran5_2 = Etykieta(p, "lblEkran5_2", {6, 28, 310, 93}, CzcionkaEkranu(12), true);
+    lblEkran5_3 = Etykieta(p, "lblEkran5_3", {6, 123, 310, 16}, CzcionkaEkranu(12));
+    memoEkran5_1 = new QPlainTextEdit(p);
+    memoEkran5_1->setObjectName("memoEkran5_1");
+    memoEkran5_1->setGeometry(6, 142, 310, 62);
+    memoEkran5_1->setReadOnly(true);
+    memoEkran5_1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoEkran5_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoEkran5_1->setFont(CzcionkaEkranu(11));
+    memoEkran5_1->document()->setDocumentMargin(1);  // three lines show above the scroll bar
+    memoEkran5_1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; }").arg(Kolor.name()));
 
-  p = pnlKrok[6];
-  lblEkran6_1 = Etykieta(p, "lblEkran6_1", {6, 66, 310, 23}, CzcionkaOkna());
-  gbEkran6_1 = new QGroupBox(p);
-  gbEkran6_1->setObjectName("gbEkran6_1");
-  gbEkran6_1->setGeometry(6, 94, 310, 81);
-  gbEkran6_1->setStyleSheet("QGroupBox#gbEkran6_1 { background: white; border: 1px solid #b0b0b0; }");
-  lblEkran6_2 = Etykieta(gbEkran6_1, "lblEkran6_2", {8, 12, 0, 0}, CzcionkaOkna());
-  lblEkran6_3 = Etykieta(gbEkran6_1, "lblEkran6_3", {8, 35, 0, 0}, CzcionkaOkna());
-  progresEkran6_1 = new QProgressBar(gbEkran6_1);
-  progresEkran6_1->setObjectName("progresEkran6_1");
-  progresEkran6_1->setGeometry(6, 60, 298, 14);
-  progresEkran6_1->setRange(0, 100);
-  progresEkran6_1->setValue(0);
-  progresEkran6_1->setTextVisible(false);
-  progresEkran6_1->setStyleSheet(
-      QStringLiteral("QProgressBar { background: %1; border: 1px solid #9a9a9a; } QProgressBar::chunk { background: #0000ff; }")
-          .arg(Kolor.name()));
+    p = pnlKrok[6];
+    lblEkran6_1 = Etykieta(p, "lblEkran6_1", {6, 66, 310, 23}, CzcionkaOkna());
+    gbEkran6_1 = new QGroupBox(p);
+    gbEkran6_1->setObjectName("gbEkran6_1");
+    gbEkran6_1->setGeometry(6, 94, 310, 81);
+    gbEkran6_1->setStyleSheet("QGroupBox#gbEkran6_1 { background: white; border: 1px solid #b0b0b0; }");
+    lblEkran6_2 = Etykieta(gbEkran6_1, "lblEkran6_2", {8, 12, 0, 0}, CzcionkaOkna());
+    lblEkran6_3 = Etykieta(gbEkran6_1, "lblEkran6_3", {8, 35, 0, 0}, CzcionkaOkna());
+    progresEkran6_1 = new QProgressBar(gbEkran6_1);
+    progresEkran6_1->setObjectName("progresEkran6_1");
+    progresEkran6_1->setGeometry(6, 60, 298, 14);
+    progresEkran6_1->setRange(0, 100);
+    progresEkran6_1->setValue(0);
+    progresEkran6_1->setTextVisible(false);
+    progresEkran6_1->setStyleSheet(
+        QStringLiteral(
+            "QProgressBar { background: %1; border: 1px solid #9a9a9a; } QProgressBar::chunk { background: #0000ff; }")
+            .arg(Kolor.name()));
 
-  p = pnlKrok[7];
-  lblEkran7_1 = Etykieta(p, "lblEkran7_1", {6, 24, 310, 16}, CzcionkaOkna());
-  lblEkran7_2 = Etykieta(p, "lblEkran7_2", {6, 44, 310, 16}, CzcionkaOkna());
-  for (QLabel* l : {lblEkran7_1, lblEkran7_2}) l->setProperty("samaRozmiar", true);
-  cbEkran7_1 = new PoleWyboru(p, "cbEkran7_1", {38, 80}, Kolor);
-  cbEkran7_2 = new PoleWyboru(p, "cbEkran7_2", {38, 106}, Kolor);
-  cbEkran7_3 = new PoleWyboru(p, "cbEkran7_3", {38, 132}, Kolor);
-  cbEkran7_1->setChecked(true);
-  cbEkran7_2->hide();
-  cbEkran7_3->hide();
+    p = pnlKrok[7];
+    lblEkran7_1 = Etykieta(p, "lblEkran7_1", {6, 24, 310, 16}, CzcionkaOkna());
+    lblEkran7_2 = Etykieta(p, "lblEkran7_2", {6, 44, 310, 16}, CzcionkaOkna());
+    for (QLabel* l : {lblEkran7_1, lblEkran7_2}) l->setProperty("samaRozmiar", true);
+    cbEkran7_1 = new PoleWyboru(p, "cbEkran7_1", {38, 80}, Kolor);
+    cbEkran7_2 = new PoleWyboru(p, "cbEkran7_2", {38, 106}, Kolor);
+    cbEkran7_3 = new PoleWyboru(p, "cbEkran7_3", {38, 132}, Kolor);
+    cbEkran7_1->setChecked(true);
+    cbEkran7_2->hide();
+    cbEkran7_3->hide();
 }
 
 QString TfrmInstalator::FolderGry() const {
-  return QString::fromStdString(ZamienWszystkie((SciezkaDocelowa + "/" + PodfolderGry).toStdString(), "//", "/"));
+    return QString::fromStdString(ZamienWszystkie((SciezkaDocelowa + "/" + PodfolderGry).toStdString(), "//", "/"));
 }
 
 void TfrmInstalator::UstawEtykieteFolderu() {
-  std::string folder = SciezkaDocelowa.toStdString();
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  const QFontMetrics miara(lblEkran3_5->font());
-  lblEkran3_5->setText(QString::fromStdString(SkrocSciezke(
-      folder, 227 - 8 - 50, [&miara](const std::string& t) { return miara.horizontalAdvance(QString::fromStdString(t)); })));
-  lblEkran3_5->adjustSize();
+    std::string folder = SciezkaDocelowa.toStdString();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const QFontMetrics miara(lblEkran3_5->font());
+    lblEkran3_5->setText(QString::fromStdString(SkrocSciezke(folder, 227 - 8 - 50, [&miara](const std::string& t) {
+        return miara.horizontalAdvance(QString::fromStdString(t));
+    })));
+    lblEkran3_5->adjustSize();
 }
 
 void TfrmInstalator::WczytajTeksty() {
-  const JezykInstalatora j(std::filesystem::path(u_.folderInstalatora.toStdString()) / PlikJezyka);
-  const auto t = [&j](const char* klucz) { return ZWierszami(j.Tekst(klucz)); };
-  UstawTekst(lblEkran1_1, t("lblEkran1_1"));
-  UstawTekst(lblEkran1_2, t("lblEkran1_2"));
-  cbEkran2_Lic->setText(BezSkrotow(t("cbEkran2_lic")));
-  btnPokazUmowe->setText(BezSkrotow(t("btnPokazUmowe")));
-  const QString podpisPotrzebne = t("lblEkran3_1");
-  const QString podpisWolne = t("lblEkran3_2");
-  UstawTekst(lblEkran3_3, t("lblEkran3_3"));
-  cbEkran3_1->setText(BezSkrotow(t("cbEkran3_1")));
-  cbEkran3_2->setText(BezSkrotow(t("cbEkran3_2")));
-  gbEkran3_1->setTitle(BezSkrotow(t("gbEkran3_1")));
-  UstawTekst(lblEkran3_4, t("lblEkran3_4"));
-  btnFolderDocelowy->setText(BezSkrotow(t("btnFolderDocelowy")));
-  UstawTekst(lblEkran5_1, t("lblEkran5_1"));
-  UstawTekst(lblEkran5_2, t("lblEkran5_2"));
-  UstawTekst(lblEkran5_3, t("lblEkran5_3"));
-  UstawTekst(lblEkran6_1, t("lblEkran6_1"));
-  UstawTekst(lblEkran7_1, t("lblEkran7_1"));
-  UstawTekst(lblEkran7_2, t("lblEkran7_2"));
-  cbEkran7_1->setText(BezSkrotow(t("cbEkran7_1")));
-  for (QCheckBox* pole : {cbEkran2_Lic, cbEkran3_1, cbEkran3_2, cbEkran7_1}) pole->adjustSize();
-  btnNastepny->setPixmap(KtoryEkran == 7 ? zakoncz_ : dalej_);
-  memoEkran5_1->clear();
-  memoEkran5_1->appendPlainText(QString::fromStdString(j.Surowy("memoEkran5_1")));
+    const JezykInstalatora j(std::filesystem::path(u_.folderInstalatora.toStdString()) / PlikJezyka);
+    const auto t = [&j](const char* klucz) { return ZWierszami(j.Tekst(klucz)); };
+    UstawTekst(lblEkran1_1, t("lblEkran1_1"));
+    UstawTekst(lblEkran1_2, t("lblEkran1_2"));
+    cbEkran2_Lic->setText(BezSkrotow(t("cbEkran2_lic")));
+    btnPokazUmowe->setText(BezSkrotow(t("btnPokazUmowe")));
+    const QString podpisPotrzebne = t("lblEkran3_1");
+    const QString podpisWolne = t("lblEkran3_2");
+    UstawTekst(lblEkran3_3, t("lblEkran3_3"));
+    cbEkran3_1->setText(BezSkrotow(t("cbEkran3_1")));
+    cbEkran3_2->setText(BezSkrotow(t("cbEkran3_2")));
+    gbEkran3_1->setTitle(BezSkrotow(t("gbEkran3_1")));
+    UstawTekst(lblEkran3_4, t("lblEkran3_4"));
+    btnFolderDocelowy->setText(BezSkrotow(t("btnFolderDocelowy")));
+    UstawTekst(lblEkran5_1, t("lblEkran5_1"));
+    UstawTekst(lblEkran5_2, t("lblEkran5_2"));
+    UstawTekst(lblEkran5_3, t("lblEkran5_3"));
+    UstawTekst(lblEkran6_1, t("lblEkran6_1"));
+    UstawTekst(lblEkran7_1, t("lblEkran7_1"));
+    UstawTekst(lblEkran7_2, t("lblEkran7_2"));
+    cbEkran7_1->setText(BezSkrotow(t("cbEkran7_1")));
+    for (QCheckBox* pole : {cbEkran2_Lic, cbEkran3_1, cbEkran3_2, cbEkran7_1}) pole->adjustSize();
+    btnNastepny->setPixmap(KtoryEkran == 7 ? zakoncz_ : dalej_);
+    memoEkran5_1->clear();
+    memoEkran5_1->appendPlainText(QString::fromStdString(j.Surowy("memoEkran5_1")));
 
-  Komunikat1 = t("Komunikat1");
-  Komunikat2 = t("Komunikat2");
-  Komunikat3 = t("Komunikat3");
-  Komunikat4 = t("Komunikat4");
-  PrzyciskKomunikat4_1 = t("PrzyciskKomunikat4_1");
-  PrzyciskKomunikat4_2 = t("PrzyciskKomunikat4_2");
-  Komunikat5 = t("Komunikat5");
-  Komunikat8 = t("Komunikat8");
-  PrzyciskKomunikat8_1 = t("PrzyciskKomunikat8_1");
-  PrzyciskKomunikat8_2 = t("PrzyciskKomunikat8_2");
-  KomunikatLic = t("KomunikatLic");
-  HtmlBK = QString::fromStdString(j.Surowy("HtmlBK"));
-  HtmlBKR = QString::fromStdString(j.Surowy("HtmlBKR"));
-  HtmlQN = QString::fromStdString(j.Surowy("HtmlQN"));
-  HtmlVD = QString::fromStdString(j.Surowy("HtmlVD"));
+    Komunikat1 = t("Komunikat1");
+    Komunikat2 = t("Komunikat2");
+    Komunikat3 = t("Komunikat3");
+    Komunikat4 = t("Komunikat4");
+    PrzyciskKomunikat4_1 = t("PrzyciskKomunikat4_1");
+    PrzyciskKomunikat4_2 = t("PrzyciskKomunikat4_2");
+    Komunikat5 = t("Komunikat5");
+    Komunikat8 = t("Komunikat8");
+    PrzyciskKomunikat8_1 = t("PrzyciskKomunikat8_1");
+    PrzyciskKomunikat8_2 = t("PrzyciskKomunikat8_2");
+    KomunikatLic = t("KomunikatLic");
+    HtmlBK = QString::fromStdString(j.Surowy("HtmlBK"));
+    HtmlBKR = QString::fromStdString(j.Surowy("HtmlBKR"));
+    HtmlQN = QString::fromStdString(j.Surowy("HtmlQN"));
+    HtmlVD = QString::fromStdString(j.Surowy("HtmlVD"));
 
-  UstawEtykieteFolderu();
-  const std::uint64_t potrzebne = PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(),
-                                                        NazwaArchiwum.toStdString());
-  PotrzebneMiejsceNaDysku = potrzebne / BajtowWMegabajcie;
-  UstawTekst(lblEkran3_1, QString::fromStdString(OpisMiejsca(podpisPotrzebne.toStdString(), potrzebne)));
-  const std::uint64_t wolne = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
-  WolneMiejsceNaDysku = wolne / BajtowWMegabajcie;
-  UstawTekst(lblEkran3_2, QString::fromStdString(OpisMiejsca(podpisWolne.toStdString(), wolne)));
-  update();
+    UstawEtykieteFolderu();
+    const std::uint64_t potrzebne =
+        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
+    PotrzebneMiejsceNaDysku = potrzebne / BajtowWMegabajcie;
+    UstawTekst(lblEkran3_1, QString::fromStdString(OpisMiejsca(podpisPotrzebne.toStdString(), potrzebne)));
+    const std::uint64_t wolne = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
+    WolneMiejsceNaDysku = wolne / BajtowWMegabajcie;
+    UstawTekst(lblEkran3_2, QString::fromStdString(OpisMiejsca(podpisWolne.toStdString(), wolne)));
+    update();
 }
 
 void TfrmInstalator::PokazEkran(int n) {
-  WczytajTeksty();
-  for (QWidget* panel : pnlKrok)
-    if (panel) panel->hide();
-  if (pnlKrok[n]) pnlKrok[n]->show();
-  lblNumerStrony->setText(QString::number(n));
-  for (auto it = tagi_.cbegin(); it != tagi_.cend(); ++it) {
-    if (it.value() == 123) continue;
-    const bool wlaczony = it.value() == 0 || it.value() == n;
-    it.key()->setEnabled(wlaczony);
-    it.key()->setVisible(wlaczony);
-  }
-  if (n == 1) {
-    pnlPokazInneProgramy->hide();
-    btnPoprzedni->hide();
-    btnPoprzedni->setEnabled(false);
-  }
-  if (n == 7) {
-    btnPoprzedni->hide();
-    btnPoprzedni->setEnabled(false);
-    btnAnuluj->hide();
-  }
-  if (n == 5) {
-    memoEkran5_1->appendPlainText(QStringLiteral(" "));
-    const std::string ikony = WierszIkon(SkrotNaPulpicie, SkrotWMenuStart);
-    if (!ikony.empty()) memoEkran5_1->appendPlainText(QString::fromStdString(ikony));
-    memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
-    memoEkran5_1->moveCursor(QTextCursor::Start);
-  }
-  if (n == 6) {
-    for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(false);
-    QCoreApplication::processEvents();
-    UstawieniaInstalacji ustawienia;
-    ustawienia.Cel = FolderGry().toStdString();
-    ustawienia.NazwaExeca = NazwaExeca.toStdString();
-    ustawienia.NazwaBat = NazwaBat.toStdString();
-    ustawienia.NazwaArchiwum = NazwaArchiwum.toStdString();
-    ustawienia.NazwaSkrotu = NazwaSkrotu.toStdString();
-    ustawienia.Grupa = (NazwaKatalogu.isEmpty() ? PodfolderGry : NazwaKatalogu + "/" + PodfolderGry).toStdString();
-    ustawienia.SkrotNaPulpicie = SkrotNaPulpicie;
-    ustawienia.SkrotWMenuStart = SkrotWMenuStart;
-    ustawienia.Komunikat1 = Komunikat1.toStdString();
-    ustawienia.Komunikat2 = Komunikat2.toStdString();
-    ustawienia.Komunikat3 = Komunikat3.toStdString();
-    ustawienia.FolderInstalatora = u_.folderInstalatora.toStdString();
-    ustawienia.Foldery = u_.foldery;
-    OdbiorcaOkna odbiorca(lblEkran6_2, lblEkran6_3, progresEkran6_1, u_.pauzaPostepu);
-    const WynikInstalacji wynik = WykonajInstalacje(ustawienia, odbiorca);
-    if (zakonczony_) return;
-    if (!wynik.Udana) {
-      // The wizard stays on this screen; the close picture still ends the program.
-      PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(wynik.Blad), QStringLiteral("OK"), {},
-                          {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
-      return;
+    WczytajTeksty();
+    for (QWidget* panel : pnlKrok)
+        if (panel) panel->hide();
+    if (pnlKrok[n]) pnlKrok[n]->show();
+    lblNumerStrony->setText(QString::number(n));
+    for (auto it = tagi_.cbegin(); it != tagi_.cend(); ++it) {
+        if (it.value() == 123) continue;
+        const bool wlaczony = it.value() == 0 || it.value() == n;
+        it.key()->setEnabled(wlaczony);
+        it.key()->setVisible(wlaczony);
     }
-    for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(true);
-    btnNastepny1Click();
-  }
+    if (n == 1) {
+        pnlPokazInneProgramy->hide();
+        btnPoprzedni->hide();
+        btnPoprzedni->setEnabled(false);
+    }
+    if (n == 7) {
+        btnPoprzedni->hide();
+        btnPoprzedni->setEnabled(false);
+        btnAnuluj->hide();
+    }
+    if (n == 5) {
+        memoEkran5_1->appendPlainText(QStringLiteral(" "));
+        const std::string ikony = WierszIkon(SkrotNaPulpicie, SkrotWMenuStart);
+        if (!ikony.empty()) memoEkran5_1->appendPlainText(QString::fromStdString(ikony));
+        memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
+        memoEkran5_1->moveCursor(QTextCursor::Start);
+    }
+    if (n == 6) {
+        for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(false);
+        QCoreApplication::processEvents();
+        UstawieniaInstalacji ustawienia;
+        ustawienia.Cel = FolderGry().toStdString();
+        ustawienia.NazwaExeca = NazwaExeca.toStdString();
+        ustawienia.NazwaBat = NazwaBat.toStdString();
+        ustawienia.NazwaArchiwum = NazwaArchiwum.toStdString();
+        ustawienia.NazwaSkrotu = NazwaSkrotu.toStdString();
+        ustawienia.Grupa = (NazwaKatalogu.isEmpty() ? PodfolderGry : NazwaKatalogu + "/" + PodfolderGry).toStdString();
+        ustawienia.SkrotNaPulpicie = SkrotNaPulpicie;
+        ustawienia.SkrotWMenuStart = SkrotWMenuStart;
+        ustawienia.Komunikat1 = Komunikat1.toStdString();
+        ustawienia.Komunikat2 = Komunikat2.toStdString();
+        ustawienia.Komunikat3 = Komunikat3.toStdString();
+        ustawienia.FolderInstalatora = u_.folderInstalatora.toStdString();
+        ustawienia.Foldery = u_.foldery;
+        OdbiorcaOkna odbiorca(lblEkran6_2, lblEkran6_3, progresEkran6_1, u_.pauzaPostepu);
+        const WynikInstalacji wynik = WykonajInstalacje(ustawienia, odbiorca);
+        if (zakonczony_) return;
+        if (!wynik.Udana) {
+            // The wizard stays on this screen; the close picture still ends the program.
+            PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(wynik.Blad),
+                                QStringLiteral("OK"), {}, {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
+            return;
+        }
+        for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(true);
+        btnNastepny1Click();
+    }
 }
 
 bool TfrmInstalator::SprawdzZgodeNaUmowe() {
-  if (cbEkran2_Lic->isChecked()) return true;
-  PokazInformacje(KomunikatLic, 2);
-  return false;
+    if (cbEkran2_Lic->isChecked()) return true;
+    PokazInformacje(KomunikatLic, 2);
+    return false;
 }
 
 bool TfrmInstalator::SprawdzEkran3() {
-  PotrzebneMiejsceNaDysku = PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(),
-                                                  NazwaArchiwum.toStdString()) /
-                            BajtowWMegabajcie;
-  WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString()) / BajtowWMegabajcie;
-  if (WolneMiejsceNaDysku < PotrzebneMiejsceNaDysku) {
-    PokazInformacje(Komunikat5, 2);
-    return false;
-  }
-  if (!KatalogPusty(FolderGry().toStdString()))
-    return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2);
-  return true;
+    PotrzebneMiejsceNaDysku =
+        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString()) /
+        BajtowWMegabajcie;
+    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString()) / BajtowWMegabajcie;
+    if (WolneMiejsceNaDysku < PotrzebneMiejsceNaDysku) {
+        PokazInformacje(Komunikat5, 2);
+        return false;
+    }
+    if (!KatalogPusty(FolderGry().toStdString()))
+        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2);
+    return true;
 }
 
 void TfrmInstalator::btnNastepny1Click() {
-  if (!btnNastepny->isEnabled() || zakonczony_) return;
-  if (KtoryEkran == 7) {
-    UruchomZainstalowane();
-    return;
-  }
-  if (KtoryEkran == 2 && !SprawdzZgodeNaUmowe()) {
-    PokazEkran(2);
-    return;
-  }
-  if (KtoryEkran == 3) {
-    if (!SprawdzEkran3()) {
-      PokazEkran(3);
-      return;
+    if (!btnNastepny->isEnabled() || zakonczony_) return;
+    if (KtoryEkran == 7) {
+        UruchomZainstalowane();
+        return;
     }
-    SkrotNaPulpicie = cbEkran3_1->isChecked();
-    SkrotWMenuStart = cbEkran3_2->isChecked();
-  }
-  KtoryEkran = NastepnyEkran(KtoryEkran);
-  PokazEkran(KtoryEkran);
+    if (KtoryEkran == 2 && !SprawdzZgodeNaUmowe()) {
+        PokazEkran(2);
+        return;
+    }
+    if (KtoryEkran == 3) {
+        if (!SprawdzEkran3()) {
+            PokazEkran(3);
+            return;
+        }
+        SkrotNaPulpicie = cbEkran3_1->isChecked();
+        SkrotWMenuStart = cbEkran3_2->isChecked();
+    }
+    KtoryEkran = NastepnyEkran(KtoryEkran);
+    PokazEkran(KtoryEkran);
 }
 
 void TfrmInstalator::btnPoprzedni1Click() {
-  if (!btnPoprzedni->isEnabled() || !btnPoprzedni->isVisible()) return;
-  KtoryEkran = PoprzedniEkran(KtoryEkran);
-  PokazEkran(KtoryEkran);
+    if (!btnPoprzedni->isEnabled() || !btnPoprzedni->isVisible()) return;
+    KtoryEkran = PoprzedniEkran(KtoryEkran);
+    PokazEkran(KtoryEkran);
 }
 
 void TfrmInstalator::btnAnuluj1Click() {
-  if (!btnAnuluj->isEnabled() || !btnAnuluj->isVisible()) return;
-  if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) close();
+    if (!btnAnuluj->isEnabled() || !btnAnuluj->isVisible()) return;
+    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) close();
 }
 
 void TfrmInstalator::imgCloseClick() {
-  if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) Zakoncz();
+    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) Zakoncz();
 }
 
 void TfrmInstalator::imgMinimazeClick() { showMinimized(); }
 
 void TfrmInstalator::closeEvent(QCloseEvent* zdarzenie) {
-  zdarzenie->accept();
-  if (!zakonczony_) UruchomZainstalowane();
+    zdarzenie->accept();
+    if (!zakonczony_) UruchomZainstalowane();
 }
 
 void TfrmInstalator::UruchomZainstalowane() {
-  if (zakonczony_) return;
-  if (KtoryEkran == 7 && cbEkran7_1->isChecked() && !u_.administrator) {
-    const QString folder = FolderGry();
-    u_.powloka->Uruchom(folder + "/" + NazwaExeca, {folder + "/"}, folder + "/");
-  }
-  Zakoncz();
+    if (zakonczony_) return;
+    if (KtoryEkran == 7 && cbEkran7_1->isChecked() && !u_.administrator) {
+        const QString folder = FolderGry();
+        u_.powloka->Uruchom(folder + "/" + NazwaExeca, {folder + "/"}, folder + "/");
+    }
+    Zakoncz();
 }
 
 void TfrmInstalator::Zakoncz() {
-  zakonczony_ = true;
-  u_.powloka->ZakonczProgram();
+    zakonczony_ = true;
+    u_.powloka->ZakonczProgram();
 }
 
 void TfrmInstalator::Otworz(const QString& adres) {
-  if (!u_.administrator) u_.powloka->OtworzAdres(adres);
+    if (!u_.administrator) u_.powloka->OtworzAdres(adres);
 }
 
 void TfrmInstalator::imgWWWClick() { Otworz(AdresWww); }
 void TfrmInstalator::imgEmailClick() { Otworz(AdresProducenta); }
 
 void TfrmInstalator::PokazOpisInne(int k) {
-  pnlPokazInneProgramy->show();
-  pnlPokazInneProgramy->raise();
-  switch (k) {
-    case 0: pnlPokazInneProgramy->hide(); break;
-    case 1: HTMLViewer->setHtml(HtmlBK); break;
-    case 2: HTMLViewer->setHtml(HtmlBKR); break;
-    case 3: HTMLViewer->setHtml(HtmlQN); break;
-    case 4: HTMLViewer->setHtml(HtmlVD); break;
-    default: break;
-  }
+    pnlPokazInneProgramy->show();
+    pnlPokazInneProgramy->raise();
+    switch (k) {
+        case 0: pnlPokazInneProgramy->hide(); break;
+        case 1: HTMLViewer->setHtml(HtmlBK); break;
+        case 2: HTMLViewer->setHtml(HtmlBKR); break;
+        case 3: HTMLViewer->setHtml(HtmlQN); break;
+        case 4: HTMLViewer->setHtml(HtmlVD); break;
+        default: break;
+    }
 }
 
 void TfrmInstalator::btnFolderDocelowyClick() {
-  QString folder = SciezkaDocelowa;
-  if (WybierzKatalog(folder, QStringLiteral("Wybierz folder docelowy"), QString(), KolorTlaKomunikatow, NazwaKatalogu))
-    SciezkaDocelowa = folder;
-  UstawEtykieteFolderu();
+    QString folder = SciezkaDocelowa;
+    if (WybierzKatalog(folder, QStringLiteral("Wybierz folder docelowy"), QString(), KolorTlaKomunikatow,
+                       NazwaKatalogu))
+        SciezkaDocelowa = folder;
+    UstawEtykieteFolderu();
 }
 
 void TfrmInstalator::paintEvent(QPaintEvent*) {
-  QPainter malarz(this);
-  malarz.setCompositionMode(QPainter::CompositionMode_Source);
-  malarz.drawImage(0, 0, skora_);
+    QPainter malarz(this);
+    malarz.setCompositionMode(QPainter::CompositionMode_Source);
+    malarz.drawImage(0, 0, skora_);
 }
 
 void TfrmInstalator::mousePressEvent(QMouseEvent* zdarzenie) {
-  przesuwanie_ = false;
-  if (zdarzenie->button() != Qt::LeftButton || childAt(zdarzenie->position().toPoint())) return;
-  const QPoint p = zdarzenie->position().toPoint();
-  switch (StrefaSkoryW(p.x(), p.y())) {
-    case StrefaSkory::Www: imgWWWClick(); break;
-    case StrefaSkory::Email: imgEmailClick(); break;
-    case StrefaSkory::Cicha: break;
-    case StrefaSkory::Przesun:
-      przesuwanie_ = !(windowHandle() && windowHandle()->startSystemMove());
-      przesuniecie_ = p;
-      break;
-  }
+    przesuwanie_ = false;
+    if (zdarzenie->button() != Qt::LeftButton || childAt(zdarzenie->position().toPoint())) return;
+    const QPoint p = zdarzenie->position().toPoint();
+    switch (StrefaSkoryW(p.x(), p.y())) {
+        case StrefaSkory::Www: imgWWWClick(); break;
+        case StrefaSkory::Email: imgEmailClick(); break;
+        case StrefaSkory::Cicha: break;
+        case StrefaSkory::Przesun:
+            przesuwanie_ = !(windowHandle() && windowHandle()->startSystemMove());
+            przesuniecie_ = p;
+            break;
+    }
 }
 
 void TfrmInstalator::mouseMoveEvent(QMouseEvent* zdarzenie) {
-  // Where the window system cannot move the window itself, it follows the pointer.
-  if (przesuwanie_ && (zdarzenie->buttons() & Qt::LeftButton))
-    move(zdarzenie->globalPosition().toPoint() - przesuniecie_);
-  else
-    przesuwanie_ = false;
+    // Where the window system cannot move the window itself, it follows the pointer.
+    if (przesuwanie_ && (zdarzenie->buttons() & Qt::LeftButton))
+        move(zdarzenie->globalPosition().toPoint() - przesuniecie_);
+    else
+        przesuwanie_ = false;
 }

@@ -27,40 +27,40 @@ class QTextBrowser;
 
 // A picture that can be clicked.
 class ObrazPrzycisk : public QLabel {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixmap& obraz, QRect miejsce, bool reka = true);
+    ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixmap& obraz, QRect miejsce, bool reka = true);
 signals:
-  void klikniety();
+    void klikniety();
 
 protected:
-  void mousePressEvent(QMouseEvent* zdarzenie) override;
-  void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
 };
 
 // A brand panel: it reports the pointer entering and leaving it.
 class PanelMarki : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  using QWidget::QWidget;
+    using QWidget::QWidget;
 signals:
-  void wejscie();
-  void wyjscie();
+    void wejscie();
+    void wyjscie();
 
 protected:
-  void enterEvent(QEnterEvent* zdarzenie) override;
-  void leaveEvent(QEvent* zdarzenie) override;
+    void enterEvent(QEnterEvent* zdarzenie) override;
+    void leaveEvent(QEvent* zdarzenie) override;
 };
 
 struct UstawieniaKreatora {
-  QString folderInstalatora;  // where the language file, the pictures and the game's files lie
-  IPowloka* powloka = nullptr;
-  std::string katalogProgramow;  // the default parent of the target, ending in "/"
-  FolderyPowloki foldery;
-  std::function<std::uint64_t(const std::filesystem::path&)> wolneMiejsce;
-  std::chrono::milliseconds pauzaPostepu{100};
-  // Run by root: nothing is started or opened in a user's desktop.
-  bool administrator = false;
+    QString folderInstalatora;  // where the language file, the pictures and the game's files lie
+    IPowloka* powloka = nullptr;
+    std::string katalogProgramow;  // the default parent of the target, ending in "/"
+    FolderyPowloki foldery;
+    std::function<std::uint64_t(const std::filesystem::path&)> wolneMiejsce;
+    std::chrono::milliseconds pauzaPostepu{100};
+    // Run by root: nothing is started or opened in a user's desktop.
+    bool administrator = false;
 };
 
 // The wizard's settings for this process: the program's folder, the system's places, root
@@ -68,85 +68,85 @@ struct UstawieniaKreatora {
 UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka* powloka);
 
 class TfrmInstalator : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // Throws BrakObrazu when a picture is missing; nothing of the window is shown then.
-  explicit TfrmInstalator(UstawieniaKreatora ustawienia);
-  ~TfrmInstalator() override;
+    // Throws BrakObrazu when a picture is missing; nothing of the window is shown then.
+    explicit TfrmInstalator(UstawieniaKreatora ustawienia);
+    ~TfrmInstalator() override;
 
-  void PokazEkran(int n);
-  void WczytajTeksty();
-  bool SprawdzZgodeNaUmowe();
-  bool SprawdzEkran3();
-  void UruchomZainstalowane();
-  void PokazOpisInne(int k);
-  void btnNastepny1Click();
-  void btnPoprzedni1Click();
-  void btnAnuluj1Click();
-  void imgCloseClick();
-  void imgMinimazeClick();
-  void btnFolderDocelowyClick();
-  void imgWWWClick();
-  void imgEmailClick();
+    void PokazEkran(int n);
+    void WczytajTeksty();
+    bool SprawdzZgodeNaUmowe();
+    bool SprawdzEkran3();
+    void UruchomZainstalowane();
+    void PokazOpisInne(int k);
+    void btnNastepny1Click();
+    void btnPoprzedni1Click();
+    void btnAnuluj1Click();
+    void imgCloseClick();
+    void imgMinimazeClick();
+    void btnFolderDocelowyClick();
+    void imgWWWClick();
+    void imgEmailClick();
 
-  // The game's folder: the target and "Quorvane".
-  QString FolderGry() const;
+    // The game's folder: the target and "Quorvane".
+    QString FolderGry() const;
 
-  bool SkrotNaPulpicie = true;
-  bool SkrotWMenuStart = true;
-  int KtoryEkran = 1;
-  std::uint64_t WolneMiejsceNaDysku = 0;
-  std::uint64_t PotrzebneMiejsceNaDysku = 0;
-  QString SciezkaDocelowa;
-  QString NazwaSkrotu;
-  QString NazwaKatalogu;
-  QString NazwaExeca;
-  QString Komunikat1, Komunikat2, Komunikat3, Komunikat4, Komunikat5, Komunikat8, KomunikatLic;
-  QString PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2;
-  QString HtmlBK, HtmlBKR, HtmlQN, HtmlVD;
+    bool SkrotNaPulpicie = true;
+    bool SkrotWMenuStart = true;
+    int KtoryEkran = 1;
+    std::uint64_t WolneMiejsceNaDysku = 0;
+    std::uint64_t PotrzebneMiejsceNaDysku = 0;
+    QString SciezkaDocelowa;
+    QString NazwaSkrotu;
+    QString NazwaKatalogu;
+    QString NazwaExeca;
+    QString Komunikat1, Komunikat2, Komunikat3, Komunikat4, Komunikat5, Komunikat8, KomunikatLic;
+    QString PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2;
+    QString HtmlBK, HtmlBKR, HtmlQN, HtmlVD;
 
 protected:
-  void paintEvent(QPaintEvent* zdarzenie) override;
-  void mousePressEvent(QMouseEvent* zdarzenie) override;
-  void mouseMoveEvent(QMouseEvent* zdarzenie) override;
-  void closeEvent(QCloseEvent* zdarzenie) override;
+    void paintEvent(QPaintEvent* zdarzenie) override;
+    void mousePressEvent(QMouseEvent* zdarzenie) override;
+    void mouseMoveEvent(QMouseEvent* zdarzenie) override;
+    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
-  QPixmap Obraz(const QString& nazwa) const;
-  void UtworzKontrolki();
-  void UtworzEkrany();
-  void Otworz(const QString& adres);
-  void Zakoncz();
-  QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QFont& czcionka, bool zawijaj = false);
-  void UstawTekst(QLabel* etykieta, const QString& tekst);
-  void UstawEtykieteFolderu();
+    QPixmap Obraz(const QString& nazwa) const;
+    void UtworzKontrolki();
+    void UtworzEkrany();
+    void Otworz(const QString& adres);
+    void Zakoncz();
+    QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QFont& czcionka, bool zawijaj = false);
+    void UstawTekst(QLabel* etykieta, const QString& tekst);
+    void UstawEtykieteFolderu();
 
-  UstawieniaKreatora u_;
-  QImage skora_;
-  QHash<QWidget*, int> tagi_;
-  QPixmap dalej_, zakoncz_;
-  bool zakonczony_ = false;
-  QPoint przesuniecie_;
-  bool przesuwanie_ = false;
+    UstawieniaKreatora u_;
+    QImage skora_;
+    QHash<QWidget*, int> tagi_;
+    QPixmap dalej_, zakoncz_;
+    bool zakonczony_ = false;
+    QPoint przesuniecie_;
+    bool przesuwanie_ = false;
 
-  ObrazPrzycisk *btnAnuluj, *btnPoprzedni, *btnNastepny;
-  QWidget* pnlKrok[8] = {};
-  QWidget* pnlPokazInneProgramy;
-  QTextBrowser* HTMLViewer;
-  QLabel* lblNumerStrony;
-  QLabel *lblEkran1_1, *lblEkran1_2;
-  QTextBrowser* HTMLLicencja;
-  QCheckBox* cbEkran2_Lic;
-  QPushButton* btnPokazUmowe;
-  QLabel *lblEkran3_1, *lblEkran3_2, *lblEkran3_3, *lblEkran3_4, *lblEkran3_5;
-  QCheckBox *cbEkran3_1, *cbEkran3_2;
-  QGroupBox* gbEkran3_1;
-  QPushButton* btnFolderDocelowy;
-  QLabel *lblEkran5_1, *lblEkran5_2, *lblEkran5_3;
-  QPlainTextEdit* memoEkran5_1;
-  QLabel *lblEkran6_1, *lblEkran6_2, *lblEkran6_3;
-  QGroupBox* gbEkran6_1;
-  QProgressBar* progresEkran6_1;
-  QLabel *lblEkran7_1, *lblEkran7_2;
-  QCheckBox *cbEkran7_1, *cbEkran7_2, *cbEkran7_3;
+    ObrazPrzycisk *btnAnuluj, *btnPoprzedni, *btnNastepny;
+    QWidget* pnlKrok[8] = {};
+    QWidget* pnlPokazInneProgramy;
+    QTextBrowser* HTMLViewer;
+    QLabel* lblNumerStrony;
+    QLabel *lblEkran1_1, *lblEkran1_2;
+    QTextBrowser* HTMLLicencja;
+    QCheckBox* cbEkran2_Lic;
+    QPushButton* btnPokazUmowe;
+    QLabel *lblEkran3_1, *lblEkran3_2, *lblEkran3_3, *lblEkran3_4, *lblEkran3_5;
+    QCheckBox *cbEkran3_1, *cbEkran3_2;
+    QGroupBox* gbEkran3_1;
+    QPushButton* btnFolderDocelowy;
+    QLabel *lblEkran5_1, *lblEkran5_2, *lblEkran5_3;
+    QPlainTextEdit* memoEkran5_1;
+    QLabel *lblEkran6_1, *lblEkran6_2, *lblEkran6_3;
+    QGroupBox* gbEkran6_1;
+    QProgressBar* progresEkran6_1;
+    QLabel *lblEkran7_1, *lblEkran7_2;
+    QCheckBox *cbEkran7_1, *cbEkran7_2, *cbEkran7_3;
 };

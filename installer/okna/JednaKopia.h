@@ -9,15 +9,15 @@ class QLockFile;
 
 class JednaKopia {
 public:
-  explicit JednaKopia(const QString& folderInstalatora);
-  ~JednaKopia();
-  // False when another running copy holds this folder's lock. When the lock cannot be
-  // made at all the copy runs.
-  bool Pierwsza() const { return pierwsza_; }
+    explicit JednaKopia(const QString& folderInstalatora);
+    ~JednaKopia();
+    // False when another running copy holds this folder's lock. When the lock cannot be
+    // made at all the copy runs.
+    bool Pierwsza() const { return pierwsza_; }
 
-  static QString PlikBlokady(const QString& folderInstalatora);
+    static QString PlikBlokady(const QString& folderInstalatora);
 
 private:
-  std::unique_ptr<QLockFile> blokada_;
-  bool pierwsza_ = true;
+    std::unique_ptr<QLockFile> blokada_;
+    bool pierwsza_ = true;
 };

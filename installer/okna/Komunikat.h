@@ -25,18 +25,18 @@ QImage RysunekKomunikatu(int rodzaj, QColor tlo);
 void WygladzMaska(QImage& obraz, const QImage& maska, QColor kolor);
 
 class TfrmKomunikat : public QDialog {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  TfrmKomunikat(int rodzaj, const QString& tytul, const QString& tekst, const std::array<QString, 4>& przyciski,
-                int przyciskAnuluj, QColor tlo, QColor belka);
-  // The chosen button 1..4; for a box closed without one, the cancel button or 0.
-  int Wynik() const;
+    TfrmKomunikat(int rodzaj, const QString& tytul, const QString& tekst, const std::array<QString, 4>& przyciski,
+                  int przyciskAnuluj, QColor tlo, QColor belka);
+    // The chosen button 1..4; for a box closed without one, the cancel button or 0.
+    int Wynik() const;
 
 protected:
-  void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
-  int przyciskAnuluj_;
+    int przyciskAnuluj_;
 };
 
 int PokazOknoKomunikatu(int rodzaj, const QString& tytul, const QString& tekst, const QString& przycisk1,

@@ -13,7 +13,7 @@
 // names the file.
 class BrakObrazu : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 inline constexpr int SzerokoscSkory = 900;

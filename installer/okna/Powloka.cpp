@@ -10,7 +10,7 @@ void PowlokaSystemu::OtworzAdres(const QString& adres) { QDesktopServices::openU
 void PowlokaSystemu::OtworzPlik(const QString& plik) { QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); }
 
 void PowlokaSystemu::Uruchom(const QString& program, const QStringList& argumenty, const QString& folderRoboczy) {
-  QProcess::startDetached(program, argumenty, folderRoboczy);
+    QProcess::startDetached(program, argumenty, folderRoboczy);
 }
 
 void PowlokaSystemu::ZakonczProgram() { QCoreApplication::exit(0); }

@@ -10,21 +10,21 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-  QApplication aplikacja(argc, argv);
-  const QString folder = QCoreApplication::applicationDirPath();
-  const JednaKopia kopia(folder);
-  if (!kopia.Pierwsza()) return 0;
-  QApplication::setApplicationDisplayName(QStringLiteral("Vendrasi - Quorvane"));
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  ZaladujCzcionki();
-  PowlokaSystemu powloka;
-  try {
-    TfrmInstalator okno(UstawieniaZSystemu(folder, &powloka));
-    okno.show();
-    return aplikacja.exec();
-  } catch (const BrakObrazu& blad) {
-    PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(blad.what()), QStringLiteral("OK"), {},
-                        {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
-    return 1;
-  }
+    QApplication aplikacja(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath();
+    const JednaKopia kopia(folder);
+    if (!kopia.Pierwsza()) return 0;
+    QApplication::setApplicationDisplayName(QStringLiteral("Vendrasi - Quorvane"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ZaladujCzcionki();
+    PowlokaSystemu powloka;
+    try {
+        TfrmInstalator okno(UstawieniaZSystemu(folder, &powloka));
+        okno.show();
+        return aplikacja.exec();
+    } catch (const BrakObrazu& blad) {
+        PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(blad.what()), QStringLiteral("OK"),
+                            {}, {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
+        return 1;
+    }
 }

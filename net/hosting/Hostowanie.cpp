@@ -26,22 +26,17 @@
 
 namespace {
 
-KGracz& GraczMiejsca(int i)
-{
-    return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
-}
+KGracz& GraczMiejsca(int i) { return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))]; }
 
 // The host listens on every IPv4 address unless QUORVANE_ADRES_NASLUCHU names one.
-QHostAddress AdresNasluchu()
-{
+QHostAddress AdresNasluchu() {
     const QString a = qEnvironmentVariable("QUORVANE_ADRES_NASLUCHU").trimmed();
     return a.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(a);
 }
 
 }  // namespace
 
-void TFOknoUstawieniaGry::UpublicznijGre()
-{
+void TFOknoUstawieniaGry::UpublicznijGre() {
     TFOknoGraSieciowa& lobby = *FOknoGraSieciowa;
     KZdarzeniaSieci& z = lobby.Zdarzenia();
     z.czyZamykanieCelowe = true;
@@ -50,8 +45,7 @@ void TFOknoUstawieniaGry::UpublicznijGre()
     lobby.siecKlient->abort();
     z.czyZamykanieCelowe = false;
     lobby.siec.host.NowyStol();
-    if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu()))
-        return;
+    if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu())) return;
     nazwaHosta = ustawieniaProfilu.setWybranyProfil;
     // a table of the local network is always social
     czyRankingowa = false;
@@ -69,8 +63,7 @@ void TFOknoUstawieniaGry::UpublicznijGre()
     PokazKomunikat(0, QStringLiteral("Gra została upubliczniona w sieci lokalnej."), FOknoGlowne);
 }
 
-void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer()
-{
+void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer() {
     KHostGry& host = FOknoGraSieciowa->siec.host;
     // a seat whose connection is gone is a bot again
     for (int i = 0; i < 3; ++i) {
@@ -93,14 +86,12 @@ void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer()
     FOknoGlowne->Memo1.Dodaj(QString::fromStdString(tekst));
 }
 
-void TFOknoUstawieniaGry::StartHosta()
-{
+void TFOknoUstawieniaGry::StartHosta() {
     TFOknoGlowne& okno = *FOknoGlowne;
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     KRozgrywka& r = okno.rozgrywka;
     KZdarzeniaSieci& z = FOknoGraSieciowa->Zdarzenia();
-    if (!z.czyStolOtwarty || !czyHostGotowyDoGry)
-        return;
+    if (!z.czyStolOtwarty || !czyHostGotowyDoGry) return;
     okno.ustawienia.trybGracza = "host";
     sterownik.InicjujGre();
     r.gracze[2].poziom = PoziomBota::losowy;
@@ -123,8 +114,7 @@ void TFOknoUstawieniaGry::StartHosta()
         sterownik.RozpocznijRozgrywke();
         ok = true;
     });
-    if (!ok)
-        return;
+    if (!ok) return;
     okno.grafika.Inicjuj();
     if (okno.siecOknoProgress != nullptr) {
         okno.siecOknoProgress->Inicjuj(0, QStringLiteral("Wysyłanie danych rozgrywki"), 0);
@@ -137,8 +127,7 @@ void TFOknoUstawieniaGry::StartHosta()
     tmWyslijDaneRozgrywki.start();
 }
 
-void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer()
-{
+void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
     TFOknoGlowne& okno = *FOknoGlowne;
     KHostGry& host = FOknoGraSieciowa->siec.host;
     if (host.CzyTransferSkonczony()) {
@@ -156,7 +145,8 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer()
             FBazy->WyslijDaneSerwisStart(serwisHashStolu, okno.rozgrywka.gracze);
         if (host.Polaczenia().empty()) {
             // nobody is left to play with: no table waits for players that will not come
-            PokazKomunikat(0, QStringLiteral("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."), FOknoGlowne);
+            PokazKomunikat(0, QStringLiteral("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."),
+                           FOknoGlowne);
             PorzucGreSieciowa();
         }
         return;
@@ -165,14 +155,11 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer()
     if (p.stanDanych.starts_with("WAITING_FOR_DATA_GAME") && okno.siecOknoProgress != nullptr)
         okno.siecOknoProgress->UstawPozycje((p.stanDanych.back() - '0') * 100 / 8);
     // a section in flight: its acknowledgement starts the timer again
-    if (!host.KrokTransferu() && !host.CzyTransferSkonczony())
-        tmWyslijDaneRozgrywki.stop();
+    if (!host.KrokTransferu() && !host.CzyTransferSkonczony()) tmWyslijDaneRozgrywki.stop();
 }
 
-void TFOknoUstawieniaGry::StartKlienta()
-{
-    if (czyKlientGotowyDoGry)
-        return;
+void TFOknoUstawieniaGry::StartKlienta() {
+    if (czyKlientGotowyDoGry) return;
     if (serwisHashStolu.isEmpty()) {
         if (QString::fromStdString(SkrotMD5(edHasloStolu->text().toStdString())) != siecHasloStolu) {
             PokazKomunikat(0, tekstZleHasloStolu, FOknoGlowne);
@@ -188,8 +175,7 @@ void TFOknoUstawieniaGry::StartKlienta()
     DolaczDoGryInternetowej(*FBazy, *this, FOknoGlowne, [this] { ZglosGotowoscKlienta("internet"); });
 }
 
-void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb)
-{
+void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb) {
     const bool internet = tryb == "internet";
     const QString nazwa = internet ? ustawieniaProfilu.setLoginGracza : ustawieniaProfilu.setWybranyProfil;
     czyUpublicznionaInternet = internet ? 1 : 0;
@@ -197,14 +183,14 @@ void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb)
     bool wyslano = false;
     const std::string skrot = SkrotMD5(edHasloStolu->text().toStdString());
     FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString(), skrot); });
-    if (!wyslano)
-        return;
+    if (!wyslano) return;
     FOknoGraSieciowa->czyObserwator = false;
     czyKlientGotowyDoGry = true;
     UstawStart(false);
     UstawPodpowiedz();
     edHasloStolu->setReadOnly(true);
-    PokazKomunikat(0, internet ? QStringLiteral("Dołączono do rozgrywki internetowej.")
-                               : QStringLiteral("Dołączono do rozgrywki sieciowej."),
+    PokazKomunikat(0,
+                   internet ? QStringLiteral("Dołączono do rozgrywki internetowej.")
+                            : QStringLiteral("Dołączono do rozgrywki sieciowej."),
                    FOknoGlowne);
 }

@@ -26,14 +26,12 @@
 
 namespace {
 
-void Wypisz(const QString& linia)
-{
+void Wypisz(const QString& linia) {
     std::printf("SIEC: %s\n", linia.toUtf8().constData());
     std::fflush(stdout);
 }
 
-[[noreturn]] void Zakoncz(int kod, const QString& linia)
-{
+[[noreturn]] void Zakoncz(int kod, const QString& linia) {
     Wypisz(linia);
     std::fflush(stderr);
     std::_Exit(kod);
@@ -54,15 +52,14 @@ struct KTestSieci {
     int etap = 0;
     int tyki = 0;
     int tykiKonca = 0;  // the tick the host's hand ended on
-    int przerwa = 0;  // ticks to wait before the local person's next move
-    int wyjdzPo = -1; // the copy ends abruptly after this many moves of its person (a crash)
+    int przerwa = 0;    // ticks to wait before the local person's next move
+    int wyjdzPo = -1;   // the copy ends abruptly after this many moves of its person (a crash)
     int ruchy = 0;
     bool obserwator = false;  // joins and never presses START
     bool wroc = false;        // the host goes back to the lobby once the players are seated
     std::unique_ptr<ZastepczeDialogi> dialogi;
 
-    void WybierzProfil()
-    {
+    void WybierzProfil() {
         DodajProfil(QString::fromStdString(sciezki.plikProfili.string()),
                     UstawieniaNowegoProfilu(profil, QString(), QString(), QString()));
         IniFile ustawienia(sciezki.plikUstawien);
@@ -71,14 +68,12 @@ struct KTestSieci {
         WczytajUstawienia(ustawieniaProfilu, QString::fromStdString(sciezki.plikUstawien.string()));
     }
 
-    int MiejsceLokalne() const
-    {
+    int MiejsceLokalne() const {
         const KUstawienia& u = FOknoGlowne->ustawienia;
         return host ? 2 : NrKlientaNaNrGracza(u.siecNumerKlienta - 1);
     }
 
-    void GrajZaCzlowieka()
-    {
+    void GrajZaCzlowieka() {
         TFOknoGlowne& okno = *FOknoGlowne;
         const KRozgrywka& r = okno.rozgrywka;
         // the host runs its bots without their delay
@@ -96,8 +91,7 @@ struct KTestSieci {
         const int s = MiejsceLokalne();
         if (s < 0 || r.aktywnyGracz != s || (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie))
             return;
-        if (ruchy++ == wyjdzPo)
-            Zakoncz(6, "PRZERWANO PO " + QString::number(wyjdzPo));
+        if (ruchy++ == wyjdzPo) Zakoncz(6, "PRZERWANO PO " + QString::number(wyjdzPo));
         // the keys a person would press: space passes, an arrow chooses a tile, Enter
         // discards it
         if (r.stan == StanRozgrywki::licytacja) {
@@ -117,125 +111,121 @@ struct KTestSieci {
         }
     }
 
-    void Krok()
-    {
+    void Krok() {
         if (++tyki > LIMIT_TYKOW)
             Zakoncz(5, "CZAS MINAL w etapie " + QString::number(etap) + " " +
-                           QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " + std::string(Tekst(FOknoGlowne->rozgrywka.stan))));
+                           QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " +
+                                                  std::string(Tekst(FOknoGlowne->rozgrywka.stan))));
         TFOknoGlowne& okno = *FOknoGlowne;
         KUstawienia& u = okno.ustawienia;
         switch (etap) {
-        case 0:
-            WybierzProfil();
-            FOknoStartowe->FormShow();
-            FOknoStartowe->Uruchom(pmSieciowa);
-            Wypisz("LOBBY " + FOknoGraSieciowa->lobby->siecSelfIp);
-            if (host) {
-                FOknoGraSieciowa->ekran->bHostujClick();
+            case 0:
+                WybierzProfil();
+                FOknoStartowe->FormShow();
+                FOknoStartowe->Uruchom(pmSieciowa);
+                Wypisz("LOBBY " + FOknoGraSieciowa->lobby->siecSelfIp);
+                if (host) {
+                    FOknoGraSieciowa->ekran->bHostujClick();
+                    FOknoUstawieniaGry->edHasloStolu->setText(haslo);
+                    FOknoUstawieniaGry->pUpublicznijClick();
+                    if (!FOknoGraSieciowa->siecSerwer->isListening()) Zakoncz(5, "NIE MOZNA HOSTOWAC");
+                    Wypisz("OPUBLIKOWANO");
+                }
+                etap = 1;
+                return;
+            case 1:
+                if (host) {
+                    int ludzie = 0;
+                    for (int i = 0; i < 3; ++i)
+                        ludzie +=
+                            okno.rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::czlowiek;
+                    if (ludzie < ileKlientow || !FOknoUstawieniaGry->czyStartEnable) return;
+                    Wypisz("GRACZE " + QString::number(ludzie));
+                    if (wroc) {
+                        // the host leaves the table before START (the question is answered yes)
+                        FOknoUstawieniaGry->pPowrotClick();
+                        Zakoncz(FOknoGraSieciowa->isHidden() || FOknoGraSieciowa->siecSerwer->isListening() ? 7 : 0,
+                                "WROCIL DO LOBBY");
+                    }
+                    FOknoUstawieniaGry->bStartClick();
+                    Wypisz("START");
+                    etap = 2;
+                    return;
+                }
+                for (int w = 0; w < static_cast<int>(FOknoGraSieciowa->lobby->stoly.size()); ++w) {
+                    const KStolWSieci& s = FOknoGraSieciowa->lobby->stoly[std::size_t(w)];
+                    if (!stol.isEmpty() && s.wiersz[0] != stol) continue;
+                    Wypisz("STOLY " + QString::number(FOknoGraSieciowa->lobby->stoly.size()) + " DOLACZAM " +
+                           s.wiersz[0]);
+                    FOknoGraSieciowa->lobby->DolaczDoGry(w);
+                    etap = 10;
+                    return;
+                }
+                return;
+            case 10:
+                if (u.menuEtap == "sieciowa" && !FOknoGraSieciowa->lobby->tmDolacz.isActive()) {
+                    etap = 1;  // the join failed: the search goes on
+                    return;
+                }
+                if (u.menuEtap != "ustawienia" || FOknoUstawieniaGry->isHidden()) return;
+                Wypisz("DOLACZONO");
+                if (obserwator) {
+                    Wypisz("OBSERWUJE");
+                    etap = 2;
+                    return;
+                }
                 FOknoUstawieniaGry->edHasloStolu->setText(haslo);
-                FOknoUstawieniaGry->pUpublicznijClick();
-                if (!FOknoGraSieciowa->siecSerwer->isListening())
-                    Zakoncz(5, "NIE MOZNA HOSTOWAC");
-                Wypisz("OPUBLIKOWANO");
-            }
-            etap = 1;
-            return;
-        case 1:
-            if (host) {
-                int ludzie = 0;
-                for (int i = 0; i < 3; ++i)
-                    ludzie += okno.rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::czlowiek;
-                if (ludzie < ileKlientow || !FOknoUstawieniaGry->czyStartEnable)
-                    return;
-                Wypisz("GRACZE " + QString::number(ludzie));
-                if (wroc) {
-                    // the host leaves the table before START (the question is answered yes)
-                    FOknoUstawieniaGry->pPowrotClick();
-                    Zakoncz(FOknoGraSieciowa->isHidden() || FOknoGraSieciowa->siecSerwer->isListening() ? 7 : 0,
-                            "WROCIL DO LOBBY");
-                }
                 FOknoUstawieniaGry->bStartClick();
-                Wypisz("START");
+                if (!FOknoUstawieniaGry->czyKlientGotowyDoGry) Zakoncz(3, "HASLO ODRZUCONE");
+                Wypisz("GOTOWY");
                 etap = 2;
                 return;
-            }
-            for (int w = 0; w < static_cast<int>(FOknoGraSieciowa->lobby->stoly.size()); ++w) {
-                const KStolWSieci& s = FOknoGraSieciowa->lobby->stoly[std::size_t(w)];
-                if (!stol.isEmpty() && s.wiersz[0] != stol)
-                    continue;
-                Wypisz("STOLY " + QString::number(FOknoGraSieciowa->lobby->stoly.size()) + " DOLACZAM " + s.wiersz[0]);
-                FOknoGraSieciowa->lobby->DolaczDoGry(w);
-                etap = 10;
-                return;
-            }
-            return;
-        case 10:
-            if (u.menuEtap == "sieciowa" && !FOknoGraSieciowa->lobby->tmDolacz.isActive()) {
-                etap = 1;  // the join failed: the search goes on
-                return;
-            }
-            if (u.menuEtap != "ustawienia" || FOknoUstawieniaGry->isHidden())
-                return;
-            Wypisz("DOLACZONO");
-            if (obserwator) {
-                Wypisz("OBSERWUJE");
-                etap = 2;
-                return;
-            }
-            FOknoUstawieniaGry->edHasloStolu->setText(haslo);
-            FOknoUstawieniaGry->bStartClick();
-            if (!FOknoUstawieniaGry->czyKlientGotowyDoGry)
-                Zakoncz(3, "HASLO ODRZUCONE");
-            Wypisz("GOTOWY");
-            etap = 2;
-            return;
-        case 2:
-            if (u.menuEtap == "rozgrywka") {
-                // the hand is over once won or drawn (the results show then)
-                const StanRozgrywki stan = okno.rozgrywka.stan;
-                if (stan == StanRozgrywki::koniec || stan == StanRozgrywki::mahjong || stan == StanRozgrywki::gulasz) {
-                    QString punkty;
-                    for (const KGracz& g : okno.rozgrywka.gracze)
-                        punkty += QString::fromStdString(g.nazwa) + "=" + QString::number(g.punkty) + " ";
-                    const QString wynik = "KONIEC " + QString::fromStdString(std::string(Tekst(stan))) + " " + punkty.trimmed();
-                    if (!host) Zakoncz(0, wynik);
-                    // The host's last moves may still wait in its sockets' buffers: it
-                    // stays until its clients have played the hand out and gone.
-                    Wypisz(wynik);
-                    etap = 3;
-                    tykiKonca = tyki;
+            case 2:
+                if (u.menuEtap == "rozgrywka") {
+                    // the hand is over once won or drawn (the results show then)
+                    const StanRozgrywki stan = okno.rozgrywka.stan;
+                    if (stan == StanRozgrywki::koniec || stan == StanRozgrywki::mahjong ||
+                        stan == StanRozgrywki::gulasz) {
+                        QString punkty;
+                        for (const KGracz& g : okno.rozgrywka.gracze)
+                            punkty += QString::fromStdString(g.nazwa) + "=" + QString::number(g.punkty) + " ";
+                        const QString wynik =
+                            "KONIEC " + QString::fromStdString(std::string(Tekst(stan))) + " " + punkty.trimmed();
+                        if (!host) Zakoncz(0, wynik);
+                        // The host's last moves may still wait in its sockets' buffers: it
+                        // stays until its clients have played the hand out and gone.
+                        Wypisz(wynik);
+                        etap = 3;
+                        tykiKonca = tyki;
+                        return;
+                    }
+                    GrajZaCzlowieka();
                     return;
                 }
-                GrajZaCzlowieka();
+                if (u.menuEtap == "startowe" && okno.panRozgrywkaGL->isHidden() && tyki > 1 &&
+                    okno.menuTypOknaStartowego == "startowe" && !FOknoStartowe->isHidden())
+                    Zakoncz(4, "GRA OPUSZCZONA");
+                if (!host && u.menuEtap == "sieciowa") Zakoncz(4, "GRA OPUSZCZONA");
+                return;
+            case 3: {
+                bool ktosPolaczony = false;
+                for (const QTcpSocket* gniazdo : FOknoGraSieciowa->siecSerwer->findChildren<QTcpSocket*>())
+                    ktosPolaczony = ktosPolaczony || gniazdo->state() == QAbstractSocket::ConnectedState;
+                if (!ktosPolaczony || tyki - tykiKonca > CZEKANIE_NA_KLIENTOW) {
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                }
                 return;
             }
-            if (u.menuEtap == "startowe" && okno.panRozgrywkaGL->isHidden() && tyki > 1 &&
-                okno.menuTypOknaStartowego == "startowe" && !FOknoStartowe->isHidden())
-                Zakoncz(4, "GRA OPUSZCZONA");
-            if (!host && u.menuEtap == "sieciowa")
-                Zakoncz(4, "GRA OPUSZCZONA");
-            return;
-        case 3: {
-            bool ktosPolaczony = false;
-            for (const QTcpSocket* gniazdo : FOknoGraSieciowa->siecSerwer->findChildren<QTcpSocket*>())
-                ktosPolaczony = ktosPolaczony || gniazdo->state() == QAbstractSocket::ConnectedState;
-            if (!ktosPolaczony || tyki - tykiKonca > CZEKANIE_NA_KLIENTOW) {
-                std::fflush(stdout);
-                std::_Exit(0);
-            }
-            return;
-        }
         }
     }
 };
 
 }  // namespace
 
-bool ZaplanujTestSieci()
-{
+bool ZaplanujTestSieci() {
     const QString wartosc = qEnvironmentVariable("QUORVANE_TEST_SIECI");
-    if (wartosc.isEmpty())
-        return false;
+    if (wartosc.isEmpty()) return false;
     auto* t = new KTestSieci;
     t->pola = wartosc.split(';');
     t->host = t->pola.value(0) == "host";

@@ -16,11 +16,9 @@
 #include "UstawieniaGryOpcje.h"
 #include "UstawieniaProfilu.h"
 
-KPokoj KZdarzeniaSieci::Pokoj()
-{
+KPokoj KZdarzeniaSieci::Pokoj() {
     KPokoj p;
-    if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr)
-        return p;
+    if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr) return p;
     const KUstawienia& u = FOknoGlowne->ustawienia;
     p.nazwa = FOknoUstawieniaGry->nazwaHosta.toStdString();
     p.reguly = Tekst(u.setTypMahjonga);
@@ -31,28 +29,21 @@ KPokoj KZdarzeniaSieci::Pokoj()
     return p;
 }
 
-void KZdarzeniaSieci::ListaChange()
-{
-    if (FOknoUstawieniaGry == nullptr)
-        return;
+void KZdarzeniaSieci::ListaChange() {
+    if (FOknoUstawieniaGry == nullptr) return;
     FOknoUstawieniaGry->ListaChange();
     FOknoUstawieniaGry->UstawPodpowiedz();
 }
 
-void KZdarzeniaSieci::WlaczTransfer()
-{
-    if (FOknoUstawieniaGry != nullptr)
-        FOknoUstawieniaGry->tmWyslijDaneRozgrywki.start();
+void KZdarzeniaSieci::WlaczTransfer() {
+    if (FOknoUstawieniaGry != nullptr) FOknoUstawieniaGry->tmWyslijDaneRozgrywki.start();
 }
 
-void KZdarzeniaSieci::ZatrzymajPytanieONumery()
-{
-    if (gniazda != nullptr)
-        gniazda->tmKlientWyszedl.stop();
+void KZdarzeniaSieci::ZatrzymajPytanieONumery() {
+    if (gniazda != nullptr) gniazda->tmKlientWyszedl.stop();
 }
 
-PoziomBota KZdarzeniaSieci::PoziomZastepczy(int nrKlienta)
-{
+PoziomBota KZdarzeniaSieci::PoziomZastepczy(int nrKlienta) {
     const QString poziom = XMLPobierzUstawienieGracza(QString::fromStdString(sciezki.plikProfili.string()),
                                                       ustawieniaProfilu.setWybranyProfil, UstawienieBota(nrKlienta));
     // an empty or unknown setting (a hand-edited profile) gives an adept
@@ -60,8 +51,7 @@ PoziomBota KZdarzeniaSieci::PoziomZastepczy(int nrKlienta)
     return p && CzyPoziomGry(*p) ? *p : PoziomBota::adept;
 }
 
-void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst)
-{
+void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst) {
     // the lobby's probes end their connections on purpose; nothing is told of them
     if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == "sieciowa" ||
         FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa")
@@ -76,26 +66,20 @@ void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst)
                      FOknoGraSieciowa != nullptr ? static_cast<QWidget*>(FOknoGraSieciowa) : FOknoGlowne);
 }
 
-void KZdarzeniaSieci::OdlaczGreSieciowa()
-{
+void KZdarzeniaSieci::OdlaczGreSieciowa() {
     czyZamykanieCelowe = true;
     czyStolOtwarty = false;
-    if (gniazda != nullptr)
-        gniazda->Zamknij();
+    if (gniazda != nullptr) gniazda->Zamknij();
     czyZamykanieCelowe = false;
 }
 
 void KZdarzeniaSieci::PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& skrot,
-                                    const std::string& hash)
-{
-    if (lobby != nullptr)
-        lobby->PrzyjmijPokoj(wiersz, skrot, hash);
+                                    const std::string& hash) {
+    if (lobby != nullptr) lobby->PrzyjmijPokoj(wiersz, skrot, hash);
 }
 
-void KZdarzeniaSieci::PokazStol()
-{
-    if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr)
-        return;
+void KZdarzeniaSieci::PokazStol() {
+    if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr) return;
     FOknoUstawieniaGry->hide();
     FOknoGlowne->grafika.Inicjuj();
     FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
@@ -103,8 +87,7 @@ void KZdarzeniaSieci::PokazStol()
     FOknoGlowne->panRozgrywkaGL->show();
 }
 
-void KZdarzeniaSieci::OpuscGre()
-{
+void KZdarzeniaSieci::OpuscGre() {
     if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa" ||
         FOknoGlowne->ustawienia.trybGracza != "klient")
         return;
@@ -115,12 +98,10 @@ void KZdarzeniaSieci::OpuscGre()
         FOknoGraSieciowa->Inicjuj();
         return;
     }
-    if (etap == "rozgrywka")
-        PorzucGreSieciowa();
+    if (etap == "rozgrywka") PorzucGreSieciowa();
 }
 
-void PorzucGreSieciowa()
-{
+void PorzucGreSieciowa() {
     if (FOknoRozgrywka != nullptr) {
         FOknoRozgrywka->tmRozgrywka.Wylacz();
         FOknoRozgrywka->tmOpoznijBota.Wylacz();

@@ -15,9 +15,9 @@ class KLobby;
 struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     KGniazdaGry* gniazda = nullptr;
     KLobby* lobby = nullptr;
-    bool czyStolOtwarty = false;     // published and not started
+    bool czyStolOtwarty = false;  // published and not started
     bool czyZamykanieCelowe = false;
-    std::string skrotHasla;          // the announced digest of the table password
+    std::string skrotHasla;  // the announced digest of the table password
 
     KPokoj Pokoj() override;
     bool CzyStolOtwarty() override { return czyStolOtwarty; }

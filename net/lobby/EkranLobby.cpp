@@ -29,8 +29,7 @@ namespace {
 class KomorkaStoluDelegate : public KomorkaSiatkiDelegate {
 public:
     using KomorkaSiatkiDelegate::KomorkaSiatkiDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         const bool obraz = i.column() >= 6;
         QStyleOptionViewItem opcje(o);
         if (obraz) opcje.text.clear();
@@ -41,11 +40,11 @@ public:
         }
         const QString tekst = i.data().toString();
         const auto* widok = qobject_cast<const QTableWidget*>(o.widget);
-        const bool pierwszaPusta = widok == nullptr || widok->item(0, 0) == nullptr || widok->item(0, 0)->text().isEmpty();
+        const bool pierwszaPusta =
+            widok == nullptr || widok->item(0, 0) == nullptr || widok->item(0, 0)->text().isEmpty();
         const int wybrany = widok != nullptr ? widok->currentRow() : -1;
         p->fillRect(o.rect, KolorTlaWiersza(i.row(), wybrany, pierwszaPusta));
-        if (pierwszaPusta)
-            return;
+        if (pierwszaPusta) return;
         const int n = i.row() == wybrany ? 1 : (i.row() % 2 == 0 ? 2 : 3);
         QString nazwa;
         if (i.column() == 6)
@@ -58,8 +57,7 @@ public:
     }
 };
 
-QLineEdit* NowePole(QWidget* rodzic, const QRect& miejsce)
-{
+QLineEdit* NowePole(QWidget* rodzic, const QRect& miejsce) {
     auto* e = new QLineEdit(rodzic);
     e->setGeometry(miejsce);
     e->setMaxLength(15);
@@ -73,28 +71,26 @@ QLineEdit* NowePole(QWidget* rodzic, const QRect& miejsce)
 
 }  // namespace
 
-void TFOknoGraSieciowa::UtworzLobby()
-{
+void TFOknoGraSieciowa::UtworzLobby() {
     resize(KEkranLobby::kSzerokosc, KEkranLobby::kWysokosc);
     lobby = new KLobby(*gniazda, siec.klient, siecPort, this);
     zdarzenia_.lobby = lobby;
-    lobby->wyszukiwanie = KWyszukiwanie::Domyslne(
-        QString::fromStdString((sciezki.folderUzytkownika / "hosts.txt").string()), siecPort,
-        ustawieniaProfilu.setWlasneIp);
+    lobby->wyszukiwanie =
+        KWyszukiwanie::Domyslne(QString::fromStdString((sciezki.folderUzytkownika / "hosts.txt").string()), siecPort,
+                                ustawieniaProfilu.setWlasneIp);
     ekran = new KEkranLobby(*this, *lobby);
     // After the client-number question found nobody left (and said so), the game is given
     // up: nothing plays on for players who are gone.
     connect(&gniazda->tmKlientWyszedl, &QTimer::timeout, this, [this] {
-        if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || !siec.host.Polaczenia().empty())
-            return;
+        if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || !siec.host.Polaczenia().empty()) return;
         const KUstawienia& u = FOknoGlowne->ustawienia;
-        if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" && FOknoGlowne->rozgrywka.stan != StanRozgrywki::koniec)
+        if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" &&
+            FOknoGlowne->rozgrywka.stan != StanRozgrywki::koniec)
             PorzucGreSieciowa();
     });
 }
 
-void TFOknoGraSieciowa::Inicjuj()
-{
+void TFOknoGraSieciowa::Inicjuj() {
     if (parentWidget() != nullptr)
         move((parentWidget()->width() - width()) / 2, (parentWidget()->height() - height()) / 2);
     show();
@@ -102,8 +98,7 @@ void TFOknoGraSieciowa::Inicjuj()
     ekran->Inicjuj();
 }
 
-KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno), okno_(okno), lobby_(lobby)
-{
+KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno), okno_(okno), lobby_(lobby) {
     setGeometry(0, 0, kSzerokosc, kWysokosc);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, kSzerokosc, kWysokosc);
@@ -136,7 +131,8 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
     for (int k = 0; k < 8; ++k) sgGrySieciowe->setColumnWidth(k, szerokosci[k]);
     sgGrySieciowe->setItemDelegate(new KomorkaStoluDelegate(true, sgGrySieciowe));
     connect(sgGrySieciowe, &QTableWidget::cellDoubleClicked, this, [this] { pDolaczClick(); });
-    connect(sgGrySieciowe, &QTableWidget::currentCellChanged, sgGrySieciowe, [this] { sgGrySieciowe->viewport()->update(); });
+    connect(sgGrySieciowe, &QTableWidget::currentCellChanged, sgGrySieciowe,
+            [this] { sgGrySieciowe->viewport()->update(); });
 
     edIpHosta = NowePole(this, QRect(505, 462, 150, 20));
     edIpHosta->setObjectName("edIpHosta");
@@ -183,8 +179,7 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
     };
 }
 
-PictureButton* KEkranLobby::NowyPrzycisk(const QString& nazwa, const QRect& miejsce)
-{
+PictureButton* KEkranLobby::NowyPrzycisk(const QString& nazwa, const QRect& miejsce) {
     auto* p = new PictureButton(nazwa, miejsce, this);
     p->UstawObraz(nazwa + "Up");
     p->setCursor(Qt::PointingHandCursor);
@@ -197,24 +192,20 @@ PictureButton* KEkranLobby::NowyPrzycisk(const QString& nazwa, const QRect& miej
     return p;
 }
 
-bool KEkranLobby::CzyPrzyciskCzynny(const PictureButton* p) const
-{
+bool KEkranLobby::CzyPrzyciskCzynny(const PictureButton* p) const {
     if (p == pDolacz) return czyDolaczEnable;
     if (p == pZnajdz) return czyZnajdzEnable;
     return true;
 }
 
-void KEkranLobby::Inicjuj()
-{
-    if (FOknoGlowne != nullptr)
-        FOknoGlowne->ustawienia.menuEtap = "sieciowa";
+void KEkranLobby::Inicjuj() {
+    if (FOknoGlowne != nullptr) FOknoGlowne->ustawienia.menuEtap = "sieciowa";
     for (PictureButton* p : {pStworz, pPowrot, pPomoc}) p->UstawObraz(p->objectName() + "Up");
     sgGrySieciowe->setFocus();
     pOdswiezClick();
 }
 
-void KEkranLobby::pOdswiezClick()
-{
+void KEkranLobby::pOdswiezClick() {
     pOdswiez->UstawObraz("pOdswiezDisable");
     TFModalOknoProgress* progress = FOknoGlowne != nullptr ? FOknoGlowne->siecOknoProgress : nullptr;
     if (progress != nullptr) {
@@ -236,8 +227,7 @@ void KEkranLobby::pOdswiezClick()
     pOdswiez->UstawObraz("pOdswiezUp");
 }
 
-void KEkranLobby::ListaGierUpdate()
-{
+void KEkranLobby::ListaGierUpdate() {
     const int wybrany = std::max(0, sgGrySieciowe->currentRow());
     const int ile = static_cast<int>(lobby_.stoly.size());
     sgGrySieciowe->setRowCount(std::max(1, ile));
@@ -251,14 +241,12 @@ void KEkranLobby::ListaGierUpdate()
     pDolacz->setCursor(czyDolaczEnable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void KEkranLobby::edIpHostaChange()
-{
+void KEkranLobby::edIpHostaChange() {
     czyZnajdzEnable = !edIpHosta->text().isEmpty();
     pZnajdz->UstawObraz(czyZnajdzEnable ? "pZnajdzUp" : "pZnajdzDisable");
 }
 
-void KEkranLobby::pZnajdzClick()
-{
+void KEkranLobby::pZnajdzClick() {
     const QString tekst = edIpHosta->text().trimmed();
     const QString blad = lobby_.DodajHosta(tekst);
     if (!blad.isEmpty()) {
@@ -272,15 +260,12 @@ void KEkranLobby::pZnajdzClick()
     pZnajdz->UstawObraz("pZnajdzDisable");
 }
 
-void KEkranLobby::pDolaczClick()
-{
-    if (lobby_.stoly.empty())
-        return;
+void KEkranLobby::pDolaczClick() {
+    if (lobby_.stoly.empty()) return;
     lobby_.DolaczDoGry(std::max(0, sgGrySieciowe->currentRow()));
 }
 
-void KEkranLobby::Dolaczono()
-{
+void KEkranLobby::Dolaczono() {
     TFOknoGlowne& okno = *FOknoGlowne;
     const KStolWSieci& s = lobby_.cel;
     TFOknoUstawieniaGry& ust = *FOknoUstawieniaGry;
@@ -288,8 +273,7 @@ void KEkranLobby::Dolaczono()
     ust.siecHasloStolu = s.skrotHasla;
     ust.serwisHashStolu = s.hashStolu;
     // the lobby lists only rows of a known rule set (SprawdzWierszStolu)
-    if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString()))
-        okno.ustawienia.setTypMahjonga = *typ;
+    if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString())) okno.ustawienia.setTypMahjonga = *typ;
     okno.ustawienia.setIlePartii = s.wiersz[3].toInt();
     okno.ustawienia.setCzasRuchu = s.wiersz[4] == QStringLiteral("∞") ? 0 : s.wiersz[4].toInt();
     ustawieniaProfilu.setRodzajRozgrywki = s.wiersz[6].toInt();
@@ -305,8 +289,7 @@ void KEkranLobby::Dolaczono()
     ust.show();
 }
 
-void KEkranLobby::bHostujClick()
-{
+void KEkranLobby::bHostujClick() {
     lobby_.Zatrzymaj();
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
@@ -321,8 +304,7 @@ void KEkranLobby::bHostujClick()
     ust.show();
 }
 
-void KEkranLobby::pPowrotClick()
-{
+void KEkranLobby::pPowrotClick() {
     lobby_.Zatrzymaj();
     okno_.Zdarzenia().czyZamykanieCelowe = true;
     okno_.siecKlient->abort();
@@ -332,14 +314,11 @@ void KEkranLobby::pPowrotClick()
     if (FOknoStartowe != nullptr) FOknoStartowe->show();
 }
 
-void KEkranLobby::pPomocClick()
-{
-    if (FOknoHelp != nullptr)
-        FOknoHelp->Pokaz();
+void KEkranLobby::pPomocClick() {
+    if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
 }
 
-bool KEkranLobby::ObsluzKlawisz(int klawisz)
-{
+bool KEkranLobby::ObsluzKlawisz(int klawisz) {
     if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
         bHostujClick();
         return true;
@@ -351,8 +330,6 @@ bool KEkranLobby::ObsluzKlawisz(int klawisz)
     return false;
 }
 
-void KEkranLobby::keyPressEvent(QKeyEvent* zdarzenie)
-{
-    if (!ObsluzKlawisz(zdarzenie->key()))
-        QWidget::keyPressEvent(zdarzenie);
+void KEkranLobby::keyPressEvent(QKeyEvent* zdarzenie) {
+    if (!ObsluzKlawisz(zdarzenie->key())) QWidget::keyPressEvent(zdarzenie);
 }

@@ -9,9 +9,13 @@
 #include "protokol/Komunikaty.h"
 
 KLobby::KLobby(KGniazdaGry& gniazda, KKlientGry& klient, quint16 port, QObject* wlasciciel)
-    : QObject(wlasciciel), tmPytajLAN(this), tmSprawdzajCzyHost(this), tmDolacz(this), gniazda_(gniazda),
-      klient_(klient), port_(port)
-{
+    : QObject(wlasciciel),
+      tmPytajLAN(this),
+      tmSprawdzajCzyHost(this),
+      tmDolacz(this),
+      gniazda_(gniazda),
+      klient_(klient),
+      port_(port) {
     tmPytajLAN.setInterval(200);
     tmSprawdzajCzyHost.setInterval(200);
     tmDolacz.setInterval(100);
@@ -20,8 +24,7 @@ KLobby::KLobby(KGniazdaGry& gniazda, KKlientGry& klient, quint16 port, QObject* 
     connect(&tmDolacz, &QTimer::timeout, this, [this] { tmDolaczTimer(); });
 }
 
-void KLobby::Szukaj()
-{
+void KLobby::Szukaj() {
     Zatrzymaj();
     const auto krok = [this](int pozycja, const QString& linia) {
         if (postep) postep(pozycja, linia);
@@ -45,44 +48,36 @@ void KLobby::Szukaj()
     if (poZmianieListy) poZmianieListy();
 }
 
-void KLobby::tmPytajLANTimer()
-{
-    if (siecIpyLAN.isEmpty())
-        return;
+void KLobby::tmPytajLANTimer() {
+    if (siecIpyLAN.isEmpty()) return;
     QTcpSocket& k = *gniazda_.siecKlient;
     // The next address is taken only when the socket is free: moving on at every tick
     // while a host is still being asked would skip the addresses that fall on those ticks
     // (with two hosts the second would never be asked). An address that took the
     // connection and never answers is given up after a few ticks.
     if (k.state() == QAbstractSocket::ConnectedState) {
-        if (++tykiPolaczenia_ <= MAKS_TYKOW_BEZ_ODPOWIEDZI)
-            return;
+        if (++tykiPolaczenia_ <= MAKS_TYKOW_BEZ_ODPOWIEDZI) return;
         k.abort();
     }
-    if (liczIpy >= siecIpyLAN.size())
-        liczIpy = 0;
+    if (liczIpy >= siecIpyLAN.size()) liczIpy = 0;
     const QString adres = siecIpyLAN[liczIpy];
     if (adres != siecSelfIp) {
         tykiPolaczenia_ = 0;
         Loguj(adres + " checking");
-        if (CzyCelDozwolony(adres))
-            gniazda_.Dolacz(klient_, QHostAddress(adres), port_, QHostAddress(siecSelfIp));
+        if (CzyCelDozwolony(adres)) gniazda_.Dolacz(klient_, QHostAddress(adres), port_, QHostAddress(siecSelfIp));
     }
     ++liczIpy;
 }
 
-void KLobby::tmSprawdzajCzyHostTimer()
-{
+void KLobby::tmSprawdzajCzyHostTimer() {
     QTcpSocket& k = *gniazda_.siecKlient;
-    if (k.state() != QAbstractSocket::ConnectedState)
-        return;
+    if (k.state() != QAbstractSocket::ConnectedState) return;
     k.flush();
     k.write(QByteArray(komunikat::ARE_YOU_HOST.data(), qsizetype(komunikat::ARE_YOU_HOST.size())) + "\r\n");
     Loguj(k.peerAddress().toString() + " connected");
 }
 
-void KLobby::PrzyjmijPokoj(const std::array<std::string, 8>& pola, const std::string& skrot, const std::string& hash)
-{
+void KLobby::PrzyjmijPokoj(const std::array<std::string, 8>& pola, const std::string& skrot, const std::string& hash) {
     KStolWSieci s;
     for (std::size_t i = 0; i < pola.size(); ++i) s.wiersz[i] = QString::fromStdString(pola[i]);
     if (!SprawdzWierszStolu(s.wiersz)) {
@@ -102,21 +97,15 @@ void KLobby::PrzyjmijPokoj(const std::array<std::string, 8>& pola, const std::st
     if (poZmianieListy) poZmianieListy();
 }
 
-QString KLobby::DodajHosta(const QString& tekst)
-{
-    if (!CzyPoprawnyAdresIp(tekst.toStdString()))
-        return tekstZlyFormatIp;
-    if (CzyAdresPrywatny(tekst.toStdString()))
-        return tekstAdresLokalny;
-    if (!siecIpyLAN.contains(tekst))
-        siecIpyLAN << tekst;
+QString KLobby::DodajHosta(const QString& tekst) {
+    if (!CzyPoprawnyAdresIp(tekst.toStdString())) return tekstZlyFormatIp;
+    if (CzyAdresPrywatny(tekst.toStdString())) return tekstAdresLokalny;
+    if (!siecIpyLAN.contains(tekst)) siecIpyLAN << tekst;
     return {};
 }
 
-void KLobby::DolaczDoGry(int wiersz)
-{
-    if (wiersz < 0 || wiersz >= static_cast<int>(stoly.size()))
-        return;
+void KLobby::DolaczDoGry(int wiersz) {
+    if (wiersz < 0 || wiersz >= static_cast<int>(stoly.size())) return;
     tmPytajLAN.stop();
     tmSprawdzajCzyHost.stop();
     cel = stoly[static_cast<std::size_t>(wiersz)];
@@ -126,14 +115,12 @@ void KLobby::DolaczDoGry(int wiersz)
     tmDolacz.start();
 }
 
-void KLobby::UstawCelDolaczania()
-{
+void KLobby::UstawCelDolaczania() {
     if (CzyCelDozwolony(cel.wiersz[1]))
         gniazda_.Dolacz(klient_, QHostAddress(cel.wiersz[1]), port_, QHostAddress(siecSelfIp));
 }
 
-void KLobby::tmDolaczTimer()
-{
+void KLobby::tmDolaczTimer() {
     if (czasDolaczania >= 5000) {
         tmDolacz.stop();
         gniazda_.siecKlient->abort();
@@ -151,13 +138,11 @@ void KLobby::tmDolaczTimer()
         if (postepDolaczania) postepDolaczania(false);
         return;
     }
-    if (stan == QAbstractSocket::UnconnectedState)
-        UstawCelDolaczania();
+    if (stan == QAbstractSocket::UnconnectedState) UstawCelDolaczania();
     czasDolaczania += 100;
 }
 
-void KLobby::Zatrzymaj()
-{
+void KLobby::Zatrzymaj() {
     tmPytajLAN.stop();
     tmSprawdzajCzyHost.stop();
     tmDolacz.stop();

@@ -46,12 +46,12 @@ public:
     KWyszukiwanie wyszukiwanie;
 
     // What the window shows; unset parts do nothing.
-    std::function<void(int, const QString&)> postep;     // the progress window: bar, line
-    std::function<void()> poZmianieListy;                // the grid changed
-    std::function<void()> poDolaczeniu;                  // connected to cel's host
+    std::function<void(int, const QString&)> postep;  // the progress window: bar, line
+    std::function<void()> poZmianieListy;             // the grid changed
+    std::function<void()> poDolaczeniu;               // connected to cel's host
     std::function<void(const QString&)> komunikat;
     std::function<void(const QString&)> dziennik;
-    std::function<void(bool)> postepDolaczania;           // the join's progress window opens/closes
+    std::function<void(bool)> postepDolaczania;  // the join's progress window opens/closes
 
     // The search (pOdswiezClick): the own address, the addresses that answer, then the
     // timers start asking them.
@@ -72,7 +72,9 @@ public:
 
 private:
     void UstawCelDolaczania();
-    void Loguj(const QString& linia) { if (dziennik) dziennik(linia); }
+    void Loguj(const QString& linia) {
+        if (dziennik) dziennik(linia);
+    }
 
     KGniazdaGry& gniazda_;
     KKlientGry& klient_;

@@ -4,8 +4,7 @@
 
 namespace {
 
-bool LiczbaWZakresie(const QString& tekst, int od, int do_)
-{
+bool LiczbaWZakresie(const QString& tekst, int od, int do_) {
     bool ok = false;
     const int n = tekst.toInt(&ok);
     return ok && n >= od && n <= do_;
@@ -13,14 +12,10 @@ bool LiczbaWZakresie(const QString& tekst, int od, int do_)
 
 }  // namespace
 
-bool SprawdzWierszStolu(std::array<QString, 8>& w)
-{
-    if (w[0].isEmpty() || !TypMahjongaZTekstu(w[2].toStdString()) || !LiczbaWZakresie(w[3], 1, 4))
-        return false;
-    if (w[4] != QStringLiteral("∞") && !LiczbaWZakresie(w[4], 0, 3600))
-        return false;
-    if (w[6] != "0" && w[6] != "1")
-        return false;
+bool SprawdzWierszStolu(std::array<QString, 8>& w) {
+    if (w[0].isEmpty() || !TypMahjongaZTekstu(w[2].toStdString()) || !LiczbaWZakresie(w[3], 1, 4)) return false;
+    if (w[4] != QStringLiteral("∞") && !LiczbaWZakresie(w[4], 0, 3600)) return false;
+    if (w[6] != "0" && w[6] != "1") return false;
     w[0] = w[0].left(MAKS_NAZWA_STOLU);
     return true;
 }

@@ -75,7 +75,8 @@ void PolaSekcji(V& v, KRozgrywka& r, KUstawienia& u, int sekcja) {
     } else if (sekcja <= LICZBA_GRACZY) {
         pola::PolaGracza(v, sekcja - 1, r.gracze[static_cast<std::size_t>(sekcja - 1)]);
     } else if (sekcja < LICZBA_SEKCJI_DANYCH) {
-        for (int t = 0; t < LICZBA_KAMIENI; ++t) pola::PoleKamienia(v, t, r.kamienie[static_cast<std::size_t>(t)], sekcja - 5);
+        for (int t = 0; t < LICZBA_KAMIENI; ++t)
+            pola::PoleKamienia(v, t, r.kamienie[static_cast<std::size_t>(t)], sekcja - 5);
     }
 }
 
@@ -168,8 +169,7 @@ bool KOdbiorDanychGry::Przyjmij(KRozgrywka& rozgrywka, KUstawienia& ustawienia, 
     CzytajSekcjeDanych(*rozgrywka_, *ustawienia_, sekcja, KPolaDanych(pola));
     odebrane_ |= 1u << sekcja;
     if (sekcja != LICZBA_SEKCJI_DANYCH - 1) return false;
-    if (odebrane_ != (1u << LICZBA_SEKCJI_DANYCH) - 1)
-        throw KBladDanych("dane gry bez sekcji przed ostatnią");
+    if (odebrane_ != (1u << LICZBA_SEKCJI_DANYCH) - 1) throw KBladDanych("dane gry bez sekcji przed ostatnią");
     // the data carries the tiles' states, not the order they died in
     UlozMartweWedlugNumerow(*rozgrywka_);
     const std::string blad = SprawdzDaneGry(*rozgrywka_, *ustawienia_);

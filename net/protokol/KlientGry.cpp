@@ -12,16 +12,14 @@
 
 namespace {
 
-std::size_t IleZnakow(std::string_view tekst)
-{
+std::size_t IleZnakow(std::string_view tekst) {
     std::size_t n = 0;
     for (unsigned char c : tekst) n += (c & 0xC0) != 0x80;
     return n;
 }
 
 // The first n characters of a UTF-8 text.
-std::string PoczatekTekstu(std::string_view tekst, std::size_t n)
-{
+std::string PoczatekTekstu(std::string_view tekst, std::size_t n) {
     std::size_t i = 0;
     for (std::size_t znaki = 0; i < tekst.size(); ++i)
         if ((static_cast<unsigned char>(tekst[i]) & 0xC0) != 0x80 && znaki++ == n) break;
@@ -31,32 +29,28 @@ std::string PoczatekTekstu(std::string_view tekst, std::size_t n)
 }  // namespace
 
 KKlientGry::KKlientGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaKlienta& zdarzenia)
-    : r_(rozgrywka), u_(ustawienia), zdarzenia_(zdarzenia)
-{
-}
+    : r_(rozgrywka), u_(ustawienia), zdarzenia_(zdarzenia) {}
 
 std::string KKlientGry::Adres() const { return host_ != nullptr ? host_->adres : std::string(); }
 
-bool KKlientGry::CzytajLinie(std::string_view linia)
-{
+bool KKlientGry::CzytajLinie(std::string_view linia) {
     for (const std::string& kawalek : KawalkiOdczytu(linia))
-        if (!ObsluzKawalek(kawalek, PolaKawalka(kawalek), linia))
-            return false;
+        if (!ObsluzKawalek(kawalek, PolaKawalka(kawalek), linia)) return false;
     return true;
 }
 
 bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std::string>& pola,
-                               std::string_view odczyt)
-{
+                               std::string_view odczyt) {
     const std::string& nazwa = pola.front();
     // the first characters of the read, as many as the piece has, at most 20
-    const auto krotko = [&] { return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20)); };
+    const auto krotko = [&] {
+        return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20));
+    };
     if (nazwa == komunikat::IN_GAME) {
         u_.menuEtap = "rozgrywka";
         // The host starts play with a step of its turn controller; this table takes the
         // same step, so the active seat's moves are found here before any is run.
-        if (sterownik_ != nullptr)
-            sterownik_->Graj();
+        if (sterownik_ != nullptr) sterownik_->Graj();
     } else if (nazwa == komunikat::GAME_PLAYER_DATE) {
         return DaneGracza(pola);
     } else if (nazwa == komunikat::GAME_WHATS_YOUR_KLEINT_NUMBER) {
@@ -66,8 +60,7 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         auto pole = [&](std::size_t i) { return i < pola.size() ? pola[i] : std::string(); };
         zdarzenia_.PrzyjmijPokoj(WierszPokoju(pola, Adres()), pole(7), pole(8));
         // the lobby goes on to the next address
-        if (host_ != nullptr)
-            host_->Przerwij();
+        if (host_ != nullptr) host_->Przerwij();
     } else if (nazwa == komunikat::GAME_DATA) {
         Loguj(krotko());
         return DaneGry(pola);
@@ -84,28 +77,23 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         UruchomGreKlienta();
     } else if (nazwa == komunikat::GAME_DATA_UPDATE) {
         Loguj("ODBIERAM: " + Adres() + ": " + kawalek);
-        if (bufor_.size() >= MAKS_BUFOR_POLECEN)
-            return false;
+        if (bufor_.size() >= MAKS_BUFOR_POLECEN) return false;
         bufor_.push_back(kawalek);
     } else if (nazwa == komunikat::EXECUTE_PLAY_BUFFER) {
         Loguj("ODBIERAM: " + Adres() + ": " + std::string(komunikat::EXECUTE_PLAY_BUFFER));
         int wykonane = 0;
         const bool ok = WykonajBufor(wykonane);
-        if (ok && poWykonaniuBufora)
-            poWykonaniuBufora(wykonane);
+        if (ok && poWykonaniuBufora) poWykonaniuBufora(wykonane);
         return ok;
     }
     return true;
 }
 
-bool KKlientGry::DaneGry(const std::vector<std::string>& pola)
-{
+bool KKlientGry::DaneGry(const std::vector<std::string>& pola) {
     int sekcja = 0;
-    if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], sekcja))
-        return false;
+    if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], sekcja)) return false;
     // A watcher never reported ready, so its hand was never reset.
-    if (sekcja == 0 && czyObserwator && sterownik_ != nullptr)
-        sterownik_->InicjujRozgrywke();
+    if (sekcja == 0 && czyObserwator && sterownik_ != nullptr) sterownik_->InicjujRozgrywke();
     try {
         odbior_.Przyjmij(r_, u_, sekcja, pola);
     } catch (const KBladDanych& e) {
@@ -115,16 +103,13 @@ bool KKlientGry::DaneGry(const std::vector<std::string>& pola)
     return host_ != nullptr && host_->WyslijLinie(TekstGotDataGame(sekcja));
 }
 
-bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola)
-{
+bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola) {
     for (int i = 0; i < 3 && i + 1 < static_cast<int>(pola.size()); ++i) {
         const std::vector<std::string> czesci = PodzielTekst(pola[static_cast<std::size_t>(i + 1)], ':');
         // a kind or a bot's level the game does not know leaves the seat as it is
-        const std::optional<RodzajGracza> typ =
-            czesci.size() == 2 ? RodzajGraczaZTekstu(czesci[0]) : std::nullopt;
+        const std::optional<RodzajGracza> typ = czesci.size() == 2 ? RodzajGraczaZTekstu(czesci[0]) : std::nullopt;
         const std::optional<PoziomBota> poziom = PoziomBotaZTekstu(czesci.size() == 2 ? czesci[1] : "");
-        if (!typ || (*typ == RodzajGracza::bot && !(poziom && CzyPoziomGry(*poziom))))
-            continue;
+        if (!typ || (*typ == RodzajGracza::bot && !(poziom && CzyPoziomGry(*poziom)))) continue;
         KGracz& g = r_.gracze[NrKlientaNaNrGracza(i)];
         g.typ = *typ;
         if (*typ == RodzajGracza::czlowiek)
@@ -136,15 +121,12 @@ bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola)
     return true;
 }
 
-bool KKlientGry::DaneGracza(const std::vector<std::string>& pola)
-{
+bool KKlientGry::DaneGracza(const std::vector<std::string>& pola) {
     int s = 0;
-    if (pola.size() < 6 || !CzytajLiczbeKomunikatu(pola[1], s) || s < 0 || s >= LICZBA_GRACZY)
-        return false;
+    if (pola.size() < 6 || !CzytajLiczbeKomunikatu(pola[1], s) || s < 0 || s >= LICZBA_GRACZY) return false;
     const std::optional<RodzajGracza> typ = RodzajGraczaZTekstu(pola[3]);
     const std::optional<PoziomBota> poziom = PoziomBotaZTekstu(pola[4]);
-    if (!typ || !poziom || (*typ == RodzajGracza::bot && !CzyPoziomGry(*poziom)))
-        return false;
+    if (!typ || !poziom || (*typ == RodzajGracza::bot && !CzyPoziomGry(*poziom))) return false;
     KGracz& g = r_.gracze[static_cast<std::size_t>(s)];
     g.nazwa = pola[2];
     g.typ = *typ;
@@ -153,8 +135,7 @@ bool KKlientGry::DaneGracza(const std::vector<std::string>& pola)
     return true;
 }
 
-bool KKlientGry::WykonajBufor(int& ileWykonanych)
-{
+bool KKlientGry::WykonajBufor(int& ileWykonanych) {
     // Only the pieces here when the run began, and only those are removed: what comes in
     // while a move's dialog is up waits for the next run.
     const std::size_t ile = bufor_.size();
@@ -164,14 +145,13 @@ bool KKlientGry::WykonajBufor(int& ileWykonanych)
         const std::string kawalek = bufor_[wykonane];
         Loguj(std::to_string(r_.aktywnyGracz) + ": " + kawalek);
         const std::vector<std::string> pola = PolaKawalka(kawalek);
-        if (pola.size() < 2)
-            continue;
+        if (pola.size() < 2) continue;
         const std::vector<std::string> argumenty(pola.begin() + 2, pola.end());
         KRuch ruch;
         switch (CzytajRuch(pola[1], argumenty, r_.aktywnyGracz, ruch)) {
-        case OdczytRuchu::nieznane: continue;
-        case OdczytRuchu::blad: ok = false; continue;
-        case OdczytRuchu::ruch: break;
+            case OdczytRuchu::nieznane: continue;
+            case OdczytRuchu::blad: ok = false; continue;
+            case OdczytRuchu::ruch: break;
         }
         // the host checked the move on the same game: one that does not fit here means
         // the tables went apart
@@ -187,46 +167,36 @@ bool KKlientGry::WykonajBufor(int& ileWykonanych)
     return ok;
 }
 
-void KKlientGry::UruchomGreKlienta()
-{
-    if (sterownik_ != nullptr)
-        sterownik_->RozpocznijRozgrywke();
+void KKlientGry::UruchomGreKlienta() {
+    if (sterownik_ != nullptr) sterownik_->RozpocznijRozgrywke();
     u_.menuEtap = "rozgrywka";
     zdarzenia_.PokazStol();
     WyslijDaneHostowi(TekstInGame(u_.siecNumerKlienta));
 }
 
-bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view skrotHasla)
-{
-    if (sterownik_ != nullptr)
-        sterownik_->InicjujRozgrywke();
+bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view skrotHasla) {
+    if (sterownik_ != nullptr) sterownik_->InicjujRozgrywke();
     czyObserwator = false;
     std::string tekst = TekstReadyToPlay(OczyscNazwe(nazwa));
-    if (!skrotHasla.empty())
-        tekst.append(";").append(skrotHasla);
+    if (!skrotHasla.empty()) tekst.append(";").append(skrotHasla);
     return host_ != nullptr && host_->WyslijLinie(tekst);
 }
 
-void KKlientGry::PolaczenieUtracone()
-{
+void KKlientGry::PolaczenieUtracone() {
     host_ = nullptr;
-    if (u_.menuEtap == "rozgrywka" && r_.stan == StanRozgrywki::koniec)
-        return;
+    if (u_.menuEtap == "rozgrywka" && r_.stan == StanRozgrywki::koniec) return;
     zdarzenia_.PokazKomunikat("Połączenie z hostem zostało przerwane i gra nie może być kontynuwana.");
     zdarzenia_.OpuscGre();
 }
 
-bool KKlientGry::WyslijDaneHostowi(std::string_view linia)
-{
+bool KKlientGry::WyslijDaneHostowi(std::string_view linia) {
     const std::string tekst = std::string(linia) + "*";
     Loguj("WYSYŁAM: " + tekst);
     return host_ != nullptr && host_->WyslijLinie(tekst);
 }
 
-bool KKlientGry::WyslijDaneZGryHostowi(std::string_view linia)
-{
-    if (u_.menuEtap != "rozgrywka")
-        return false;
+bool KKlientGry::WyslijDaneZGryHostowi(std::string_view linia) {
+    if (u_.menuEtap != "rozgrywka") return false;
     const std::string tekst = std::string(komunikat::FROM_PLAY) + ";" + std::string(linia) + "*";
     Loguj("WYSYŁAM: " + tekst);
     return host_ != nullptr && host_->WyslijLinie(tekst);

@@ -51,7 +51,7 @@ bool CzytajLiczbeKomunikatu(std::string_view tekst, int& wartosc);
 // What a host announces of its table in UPDATE_ROOM.
 struct KPokoj {
     std::string nazwa;
-    std::string reguly;      // setTypMahjonga
+    std::string reguly;  // setTypMahjonga
     int ilePartii = 1;
     int czasRuchu = 0;       // seconds, 0 for no limit
     int ileLudzi = 0;        // seats of kind "czlowiek"

@@ -17,7 +17,7 @@ public:
     // protocol); the owner learns of it as of any lost connection.
     virtual void Przerwij() = 0;
 
-    std::string adres;           // the peer's IPv4 address, dotted
+    std::string adres;  // the peer's IPv4 address, dotted
     // On the host: the seat the connection plays (after READY_TO_PLAY and the seating),
     // -1 for a watcher.
     int miejsce = -1;

@@ -14,7 +14,8 @@ class KSiecGry : public ISiecRozgrywki {
 public:
     KSiecGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaHosta& zdarzeniaHosta,
              IZdarzeniaKlienta& zdarzeniaKlienta)
-        : host(rozgrywka, ustawienia, zdarzeniaHosta), klient(rozgrywka, ustawienia, zdarzeniaKlienta),
+        : host(rozgrywka, ustawienia, zdarzeniaHosta),
+          klient(rozgrywka, ustawienia, zdarzeniaKlienta),
           ustawienia_(ustawienia) {}
 
     void UstawSterownik(TFOknoRozgrywka* sterownik) {
@@ -29,7 +30,9 @@ public:
 
     bool WyslijDaneHostowi(std::string_view linia) override { return Strona().WyslijDaneHostowi(linia); }
     bool WyslijDaneZGryHostowi(std::string_view linia) override { return Strona().WyslijDaneZGryHostowi(linia); }
-    bool UaktualnijDaneGryKlientom(std::string_view linia) override { return Strona().UaktualnijDaneGryKlientom(linia); }
+    bool UaktualnijDaneGryKlientom(std::string_view linia) override {
+        return Strona().UaktualnijDaneGryKlientom(linia);
+    }
     bool UaktualnijDaneKlientom(std::string_view linia) override { return Strona().UaktualnijDaneKlientom(linia); }
     void WykonajBuforKlientom() override { Strona().WykonajBuforKlientom(); }
     void OdlaczGreSieciowa() override { Strona().OdlaczGreSieciowa(); }

@@ -15,8 +15,7 @@ Q_LOGGING_CATEGORY(logSerwis, "quorvane.serwis")
 
 // Several data modules may live at once (the tests make one per case); the program's one
 // keeps the design's connection name.
-QString NowaNazwaPolaczenia()
-{
+QString NowaNazwaPolaczenia() {
     static std::atomic<int> licznik{0};
     const int nr = licznik++;
     return nr == 0 ? QStringLiteral("MySQLConnection") : QStringLiteral("MySQLConnection-%1").arg(nr);
@@ -24,47 +23,40 @@ QString NowaNazwaPolaczenia()
 
 // Whether the server took the connection over TLS: the login's password digests must
 // never cross in the clear when the settings ask for TLS.
-bool CzySzyfrowane(const QSqlDatabase& baza)
-{
+bool CzySzyfrowane(const QSqlDatabase& baza) {
     QSqlQuery zapytanie(baza);
     return zapytanie.exec(QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'")) && zapytanie.next() &&
            !zapytanie.value(1).toString().isEmpty();
 }
 
-} // namespace
+}  // namespace
 
 TFBazy::TFBazy(QString plikUstawien, QObject* wlasciciel)
-    : QObject(wlasciciel), plikUstawien_(std::move(plikUstawien)), nazwaPolaczenia_(NowaNazwaPolaczenia())
-{
+    : QObject(wlasciciel), plikUstawien_(std::move(plikUstawien)), nazwaPolaczenia_(NowaNazwaPolaczenia()) {
     setObjectName("FBazy");
     QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nazwaPolaczenia_);
 }
 
-TFBazy::~TFBazy()
-{
+TFBazy::~TFBazy() {
     {
         QSqlDatabase baza = QSqlDatabase::database(nazwaPolaczenia_, false);
-        if (baza.isOpen())
-            baza.close();
+        if (baza.isOpen()) baza.close();
     }
     QSqlDatabase::removeDatabase(nazwaPolaczenia_);
 }
 
 QSqlDatabase TFBazy::conRanking() const { return QSqlDatabase::database(nazwaPolaczenia_, false); }
 
-bool TFBazy::Polacz()
-{
+bool TFBazy::Polacz() {
     QSqlDatabase baza = conRanking();
-    if (baza.isOpen())
-        return true;
+    if (baza.isOpen()) return true;
     if (!baza.isValid()) {
         qCWarning(logSerwis) << "the MySQL driver of Qt SQL is not installed";
         return false;
     }
     const QString plik = plikUstawien_.isEmpty() ? DomyslnyPlikUstawienSerwisu() : plikUstawien_;
     const KWczytaneUstawieniaSerwisu wczytane = WczytajUstawieniaSerwisu(plik);
-    if (!wczytane.blad.isEmpty())
-        qCWarning(logSerwis).noquote() << wczytane.blad;
+    if (!wczytane.blad.isEmpty()) qCWarning(logSerwis).noquote() << wczytane.blad;
     const KUstawieniaSerwisu& u = wczytane.ustawienia;
     const QString opcje = OpcjePolaczenia(u);
     if (!u.CzySkonfigurowany() || opcje.isEmpty()) {
@@ -92,26 +84,21 @@ bool TFBazy::Polacz()
     return true;
 }
 
-bool TFBazy::Wykonaj(QSqlQuery& zapytanie, const QString& tekst, const QVariantList& wartosci, const char* co)
-{
+bool TFBazy::Wykonaj(QSqlQuery& zapytanie, const QString& tekst, const QVariantList& wartosci, const char* co) {
     bool wykonane = zapytanie.prepare(tekst);
     if (wykonane) {
-        for (const QVariant& wartosc : wartosci)
-            zapytanie.addBindValue(wartosc);
+        for (const QVariant& wartosc : wartosci) zapytanie.addBindValue(wartosc);
         wykonane = zapytanie.exec() && zapytanie.isActive();
     }
-    if (wykonane)
-        return true;
+    if (wykonane) return true;
     qCWarning(logSerwis).noquote() << co << "failed:" << zapytanie.lastError().text();
     zapytanie.finish();
     conRanking().close();
     return false;
 }
 
-std::optional<KKontoForum> TFBazy::PobierzKontoForum(const QString& login)
-{
-    if (!Polacz())
-        return std::nullopt;
+std::optional<KKontoForum> TFBazy::PobierzKontoForum(const QString& login) {
+    if (!Polacz()) return std::nullopt;
     QSqlQuery dsRanking(conRanking());
     dsRanking.setForwardOnly(true);
     if (!Wykonaj(dsRanking, QStringLiteral("SELECT uid, password, salt FROM mybb_users WHERE username = ?"), {login},
@@ -126,20 +113,16 @@ std::optional<KKontoForum> TFBazy::PobierzKontoForum(const QString& login)
     return konto;
 }
 
-bool TFBazy::UsunOtwarteGry(const QString& login)
-{
-    if (!Polacz())
-        return false;
+bool TFBazy::UsunOtwarteGry(const QString& login) {
+    if (!Polacz()) return false;
     QSqlQuery dsRanking(conRanking());
     return Wykonaj(dsRanking,
                    QStringLiteral("DELETE FROM mj_rooms WHERE username = ? AND koniec = '0000-00-00 00:00:00'"),
                    {login}, "the delete of the open tables");
 }
 
-std::optional<QString> TFBazy::PobierzHasloStolu(const QString& hashStolu)
-{
-    if (!Polacz())
-        return std::nullopt;
+std::optional<QString> TFBazy::PobierzHasloStolu(const QString& hashStolu) {
+    if (!Polacz()) return std::nullopt;
     QSqlQuery dsRanking(conRanking());
     dsRanking.setForwardOnly(true);
     if (!Wykonaj(dsRanking, QStringLiteral("SELECT haslo FROM mj_rooms WHERE hash_stolu = ?"), {hashStolu},
@@ -148,10 +131,8 @@ std::optional<QString> TFBazy::PobierzHasloStolu(const QString& hashStolu)
     return dsRanking.next() ? dsRanking.value(0).toString() : QString();
 }
 
-bool TFBazy::WyslijDaneSerwisStart(const QString& hashStolu, const std::array<KGracz, 4>& gracze)
-{
-    if (hashStolu.isEmpty() || !Polacz())
-        return false;
+bool TFBazy::WyslijDaneSerwisStart(const QString& hashStolu, const std::array<KGracz, 4>& gracze) {
+    if (hashStolu.isEmpty() || !Polacz()) return false;
     QVariantList wartosci;
     for (int i = 0; i < 4; ++i) {
         const KGracz& g = gracze[std::size_t(i)];

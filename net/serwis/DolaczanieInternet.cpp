@@ -14,53 +14,43 @@ namespace {
 
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
 
-void Krok(TFModalOknoProgress& okno, int pozycja, const QString& tresc)
-{
+void Krok(TFModalOknoProgress& okno, int pozycja, const QString& tresc) {
     okno.lTresc->setText(tresc);
     okno.UstawPozycje(pozycja);
     okno.PrzetworzZdarzenia();
 }
 
 // The steps after the progress window is up; it closes whatever they end with.
-WynikDolaczenia Kroki(TFBazy& bazy, const KDolaczanieInternet& d, TFModalOknoProgress& okno)
-{
+WynikDolaczenia Kroki(TFBazy& bazy, const KDolaczanieInternet& d, TFModalOknoProgress& okno) {
     auto odmowa = [&d](WynikDolaczenia wynik, const QString& tekst) {
         PokazKomunikat(0, tekst, d.oknoGlowne);
         return wynik;
     };
-    if (!bazy.Polacz())
-        return odmowa(WynikDolaczenia::BrakPolaczenia, tekstBladSieciSerwisu);
+    if (!bazy.Polacz()) return odmowa(WynikDolaczenia::BrakPolaczenia, tekstBladSieciSerwisu);
     const std::optional<KKontoForum> konto = bazy.PobierzKontoForum(d.login);
-    if (!konto)
-        return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
+    if (!konto) return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
     const KKontoSerwisu odczytane{d.login, konto->uid, konto->haslo};
-    if (d.kontoOdczytane)
-        d.kontoOdczytane(odczytane);
+    if (d.kontoOdczytane) d.kontoOdczytane(odczytane);
     if (konto->haslo != QString::fromStdString(SkrotMD5ZSola(d.hasloGracza.toStdString(), konto->sol.toStdString())))
         return odmowa(WynikDolaczenia::ZlyLogin, tekstZlyLoginSerwisu);
 
     Krok(okno, 30, tekstKrokUsuwanie);
-    if (!bazy.UsunOtwarteGry(d.login))
-        return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
+    if (!bazy.UsunOtwarteGry(d.login)) return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
 
     Krok(okno, 40, tekstKrokHasloStolu);
     const std::optional<QString> hasloStolu = bazy.PobierzHasloStolu(d.hashStolu);
-    if (!hasloStolu)
-        return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
+    if (!hasloStolu) return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
     // A hash with no table reads as an empty digest, which no typed password has.
-    if (*hasloStolu != Skrot(d.hasloStolu))
-        return odmowa(WynikDolaczenia::ZleHasloStolu, tekstZleHasloStolu);
+    if (*hasloStolu != Skrot(d.hasloStolu)) return odmowa(WynikDolaczenia::ZleHasloStolu, tekstZleHasloStolu);
 
     Krok(okno, 90, tekstKrokDolaczanie);
-    if (d.zglosGotowosc)
-        d.zglosGotowosc(odczytane);
+    if (d.zglosGotowosc) d.zglosGotowosc(odczytane);
     return WynikDolaczenia::Gotowy;
 }
 
-} // namespace
+}  // namespace
 
-WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d)
-{
+WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d) {
     if (d.hasloProfilu && !d.hasloProfilu()) {
         PokazKomunikat(0, tekstNieprawidloweHasloProfilu, d.oknoGlowne);
         return WynikDolaczenia::ZleHasloProfilu;
@@ -75,8 +65,7 @@ WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet&
 }
 
 WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
-                                        std::function<void()> zglosGotowoscKlienta)
-{
+                                        std::function<void()> zglosGotowoscKlienta) {
     KDolaczanieInternet d;
     d.login = ustawieniaProfilu.setLoginGracza;
     d.hasloGracza = ustawieniaProfilu.setHasloGracza;
@@ -92,16 +81,13 @@ WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran
         ekran.serwisUserPassword = konto.haslo;
     };
     d.zglosGotowosc = [&zglosGotowoscKlienta](const KKontoSerwisu&) {
-        if (zglosGotowoscKlienta)
-            zglosGotowoscKlienta();
+        if (zglosGotowoscKlienta) zglosGotowoscKlienta();
     };
     return DolaczDoGryInternetowej(bazy, d);
 }
 
-bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel)
-{
-    if (!CzyPytacOHasloPrzyUpublicznianiu(ustawienia))
-        return true;
+bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel) {
+    if (!CzyPytacOHasloPrzyUpublicznianiu(ustawienia)) return true;
     return SprawdzHasloProfilu(ustawienia, plikProfili, ustawienia.setWybranyProfil, wlasciciel);
 }
 

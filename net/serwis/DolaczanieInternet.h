@@ -30,15 +30,15 @@ inline const QString tekstZleHasloStolu = QStringLiteral("Nieprawidłowe hasło 
 struct KKontoSerwisu {
     QString login;
     QString uid;
-    QString haslo;   // the stored salted digest
+    QString haslo;  // the stored salted digest
 };
 
 // What the join needs from the game setup screen and the lobby.
 struct KDolaczanieInternet {
-    QString login;          // the forum login (profile setting 14)
-    QString hasloGracza;    // the digest of the forum password (profile setting 15)
-    QString hashStolu;      // the table hash the host announced
-    QString hasloStolu;     // the table password as typed
+    QString login;                     // the forum login (profile setting 14)
+    QString hasloGracza;               // the digest of the forum password (profile setting 15)
+    QString hashStolu;                 // the table hash the host announced
+    QString hasloStolu;                // the table password as typed
     QWidget* oknoGlowne = nullptr;     // owner of the messages
     QWidget* ekranUstawien = nullptr;  // owner of the progress window
     // The profile-password gate; true when it passes, or passed earlier in this run.

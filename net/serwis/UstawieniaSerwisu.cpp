@@ -10,22 +10,19 @@ namespace {
 
 constexpr const char* kSekcja = "Serwis";
 
-QString Czytaj(const IniFile& ini, const char* klucz, const QString& domyslna)
-{
+QString Czytaj(const IniFile& ini, const char* klucz, const QString& domyslna) {
     return QString::fromStdString(ini.ReadString(kSekcja, klucz, domyslna.toStdString()));
 }
 
 // The option list is split at ";" and each option at its first "=".
 bool BezpiecznaWartosc(const QString& wartosc) { return !wartosc.contains(u';'); }
 
-} // namespace
+}  // namespace
 
-KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik)
-{
+KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik) {
     KWczytaneUstawieniaSerwisu wynik;
     const QFileInfo info(plik);
-    if (!info.exists())
-        return wynik;
+    if (!info.exists()) return wynik;
     if (info.ownerId() != ::geteuid() || info.permissions() & (QFile::WriteGroup | QFile::WriteOther)) {
         wynik.blad = QStringLiteral("%1 may be written by other users; it is not used").arg(plik);
         return wynik;
@@ -51,30 +48,25 @@ KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik)
     return wynik;
 }
 
-QString OpcjePolaczenia(const KUstawieniaSerwisu& u)
-{
+QString OpcjePolaczenia(const KUstawieniaSerwisu& u) {
     QStringList opcje{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(kCzasPolaczenia),
                       QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(kCzasOdczytu),
                       QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(kCzasZapisu)};
     if (!u.gniazdo.isEmpty()) {
-        if (!BezpiecznaWartosc(u.gniazdo))
-            return {};
+        if (!BezpiecznaWartosc(u.gniazdo)) return {};
         opcje << QStringLiteral("UNIX_SOCKET=") + u.gniazdo;
     }
     if (u.tls) {
         const QString ca = u.plikCA.isEmpty() ? QStringLiteral("/etc/ssl/certs/ca-certificates.crt") : u.plikCA;
-        if (!BezpiecznaWartosc(ca))
-            return {};
+        if (!BezpiecznaWartosc(ca)) return {};
         opcje << QStringLiteral("SSL_CA=") + ca;
     }
     return opcje.join(u';');
 }
 
-QString DomyslnyPlikUstawienSerwisu()
-{
+QString DomyslnyPlikUstawienSerwisu() {
     // Before the start-up has found the data folder there is no file to read (and a bare
     // name would be looked for in the working folder).
-    if (sciezki.folderDanych.empty())
-        return {};
+    if (sciezki.folderDanych.empty()) return {};
     return QString::fromStdString((sciezki.folderDanych / kPlikUstawienSerwisu).string());
 }

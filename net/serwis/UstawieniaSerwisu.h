@@ -24,19 +24,19 @@ inline constexpr int kCzasZapisu = 10;
 struct KUstawieniaSerwisu {
     QString host;
     int port = 3306;
-    QString gniazdo;   // a unix socket; when set, host and port are not used
+    QString gniazdo;  // a unix socket; when set, host and port are not used
     QString baza = QStringLiteral("helvarix");
     QString uzytkownik = QStringLiteral("helvarix");
     QString haslo;
     bool tls = false;
-    QString plikCA;    // the authorities TLS trusts; empty for the system's
+    QString plikCA;  // the authorities TLS trusts; empty for the system's
 
     bool CzySkonfigurowany() const { return !host.isEmpty() || !gniazdo.isEmpty(); }
 };
 
 struct KWczytaneUstawieniaSerwisu {
     KUstawieniaSerwisu ustawienia;
-    QString blad;   // why the file was not used; empty when it was (or there is none)
+    QString blad;  // why the file was not used; empty when it was (or there is none)
 };
 
 // Reads the file. A missing file gives settings that are not configured; a file that

@@ -27,18 +27,14 @@
 #include "protokol/Komunikaty.h"
 #include "scoring/KatalogPremii.h"
 
-std::string ObrazStolu(const KRozgrywka& r, const KUstawienia& u)
-{
+std::string ObrazStolu(const KRozgrywka& r, const KUstawienia& u) {
     KRozgrywka kopia = r;
     kopia.czasGry = 0;  // each table's clock runs on its own
     std::string obraz;
-    for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s)
-        obraz += TekstDanychGry(kopia, u, s) + "\n";
-    for (int m : r.martwe)
-        obraz += std::to_string(m) + ",";
+    for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) obraz += TekstDanychGry(kopia, u, s) + "\n";
+    for (int m : r.martwe) obraz += std::to_string(m) + ",";
     obraz += "\notrzymany:" + std::to_string(r.otrzymany) + "\n";
-    for (const KGracz& g : r.gracze)
-        obraz += g.mahjong + "|" + g.riichi + "\n";
+    for (const KGracz& g : r.gracze) obraz += g.mahjong + "|" + g.riichi + "\n";
     return obraz;
 }
 
@@ -90,10 +86,10 @@ struct KKlientStolu : KStol, IZdarzeniaKlienta {
     KGniazdaGry gniazda;
     // Its own thread and event loop, when the harness gives each client one.
     std::unique_ptr<QThread> watek;
-    int indeks = 0;                        // its place among the harness's clients
-    std::atomic<bool> utracony = false;    // the host was lost
-    std::atomic<bool> wypadl = false;      // the harness dropped it
-    std::atomic<bool> koniec = false;      // its hand is over
+    int indeks = 0;                      // its place among the harness's clients
+    std::atomic<bool> utracony = false;  // the host was lost
+    std::atomic<bool> wypadl = false;    // the harness dropped it
+    std::atomic<bool> koniec = false;    // its hand is over
     // Touched on its own thread only.
     int wykonania = 0;      // buffer runs in this hand
     std::size_t ruchy = 0;  // moves run in this hand
@@ -101,13 +97,11 @@ struct KKlientStolu : KStol, IZdarzeniaKlienta {
 
 // Whether the person at the active seat lets the move clock run out: decided from the
 // table alone, so the host and the client, whose tables are equal, decide alike.
-bool CzyCzekaNaCzas(const KRozgrywka& r, const KOpcjeSieci& o)
-{
+bool CzyCzekaNaCzas(const KRozgrywka& r, const KOpcjeSieci& o) {
     return o.czasRuchu > 0 && (r.LiczKamienieMuru() * 7 + r.aktywnyGracz + static_cast<int>(o.ziarno)) % 11 == 0;
 }
 
-bool CzyCzlowiekNaRuchu(const KRozgrywka& r)
-{
+bool CzyCzlowiekNaRuchu(const KRozgrywka& r) {
     const bool licytacja = r.stan == StanRozgrywki::licytacja && r.licytacja.size() < 3;
     return (r.stan == StanRozgrywki::odrzucanie || licytacja) && r.gracze[r.aktywnyGracz].typ == RodzajGracza::czlowiek;
 }
@@ -115,8 +109,7 @@ bool CzyCzlowiekNaRuchu(const KRozgrywka& r)
 // The scripted person's move on its own table: a win when there is one, now and then a
 // kong or a claim, otherwise a pass or the discard of a concealed tile; always one the
 // move validator takes.
-std::string RuchCzlowieka(const KRozgrywka& r, int nr)
-{
+std::string RuchCzlowieka(const KRozgrywka& r, int nr) {
     const int w = r.aktywnyGracz;
     const KGracz& g = r.gracze[w];
     const int mur = r.LiczKamienieMuru();
@@ -132,19 +125,18 @@ std::string RuchCzlowieka(const KRozgrywka& r, int nr)
         }
         return {};
     }
-    if (!g.mozliweMahjongi.empty())
-        return LiniaRuchuKlienta(nr, polecenie::ZGLOS_UKLAD, w, g.mozliweMahjongi.front());
+    if (!g.mozliweMahjongi.empty()) return LiniaRuchuKlienta(nr, polecenie::ZGLOS_UKLAD, w, g.mozliweMahjongi.front());
     if (!g.mozliwePungi.empty() && mur % 2 == 0)
         return LiniaRuchuKlienta(nr, polecenie::LICYTUJ_UKLAD, w, g.mozliwePungi.front());
     if (!g.mozliweChowy.empty() && mur % 3 == 0)
         return LiniaRuchuKlienta(nr, polecenie::ZGLOS_UKLAD, w, g.mozliweChowy.front());
-    return mur % 2 == 0 ? LiniaRuchuKlienta(nr, polecenie::DALEJ, w) : LiniaRuchuKlienta(nr, polecenie::ZGLOS_UKLAD, w, "pas");
+    return mur % 2 == 0 ? LiniaRuchuKlienta(nr, polecenie::DALEJ, w)
+                        : LiniaRuchuKlienta(nr, polecenie::ZGLOS_UKLAD, w, "pas");
 }
 
 class KSymulacja {
 public:
-    explicit KSymulacja(const KOpcjeSieci& o) : o_(o), host_(o.poziomBotow)
-    {
+    explicit KSymulacja(const KOpcjeSieci& o) : o_(o), host_(o.poziomBotow) {
         host_.host.UstawSterownik(&host_.okno);
         host_.host.przedWykonaniem = [this] { PrzedWykonaniem(); };
         host_.host.przyRuchu = [this] {
@@ -166,8 +158,7 @@ public:
         }
     }
 
-    ~KSymulacja()
-    {
+    ~KSymulacja() {
         // each client's sockets go back to this thread before its own ends
         QThread* tutaj = QThread::currentThread();
         for (auto& k : klienci_)
@@ -181,14 +172,11 @@ public:
             }
     }
 
-    KWynikSieci Graj()
-    {
-        if (!Polacz())
-            return std::move(wynik_);
+    KWynikSieci Graj() {
+        if (!Polacz()) return std::move(wynik_);
         QElapsedTimer czas;
         czas.start();
-        for (int p = 0; p < o_.partie && Blad().empty(); ++p)
-            GrajPartie(p);
+        for (int p = 0; p < o_.partie && Blad().empty(); ++p) GrajPartie(p);
         wynik_.sekundy = static_cast<double>(czas.nsecsElapsed()) / 1e9;
         return std::move(wynik_);
     }
@@ -196,29 +184,25 @@ public:
 private:
     // Runs f on the client's thread and waits for it (at once without threads).
     template <class F>
-    void NaWatku(KKlientStolu& k, F&& f)
-    {
+    void NaWatku(KKlientStolu& k, F&& f) {
         if (k.watek && QThread::currentThread() != k.watek.get())
             QMetaObject::invokeMethod(&k.gniazda, std::forward<F>(f), Qt::BlockingQueuedConnection);
         else
             f();
     }
 
-    void UstawBlad(std::string tekst)
-    {
+    void UstawBlad(std::string tekst) {
         std::lock_guard<std::mutex> blokada(mutex_);
         if (wynik_.blad.empty()) wynik_.blad = std::move(tekst);
     }
-    std::string Blad()
-    {
+    std::string Blad() {
         std::lock_guard<std::mutex> blokada(mutex_);
         return wynik_.blad;
     }
 
     // Runs the events until warunek holds; false (and an error) after 20 s of real time.
     template <class F>
-    bool Czekaj(F warunek, const char* co)
-    {
+    bool Czekaj(F warunek, const char* co) {
         QElapsedTimer t;
         t.start();
         while (!warunek()) {
@@ -231,8 +215,7 @@ private:
         return true;
     }
 
-    bool Polacz()
-    {
+    bool Polacz() {
         if (!host_.gniazda.Hostuj(host_.host, o_.port, QHostAddress::LocalHost)) {
             UstawBlad("nie można nasłuchiwać na porcie " + std::to_string(o_.port));
             return false;
@@ -245,8 +228,7 @@ private:
                 k.gniazda.Dolacz(k.klient, QHostAddress::LocalHost, port,
                                  QHostAddress(QStringLiteral("127.0.0.%1").arg(i + 2)));
             });
-            if (!Czekaj([&] { return host_.host.Polaczenia().size() == i + 1; }, "łączenie"))
-                return false;
+            if (!Czekaj([&] { return host_.host.Polaczenia().size() == i + 1; }, "łączenie")) return false;
             bool polaczony = false;
             for (int proba = 0; proba < 1000 && !polaczony; ++proba) {
                 NaWatku(k, [&] { polaczony = k.gniazda.CzyKlientPolaczony(); });
@@ -260,16 +242,14 @@ private:
         return true;
     }
 
-    std::vector<KKlientStolu*> Aktywni()
-    {
+    std::vector<KKlientStolu*> Aktywni() {
         std::vector<KKlientStolu*> a;
         for (auto& k : klienci_)
             if (!k->wypadl && !k->utracony) a.push_back(k.get());
         return a;
     }
 
-    void GrajPartie(int p)
-    {
+    void GrajPartie(int p) {
         partia_ = p;
         UstawZiarnoLosowania(o_.ziarno + static_cast<std::uint32_t>(p));
         KUstawienia& hu = host_.ustawienia;
@@ -308,11 +288,13 @@ private:
             for (KKlientStolu* k : Aktywni())
                 NaWatku(*k, [&] { k->klient.ZglosGotowosc("Gracz " + std::to_string(k->indeks + 1)); });
             const std::size_t ile = Aktywni().size();
-            if (!Czekaj([&] {
-                    std::size_t n = 0;
-                    for (const KGracz& g : hr.gracze) n += g.typ == RodzajGracza::czlowiek;
-                    return n == ile;
-                }, "gotowość"))
+            if (!Czekaj(
+                    [&] {
+                        std::size_t n = 0;
+                        for (const KGracz& g : hr.gracze) n += g.typ == RodzajGracza::czlowiek;
+                        return n == ile;
+                    },
+                    "gotowość"))
                 return;
             host_.stolOtwarty = false;
             for (KGracz& g : hr.gracze)
@@ -335,10 +317,12 @@ private:
             if (!Czekaj([&] { return host_.transferDalej || host_.host.CzyTransferSkonczony(); }, "transfer")) return;
         }
         hu.menuEtap = "rozgrywka";
-        if (!Czekaj([&] {
-                const auto& p = host_.host.Polaczenia();
-                return std::all_of(p.begin(), p.end(), [](const IPolaczenie* c) { return c->czyWGrze; });
-            }, "IN_GAME"))
+        if (!Czekaj(
+                [&] {
+                    const auto& p = host_.host.Polaczenia();
+                    return std::all_of(p.begin(), p.end(), [](const IPolaczenie* c) { return c->czyWGrze; });
+                },
+                "IN_GAME"))
             return;
         wynik_.sekundyTransferu += static_cast<double>(transfer.nsecsElapsed()) / 1e9;
         if (host_.host.Polaczenia().empty()) host_.okno.Graj();
@@ -397,9 +381,11 @@ private:
     }
 
     // The host sends a run: its table now is what every client's must be after it.
-    void PrzedWykonaniem()
-    {
-        KObraz obraz{o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(), Zegar::now(), 0, {},
+    void PrzedWykonaniem() {
+        KObraz obraz{o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(),
+                     Zegar::now(),
+                     0,
+                     {},
                      host_.rekord.stan == StanRozgrywki::mahjong || host_.rekord.stan == StanRozgrywki::gulasz};
         std::lock_guard<std::mutex> blokada(mutex_);
         obrazy_.push_back(std::move(obraz));
@@ -407,8 +393,7 @@ private:
 
     // On the client's thread, after each run of its buffer: the comparison with the host,
     // the measure of the relay, and its person's move when it is the person's turn.
-    void PoWykonaniu(KKlientStolu& k, int ile)
-    {
+    void PoWykonaniu(KKlientStolu& k, int ile) {
         const std::size_t n = static_cast<std::size_t>(k.wykonania++);
         const KRozgrywka& r = k.rekord;
         const std::string obrazKlienta = o_.porownuj ? ObrazStolu(r, k.ustawienia) : std::string();
@@ -432,7 +417,8 @@ private:
             KObraz& obraz = obrazy_[n];
             obraz.ostatni = std::max(obraz.ostatni, teraz);
             if (++obraz.klientow == static_cast<int>(aktywni))
-                wynik_.opoznienia.push_back(std::chrono::duration<double, std::micro>(obraz.ostatni - obraz.wyslany).count());
+                wynik_.opoznienia.push_back(
+                    std::chrono::duration<double, std::micro>(obraz.ostatni - obraz.wyslany).count());
             if (!obraz.koncowy && o_.porownuj) {
                 ++wynik_.porownania;
                 if (obrazKlienta != obraz.tekst && wynik_.blad.empty())
@@ -453,8 +439,7 @@ private:
     }
 
     // The client's person moves, or lets the time run out, when it is its turn.
-    void RuchCzlowiekaKlienta(KKlientStolu& k)
-    {
+    void RuchCzlowiekaKlienta(KKlientStolu& k) {
         const KRozgrywka& r = k.rekord;
         const int miejsce = NrKlientaSieciowegoNaNrGracza(k.ustawienia.siecNumerKlienta);
         if (r.aktywnyGracz != miejsce || !CzyCzlowiekNaRuchu(r) || k.okno.CzyKonczyPartie() ||
@@ -487,7 +472,7 @@ private:
     KHostStolu host_;
     std::vector<std::unique_ptr<KKlientStolu>> klienci_;
     std::atomic<int> partia_ = 0;  // the hand being played
-    std::mutex mutex_;  // the host's pictures and the result, which client threads share
+    std::mutex mutex_;             // the host's pictures and the result, which client threads share
     std::vector<KObraz> obrazy_;
     std::vector<KRuchWyslany> ruchy_;
     KWynikSieci wynik_;
@@ -495,8 +480,7 @@ private:
 
 }  // namespace
 
-KWynikSieci GrajSiec(const KOpcjeSieci& opcje)
-{
+KWynikSieci GrajSiec(const KOpcjeSieci& opcje) {
     KSymulacja s(opcje);
     return s.Graj();
 }

@@ -18,12 +18,12 @@
 struct KOpcjeSieci {
     TypMahjonga reguly = TypMahjonga::chinski;
     PoziomBota poziomBotow = PoziomBota::adept;
-    int partie = 1;             // hands, each a network game of one hand
+    int partie = 1;  // hands, each a network game of one hand
     std::uint32_t ziarno = 1;
-    int klienci = 3;            // 0..3
-    bool ludzie = true;         // the clients' seats are people (else watchers and bots)
-    int czasRuchu = 0;          // the move time; above 0 some people let it run out
-    quint16 port = 0;           // 0: any free port
+    int klienci = 3;     // 0..3
+    bool ludzie = true;  // the clients' seats are people (else watchers and bots)
+    int czasRuchu = 0;   // the move time; above 0 some people let it run out
+    quint16 port = 0;    // 0: any free port
     // The client (0-based) whose connection drops after that many of its buffer runs in
     // the first hand; -1 for none.
     int wypadaKlient = -1;
@@ -35,16 +35,16 @@ struct KOpcjeSieci {
 };
 
 struct KWynikSieci {
-    int partie = 0;               // hands played to their end
-    int porownania = 0;           // tables compared after a buffer run or a hand's end
-    std::string blad;             // the first difference or failure; empty when none
-    double sekundy = 0;           // wall time of the hands
-    double sekundyTransferu = 0;  // of that, the game data transfers
-    std::vector<double> opoznienia;  // EXECUTE_PLAY_BUFFER sent -> run on the last client, in µs
+    int partie = 0;                        // hands played to their end
+    int porownania = 0;                    // tables compared after a buffer run or a hand's end
+    std::string blad;                      // the first difference or failure; empty when none
+    double sekundy = 0;                    // wall time of the hands
+    double sekundyTransferu = 0;           // of that, the game data transfers
+    std::vector<double> opoznienia;        // EXECUTE_PLAY_BUFFER sent -> run on the last client, in µs
     std::vector<double> opoznieniaRuchow;  // a move sent -> run on the last client, in µs
-    int ruchyLudzi = 0;           // moves the people sent
-    int czasyMinely = 0;          // moves the host made for people out of time
-    int wypadli = 0;              // clients replaced by a bot mid-hand
+    int ruchyLudzi = 0;                    // moves the people sent
+    int czasyMinely = 0;                   // moves the host made for people out of time
+    int wypadli = 0;                       // clients replaced by a bot mid-hand
 };
 
 KWynikSieci GrajSiec(const KOpcjeSieci& opcje);

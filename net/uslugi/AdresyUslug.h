@@ -8,10 +8,10 @@
 #include <QUrl>
 
 struct KAdresyUslug {
-    QString komunikaty;        // "Komunikaty": the news list
-    QString stronaKomunikatow; // "StronaKomunikatow": the news page (HTTPS by default)
-    QString chat;              // "Chat": the chat page
-    QString aktualizacje;      // "Aktualizacje": the version query
+    QString komunikaty;         // "Komunikaty": the news list
+    QString stronaKomunikatow;  // "StronaKomunikatow": the news page (HTTPS by default)
+    QString chat;               // "Chat": the chat page
+    QString aktualizacje;       // "Aktualizacje": the version query
 };
 
 // The news flags file: "settings.ini" in the player's folder (one level above "dane").

@@ -10,21 +10,18 @@ namespace fs = std::filesystem;
 
 KPodmianaProgramu::KPodmianaProgramu(fs::path program) : program_(std::move(program)) {}
 
-fs::path KPodmianaProgramu::Kopia() const
-{
+fs::path KPodmianaProgramu::Kopia() const {
     fs::path kopia = program_;
     kopia += "_bcp";
     return kopia;
 }
 
-bool KPodmianaProgramu::CzyMoznaPodmienic() const
-{
+bool KPodmianaProgramu::CzyMoznaPodmienic() const {
     const std::string folder = Folder().string();
     return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-bool KPodmianaProgramu::Przygotuj(const ZdarzeniePostepu& postep, std::string& blad)
-{
+bool KPodmianaProgramu::Przygotuj(const ZdarzeniePostepu& postep, std::string& blad) {
     std::error_code kod;
     fs::remove_all(Poczekalnia(), kod);
     try {
@@ -36,8 +33,8 @@ bool KPodmianaProgramu::Przygotuj(const ZdarzeniePostepu& postep, std::string& b
         return false;
     }
     // The update's own working names may not come from the archive.
-    for (const fs::path& nazwa : {Poczekalnia().filename(), Odlozone().filename(), Archiwum().filename(),
-                                  Kopia().filename()})
+    for (const fs::path& nazwa :
+         {Poczekalnia().filename(), Odlozone().filename(), Archiwum().filename(), Kopia().filename()})
         if (fs::exists(fs::symlink_status(Poczekalnia() / nazwa, kod))) {
             blad = "Archiwum zawiera niedozwoloną nazwę: " + nazwa.string();
             fs::remove_all(Poczekalnia(), kod);
@@ -59,14 +56,13 @@ struct KPrzeniesienie {
     fs::path odlozony;
 };
 
-} // namespace
+}  // namespace
 
-bool KPodmianaProgramu::Podmien(std::string& blad)
-{
+bool KPodmianaProgramu::Podmien(std::string& blad) {
     std::error_code kod;
     std::vector<fs::path> pliki;
-    for (auto it = fs::recursive_directory_iterator(Poczekalnia(), kod); !kod && it != fs::recursive_directory_iterator();
-         it.increment(kod))
+    for (auto it = fs::recursive_directory_iterator(Poczekalnia(), kod);
+         !kod && it != fs::recursive_directory_iterator(); it.increment(kod))
         if (it->is_regular_file(kod) && it->path() != Poczekalnia() / program_.filename())
             pliki.push_back(fs::relative(it->path(), Poczekalnia()));
     if (kod) {
@@ -89,20 +85,16 @@ bool KPodmianaProgramu::Podmien(std::string& blad)
     const auto przenies = [&](const fs::path& zrodlo, const fs::path& cel, const fs::path& wzgledna) {
         KPrzeniesienie krok{cel, {}};
         fs::create_directories(cel.parent_path(), kod);
-        if (kod)
-            return false;
+        if (kod) return false;
         if (fs::exists(fs::symlink_status(cel, kod))) {
             krok.odlozony = Odlozone() / wzgledna;
             fs::create_directories(krok.odlozony.parent_path(), kod);
-            if (!kod)
-                fs::rename(cel, krok.odlozony, kod);
-            if (kod)
-                return false;
+            if (!kod) fs::rename(cel, krok.odlozony, kod);
+            if (kod) return false;
         }
         fs::rename(zrodlo, cel, kod);
         if (kod) {
-            if (!krok.odlozony.empty())
-                fs::rename(krok.odlozony, cel, kod);
+            if (!krok.odlozony.empty()) fs::rename(krok.odlozony, cel, kod);
             return false;
         }
         zrobione.push_back(krok);
@@ -118,8 +110,9 @@ bool KPodmianaProgramu::Podmien(std::string& blad)
     if (ok) {
         fs::rename(Poczekalnia() / program_.filename(), program_, kod);
         if (!kod)
-            fs::permissions(program_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                          fs::perms::others_read | fs::perms::others_exec,
+            fs::permissions(program_,
+                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec,
                             fs::perm_options::replace, kod);
         if (kod) {
             blad = "Nie można zapisać pliku programu: " + kod.message();
@@ -131,8 +124,7 @@ bool KPodmianaProgramu::Podmien(std::string& blad)
         std::error_code pomijany;
         for (auto it = zrobione.rbegin(); it != zrobione.rend(); ++it) {
             fs::remove(it->cel, pomijany);
-            if (!it->odlozony.empty())
-                fs::rename(it->odlozony, it->cel, pomijany);
+            if (!it->odlozony.empty()) fs::rename(it->odlozony, it->cel, pomijany);
         }
         fs::rename(Kopia(), program_, pomijany);
         Posprzataj();
@@ -143,8 +135,7 @@ bool KPodmianaProgramu::Podmien(std::string& blad)
     return true;
 }
 
-void KPodmianaProgramu::Posprzataj() const
-{
+void KPodmianaProgramu::Posprzataj() const {
     std::error_code kod;
     fs::remove_all(Poczekalnia(), kod);
     fs::remove_all(Odlozone(), kod);

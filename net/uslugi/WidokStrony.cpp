@@ -12,14 +12,12 @@
 #include <QWebEngineView>
 #endif
 
-KWidokStrony::KWidokStrony(QWidget* rodzic) : QWidget(rodzic)
-{
+KWidokStrony::KWidokStrony(QWidget* rodzic) : QWidget(rodzic) {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
 }
 
-bool KWidokStrony::CzyPrzegladarka()
-{
+bool KWidokStrony::CzyPrzegladarka() {
 #ifdef QUORVANE_WEBENGINE
     return geteuid() != 0 || qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
 #else
@@ -27,8 +25,7 @@ bool KWidokStrony::CzyPrzegladarka()
 #endif
 }
 
-void KWidokStrony::UtworzWidok()
-{
+void KWidokStrony::UtworzWidok() {
     przegladarka_ = CzyPrzegladarka();
 #ifdef QUORVANE_WEBENGINE
     if (przegladarka_) {
@@ -53,16 +50,14 @@ void KWidokStrony::UtworzWidok()
     setFocusProxy(widok_);
 }
 
-void KWidokStrony::Otworz(const QUrl& adres)
-{
+void KWidokStrony::Otworz(const QUrl& adres) {
     adres_ = adres;
     if (!adres.isValid()) {
         delete widok_;
         widok_ = nullptr;
         return;
     }
-    if (widok_ == nullptr)
-        UtworzWidok();
+    if (widok_ == nullptr) UtworzWidok();
 #ifdef QUORVANE_WEBENGINE
     if (przegladarka_) {
         static_cast<QWebEngineView*>(widok_)->load(adres);
@@ -72,24 +67,19 @@ void KWidokStrony::Otworz(const QUrl& adres)
     auto* widok = static_cast<QTextBrowser*>(widok_);
     widok->clear();
     const std::optional<QByteArray> tresc = PobierzTresc(adres);
-    if (tresc)
-        widok->setHtml(QString::fromUtf8(*tresc));
+    if (tresc) widok->setHtml(QString::fromUtf8(*tresc));
     emit zaladowano(tresc.has_value());
 }
 
-QString KWidokStrony::Tytul() const
-{
-    if (widok_ == nullptr)
-        return {};
+QString KWidokStrony::Tytul() const {
+    if (widok_ == nullptr) return {};
 #ifdef QUORVANE_WEBENGINE
-    if (przegladarka_)
-        return static_cast<QWebEngineView*>(widok_)->title();
+    if (przegladarka_) return static_cast<QWebEngineView*>(widok_)->title();
 #endif
     return static_cast<QTextBrowser*>(widok_)->documentTitle();
 }
 
-bool KWidokStrony::CzyMaFokus() const
-{
+bool KWidokStrony::CzyMaFokus() const {
     const QWidget* fokus = QApplication::focusWidget();
     return widok_ != nullptr && fokus != nullptr && (fokus == widok_ || widok_->isAncestorOf(fokus));
 }

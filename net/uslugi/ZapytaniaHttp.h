@@ -15,8 +15,7 @@ class QNetworkReply;
 
 // The body of a successful GET; nothing on any failure (no address, no connection, an
 // error status, no complete answer within the time, a body over 4 MiB).
-std::optional<QByteArray> PobierzTresc(const QUrl& adres,
-                                       std::chrono::milliseconds czas = std::chrono::seconds(5));
+std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseconds czas = std::chrono::seconds(5));
 
 enum class WynikPobrania { pobrano, blad, przerwano };
 

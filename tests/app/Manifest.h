@@ -6,9 +6,9 @@
 #include <QString>
 
 struct ObrazZManifestu {
-  QString folder, nazwa, rodzaj, rysunek;
-  QSize rozmiar;
-  QString Plik() const;  // file name with its extension
+    QString folder, nazwa, rodzaj, rysunek;
+    QSize rozmiar;
+    QString Plik() const;  // file name with its extension
 };
 
 QList<ObrazZManifestu> ObrazyZManifestu();

@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 // The file's bytes; empty when it cannot be read.
-inline QByteArray Czytaj(const QString& plik)
-{
+inline QByteArray Czytaj(const QString& plik) {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline void Zapisz(const QString& plik, const QByteArray& tresc)
-{
+inline void Zapisz(const QString& plik, const QByteArray& tresc) {
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(tresc);

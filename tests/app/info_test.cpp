@@ -15,14 +15,12 @@ struct InfoTest : ::testing::Test {
     TFInfo okno;
     std::vector<QUrl> otwarte;
 
-    InfoTest()
-    {
+    InfoTest() {
         okno.otworzAdres = [this](const QUrl& adres) { otwarte.push_back(adres); };
     }
 };
 
-TEST_F(InfoTest, ALinkOpensItsCaptionOverHttp)
-{
+TEST_F(InfoTest, ALinkOpensItsCaptionOverHttp) {
     okno.Pokaz();
     QTest::mouseClick(okno.Label1, Qt::LeftButton);
     QTest::mouseClick(okno.Label2, Qt::RightButton);
@@ -34,8 +32,7 @@ TEST_F(InfoTest, ALinkOpensItsCaptionOverHttp)
     EXPECT_EQ(okno.Label2->pos(), QPoint(371, 657));
 }
 
-TEST_F(InfoTest, TheCloseButtonHoversAndCloses)
-{
+TEST_F(InfoTest, TheCloseButtonHoversAndCloses) {
     okno.Pokaz();
     EXPECT_EQ(okno.pZamknij->NazwaObrazu(), "pZamknijUp");
     QEnterEvent wejscie(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -48,8 +45,7 @@ TEST_F(InfoTest, TheCloseButtonHoversAndCloses)
     EXPECT_EQ(okno.pZamknij->NazwaObrazu(), "pZamknijUp");
 }
 
-TEST_F(InfoTest, EnterAndEscCloseTheWindowOtherKeysDoNot)
-{
+TEST_F(InfoTest, EnterAndEscCloseTheWindowOtherKeysDoNot) {
     const struct {
         Qt::Key klawisz;
         bool zamyka;
@@ -66,15 +62,13 @@ TEST_F(InfoTest, EnterAndEscCloseTheWindowOtherKeysDoNot)
 
 namespace {
 
-double Luminancja(QColor k)
-{
+double Luminancja(QColor k) {
     auto kanal = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * kanal(k.redF()) + 0.7152 * kanal(k.greenF()) + 0.0722 * kanal(k.blueF());
 }
 
 // The mean colour of the background picture under a rectangle of the window.
-QColor TloPod(const TFInfo& okno, QRect miejsce)
-{
+QColor TloPod(const TFInfo& okno, QRect miejsce) {
     const QImage tlo = okno.paMain->pixmap().toImage().scaled(okno.size());
     double r = 0, g = 0, b = 0;
     int n = 0;
@@ -86,15 +80,13 @@ QColor TloPod(const TFInfo& okno, QRect miejsce)
     return QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
 }
 
-} // namespace
+}  // namespace
 
-TEST_F(InfoTest, EveryTextReadsAgainstThePageBehindIt)
-{
+TEST_F(InfoTest, EveryTextReadsAgainstThePageBehindIt) {
     okno.Pokaz();
     int sprawdzone = 0;
     for (const QLabel* napis : okno.findChildren<QLabel*>()) {
-        if (napis == okno.paMain || napis->text().isEmpty())
-            continue;
+        if (napis == okno.paMain || napis->text().isEmpty()) continue;
         const QColor kolor = napis->palette().color(QPalette::WindowText);
         const double a = Luminancja(kolor), b = Luminancja(TloPod(okno, napis->geometry()));
         const double kontrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
@@ -104,8 +96,7 @@ TEST_F(InfoTest, EveryTextReadsAgainstThePageBehindIt)
     EXPECT_GE(sprawdzone, 8);
 }
 
-TEST_F(InfoTest, TheNewsLineStandsOnOneLineBeforeItsLink)
-{
+TEST_F(InfoTest, TheNewsLineStandsOnOneLineBeforeItsLink) {
     okno.Pokaz();
     const auto* sprawdz = okno.findChild<QLabel*>("lSprawdz");
     ASSERT_NE(sprawdz, nullptr);
@@ -114,6 +105,6 @@ TEST_F(InfoTest, TheNewsLineStandsOnOneLineBeforeItsLink)
     EXPECT_LE(szerokosc, sprawdz->contentsRect().width());
     EXPECT_LT(sprawdz->geometry().right() - 0, okno.Label1->geometry().left() + 1);
     // the link's line and the heading's line overlap in height: one line, side by side
-    EXPECT_TRUE(sprawdz->geometry().top() < okno.Label1->geometry().bottom()
-                && okno.Label1->geometry().top() < sprawdz->geometry().bottom());
+    EXPECT_TRUE(sprawdz->geometry().top() < okno.Label1->geometry().bottom() &&
+                okno.Label1->geometry().top() < sprawdz->geometry().bottom());
 }

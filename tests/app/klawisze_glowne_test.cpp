@@ -5,6 +5,7 @@
 namespace {
 
 TEST(KlawiszeGlowne, KlawiszeStolu) {
+    // clang-format off
     const std::pair<int, std::optional<KlawiszStolu>> przypadki[] = {
         {Qt::Key_Escape, KlawiszStolu::esc}, {Qt::Key_U, KlawiszStolu::u},         {Qt::Key_W, KlawiszStolu::w},
         {Qt::Key_Space, KlawiszStolu::spacja}, {Qt::Key_C, KlawiszStolu::c},       {Qt::Key_P, KlawiszStolu::p},
@@ -13,6 +14,7 @@ TEST(KlawiszeGlowne, KlawiszeStolu) {
         {Qt::Key_Right, KlawiszStolu::prawo}, {Qt::Key_I, std::nullopt},           {Qt::Key_F1, std::nullopt},
         {Qt::Key_Up, std::nullopt},          {Qt::Key_A, std::nullopt},
     };
+    // clang-format on
     for (const auto& [klawisz, oczekiwany] : przypadki) EXPECT_EQ(KlawiszStoluQt(klawisz), oczekiwany) << klawisz;
 }
 

@@ -5,12 +5,12 @@
 #include "Pictures.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  TFPictures store;
-  FPictures = &store;
-  const int wynik = RUN_ALL_TESTS();
-  FPictures = nullptr;
-  return wynik;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    TFPictures store;
+    FPictures = &store;
+    const int wynik = RUN_ALL_TESTS();
+    FPictures = nullptr;
+    return wynik;
 }

@@ -7,8 +7,7 @@
 #include "ObrazPrzyPokazaniu.h"
 #include "Zasoby.h"
 
-TEST(ObrazPrzyPokazaniu, ThePictureArrivesWithTheFirstShowAndStays)
-{
+TEST(ObrazPrzyPokazaniu, ThePictureArrivesWithTheFirstShowAndStays) {
     const QString plik = SciezkaZasobu("screens", "TFInfo_paMain.jpg");
     QWidget okno;
     auto* tlo = new QLabel(&okno);

@@ -16,8 +16,7 @@ struct OknoHelpTest : ::testing::Test {
     TFOknoHelp okno;
     std::vector<QUrl> otwarte;
 
-    OknoHelpTest()
-    {
+    OknoHelpTest() {
         okno.folderProgramu = QUORVANE_SOURCE_DIR;
         okno.otworzAdres = [this](const QUrl& adres) { otwarte.push_back(adres); };
     }
@@ -26,16 +25,14 @@ struct OknoHelpTest : ::testing::Test {
     void Kliknij(const QString& adres) { emit okno.WebBrowser->anchorClicked(QUrl(adres)); }
 };
 
-TEST_F(OknoHelpTest, ShowingOpensTheFirstPageFromTheProgramFolder)
-{
+TEST_F(OknoHelpTest, ShowingOpensTheFirstPageFromTheProgramFolder) {
     okno.Pokaz();
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(okno.WebBrowser->source(), QUrl::fromLocalFile(QString(QUORVANE_SOURCE_DIR) + "/help/index.html"));
     EXPECT_EQ(okno.WebBrowser->documentTitle(), "Quorvane - pomoc");
 }
 
-TEST_F(OknoHelpTest, LocalLinksStayInTheWindowAndEveryShowingStartsAgain)
-{
+TEST_F(OknoHelpTest, LocalLinksStayInTheWindowAndEveryShowingStartsAgain) {
     okno.Pokaz();
     Kliknij("zasady.html");
     EXPECT_EQ(Strona(), "zasady.html");
@@ -52,8 +49,7 @@ TEST_F(OknoHelpTest, LocalLinksStayInTheWindowAndEveryShowingStartsAgain)
     EXPECT_EQ(Strona(), "index.html");
 }
 
-TEST_F(OknoHelpTest, WebAddressesGoToTheSystemBrowser)
-{
+TEST_F(OknoHelpTest, WebAddressesGoToTheSystemBrowser) {
     okno.Pokaz();
     for (const char* adres : {"http://example.org/a", "https://example.org/b", "mailto:gracz@example.org"}) {
         otwarte.clear();
@@ -64,13 +60,15 @@ TEST_F(OknoHelpTest, WebAddressesGoToTheSystemBrowser)
     }
 }
 
-TEST_F(OknoHelpTest, EnterAndEscCloseTheWindowOtherKeysDoNot)
-{
+TEST_F(OknoHelpTest, EnterAndEscCloseTheWindowOtherKeysDoNot) {
     const struct {
         Qt::Key klawisz;
         bool zamyka;
-    } przypadki[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, true},
-                     {Qt::Key_Space, false}, {Qt::Key_A, false}};
+    } przypadki[] = {{Qt::Key_Return, true},
+                     {Qt::Key_Enter, true},
+                     {Qt::Key_Escape, true},
+                     {Qt::Key_Space, false},
+                     {Qt::Key_A, false}};
     for (const auto& p : przypadki) {
         okno.Pokaz();
         QTest::keyClick(&okno, p.klawisz);
@@ -78,8 +76,7 @@ TEST_F(OknoHelpTest, EnterAndEscCloseTheWindowOtherKeysDoNot)
     }
 }
 
-TEST_F(OknoHelpTest, TheCornerClosesTheWindowOnlyWithTheLeftButton)
-{
+TEST_F(OknoHelpTest, TheCornerClosesTheWindowOnlyWithTheLeftButton) {
     okno.Pokaz();
     QTest::mouseClick(okno.imgRogGorny, Qt::RightButton);
     EXPECT_TRUE(okno.isVisible());
@@ -87,8 +84,7 @@ TEST_F(OknoHelpTest, TheCornerClosesTheWindowOnlyWithTheLeftButton)
     EXPECT_FALSE(okno.isVisible());
 }
 
-TEST_F(OknoHelpTest, TheFrameFollowsTheWindowsWidth)
-{
+TEST_F(OknoHelpTest, TheFrameFollowsTheWindowsWidth) {
     okno.Pokaz();
     for (int szerokosc : {957, 700, 1200}) {
         okno.resize(szerokosc, 644);
@@ -101,8 +97,7 @@ TEST_F(OknoHelpTest, TheFrameFollowsTheWindowsWidth)
     }
 }
 
-TEST_F(OknoHelpTest, MissingPagesSayWhereTheyWereLookedFor)
-{
+TEST_F(OknoHelpTest, MissingPagesSayWhereTheyWereLookedFor) {
     QTemporaryDir pusty;
     okno.folderProgramu = pusty.path();
     okno.Pokaz();

@@ -27,8 +27,7 @@ using AkcjaDialogu = std::function<void(TFModalOknoDodajGracza&)>;
 
 // Fills the dialog's fields and presses Enter in the name field.
 AkcjaDialogu Wpisz(const QString& nazwa, const QString& haslo1 = {}, const QString& haslo2 = {},
-                   const QString& login = {}, const QString& haslo = {})
-{
+                   const QString& login = {}, const QString& haslo = {}) {
     return [=](TFModalOknoDodajGracza& d) {
         d.edNazwa->setText(nazwa);
         d.edHasloProfilu->setText(haslo1);
@@ -47,8 +46,8 @@ protected:
     QWidget glowne;
     TFOknoNowyGracz* okno = nullptr;
     QStringList komunikaty;
-    QList<int> odpowiedzi;    // answers to the message boxes, in order; OK when none is left
-    QStringList hasla;        // answers to the password prompt, in order
+    QList<int> odpowiedzi;  // answers to the message boxes, in order; OK when none is left
+    QStringList hasla;      // answers to the password prompt, in order
     int pytaniaOHaslo = 0;
     QTimer zegar;
     AkcjaDialogu akcja;
@@ -62,8 +61,7 @@ protected:
                                    return hasla.isEmpty() ? QString() : hasla.takeFirst();
                                }};
 
-    void SetUp() override
-    {
+    void SetUp() override {
         sciezki.plikProfili = plik.toStdString();
         sciezki.plikUstawien = ini.toStdString();
         ustawieniaProfilu = KUstawieniaProfilu{};
@@ -76,45 +74,39 @@ protected:
             ASSERT_NE(d, nullptr);
             ++dialogi;
             akcja(*d);
-            if (d->isVisible())
-                d->pAnulujClick();
+            if (d->isVisible()) d->pAnulujClick();
         });
     }
 
     void TearDown() override { sciezki = {}; }
 
-    void GdyDialog(AkcjaDialogu a)
-    {
+    void GdyDialog(AkcjaDialogu a) {
         akcja = std::move(a);
         zegar.start();
     }
 
-    void Dodaj(const QString& nazwa, const QString& hasloProfilu = {})
-    {
-        ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu(nazwa, "login-" + nazwa, Skrot("forum"), Skrot(hasloProfilu))),
-                  WynikZmiany::Zapisano);
+    void Dodaj(const QString& nazwa, const QString& hasloProfilu = {}) {
+        ASSERT_EQ(
+            DodajProfil(plik, UstawieniaNowegoProfilu(nazwa, "login-" + nazwa, Skrot("forum"), Skrot(hasloProfilu))),
+            WynikZmiany::Zapisano);
     }
 
-    void Pokaz()
-    {
+    void Pokaz() {
         glowne.show();
         okno->show();
         komunikaty.clear();
     }
 
-    QStringList Wiersze() const
-    {
+    QStringList Wiersze() const {
         QStringList w;
-        for (int r = 0; r < okno->sgGracze->rowCount(); ++r)
-            w << okno->sgGracze->item(r, 0)->text();
+        for (int r = 0; r < okno->sgGracze->rowCount(); ++r) w << okno->sgGracze->item(r, 0)->text();
         return w;
     }
 
     void Klawisz(int klawisz) { QTest::keyClick(okno->sgGracze, Qt::Key(klawisz)); }
 };
 
-TEST_F(OknoNowyGracz, BezProfiliTylkoNowyIPowrot)
-{
+TEST_F(OknoNowyGracz, BezProfiliTylkoNowyIPowrot) {
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("x", "", "", "")), WynikZmiany::Zapisano);
     ASSERT_EQ(UsunProfil(plik, "x"), WynikZmiany::Zapisano);
     Pokaz();
@@ -125,8 +117,7 @@ TEST_F(OknoNowyGracz, BezProfiliTylkoNowyIPowrot)
     EXPECT_EQ(okno->pUsun->NazwaObrazu(), "pUsunDisable");
     EXPECT_EQ(okno->pNowy->NazwaObrazu(), "pNowyUp");
 
-    for (int k : {Qt::Key_F2, Qt::Key_Delete})
-        Klawisz(k);
+    for (int k : {Qt::Key_F2, Qt::Key_Delete}) Klawisz(k);
     okno->pWybierzClick();
     EXPECT_EQ(pytaniaOHaslo, 0);
     EXPECT_TRUE(komunikaty.isEmpty());
@@ -139,8 +130,7 @@ TEST_F(OknoNowyGracz, BezProfiliTylkoNowyIPowrot)
     EXPECT_FALSE(okno->isVisible());
 }
 
-TEST_F(OknoNowyGracz, NowyProfilZapisanyNieWybrany)
-{
+TEST_F(OknoNowyGracz, NowyProfilZapisanyNieWybrany) {
     Dodaj("Ala");
     Pokaz();
     GdyDialog(Wpisz("Łódź-2", "a_b!", "a_b!", "jan", "forumowe"));
@@ -155,8 +145,7 @@ TEST_F(OknoNowyGracz, NowyProfilZapisanyNieWybrany)
     EXPECT_EQ(ustawieniaProfilu.setWybranyProfil, "");
 }
 
-TEST_F(OknoNowyGracz, NowyBezHaslaMaSkrotPustegoTekstu)
-{
+TEST_F(OknoNowyGracz, NowyBezHaslaMaSkrotPustegoTekstu) {
     Pokaz();
     GdyDialog(Wpisz("Ola"));
     okno->pNowyClick();
@@ -165,8 +154,7 @@ TEST_F(OknoNowyGracz, NowyBezHaslaMaSkrotPustegoTekstu)
     EXPECT_EQ(profil.at(usHasloGracza), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-TEST_F(OknoNowyGracz, NowyOIstniejacejNazwieLubAnulowanyNieZmieniaPliku)
-{
+TEST_F(OknoNowyGracz, NowyOIstniejacejNazwieLubAnulowanyNieZmieniaPliku) {
     Dodaj("Ala");
     const QByteArray przed = Czytaj(plik);
     Pokaz();
@@ -184,8 +172,7 @@ TEST_F(OknoNowyGracz, NowyOIstniejacejNazwieLubAnulowanyNieZmieniaPliku)
     EXPECT_EQ(Czytaj(plik), przed);
 }
 
-TEST_F(OknoNowyGracz, NowyNaUszkodzonymPlikuNicNieZapisuje)
-{
+TEST_F(OknoNowyGracz, NowyNaUszkodzonymPlikuNicNieZapisuje) {
     Dodaj("Ala");
     Pokaz();
     QFile f(plik);
@@ -198,8 +185,7 @@ TEST_F(OknoNowyGracz, NowyNaUszkodzonymPlikuNicNieZapisuje)
     EXPECT_EQ(Czytaj(plik), "<gracze><gracz><nazwa>Ala");
 }
 
-TEST_F(OknoNowyGracz, EdycjaWybranegoZmieniaNazweIZachowujeHasla)
-{
+TEST_F(OknoNowyGracz, EdycjaWybranegoZmieniaNazweIZachowujeHasla) {
     Dodaj("Ala", "tajne");
     Dodaj("Bob");
     ASSERT_TRUE(ZapiszWybranyProfil(ini, "Ala"));
@@ -229,8 +215,7 @@ TEST_F(OknoNowyGracz, EdycjaWybranegoZmieniaNazweIZachowujeHasla)
     EXPECT_EQ(okno->sgGracze->currentRow(), 0);
 }
 
-TEST_F(OknoNowyGracz, EdycjaCzyszczacaHasloZnosiPytanie)
-{
+TEST_F(OknoNowyGracz, EdycjaCzyszczacaHasloZnosiPytanie) {
     Dodaj("Ala", "tajne");
     Pokaz();
     hasla = {"tajne"};
@@ -249,8 +234,7 @@ TEST_F(OknoNowyGracz, EdycjaCzyszczacaHasloZnosiPytanie)
     EXPECT_EQ(dialogi, 2);
 }
 
-TEST_F(OknoNowyGracz, EdycjaOdmowiona)
-{
+TEST_F(OknoNowyGracz, EdycjaOdmowiona) {
     Dodaj("Ala", "tajne");
     Dodaj("Bob");
     const QByteArray przed = Czytaj(plik);
@@ -268,8 +252,7 @@ TEST_F(OknoNowyGracz, EdycjaOdmowiona)
     EXPECT_EQ(Czytaj(plik), przed);
 }
 
-TEST_F(OknoNowyGracz, UsuniecieWybranegoCzysciWybor)
-{
+TEST_F(OknoNowyGracz, UsuniecieWybranegoCzysciWybor) {
     Dodaj("Ala");
     Dodaj("Bob");
     ASSERT_TRUE(ZapiszWybranyProfil(ini, "Bob"));
@@ -290,8 +273,7 @@ TEST_F(OknoNowyGracz, UsuniecieWybranegoCzysciWybor)
     EXPECT_EQ(ustawieniaProfilu.setWybranyProfil, "");
 }
 
-TEST_F(OknoNowyGracz, UsuniecieInnegoZostawiaWybor)
-{
+TEST_F(OknoNowyGracz, UsuniecieInnegoZostawiaWybor) {
     Dodaj("Ala", "tajne");
     Dodaj("Bob");
     ASSERT_TRUE(ZapiszWybranyProfil(ini, "Bob"));
@@ -307,8 +289,7 @@ TEST_F(OknoNowyGracz, UsuniecieInnegoZostawiaWybor)
     EXPECT_TRUE(CzyPytacOHasloPrzyUpublicznianiu(ustawieniaProfilu));
 }
 
-TEST_F(OknoNowyGracz, WyborZapisujeIZamyka)
-{
+TEST_F(OknoNowyGracz, WyborZapisujeIZamyka) {
     Dodaj("Ala", "tajne");
     Dodaj("Bob");
     Pokaz();
@@ -333,10 +314,8 @@ TEST_F(OknoNowyGracz, WyborZapisujeIZamyka)
     EXPECT_FALSE(okno->isVisible());
 }
 
-TEST_F(OknoNowyGracz, PrzewijaniePoJednymWierszu)
-{
-    for (int n = 1; n <= 13; ++n)
-        Dodaj(QString("Gracz%1").arg(n));
+TEST_F(OknoNowyGracz, PrzewijaniePoJednymWierszu) {
+    for (int n = 1; n <= 13; ++n) Dodaj(QString("Gracz%1").arg(n));
     Pokaz();
     okno->pScrollDownClick();
     EXPECT_EQ(okno->GornyWiersz(), 0);
@@ -361,8 +340,7 @@ TEST_F(OknoNowyGracz, PrzewijaniePoJednymWierszu)
     }
 }
 
-TEST_F(OknoNowyGracz, NajechanieNaPrzyciski)
-{
+TEST_F(OknoNowyGracz, NajechanieNaPrzyciski) {
     Pokaz();
     emit okno->pEdytuj->entered();
     EXPECT_EQ(okno->pEdytuj->NazwaObrazu(), "pEdytujDisable");
@@ -377,8 +355,7 @@ TEST_F(OknoNowyGracz, NajechanieNaPrzyciski)
     EXPECT_EQ(okno->pEdytuj->NazwaObrazu(), "pEdytujDown");
 }
 
-TEST_F(OknoNowyGracz, UszkodzonyPlikPrzyPokazaniuZachowujeListe)
-{
+TEST_F(OknoNowyGracz, UszkodzonyPlikPrzyPokazaniuZachowujeListe) {
     Dodaj("Ala");
     Pokaz();
     QFile f(plik);
@@ -400,8 +377,7 @@ protected:
     TFModalOknoDodajGracza d{nullptr};
 };
 
-TEST_F(DialogGracza, UkladPrzyciskow)
-{
+TEST_F(DialogGracza, UkladPrzyciskow) {
     d.Inicjuj(1, "", 0, "");
     EXPECT_EQ(d.pOk->geometry(), QRect(104, 152, 28, 14));
     EXPECT_EQ(d.pAnuluj->geometry(), QRect(148, 151, 83, 15));
@@ -411,8 +387,7 @@ TEST_F(DialogGracza, UkladPrzyciskow)
     EXPECT_TRUE(sam.pAnuluj->isHidden());
 }
 
-TEST_F(DialogGracza, RegulyNazwyIHasel)
-{
+TEST_F(DialogGracza, RegulyNazwyIHasel) {
     const struct {
         const char* nazwa;
         const char* haslo1;
@@ -441,14 +416,12 @@ TEST_F(DialogGracza, RegulyNazwyIHasel)
         okno.pOkClick();
         EXPECT_EQ(komunikaty.join("|"), QString::fromUtf8(w.komunikat)) << w.nazwa;
         EXPECT_EQ(okno.wynik, w.zamkniety ? 0 : 1) << w.nazwa;
-        if (w.zamkniety)
-            EXPECT_EQ(okno.nazwa, QString::fromUtf8(w.nazwa).trimmed()) << w.nazwa;
+        if (w.zamkniety) EXPECT_EQ(okno.nazwa, QString::fromUtf8(w.nazwa).trimmed()) << w.nazwa;
     }
 }
 
 // A name of blanks only leaves OK disabled, as an empty one does.
-TEST_F(DialogGracza, NazwaZeSpacjiNieWlaczaOk)
-{
+TEST_F(DialogGracza, NazwaZeSpacjiNieWlaczaOk) {
     d.Inicjuj(1, "", 0, "");
     d.show();
     QTest::keyClicks(d.edNazwa, "   ");
@@ -459,8 +432,7 @@ TEST_F(DialogGracza, NazwaZeSpacjiNieWlaczaOk)
 }
 
 // Characters the profiles file cannot hold leave every field as they come, pasted or typed.
-TEST_F(DialogGracza, ZnakiSpozaXmlZnikajaZPol)
-{
+TEST_F(DialogGracza, ZnakiSpozaXmlZnikajaZPol) {
     d.Inicjuj(1, "", 0, "");
     const QString zly = QString("A") + QChar(0x01) + "l" + QChar(0xFFFF) + "a" + QChar(0x1F);
     for (QLineEdit* pole : {d.edNazwa, d.edHasloProfilu, d.edHasloProfilu2, d.edLogin, d.edHaslo}) {
@@ -473,8 +445,7 @@ TEST_F(DialogGracza, ZnakiSpozaXmlZnikajaZPol)
     EXPECT_EQ(d.edNazwa->cursorPosition(), 2);
 }
 
-TEST_F(DialogGracza, NazwaDoDziesieciuZnakow)
-{
+TEST_F(DialogGracza, NazwaDoDziesieciuZnakow) {
     d.Inicjuj(1, "", 0, "");
     EXPECT_EQ(d.pOk->NazwaObrazu(), "");
     d.show();
@@ -492,8 +463,7 @@ TEST_F(DialogGracza, NazwaDoDziesieciuZnakow)
 
 // Tab walks the three fields the dialog shows, in order, and comes back round; each has its
 // caption beside it.
-TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol)
-{
+TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol) {
     d.Inicjuj(1, "", 0, "");
     d.show();
     d.activateWindow();
@@ -534,8 +504,7 @@ TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol)
 }
 
 // The real password prompt: Esc there cancels the choice; it is no wrong password.
-TEST(OknoNowyGraczHaslo, EscWPytaniuOHasloToAnulowanie)
-{
+TEST(OknoNowyGraczHaslo, EscWPytaniuOHasloToAnulowanie) {
     QTemporaryDir folder;
     sciezki.plikProfili = folder.filePath("profiles.xml").toStdString();
     sciezki.plikUstawien = folder.filePath("settings.ini").toStdString();
@@ -570,4 +539,4 @@ TEST(OknoNowyGraczHaslo, EscWPytaniuOHasloToAnulowanie)
     sciezki = {};
 }
 
-} // namespace
+}  // namespace

@@ -13,8 +13,7 @@
 namespace {
 
 // A "gracz" element with these texts under the standard element names.
-QByteArray Profil(const QStringList& teksty)
-{
+QByteArray Profil(const QStringList& teksty) {
     QByteArray xml = "<gracz>";
     for (int nr = 0; nr < teksty.size(); ++nr) {
         const QByteArray nazwa = NazwaUstawieniaGracza(nr).toUtf8();
@@ -23,16 +22,13 @@ QByteArray Profil(const QStringList& teksty)
     return xml + "</gracz>\n";
 }
 
-QByteArray Plik(const QList<QByteArray>& profile)
-{
+QByteArray Plik(const QList<QByteArray>& profile) {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<gracze>\n";
-    for (const QByteArray& p : profile)
-        xml += p;
+    for (const QByteArray& p : profile) xml += p;
     return xml + "</gracze>\n";
 }
 
-QStringList Pelny(const QString& nazwa, const QString& ilePartii = "3")
-{
+QStringList Pelny(const QString& nazwa, const QString& ilePartii = "3") {
     QStringList t = UstawieniaNowegoProfilu(nazwa, "login_" + nazwa, "h1", "h2");
     t[usIlePartii] = ilePartii;
     t[usStylKamieni] = "dziecięcy";
@@ -47,20 +43,33 @@ protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(folder.filePath("dane"))); }
 };
 
-TEST(UstawieniaGracza, NazwyIDomyslneWKolejnosci)
-{
+TEST(UstawieniaGracza, NazwyIDomyslneWKolejnosci) {
     const struct {
         int nr;
         const char* nazwa;
         const char* domyslna;
     } tabela[] = {
-        {0, "nazwa", "nowy"},          {1, "ipHosta", ""},          {2, "typMahjonga", "chinski"},
-        {3, "czasRuchu", "15"},        {4, "ilePartii", "4"},       {5, "bot1Poziom", "amator"},
-        {6, "bot2Poziom", "amator"},   {7, "bot3Poziom", "amator"}, {8, "stylGraficzny", "domyślny"},
-        {9, "stylKamieni", "uproszczony"}, {10, "kolorStolu", "zielony"}, {11, "kolorKamieni", "czerwony"},
-        {12, "poleGry", "w ramce"},    {13, "widok", "3D"},         {14, "loginGracza", ""},
-        {15, "hasloGracza", ""},       {16, "hasloStolu", ""},      {17, "rodzajRozgrywki", "0"},
-        {18, "hasloProfilu", ""},      {-1, "", ""},                {19, "", ""},
+        {0, "nazwa", "nowy"},
+        {1, "ipHosta", ""},
+        {2, "typMahjonga", "chinski"},
+        {3, "czasRuchu", "15"},
+        {4, "ilePartii", "4"},
+        {5, "bot1Poziom", "amator"},
+        {6, "bot2Poziom", "amator"},
+        {7, "bot3Poziom", "amator"},
+        {8, "stylGraficzny", "domyślny"},
+        {9, "stylKamieni", "uproszczony"},
+        {10, "kolorStolu", "zielony"},
+        {11, "kolorKamieni", "czerwony"},
+        {12, "poleGry", "w ramce"},
+        {13, "widok", "3D"},
+        {14, "loginGracza", ""},
+        {15, "hasloGracza", ""},
+        {16, "hasloStolu", ""},
+        {17, "rodzajRozgrywki", "0"},
+        {18, "hasloProfilu", ""},
+        {-1, "", ""},
+        {19, "", ""},
     };
     for (const auto& w : tabela) {
         EXPECT_EQ(NazwaUstawieniaGracza(w.nr), QString::fromUtf8(w.nazwa)) << w.nr;
@@ -68,8 +77,7 @@ TEST(UstawieniaGracza, NazwyIDomyslneWKolejnosci)
     }
 }
 
-TEST_F(PlikProfili, OdczytDopasowujeDokladnieIPierwszyWygrywa)
-{
+TEST_F(PlikProfili, OdczytDopasowujeDokladnieIPierwszyWygrywa) {
     QStringList krotki = {"Krótki", "10.0.0.1", "riichi"};
     QStringList pusty = Pelny("Pusty");
     pusty[usIlePartii] = "";
@@ -80,14 +88,14 @@ TEST_F(PlikProfili, OdczytDopasowujeDokladnieIPierwszyWygrywa)
         int nr;
         const char* oczekiwane;
     } tabela[] = {
-        {"Ala", usIlePartii, "2"},             // the first of two profiles of that name
-        {"Ala", usStylKamieni, "dziecięcy"},   // Polish text as written
+        {"Ala", usIlePartii, "2"},            // the first of two profiles of that name
+        {"Ala", usStylKamieni, "dziecięcy"},  // Polish text as written
         {"Ala", usLoginGracza, "login_Ala"},
-        {"ala", usIlePartii, "4"},             // names match case-sensitively
+        {"ala", usIlePartii, "4"},  // names match case-sensitively
         {"Ala ", usIlePartii, "4"},
         {"Krótki", usTypMahjonga, "riichi"},
-        {"Krótki", usKolorStolu, "zielony"},   // too few settings: the default
-        {"Pusty", usIlePartii, "4"},           // empty element: the default
+        {"Krótki", usKolorStolu, "zielony"},  // too few settings: the default
+        {"Pusty", usIlePartii, "4"},          // empty element: the default
         {"Nikt", usBot1Poziom, "amator"},
         {"Nikt", usHasloProfilu, ""},
         {"Ala", 19, ""},
@@ -98,8 +106,7 @@ TEST_F(PlikProfili, OdczytDopasowujeDokladnieIPierwszyWygrywa)
             << w.nazwa << " " << w.nr;
 }
 
-TEST_F(PlikProfili, KomentarzNiePrzesuwaPozycji)
-{
+TEST_F(PlikProfili, KomentarzNiePrzesuwaPozycji) {
     QByteArray profil = Profil(Pelny("Ola"));
     profil.replace("<ipHosta>", "<!-- edited by hand --><ipHosta>");
     Zapisz(plik, Plik({profil}));
@@ -109,20 +116,18 @@ TEST_F(PlikProfili, KomentarzNiePrzesuwaPozycji)
     EXPECT_EQ(WczytajListeProfili(plik)->front().at(usWidok), "2D");
 }
 
-TEST_F(PlikProfili, BrakujacyLubUszkodzonyPlikDajeDomyslne)
-{
+TEST_F(PlikProfili, BrakujacyLubUszkodzonyPlikDajeDomyslne) {
     EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usCzasRuchu), "15");
     EXPECT_FALSE(WczytajListeProfili(plik).has_value());
-    for (const QByteArray& tresc : {QByteArray("<gracze><gracz><nazwa>Ala</nazwa>"), QByteArray("<inne/>"),
-                                   QByteArray("")}) {
+    for (const QByteArray& tresc :
+         {QByteArray("<gracze><gracz><nazwa>Ala</nazwa>"), QByteArray("<inne/>"), QByteArray("")}) {
         Zapisz(plik, tresc);
         EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usCzasRuchu), "15") << tresc.constData();
         EXPECT_FALSE(WczytajListeProfili(plik).has_value()) << tresc.constData();
     }
 }
 
-TEST_F(PlikProfili, ListaProfiliWKolejnosciPliku)
-{
+TEST_F(PlikProfili, ListaProfiliWKolejnosciPliku) {
     Zapisz(plik, Plik({Profil(Pelny("Ala")), Profil({"Krótki", "1.2.3.4"}), Profil(Pelny("Bożena"))}));
     const auto lista = WczytajListeProfili(plik);
     ASSERT_TRUE(lista.has_value());
@@ -136,8 +141,7 @@ TEST_F(PlikProfili, ListaProfiliWKolejnosciPliku)
     EXPECT_FALSE(CzyIstniejeGracz({}, "Ala"));
 }
 
-TEST_F(PlikProfili, ZapisZmieniaJedenElementPierwszegoProfilu)
-{
+TEST_F(PlikProfili, ZapisZmieniaJedenElementPierwszegoProfilu) {
     Zapisz(plik, Plik({Profil(Pelny("Ala")), Profil(Pelny("Ola")), Profil(Pelny("Ala"))}));
     const KListaProfili przed = *WczytajListeProfili(plik);
 
@@ -155,31 +159,30 @@ TEST_F(PlikProfili, ZapisZmieniaJedenElementPierwszegoProfilu)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(PlikProfili, ZapisBezProfiluLubZUszkodzonymPlikiemNieRuszaPliku)
-{
+TEST_F(PlikProfili, ZapisBezProfiluLubZUszkodzonymPlikiemNieRuszaPliku) {
     const QList<QByteArray> tresci = {Plik({Profil(Pelny("Ala"))}), "<gracze><gracz><nazwa>Ala</nazwa>",
                                       "<?xml version=\"1.0\"?><gracze><gracz>bez zamkniecia"};
-    const WynikZmiany oczekiwane[] = {WynikZmiany::BrakProfilu, WynikZmiany::BladWczytania,
-                                      WynikZmiany::BladWczytania};
+    const WynikZmiany oczekiwane[] = {WynikZmiany::BrakProfilu, WynikZmiany::BladWczytania, WynikZmiany::BladWczytania};
     for (int i = 0; i < tresci.size(); ++i) {
         Zapisz(plik, tresci[i]);
         EXPECT_EQ(XMLZmienUstawienieGracza(plik, "Nikt", usWidok, "2D"), oczekiwane[i]) << i;
         EXPECT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usWidok, "2D"),
-                  i == 0 ? WynikZmiany::Zapisano : WynikZmiany::BladWczytania) << i;
+                  i == 0 ? WynikZmiany::Zapisano : WynikZmiany::BladWczytania)
+            << i;
         if (i > 0) {
             EXPECT_EQ(Czytaj(plik), tresci[i]) << i;
         }
         EXPECT_EQ(UsunProfil(plik, "Nikt"), oczekiwane[i]) << i;
         EXPECT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ela", "", "", "")),
-                  i == 0 ? WynikZmiany::Zapisano : WynikZmiany::BladWczytania) << i;
+                  i == 0 ? WynikZmiany::Zapisano : WynikZmiany::BladWczytania)
+            << i;
         if (i > 0) {
             EXPECT_EQ(Czytaj(plik), tresci[i]) << i;
         }
     }
 }
 
-TEST_F(PlikProfili, ZapisBezProfiluZostawiaPlikBajtWBajt)
-{
+TEST_F(PlikProfili, ZapisBezProfiluZostawiaPlikBajtWBajt) {
     const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
     Zapisz(plik, tresc);
     EXPECT_EQ(XMLZmienUstawienieGracza(plik, "ala", usWidok, "2D"), WynikZmiany::BrakProfilu);
@@ -187,28 +190,24 @@ TEST_F(PlikProfili, ZapisBezProfiluZostawiaPlikBajtWBajt)
     EXPECT_EQ(Czytaj(plik), tresc);
 }
 
-TEST_F(PlikProfili, ZapisDoBrakujacegoPlikuGoNieTworzy)
-{
+TEST_F(PlikProfili, ZapisDoBrakujacegoPlikuGoNieTworzy) {
     EXPECT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usWidok, "2D"), WynikZmiany::BladWczytania);
     EXPECT_EQ(UsunProfil(plik, "Ala"), WynikZmiany::BladWczytania);
     EXPECT_FALSE(QFile::exists(plik));
 }
 
-TEST_F(PlikProfili, KrotkiProfilDostajeBrakujaceUstawieniaDomyslne)
-{
+TEST_F(PlikProfili, KrotkiProfilDostajeBrakujaceUstawieniaDomyslne) {
     Zapisz(plik, Plik({Profil({"Krótki", "1.2.3.4", "riichi"})}));
     ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Krótki", usHasloStolu, "abc"), WynikZmiany::Zapisano);
 
     QStringList oczekiwane = {"Krótki", "1.2.3.4", "riichi"};
-    for (int nr = 3; nr < usHasloStolu; ++nr)
-        oczekiwane << DomyslneUstawienieGracza(nr);
+    for (int nr = 3; nr < usHasloStolu; ++nr) oczekiwane << DomyslneUstawienieGracza(nr);
     oczekiwane << "abc";
     EXPECT_EQ(WczytajListeProfili(plik)->front(), oczekiwane);
     EXPECT_TRUE(Czytaj(plik).contains("<kolorKamieni>czerwony</kolorKamieni>"));
 }
 
-TEST_F(PlikProfili, ZmianaNazwyZnajdujeProfilPodNowaNazwa)
-{
+TEST_F(PlikProfili, ZmianaNazwyZnajdujeProfilPodNowaNazwa) {
     Zapisz(plik, Plik({Profil(Pelny("Ala")), Profil(Pelny("Ola"))}));
     ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usNazwa, "Łódź-2"), WynikZmiany::Zapisano);
     ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Łódź-2", usLoginGracza, "nowy"), WynikZmiany::Zapisano);
@@ -216,23 +215,23 @@ TEST_F(PlikProfili, ZmianaNazwyZnajdujeProfilPodNowaNazwa)
     EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usLoginGracza), "");
 }
 
-TEST_F(PlikProfili, NowyProfilMa19UstawienWKolejnosci)
-{
+TEST_F(PlikProfili, NowyProfilMa19UstawienWKolejnosci) {
     ASSERT_FALSE(QFile::exists(plik));
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Żaneta", "zan", "d1", "d2")), WynikZmiany::Zapisano);
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", "")), WynikZmiany::Zapisano);
 
-    const QByteArray oczekiwany = "<gracz>\n"
-                                  "  <nazwa>Żaneta</nazwa>\n  <ipHosta/>\n  <typMahjonga>chinski</typMahjonga>\n"
-                                  "  <czasRuchu>15</czasRuchu>\n  <ilePartii>4</ilePartii>\n"
-                                  "  <bot1Poziom>amator</bot1Poziom>\n  <bot2Poziom>amator</bot2Poziom>\n"
-                                  "  <bot3Poziom>amator</bot3Poziom>\n  <stylGraficzny>domyślny</stylGraficzny>\n"
-                                  "  <stylKamieni>uproszczony</stylKamieni>\n  <kolorStolu>zielony</kolorStolu>\n"
-                                  "  <kolorKamieni>czerwony</kolorKamieni>\n  <poleGry>w ramce</poleGry>\n"
-                                  "  <widok>3D</widok>\n  <loginGracza>zan</loginGracza>\n"
-                                  "  <hasloGracza>d1</hasloGracza>\n  <hasloStolu/>\n"
-                                  "  <rodzajRozgrywki>0</rodzajRozgrywki>\n  <hasloProfilu>d2</hasloProfilu>\n"
-                                  " </gracz>";
+    const QByteArray oczekiwany =
+        "<gracz>\n"
+        "  <nazwa>Żaneta</nazwa>\n  <ipHosta/>\n  <typMahjonga>chinski</typMahjonga>\n"
+        "  <czasRuchu>15</czasRuchu>\n  <ilePartii>4</ilePartii>\n"
+        "  <bot1Poziom>amator</bot1Poziom>\n  <bot2Poziom>amator</bot2Poziom>\n"
+        "  <bot3Poziom>amator</bot3Poziom>\n  <stylGraficzny>domyślny</stylGraficzny>\n"
+        "  <stylKamieni>uproszczony</stylKamieni>\n  <kolorStolu>zielony</kolorStolu>\n"
+        "  <kolorKamieni>czerwony</kolorKamieni>\n  <poleGry>w ramce</poleGry>\n"
+        "  <widok>3D</widok>\n  <loginGracza>zan</loginGracza>\n"
+        "  <hasloGracza>d1</hasloGracza>\n  <hasloStolu/>\n"
+        "  <rodzajRozgrywki>0</rodzajRozgrywki>\n  <hasloProfilu>d2</hasloProfilu>\n"
+        " </gracz>";
     const QByteArray tresc = Czytaj(plik);
     EXPECT_TRUE(tresc.startsWith("<?xml version=\"1.0\"?>\n<gracze>\n <gracz>")) << tresc.constData();
     EXPECT_TRUE(tresc.contains(oczekiwany)) << tresc.constData();
@@ -242,8 +241,7 @@ TEST_F(PlikProfili, NowyProfilMa19UstawienWKolejnosci)
     EXPECT_EQ(lista->at(1).size(), liczbaUstawienGracza);
 }
 
-TEST_F(PlikProfili, UsuwaPierwszyProfilONazwie)
-{
+TEST_F(PlikProfili, UsuwaPierwszyProfilONazwie) {
     Zapisz(plik, Plik({Profil(Pelny("Ala", "1")), Profil(Pelny("Ola")), Profil(Pelny("Ala", "2"))}));
     ASSERT_EQ(UsunProfil(plik, "Ala"), WynikZmiany::Zapisano);
     const auto lista = WczytajListeProfili(plik);
@@ -252,10 +250,8 @@ TEST_F(PlikProfili, UsuwaPierwszyProfilONazwie)
     EXPECT_EQ(lista->at(1).at(usIlePartii), "2");
 }
 
-TEST_F(PlikProfili, NiezapisywalnyFolderZglaszaBladIZostawiaPlik)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes through folder permissions";
+TEST_F(PlikProfili, NiezapisywalnyFolderZglaszaBladIZostawiaPlik) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes through folder permissions";
     const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
     Zapisz(plik, tresc);
     QFile::setPermissions(folder.filePath("dane"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -267,8 +263,7 @@ TEST_F(PlikProfili, NiezapisywalnyFolderZglaszaBladIZostawiaPlik)
 }
 
 // Values of blanks only, or with outer blanks, read back as they were written.
-TEST_F(PlikProfili, WartosciZeSpacjiWracajaBezZmian)
-{
+TEST_F(PlikProfili, WartosciZeSpacjiWracajaBezZmian) {
     ASSERT_EQ(DodajProfil(plik, Pelny(" ")), WynikZmiany::Zapisano);
     for (const QString& wartosc : {QString(" "), QString("  \t "), QString(" a "), QString("\n")}) {
         ASSERT_EQ(XMLZmienUstawienieGracza(plik, " ", usLoginGracza, wartosc), WynikZmiany::Zapisano);
@@ -281,11 +276,10 @@ TEST_F(PlikProfili, WartosciZeSpacjiWracajaBezZmian)
 }
 
 // Characters XML 1.0 cannot carry are dropped where they enter; the file loads again.
-TEST_F(PlikProfili, ZnakiSpozaXmlNieZepsujaPliku)
-{
+TEST_F(PlikProfili, ZnakiSpozaXmlNieZepsujaPliku) {
     const QString zle = QString("a") + QChar(0x00) + QChar(0x08) + QChar(0x0B) + QChar(0x0C) + QChar(0x0E) +
-                        QChar(0x1F) + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800) + "b" + QChar(0xDC00) +
-                        "\t\n\r" + QString::fromUtf8("ż😀");
+                        QChar(0x1F) + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800) + "b" + QChar(0xDC00) + "\t\n\r" +
+                        QString::fromUtf8("ż😀");
     const QString czyste = QString("ab\t\n\r") + QString::fromUtf8("ż😀");
     EXPECT_EQ(BezZnakowSpozaXml(zle), czyste);
     ASSERT_EQ(DodajProfil(plik, Pelny(zle)), WynikZmiany::Zapisano);
@@ -298,8 +292,7 @@ TEST_F(PlikProfili, ZnakiSpozaXmlNieZepsujaPliku)
 
 // A hand-edited file with processing instructions in unusual forms is written back in a
 // form that loads.
-TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu)
-{
+TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu) {
     const QByteArray tresci[] = {
         "<?xml version='1.0'?><?XML-stylesheet href='a'?><gracze>" + Profil(Pelny("Ala")) + "</gracze>",
         "<?xml version=\"1.0\"?>\n<?quorvane a ??>\n<gracze><?xml-foo?>" + Profil(Pelny("Ala")) + "</gracze>",
@@ -309,8 +302,7 @@ TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu)
     int wczytane = 0;
     for (const QByteArray& tresc : tresci) {
         Zapisz(plik, tresc);
-        if (!WczytajListeProfili(plik))
-            continue;  // a file the loader refuses is never written over; tested elsewhere
+        if (!WczytajListeProfili(plik)) continue;  // a file the loader refuses is never written over; tested elsewhere
         ++wczytane;
         ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usWidok, "2D"), WynikZmiany::Zapisano) << tresc.constData();
         EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usWidok), "2D") << Czytaj(plik).constData();
@@ -320,8 +312,7 @@ TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu)
 
 // The writer loads the bytes it is about to commit: a document that would not load again
 // never replaces the old file.
-TEST_F(PlikProfili, ZapisKtorySieNieWczytaZostawiaStaryPlik)
-{
+TEST_F(PlikProfili, ZapisKtorySieNieWczytaZostawiaStaryPlik) {
     const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
     Zapisz(plik, tresc);
     auto dokument = WczytajDokumentProfili(plik);
@@ -333,4 +324,4 @@ TEST_F(PlikProfili, ZapisKtorySieNieWczytaZostawiaStaryPlik)
     EXPECT_EQ(QDir(folder.filePath("dane")).entryList(QDir::Files), QStringList{"profiles.xml"});
 }
 
-} // namespace
+}  // namespace

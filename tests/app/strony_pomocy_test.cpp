@@ -13,26 +13,20 @@ namespace {
 
 const QString folderPomocy = QString(QUORVANE_SOURCE_DIR) + "/help/";
 
-QString Czytaj(const QString& plik)
-{
+QString Czytaj(const QString& plik) {
     QFile f(folderPomocy + plik);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
 }
 
-QString Ucieczka(const char* tekst)
-{
-    return QString::fromUtf8(tekst).toHtmlEscaped();
-}
+QString Ucieczka(const char* tekst) { return QString::fromUtf8(tekst).toHtmlEscaped(); }
 
-TEST(StronyPomocy, TheElementTableIsTheEnginesCatalogue)
-{
+TEST(StronyPomocy, TheElementTableIsTheEnginesCatalogue) {
     const QString strona = Czytaj("premie.html");
     ASSERT_FALSE(strona.isEmpty());
-    const QRegularExpression wiersz(
-        R"re(<tr><td align="right">(\d+)</td><td><b>(.*?)</b><br>(.*?)</td>)re"
-        R"re(<td align="center">(.*?)</td><td align="center">(.*?)</td>)re"
-        R"re(<td align="center">(.*?)</td><td align="center">(.*?)</td></tr>)re");
+    const QRegularExpression wiersz(R"re(<tr><td align="right">(\d+)</td><td><b>(.*?)</b><br>(.*?)</td>)re"
+                                    R"re(<td align="center">(.*?)</td><td align="center">(.*?)</td>)re"
+                                    R"re(<td align="center">(.*?)</td><td align="center">(.*?)</td></tr>)re");
     int liczba = 0;
     for (auto it = wiersz.globalMatch(strona); it.hasNext(); ++liczba) {
         const auto m = it.next();
@@ -49,21 +43,19 @@ TEST(StronyPomocy, TheElementTableIsTheEnginesCatalogue)
     EXPECT_EQ(liczba, LICZBA_PREMII - 1);
 }
 
-TEST(StronyPomocy, StartingPointsAreTheEngines)
-{
+TEST(StronyPomocy, StartingPointsAreTheEngines) {
     const QString strona = Czytaj("odmiany.html");
     const char* odmiany[] = {"chińska", "hongkońska", "riichi", "japońska"};
     for (int typ = 0; typ < 4; ++typ) {
-        const QRegularExpression wiersz(QString(R"re(<tr><td>%1</td><td align="right">(\d+)</td>)re")
-                                            .arg(QString::fromUtf8(odmiany[typ])));
+        const QRegularExpression wiersz(
+            QString(R"re(<tr><td>%1</td><td align="right">(\d+)</td>)re").arg(QString::fromUtf8(odmiany[typ])));
         const auto m = wiersz.match(strona);
         ASSERT_TRUE(m.hasMatch()) << odmiany[typ];
         EXPECT_EQ(m.captured(1).toInt(), punktyStartowe[typ]) << odmiany[typ];
     }
 }
 
-TEST(StronyPomocy, EveryLocalLinkLeadsToAShippedFile)
-{
+TEST(StronyPomocy, EveryLocalLinkLeadsToAShippedFile) {
     const QStringList strony = QDir(folderPomocy).entryList({"*.html"}, QDir::Files);
     ASSERT_TRUE(strony.contains("index.html"));
     const QRegularExpression link(R"re(href="([^"#]*))re");
@@ -86,8 +78,7 @@ TEST(StronyPomocy, EveryLocalLinkLeadsToAShippedFile)
 // The help says what the game does: the claim buttons stay lit through every bidding (a
 // claim that cannot be made is refused with a message), and the seat that had the turn at
 // the end of a hand starts the next one, whatever its wind.
-TEST(StronyPomocy, ThePagesDescribeTheButtonsAndTheDealerAsTheGamePlays)
-{
+TEST(StronyPomocy, ThePagesDescribeTheButtonsAndTheDealerAsTheGamePlays) {
     const QString ekrany = Czytaj("ekrany.html").simplified();
     EXPECT_FALSE(ekrany.contains(QString::fromUtf8("którego w danej chwili nie można użyć, jest wyszarzony")));
     EXPECT_TRUE(ekrany.contains(QString::fromUtf8("PAS, CHOW, PUNG, KONG i MAHJONG są zawsze aktywne")));

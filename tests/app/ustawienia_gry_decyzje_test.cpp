@@ -6,9 +6,8 @@
 
 namespace {
 
-KSytuacjaUstawien Sytuacja(bool rozgrywkowe, bool koniec, bool host, bool trybHosta, bool sieciowa,
-                           bool obserwator, bool startEnable, int ludzie)
-{
+KSytuacjaUstawien Sytuacja(bool rozgrywkowe, bool koniec, bool host, bool trybHosta, bool sieciowa, bool obserwator,
+                           bool startEnable, int ludzie) {
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = rozgrywkowe;
     s.czyKoniecPartii = koniec;
@@ -22,12 +21,12 @@ KSytuacjaUstawien Sytuacja(bool rozgrywkowe, bool koniec, bool host, bool trybHo
     return s;
 }
 
-TEST(UstawieniaGry, PodpowiedzWKazdejSytuacji)
-{
+TEST(UstawieniaGry, PodpowiedzWKazdejSytuacji) {
     struct P {
         KSytuacjaUstawien s;
         std::string tekst;
     };
+    // clang-format off
     const std::vector<P> przypadki = {
         {Sytuacja(true, false, true, false, false, false, true, 1),
          "Wciśnij POWRÓT DO GRY aby kontunuować partię"},
@@ -48,12 +47,12 @@ TEST(UstawieniaGry, PodpowiedzWKazdejSytuacji)
          "Wcisnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy"},
         {Sytuacja(false, false, true, false, true, false, true, 4), "Wcisnij START aby rozpocząć grę sieciową"},
     };
+    // clang-format on
     for (std::size_t i = 0; i < przypadki.size(); ++i)
         EXPECT_EQ(TekstPodpowiedzi(przypadki[i].s), przypadki[i].tekst) << i;
 }
 
-TEST(UstawieniaGry, PytanieOPozostalychPartiachOdmieniaLiczbe)
-{
+TEST(UstawieniaGry, PytanieOPozostalychPartiachOdmieniaLiczbe) {
     EXPECT_EQ(PytanieOPozostalychPartiach(1),
               "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy napewno chcesz z niej zrezygnować?");
     EXPECT_EQ(PytanieOPozostalychPartiach(2),
@@ -62,23 +61,20 @@ TEST(UstawieniaGry, PytanieOPozostalychPartiachOdmieniaLiczbe)
               "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?");
 }
 
-TEST(UstawieniaGry, CzasRuchuTamIZPowrotem)
-{
+TEST(UstawieniaGry, CzasRuchuTamIZPowrotem) {
     struct P {
         std::string tekst;
         int sekundy;
     };
-    for (const P& p : std::vector<P>{{"10", 10}, {"15", 15}, {"60", 60}, {"∞", 0}, {"", 0}, {"abc", 0},
-                                     {"15x", 0}, {"-5", 0}})
+    for (const P& p :
+         std::vector<P>{{"10", 10}, {"15", 15}, {"60", 60}, {"∞", 0}, {"", 0}, {"abc", 0}, {"15x", 0}, {"-5", 0}})
         EXPECT_EQ(CzasRuchuZTekstu(p.tekst), p.sekundy) << p.tekst;
     EXPECT_EQ(TekstCzasuRuchu(0), "∞");
     EXPECT_EQ(TekstCzasuRuchu(30), "30");
-    for (const char* t : {"10", "15", "20", "30", "60", "∞"})
-        EXPECT_EQ(TekstCzasuRuchu(CzasRuchuZTekstu(t)), t);
+    for (const char* t : {"10", "15", "20", "30", "60", "∞"}) EXPECT_EQ(TekstCzasuRuchu(CzasRuchuZTekstu(t)), t);
 }
 
-TEST(UstawieniaGry, PrzyciskiWedlugSytuacji)
-{
+TEST(UstawieniaGry, PrzyciskiWedlugSytuacji) {
     struct P {
         KSytuacjaUstawien s;
         bool start, powrot, powrotDoGry;
@@ -98,4 +94,4 @@ TEST(UstawieniaGry, PrzyciskiWedlugSytuacji)
     }
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(UstawieniaGryOpcje, ListyIIchUstawieniaProfilu)
-{
+TEST(UstawieniaGryOpcje, ListyIIchUstawieniaProfilu) {
     struct P {
         std::string nazwa;
         int ustawienie;
@@ -28,7 +27,7 @@ TEST(UstawieniaGryOpcje, ListyIIchUstawieniaProfilu)
     ASSERT_EQ(OpcjeList().size(), przypadki.size());
     for (std::size_t i = 0; i < przypadki.size(); ++i) {
         SCOPED_TRACE(przypadki[i].nazwa);
-        EXPECT_EQ(OpcjeList()[i].nazwa, przypadki[i].nazwa); // the order the lists are filled in
+        EXPECT_EQ(OpcjeList()[i].nazwa, przypadki[i].nazwa);  // the order the lists are filled in
         const KOpcjaListy* o = OpcjaListy(przypadki[i].nazwa);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->ustawienie, przypadki[i].ustawienie);
@@ -40,11 +39,11 @@ TEST(UstawieniaGryOpcje, ListyIIchUstawieniaProfilu)
     EXPECT_EQ(UstawienieBota(2), 7);
 }
 
-TEST(UstawieniaGryOpcje, WartoscSpozaListyDostajeDomyslnaProfilu)
-{
+TEST(UstawieniaGryOpcje, WartoscSpozaListyDostajeDomyslnaProfilu) {
     struct P {
         std::string lista, wartosc, wynik;
     };
+    // clang-format off
     const std::vector<P> przypadki = {
         {"cbCzas", "60", "60"},       {"cbCzas", "∞", "∞"},         {"cbCzas", "7", "15"},
         {"cbCzas", "", "15"},         {"cbPartie", "3", "3"},        {"cbPartie", "9", "4"},
@@ -52,16 +51,15 @@ TEST(UstawieniaGryOpcje, WartoscSpozaListyDostajeDomyslnaProfilu)
         {"cbKolorStolu", "", "zielony"}, {"cbWidok", "2D", "2D"},    {"cbWidok", "2d", "3D"},
         {"cbPoleGry", "x", "w ramce"}, {"cbStylKamieni", "wschodni", "wschodni"},
     };
-    for (const P& p : przypadki)
-        EXPECT_EQ(WartoscListy(p.lista, p.wartosc), p.wynik) << p.lista << " " << p.wartosc;
+    // clang-format on
+    for (const P& p : przypadki) EXPECT_EQ(WartoscListy(p.lista, p.wartosc), p.wynik) << p.lista << " " << p.wartosc;
     EXPECT_EQ(PoziomBotaZListy("mistrz"), PoziomBota::mistrz);
     EXPECT_EQ(PoziomBotaZListy("Mistrz"), PoziomBota::amator);
     EXPECT_EQ(TypMahjongaProfilu("riichi"), TypMahjonga::riichi);
     EXPECT_EQ(TypMahjongaProfilu("mahjong"), TypMahjonga::chinski);
 }
 
-TEST(UstawieniaGryOpcje, RegulyGryIIchPrzyciski)
-{
+TEST(UstawieniaGryOpcje, RegulyGryIIchPrzyciski) {
     ASSERT_EQ(RegulyGry().size(), 4u);
     const std::vector<std::string_view> nazwy = {"chinski", "hongkong", "riichi", "japonski"};
     const std::vector<std::string_view> przyciski = {"pChinski", "pHongkong", "pRiichi", "pJaponski"};
@@ -70,7 +68,7 @@ TEST(UstawieniaGryOpcje, RegulyGryIIchPrzyciski)
         ASSERT_TRUE(typ.has_value());
         const KRegulaGry& r = RegulaGry(*typ);
         EXPECT_EQ(r.typ, *typ);
-        EXPECT_EQ(&r, &RegulyGry()[i]); // button order
+        EXPECT_EQ(&r, &RegulyGry()[i]);  // button order
         EXPECT_EQ(r.przycisk, przyciski[i]);
         EXPECT_EQ(std::string(r.obraz), std::string(przyciski[i]) + "Screen");
     }
@@ -83,12 +81,12 @@ TEST(UstawieniaGryOpcje, RegulyGryIIchPrzyciski)
     EXPECT_FALSE(CzyRegulaDoWyboru(TypMahjonga::riichi, TypMahjonga::chinski, false));
 }
 
-TEST(UstawieniaGryOpcje, KtoraListaSieOtwiera)
-{
+TEST(UstawieniaGryOpcje, KtoraListaSieOtwiera) {
     struct P {
         std::string lista;
         bool trybHosta, bot, otwiera;
     };
+    // clang-format off
     const std::vector<P> przypadki = {
         {"cbWidok", false, false, true},   {"cbKolorStolu", true, false, true},
         {"cbCzas", true, false, true},     {"cbCzas", false, false, false},
@@ -96,13 +94,12 @@ TEST(UstawieniaGryOpcje, KtoraListaSieOtwiera)
         {"cbBots", true, false, false},    {"cbBots", false, true, false},
         {"imgHost", true, false, false},
     };
+    // clang-format on
     for (const P& p : przypadki)
-        EXPECT_EQ(CzyListaOtwieralna(p.lista, p.trybHosta, p.bot), p.otwiera)
-            << p.lista << p.trybHosta << p.bot;
+        EXPECT_EQ(CzyListaOtwieralna(p.lista, p.trybHosta, p.bot), p.otwiera) << p.lista << p.trybHosta << p.bot;
 }
 
-TEST(UstawieniaGryOpcje, PoleHaslaWKazdejSytuacji)
-{
+TEST(UstawieniaGryOpcje, PoleHaslaWKazdejSytuacji) {
     struct P {
         bool sieciowa, host, trybHosta, klientGotowy;
         bool tylkoDoOdczytu, oproznij, hasloProfilu, oproznijPoKlawiszu;
@@ -131,8 +128,7 @@ TEST(UstawieniaGryOpcje, PoleHaslaWKazdejSytuacji)
     }
 }
 
-TEST(UstawieniaGryOpcje, RodzajGryPoKliknieciu)
-{
+TEST(UstawieniaGryOpcje, RodzajGryPoKliknieciu) {
     struct P {
         std::string wybor;
         bool trybHosta, sieciowa, przed;
@@ -161,8 +157,7 @@ TEST(UstawieniaGryOpcje, RodzajGryPoKliknieciu)
     }
 }
 
-TEST(UstawieniaGryOpcje, GraSieciowaMaJednaPartie)
-{
+TEST(UstawieniaGryOpcje, GraSieciowaMaJednaPartie) {
     const std::string komunikat = "W grze sieciowej można rozegrać tylko pojedyńczą partię.";
     EXPECT_EQ(ZmianaPartii("3", true).tekst, "1");
     EXPECT_EQ(ZmianaPartii("3", true).komunikat, komunikat);
@@ -171,8 +166,7 @@ TEST(UstawieniaGryOpcje, GraSieciowaMaJednaPartie)
     EXPECT_EQ(ZmianaPartii("3", false).komunikat, "");
 }
 
-TEST(UstawieniaGryOpcje, PozostalePartie)
-{
+TEST(UstawieniaGryOpcje, PozostalePartie) {
     // hands, current hand -> hands left after it
     EXPECT_EQ(PozostalePartie(4, 0), 3);
     EXPECT_EQ(PozostalePartie(4, 2), 1);
@@ -180,4 +174,4 @@ TEST(UstawieniaGryOpcje, PozostalePartie)
     EXPECT_EQ(PozostalePartie(1, 0), 0);
 }
 
-} // namespace
+}  // namespace

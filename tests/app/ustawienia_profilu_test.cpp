@@ -33,18 +33,17 @@ protected:
     QStringList komunikaty;
     std::vector<KPytanie> pytania;
     QString odpowiedz;
-    ZastepczeDialogi dialogi{[this](int, const QString& tekst, QWidget*) {
-                                 komunikaty << tekst;
-                                 return 0;
-                             },
-                             [this](int opcja, const QString& pytanie, const QString& poczatkowa, int maks, int tryb,
-                                    QWidget* wlasciciel) {
-                                 pytania.push_back({opcja, pytanie, poczatkowa, maks, tryb, wlasciciel});
-                                 return odpowiedz;
-                             }};
+    ZastepczeDialogi dialogi{
+        [this](int, const QString& tekst, QWidget*) {
+            komunikaty << tekst;
+            return 0;
+        },
+        [this](int opcja, const QString& pytanie, const QString& poczatkowa, int maks, int tryb, QWidget* wlasciciel) {
+            pytania.push_back({opcja, pytanie, poczatkowa, maks, tryb, wlasciciel});
+            return odpowiedz;
+        }};
 
-    void Dodaj(const QString& nazwa, const QString& hasloProfilu)
-    {
+    void Dodaj(const QString& nazwa, const QString& hasloProfilu) {
         QStringList ustawienia = UstawieniaNowegoProfilu(nazwa, "login-" + nazwa, Skrot("forum"), hasloProfilu);
         ustawienia[usStylKamieni] = "wschodni";
         ustawienia[usWidok] = "2D";
@@ -53,11 +52,10 @@ protected:
     }
 };
 
-TEST_F(UstawieniaProfilu, BramkaHasla)
-{
+TEST_F(UstawieniaProfilu, BramkaHasla) {
     const struct {
         const char* opis;
-        std::optional<QString> zapisane; // nothing: no such profile
+        std::optional<QString> zapisane;  // nothing: no such profile
         QString wpisane;
         bool pyta;
         bool wynik;
@@ -76,8 +74,7 @@ TEST_F(UstawieniaProfilu, BramkaHasla)
     for (const auto& w : tabela) {
         QFile::remove(plik);
         Dodaj("Inny", Skrot(""));
-        if (w.zapisane)
-            Dodaj("Ala", *w.zapisane);
+        if (w.zapisane) Dodaj("Ala", *w.zapisane);
         u.profilZeSprawdzonymHaslem.clear();
         pytania.clear();
         odpowiedz = w.wpisane;
@@ -87,7 +84,7 @@ TEST_F(UstawieniaProfilu, BramkaHasla)
         EXPECT_EQ(anulowane, w.anulowane) << w.opis;
         ASSERT_EQ(pytania.size(), w.pyta ? 1u : 0u) << w.opis;
         if (w.pyta) {
-            EXPECT_EQ(pytania[0].opcja, 1); // OK and Cancel
+            EXPECT_EQ(pytania[0].opcja, 1);  // OK and Cancel
             EXPECT_EQ(pytania[0].pytanie, "Wprowadź hasło profilu");
             EXPECT_EQ(pytania[0].poczatkowa, "");
             EXPECT_EQ(pytania[0].maks, 40);
@@ -98,8 +95,7 @@ TEST_F(UstawieniaProfilu, BramkaHasla)
     }
 }
 
-TEST_F(UstawieniaProfilu, BramkaInnegoProfiluNieZwalniaWybranego)
-{
+TEST_F(UstawieniaProfilu, BramkaInnegoProfiluNieZwalniaWybranego) {
     Dodaj("Ala", Skrot("tajne"));
     Dodaj("Ola", Skrot(""));
     u.setWybranyProfil = "Ala";
@@ -119,8 +115,7 @@ TEST_F(UstawieniaProfilu, BramkaInnegoProfiluNieZwalniaWybranego)
     EXPECT_TRUE(CzyPytacOHasloPrzyUpublicznianiu(u));
 }
 
-TEST_F(UstawieniaProfilu, WczytajProfileZachowujeListePrzyBledzie)
-{
+TEST_F(UstawieniaProfilu, WczytajProfileZachowujeListePrzyBledzie) {
     Dodaj("Ala", "");
     Dodaj("Łucja", "");
     ASSERT_TRUE(WczytajProfile(u, plik, &okno));
@@ -137,8 +132,7 @@ TEST_F(UstawieniaProfilu, WczytajProfileZachowujeListePrzyBledzie)
     EXPECT_EQ(u.xmlProfileGraczy.size(), 2u);
 }
 
-TEST_F(UstawieniaProfilu, WczytajUstawieniaIProfilowe)
-{
+TEST_F(UstawieniaProfilu, WczytajUstawieniaIProfilowe) {
     Dodaj("Ala", "");
     const QString ini = folder.filePath("settings.ini");
     WczytajUstawienia(u, ini);
@@ -164,8 +158,7 @@ TEST_F(UstawieniaProfilu, WczytajUstawieniaIProfilowe)
     EXPECT_EQ(u.setHasloStolu, Skrot("stol"));
 }
 
-TEST_F(UstawieniaProfilu, ZglaszanieWynikuZmiany)
-{
+TEST_F(UstawieniaProfilu, ZglaszanieWynikuZmiany) {
     const struct {
         WynikZmiany wynik;
         bool ok;
@@ -183,4 +176,4 @@ TEST_F(UstawieniaProfilu, ZglaszanieWynikuZmiany)
     }
 }
 
-} // namespace
+}  // namespace

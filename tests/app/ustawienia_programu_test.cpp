@@ -14,8 +14,7 @@ protected:
     QString plik = folder.filePath("settings.ini");
 };
 
-TEST_F(UstawieniaProgramu, OdczytWybranegoProfilu)
-{
+TEST_F(UstawieniaProgramu, OdczytWybranegoProfilu) {
     const struct {
         const char* tresc;
         const char* oczekiwane;
@@ -34,8 +33,7 @@ TEST_F(UstawieniaProgramu, OdczytWybranegoProfilu)
     }
 }
 
-TEST_F(UstawieniaProgramu, ZapisIOdczytPolskiejNazwy)
-{
+TEST_F(UstawieniaProgramu, ZapisIOdczytPolskiejNazwy) {
     ASSERT_TRUE(ZapiszWybranyProfil(plik, "Źdźbło-Ąę 1"));
     EXPECT_EQ(WczytajWybranyProfil(plik), "Źdźbło-Ąę 1");
     EXPECT_TRUE(Czytaj(plik).contains("wybranyProfil=Źdźbło-Ąę 1"));
@@ -44,11 +42,10 @@ TEST_F(UstawieniaProgramu, ZapisIOdczytPolskiejNazwy)
     EXPECT_TRUE(Czytaj(plik).contains("wybranyProfil=\n"));
 }
 
-TEST_F(UstawieniaProgramu, ZapisZostawiaInneLinie)
-{
+TEST_F(UstawieniaProgramu, ZapisZostawiaInneLinie) {
     Zapisz(plik, "; moje\n[okno]\nx=5\n[Menus]\nWybranyProfil=Ala\ninny=1\n");
     ASSERT_TRUE(ZapiszWybranyProfil(plik, "Ola"));
     EXPECT_EQ(Czytaj(plik), "; moje\n[okno]\nx=5\n[Menus]\nwybranyProfil=Ola\ninny=1\n");
 }
 
-} // namespace
+}  // namespace

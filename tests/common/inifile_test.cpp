@@ -9,8 +9,7 @@ namespace {
 
 class IniTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  (std::string("quorvane-ini-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
@@ -20,8 +19,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     void zapisz(const std::string& tresc) { std::ofstream(plik, std::ios::binary) << tresc; }
-    std::string odczytaj() const
-    {
+    std::string odczytaj() const {
         std::ifstream f(plik, std::ios::binary);
         std::stringstream s;
         s << f.rdbuf();
@@ -32,26 +30,26 @@ protected:
     std::filesystem::path plik;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(IniTest, ReadingRules)
-{
-    zapisz("; comment\r\n"
-           "orphan=before any section\r\n"
-           "[Gra]\r\n"
-           "Klucz = wartosc z spacjami  \r\n"
-           "klucz=second match is ignored\r\n"
-           "cytat=\"  w cudzyslowie  \"\r\n"
-           "pol=\"tylko z lewej\r\n"
-           "pusty=\r\n"
-           "liczba=42\r\n"
-           "ujemna=-7\r\n"
-           "zla=12abc\r\n"
-           "rowna=a=b\r\n"
-           "[gra]\r\n"
-           "drugaSekcja=never read\r\n"
-           "[ Rozgrywka ]\r\n"
-           "stan=odrzucanie\r\n");
+TEST_F(IniTest, ReadingRules) {
+    zapisz(
+        "; comment\r\n"
+        "orphan=before any section\r\n"
+        "[Gra]\r\n"
+        "Klucz = wartosc z spacjami  \r\n"
+        "klucz=second match is ignored\r\n"
+        "cytat=\"  w cudzyslowie  \"\r\n"
+        "pol=\"tylko z lewej\r\n"
+        "pusty=\r\n"
+        "liczba=42\r\n"
+        "ujemna=-7\r\n"
+        "zla=12abc\r\n"
+        "rowna=a=b\r\n"
+        "[gra]\r\n"
+        "drugaSekcja=never read\r\n"
+        "[ Rozgrywka ]\r\n"
+        "stan=odrzucanie\r\n");
     const IniFile ini(plik);
     struct Przypadek {
         const char* sekcja;
@@ -81,12 +79,11 @@ TEST_F(IniTest, ReadingRules)
     EXPECT_TRUE(ini.ValueExists("GRA", "pusty"));
     EXPECT_FALSE(ini.ValueExists("gra", "nope"));
     EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Gra", "gra", "Rozgrywka"}));
-    EXPECT_EQ(ini.ReadSection("gra"), (std::vector<std::string>{"Klucz", "klucz", "cytat", "pol", "pusty",
-                                                                "liczba", "ujemna", "zla", "rowna"}));
+    EXPECT_EQ(ini.ReadSection("gra"), (std::vector<std::string>{"Klucz", "klucz", "cytat", "pol", "pusty", "liczba",
+                                                                "ujemna", "zla", "rowna"}));
 }
 
-TEST_F(IniTest, MissingFileReadsAsDefaults)
-{
+TEST_F(IniTest, MissingFileReadsAsDefaults) {
     const IniFile ini(folder / "none.ini");
     EXPECT_TRUE(ini.readable());
     EXPECT_EQ(ini.ReadString("a", "b", "d"), "d");
@@ -94,8 +91,7 @@ TEST_F(IniTest, MissingFileReadsAsDefaults)
     EXPECT_TRUE(ini.ReadSections().empty());
 }
 
-TEST_F(IniTest, WritingReplacesInPlaceAndKeepsOtherLines)
-{
+TEST_F(IniTest, WritingReplacesInPlaceAndKeepsOtherLines) {
     zapisz("; keep me\n[Gra]\nnazwa=stara\n\n[inna]\nx=1\n");
     IniFile ini(plik);
     ini.WriteString("GRA", "NAZWA", "nowa");
@@ -109,8 +105,7 @@ TEST_F(IniTest, WritingReplacesInPlaceAndKeepsOtherLines)
     EXPECT_EQ(ponownie.ReadInteger("nowa", "liczba", 0), -12);
 }
 
-TEST_F(IniTest, EraseKeysAndSections)
-{
+TEST_F(IniTest, EraseKeysAndSections) {
     zapisz("[a]\nx=1\ny=2\n[b]\nz=3\n[A]\nw=4\n");
     IniFile ini(plik);
     ini.DeleteKey("a", "X");
@@ -119,13 +114,12 @@ TEST_F(IniTest, EraseKeysAndSections)
     ini.EraseSection("b");
     ASSERT_TRUE(ini.UpdateFile());
     EXPECT_EQ(odczytaj(), "[a]\ny=2\n[A]\nw=4\n");
-    ini.EraseSection("a"); // every section of that name goes
+    ini.EraseSection("a");  // every section of that name goes
     ASSERT_TRUE(ini.UpdateFile());
     EXPECT_EQ(odczytaj(), "");
 }
 
-TEST_F(IniTest, ValuesCannotBreakOutOfTheirLine)
-{
+TEST_F(IniTest, ValuesCannotBreakOutOfTheirLine) {
     IniFile ini(plik);
     ini.WriteString("gra", "nazwa", "x\n[rozgrywka]\nstan=koniec");
     ASSERT_TRUE(ini.UpdateFile());
@@ -134,11 +128,10 @@ TEST_F(IniTest, ValuesCannotBreakOutOfTheirLine)
     EXPECT_EQ(ponownie.ReadString("gra", "nazwa"), "x [rozgrywka] stan=koniec");
 }
 
-TEST_F(IniTest, FailedWriteLeavesTheOldFile)
-{
+TEST_F(IniTest, FailedWriteLeavesTheOldFile) {
     zapisz("[a]\nx=1\n");
     std::filesystem::create_directories(folder / "sub");
-    IniFile doKatalogu(folder / "sub"); // the path is a folder: rename must fail
+    IniFile doKatalogu(folder / "sub");  // the path is a folder: rename must fail
     doKatalogu.WriteString("a", "x", "2");
     EXPECT_FALSE(doKatalogu.UpdateFile());
     EXPECT_TRUE(std::filesystem::is_directory(folder / "sub"));
@@ -148,13 +141,11 @@ TEST_F(IniTest, FailedWriteLeavesTheOldFile)
     ASSERT_TRUE(ini.UpdateFile());
     // no temporary file stays behind
     int pliki = 0;
-    for ([[maybe_unused]] const auto& w : std::filesystem::directory_iterator(folder))
-        ++pliki;
+    for ([[maybe_unused]] const auto& w : std::filesystem::directory_iterator(folder)) ++pliki;
     EXPECT_EQ(pliki, 2);
 }
 
-TEST_F(IniTest, WriteCreatesTheFolder)
-{
+TEST_F(IniTest, WriteCreatesTheFolder) {
     IniFile ini(folder / "a" / "b" / "settings.ini");
     ini.WriteString("menus", "wybranyProfil", "Gracz");
     ASSERT_TRUE(ini.UpdateFile());
@@ -162,17 +153,16 @@ TEST_F(IniTest, WriteCreatesTheFolder)
 }
 
 // Reads after edits see the file as it would be read again from disk.
-TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile)
-{
+TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile) {
     zapisz("top=1\n[a]\nx=1\nX=2\ny=3\n\n[b]\nz=4\n[A]\nx=5\n");
     IniFile ini(plik);
-    ini.DeleteKey("a", "x");                    // the second x comes forward
-    ini.WriteString("a", "nowy", "6");          // before the blank line
-    ini.WriteString("B", "Z", "7");             // replaced in place
-    ini.WriteString("b", " q ", "8");           // trimmed: written as key "q"
-    ini.WriteString("c", "[d]", "9");           // a key that reads as a header
+    ini.DeleteKey("a", "x");            // the second x comes forward
+    ini.WriteString("a", "nowy", "6");  // before the blank line
+    ini.WriteString("B", "Z", "7");     // replaced in place
+    ini.WriteString("b", " q ", "8");   // trimmed: written as key "q"
+    ini.WriteString("c", "[d]", "9");   // a key that reads as a header
     ini.WriteString("d", "w", "10");
-    ini.WriteString("a]e", "v", "11");          // the header reads as section "a"
+    ini.WriteString("a]e", "v", "11");  // the header reads as section "a"
     const auto sprawdz = [](const IniFile& f) {
         EXPECT_EQ(f.ReadString("a", "x"), "2");
         EXPECT_EQ(f.ReadString("a", "nowy"), "6");
@@ -182,7 +172,7 @@ TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile)
         EXPECT_FALSE(f.ValueExists("c", "[d]"));
         EXPECT_TRUE(f.SectionExists("c"));
         EXPECT_EQ(f.ReadString("d", "w"), "10");
-        EXPECT_EQ(f.ReadString("a", "v", "-"), "-"); // the first [a] is read
+        EXPECT_EQ(f.ReadString("a", "v", "-"), "-");  // the first [a] is read
         EXPECT_EQ(f.ReadSections(), (std::vector<std::string>{"a", "b", "A", "c", "d", "a"}));
         EXPECT_EQ(f.ReadSection("A"), (std::vector<std::string>{"X", "y", "nowy"}));
     };
@@ -198,8 +188,7 @@ TEST_F(IniTest, ReadsAfterEditsMatchTheWrittenFile)
 }
 
 // A caller's section or key name with outer blanks goes where reads of the plain name look.
-TEST_F(IniTest, CallersNamesAreTrimmedLikeTheFiles)
-{
+TEST_F(IniTest, CallersNamesAreTrimmedLikeTheFiles) {
     zapisz("[gra]\nklucz=1\n");
     IniFile ini(plik);
     ini.WriteString(" gra ", "\tklucz ", "2");
@@ -214,8 +203,7 @@ TEST_F(IniTest, CallersNamesAreTrimmedLikeTheFiles)
 }
 
 // Line ends stay as they were, save after save: CR LF, CR CR LF and LF alike.
-TEST_F(IniTest, LineEndsStayStableOverSaves)
-{
+TEST_F(IniTest, LineEndsStayStableOverSaves) {
     const std::string tresc = "[a]\r\nx=1\r\r\ny=2\nz=3\r\n";
     zapisz(tresc);
     for (int zapis = 0; zapis < 3; ++zapis) {
@@ -236,8 +224,7 @@ TEST_F(IniTest, LineEndsStayStableOverSaves)
 
 // Names that are not valid UTF-8 compare as their bytes: an overlong form of a letter, a
 // surrogate or a code past Unicode never matches another name.
-TEST_F(IniTest, InvalidUtf8NamesMatchOnlyThemselves)
-{
+TEST_F(IniTest, InvalidUtf8NamesMatchOnlyThemselves) {
     zapisz("[\xC1\x81]\nx=overlong\n[\xF4\x90\x80\x80]\nx=past\n[\xED\xA0\x80]\nx=surrogate\n[a]\nx=a\n");
     IniFile ini(plik);
     EXPECT_EQ(ini.ReadString("a", "x"), "a");

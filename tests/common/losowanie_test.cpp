@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
-TEST(Losowanie, DrawsFollowTheGeneratorFormulaFromTheSeed)
-{
+TEST(Losowanie, DrawsFollowTheGeneratorFormulaFromTheSeed) {
     UstawZiarnoLosowania(0);
     // state 1 after one step; (1 * 6) >> 32 = 0, so the first throw is 1
     EXPECT_EQ(Losuj(6), 1);
@@ -22,17 +21,14 @@ TEST(Losowanie, DrawsFollowTheGeneratorFormulaFromTheSeed)
     }
 }
 
-TEST(Losowanie, OutOfRangeArgumentsAndSingleChoice)
-{
+TEST(Losowanie, OutOfRangeArgumentsAndSingleChoice) {
     UstawZiarnoLosowania(7);
     EXPECT_EQ(Losuj(0), 0);
     EXPECT_EQ(Losuj(-3), 0);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(Losuj(1), 1);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Losuj(1), 1);
 }
 
-TEST(Losowanie, ConsecutiveDrawsAreNotRepeatsOfOneAnother)
-{
+TEST(Losowanie, ConsecutiveDrawsAreNotRepeatsOfOneAnother) {
     // Drawn from the running state, two dice thrown back to back differ often enough.
     UstawZiarnoLosowania(99);
     int rowne = 0;
@@ -45,13 +41,11 @@ TEST(Losowanie, ConsecutiveDrawsAreNotRepeatsOfOneAnother)
         ++widziane[a];
         rowne += a == b;
     }
-    EXPECT_LT(rowne, 1300); // about 1000 expected for independent dice
-    for (int v = 1; v <= 6; ++v)
-        EXPECT_GT(widziane[v], 800) << v;
+    EXPECT_LT(rowne, 1300);  // about 1000 expected for independent dice
+    for (int v = 1; v <= 6; ++v) EXPECT_GT(widziane[v], 800) << v;
 }
 
-TEST(Losowanie, SameSeedSameSequence)
-{
+TEST(Losowanie, SameSeedSameSequence) {
     UstawZiarnoLosowania(2024);
     std::vector<int> a(144);
     PotasujTablice(a, 143);
@@ -61,8 +55,7 @@ TEST(Losowanie, SameSeedSameSequence)
     EXPECT_EQ(a, b);
 }
 
-TEST(PotasujTablice, EdgeSizes)
-{
+TEST(PotasujTablice, EdgeSizes) {
     std::vector<int> jeden{42};
     PotasujTablice(jeden, 0);
     EXPECT_EQ(jeden, std::vector<int>{0});
@@ -72,8 +65,7 @@ TEST(PotasujTablice, EdgeSizes)
     EXPECT_EQ(nietkniete, (std::vector<int>{5, 6, 7}));
 }
 
-TEST(PotasujTablice, EveryValueReachesEveryPositionUniformly)
-{
+TEST(PotasujTablice, EveryValueReachesEveryPositionUniformly) {
     UstawZiarnoLosowania(31337);
     constexpr int n = 143;
     constexpr int runs = 20000;
@@ -86,18 +78,15 @@ TEST(PotasujTablice, EveryValueReachesEveryPositionUniformly)
         std::vector<int> oczekiwane(n + 1);
         std::iota(oczekiwane.begin(), oczekiwane.end(), 0);
         ASSERT_EQ(posortowane, oczekiwane);
-        for (int i = 0; i <= n; ++i)
-            ++licznik[tab[i]][i];
+        for (int i = 0; i <= n; ++i) ++licznik[tab[i]][i];
     }
     // Expected count per cell is runs / 144 ~ 139; a loose band catches a biased shuffle
     // (one that never moves the last element, say) without flaking.
     for (int v = 0; v <= n; ++v)
-        for (int i = 0; i <= n; ++i)
-            ASSERT_TRUE(licznik[v][i] > 60 && licznik[v][i] < 240) << v << " at " << i;
+        for (int i = 0; i <= n; ++i) ASSERT_TRUE(licznik[v][i] > 60 && licznik[v][i] < 240) << v << " at " << i;
 }
 
-TEST(PotasujTablice, SwapsWithOneDrawAPlaceAndLeavesTheGeneratorAsThoseDrawsWould)
-{
+TEST(PotasujTablice, SwapsWithOneDrawAPlaceAndLeavesTheGeneratorAsThoseDrawsWould) {
     // The shuffle is Fisher-Yates from the front with LosujZakres's draws: the same
     // permutation, and the draws after it, as that loop written out, for every length.
     for (int n = 0; n < 144; ++n) {

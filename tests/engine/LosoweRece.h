@@ -89,49 +89,49 @@ inline KLosowaReka LosowaRekaSpecjalna(std::mt19937& los) {
     KLosowaReka r;
     std::vector<int> kody;
     switch (losuj(9)) {
-    case 0:
-        for (int i = 0; i < 7; ++i) kody.insert(kody.end(), 2, losuj(34));
-        break;
-    case 1: {
-        const int od = p * 9 + losuj(3);
-        for (int i = 0; i < 7; ++i) kody.insert(kody.end(), 2, od + i);
-        break;
-    }
-    case 2:
-        for (const int k : {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33}) kody.push_back(k);
-        kody.push_back(kody[static_cast<std::size_t>(losuj(13))]);
-        break;
-    case 3:
-        for (const int n : {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}) kody.push_back(p * 9 + n - 1);
-        kody.push_back(p * 9 + losuj(9));
-        break;
-    case 4:
-        kody.assign(honory.begin(), honory.end());
-        kody.insert(kody.end(), wiazane.begin(), wiazane.begin() + 7);
-        break;
-    case 5:
-    case 6: {
-        const int h = 5 + losuj(2);
-        kody.assign(honory.begin(), honory.begin() + h);
-        kody.insert(kody.end(), wiazane.begin(), wiazane.begin() + (14 - h));
-        break;
-    }
-    case 7: {
-        kody = wiazane;
-        const int zestaw = losuj(34);
-        kody.insert(kody.end(), 3, zestaw);
-        kody.insert(kody.end(), 2, losuj(34));
-        break;
-    }
-    default:
-        for (const int od : {1, 1, 7, 7}) {
-            r.zadeklarowane.emplace_back();
-            for (int n = od; n < od + 3; ++n) r.zadeklarowane.back() += nazwyKamieni[p * 9 + n - 1];
-            r.zestaw += r.zadeklarowane.back() + ' ';
-            r.slowa += "odkr ";
+        case 0:
+            for (int i = 0; i < 7; ++i) kody.insert(kody.end(), 2, losuj(34));
+            break;
+        case 1: {
+            const int od = p * 9 + losuj(3);
+            for (int i = 0; i < 7; ++i) kody.insert(kody.end(), 2, od + i);
+            break;
         }
-        kody.insert(kody.end(), 2, p * 9 + 4);
-        break;
+        case 2:
+            for (const int k : {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33}) kody.push_back(k);
+            kody.push_back(kody[static_cast<std::size_t>(losuj(13))]);
+            break;
+        case 3:
+            for (const int n : {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9}) kody.push_back(p * 9 + n - 1);
+            kody.push_back(p * 9 + losuj(9));
+            break;
+        case 4:
+            kody.assign(honory.begin(), honory.end());
+            kody.insert(kody.end(), wiazane.begin(), wiazane.begin() + 7);
+            break;
+        case 5:
+        case 6: {
+            const int h = 5 + losuj(2);
+            kody.assign(honory.begin(), honory.begin() + h);
+            kody.insert(kody.end(), wiazane.begin(), wiazane.begin() + (14 - h));
+            break;
+        }
+        case 7: {
+            kody = wiazane;
+            const int zestaw = losuj(34);
+            kody.insert(kody.end(), 3, zestaw);
+            kody.insert(kody.end(), 2, losuj(34));
+            break;
+        }
+        default:
+            for (const int od : {1, 1, 7, 7}) {
+                r.zadeklarowane.emplace_back();
+                for (int n = od; n < od + 3; ++n) r.zadeklarowane.back() += nazwyKamieni[p * 9 + n - 1];
+                r.zestaw += r.zadeklarowane.back() + ' ';
+                r.slowa += "odkr ";
+            }
+            kody.insert(kody.end(), 2, p * 9 + 4);
+            break;
     }
     if (losuj(3) == 0) kody[static_cast<std::size_t>(losuj(static_cast<int>(kody.size())))] = losuj(42);
     std::shuffle(kody.begin(), kody.end(), los);

@@ -75,8 +75,7 @@ inline std::string Polacz(const std::vector<std::string>& lista) {
 
 // A seat analysed while the console records gets every list the full analysis (pelna)
 // fills, and the trace: the seat's side, then each meld it lists.
-inline void OczekujPelnejAnalizyZeSladem(const KGracz& sledzona, const KGracz& pelna,
-                                         const KKonsolaWPamieci& konsola) {
+inline void OczekujPelnejAnalizyZeSladem(const KGracz& sledzona, const KGracz& pelna, const KKonsolaWPamieci& konsola) {
     EXPECT_EQ(sledzona.mozliweUklady, pelna.mozliweUklady);
     EXPECT_EQ(sledzona.mozliwePary, pelna.mozliwePary);
     EXPECT_EQ(sledzona.mozliweMahjongi, pelna.mozliweMahjongi);

@@ -21,8 +21,7 @@ public:
     std::deque<int> odpowiedzi;
     std::vector<int> zakresy;
 
-    int Losuj(int n) override
-    {
+    int Losuj(int n) override {
         zakresy.push_back(n);
         if (!odpowiedzi.empty()) {
             const int d = odpowiedzi.front();
@@ -44,38 +43,31 @@ public:
     int ileGulaszy = 0;
     int ileMahjongow = 0;
 
-    void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
-    {
+    void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override {
         KGracz& g = gra.gracze[gracz];
-        for (auto* l : {&g.mozliweUklady, &g.mozliweMahjongi, &g.mozliweKongi, &g.mozliwePungi,
-                        &g.mozliweChowy, &g.mozliwePary})
+        for (auto* l :
+             {&g.mozliweUklady, &g.mozliweMahjongi, &g.mozliweKongi, &g.mozliwePungi, &g.mozliweChowy, &g.mozliwePary})
             l->clear();
-        if (analiza)
-            analiza(g, gracz, odrzucony, czyChow);
+        if (analiza) analiza(g, gracz, odrzucony, czyChow);
     }
     void ZnajdzMozliwePremie(KRozgrywka& gra, int gracz, std::string_view zestaw, std::string_view,
-                             std::string_view) override
-    {
+                             std::string_view) override {
         const auto it = premie.find(std::string(zestaw));
         gra.gracze[gracz].mozliwePremie = it == premie.end() ? std::vector<std::string>{} : it->second;
     }
     void UstawSytuacjeWygranej(KRozgrywka&) override {}
-    void PoliczGulasz(KRozgrywka& gra) override
-    {
+    void PoliczGulasz(KRozgrywka& gra) override {
         ++ileGulaszy;
         UstawWynik(gra);
     }
-    void PoliczMahjonga(KRozgrywka& gra) override
-    {
+    void PoliczMahjonga(KRozgrywka& gra) override {
         ++ileMahjongow;
         UstawWynik(gra);
     }
 
 private:
-    void UstawWynik(KRozgrywka& gra)
-    {
-        for (std::size_t i = 0; i < wynikKoncowy.size(); ++i)
-            gra.gracze[i].punkty = wynikKoncowy[i];
+    void UstawWynik(KRozgrywka& gra) {
+        for (std::size_t i = 0; i < wynikKoncowy.size(); ++i) gra.gracze[i].punkty = wynikKoncowy[i];
     }
 };
 
@@ -88,17 +80,13 @@ public:
     int ileMenu = 0;
     std::function<void()> wKomunikacie;  // runs inside the modal box, like a nested event
 
-    void PokazKomunikat(std::string_view tekst) override
-    {
+    void PokazKomunikat(std::string_view tekst) override {
         komunikaty.emplace_back(tekst);
-        if (wKomunikacie)
-            wKomunikacie();
+        if (wKomunikacie) wKomunikacie();
     }
-    int PokazWynikJednejPartii(const KPokazWyniku& pokaz) override
-    {
+    int PokazWynikJednejPartii(const KPokazWyniku& pokaz) override {
         pokazanePartie.push_back(pokaz.nrPartii);
-        if (odpowiedziWynikow.empty())
-            return 0;
+        if (odpowiedziWynikow.empty()) return 0;
         const int r = odpowiedziWynikow.front();
         odpowiedziWynikow.pop_front();
         return r;
@@ -112,8 +100,7 @@ public:
     std::vector<std::string> wyslane;
     int ileWykonan = 0;
 
-    bool UaktualnijDaneGryKlientom(std::string_view linia) override
-    {
+    bool UaktualnijDaneGryKlientom(std::string_view linia) override {
         wyslane.emplace_back(linia);
         return true;
     }
@@ -132,16 +119,14 @@ struct StolKontrolera {
     TFOknoRozgrywka okno{r, u, konsola, los, zaznaczenie, reguly, widok, siec};
     std::vector<std::string> ruchy;
 
-    StolKontrolera()
-    {
+    StolKontrolera() {
         u.setTypMahjonga = TypMahjonga::chinski;
         u.trybGracza = "host";
         okno.przyRuchu = [this](const KZapisRuchu& ruch) { ruchy.push_back(ruch.Linia()); };
     }
 
     // Seat types: 'b' a bot of the given level, 'c' a person.
-    void Gracze(std::string_view typy, const std::string& poziom = "amator")
-    {
+    void Gracze(std::string_view typy, const std::string& poziom = "amator") {
         for (int i = 0; i < 4; ++i) {
             r.gracze[i].typ = typy[i] == 'b' ? RodzajGracza::bot : RodzajGracza::czlowiek;
             r.gracze[i].poziom = typy[i] == 'b' ? PoziomBotaZTekstu(poziom).value() : PoziomBota::brak;
@@ -151,45 +136,37 @@ struct StolKontrolera {
 
     // A new game whose dealer is the given seat, then a hand dealt from a seeded wall and
     // started; the first step is left to the test.
-    void Rozdaj(int dealer, std::uint32_t ziarno = 7)
-    {
+    void Rozdaj(int dealer, std::uint32_t ziarno = 7) {
         UstawZiarnoLosowania(ziarno);
         // the dealer is (d1 + d2) mod 4
         los.odpowiedzi = {4, dealer == 0 ? 4 : dealer};
         okno.InicjujGre();
         NastepnaPartia();
     }
-    void NastepnaPartia()
-    {
+    void NastepnaPartia() {
         okno.InicjujRozgrywke();
         okno.NowaRozgrywka();
         okno.RozpocznijRozgrywke();
     }
 
     // Runs the virtual clock until the hand is over; false when it stands still.
-    bool GrajDoKonca(int limit = 100000)
-    {
+    bool GrajDoKonca(int limit = 100000) {
         for (int i = 0; i < limit && r.stan != StanRozgrywki::koniec; ++i) {
-            if (!Tik())
-                return false;
+            if (!Tik()) return false;
         }
         return r.stan == StanRozgrywki::koniec;
     }
     // One virtual second: both timers fire if on. False when neither is on.
-    bool Tik()
-    {
+    bool Tik() {
         const bool gra = okno.tmRozgrywka.CzyWlaczony();
         const bool bot = okno.tmOpoznijBota.CzyWlaczony();
-        if (gra)
-            okno.tmRozgrywkaTimer();
-        if (bot)
-            okno.tmOpoznijBotaTimer();
+        if (gra) okno.tmRozgrywkaTimer();
+        if (bot) okno.tmOpoznijBotaTimer();
         return gra || bot;
     }
 
     // Gives the tile in the seat's hand slot another kind, to build a situation.
-    void Rodzaj(int gracz, int slot, std::string_view rodzaj)
-    {
+    void Rodzaj(int gracz, int slot, std::string_view rodzaj) {
         r.kamienie[r.gracze[gracz].reka[slot]].nazwa = KRodzaj(rodzaj);
     }
 };

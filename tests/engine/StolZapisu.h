@@ -162,8 +162,8 @@ struct StolZapisu {
 
 // Every field the file keeps, compared one by one; the network's game data carries the
 // same but the seats' riichi.
-inline void PorownajZapisane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b,
-                             const KUstawienia& ub, bool zRiichi = true) {
+inline void PorownajZapisane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b, const KUstawienia& ub,
+                             bool zRiichi = true) {
     EXPECT_EQ(a.czasGry, b.czasGry);
     EXPECT_EQ(ua.setCzasRuchu, ub.setCzasRuchu);
     EXPECT_EQ(ua.setIlePartii, ub.setIlePartii);

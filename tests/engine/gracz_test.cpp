@@ -141,8 +141,10 @@ TEST(Gracz, SortingMatchesThePlainRuleOnRandomHands) {
             KKamien& k = r.kamienie[nr];
             const int s = static_cast<int>(los() % 10);  // mostly concealed or exposed
             k.stan = s < 5 ? Stan::zakr : s < 8 ? Stan::odkr : static_cast<Stan>(los() % 7);
-            if (los() % 40 == 0) k.nazwa = KRodzaj{};
-            else if (los() % 3 == 0) k.nazwa = KRodzaj::ZKodu(static_cast<int>(los() % 4));  // many alike
+            if (los() % 40 == 0)
+                k.nazwa = KRodzaj{};
+            else if (los() % 3 == 0)
+                k.nazwa = KRodzaj::ZKodu(static_cast<int>(los() % 4));  // many alike
         }
         const auto oczekiwana = PosortowanaWprost(g, r.kamienie);
         g.UstawRekeKorzystnie(r.kamienie);
@@ -173,15 +175,15 @@ TEST(Gracz, SortingAfterOneTileDrawnOrGoneMatchesThePlainRule) {
         for (int zmiana = 0; zmiana < 1 + static_cast<int>(los() % 3); ++zmiana) {
             const int slot = static_cast<int>(los() % SLOTY_REKI);
             switch (los() % 3) {
-            case 0:  // a draw
-                if (g.DodajKamienReka(numery[nastepny]) >= 0) r.kamienie[numery[nastepny++]].stan = Stan::zakr;
-                break;
-            case 1:  // a discard or a bonus tile set aside
-                if (g.reka[slot] >= 0) r.kamienie[g.reka[slot]].stan = los() % 2 ? Stan::odrz : Stan::prem;
-                break;
-            default:  // exposed into a meld
-                if (g.reka[slot] >= 0) r.kamienie[g.reka[slot]].stan = Stan::odkr;
-                break;
+                case 0:  // a draw
+                    if (g.DodajKamienReka(numery[nastepny]) >= 0) r.kamienie[numery[nastepny++]].stan = Stan::zakr;
+                    break;
+                case 1:  // a discard or a bonus tile set aside
+                    if (g.reka[slot] >= 0) r.kamienie[g.reka[slot]].stan = los() % 2 ? Stan::odrz : Stan::prem;
+                    break;
+                default:  // exposed into a meld
+                    if (g.reka[slot] >= 0) r.kamienie[g.reka[slot]].stan = Stan::odkr;
+                    break;
             }
         }
         const auto oczekiwana = PosortowanaWprost(g, r.kamienie);
@@ -210,41 +212,50 @@ TEST(Gracz, SortingAfterAnyChangeBetweenSortsMatchesThePlainRule) {
             const int slot = static_cast<int>(los() % SLOTY_REKI);
             const int nr = g.reka[slot];
             switch (los() % 12) {
-            case 0: case 1: case 2:  // a draw
-                if (nastepny < LICZBA_KAMIENI && g.DodajKamienReka(numery[nastepny]) >= 0)
-                    r.kamienie[numery[nastepny++]].stan = Stan::zakr;
-                break;
-            case 3: case 4: case 5:  // a discard
-                if (nr >= 0) r.kamienie[nr].stan = Stan::odrz;
-                break;
-            case 6:  // a claim: two tiles exposed
-                for (int i = 0; i < 2; ++i)
-                    if (g.reka[(slot + i) % SLOTY_REKI] >= 0) r.kamienie[g.reka[(slot + i) % SLOTY_REKI]].stan = Stan::odkr;
-                break;
-            case 7:  // a kind or a state rewritten
-                if (nr >= 0) {
-                    if (los() % 2) r.kamienie[nr].nazwa = KRodzaj::ZKodu(static_cast<int>(los() % 43) - 1);
-                    else r.kamienie[nr].stan = static_cast<Stan>(los() % 7);
+                case 0:
+                case 1:
+                case 2:  // a draw
+                    if (nastepny < LICZBA_KAMIENI && g.DodajKamienReka(numery[nastepny]) >= 0)
+                        r.kamienie[numery[nastepny++]].stan = Stan::zakr;
+                    break;
+                case 3:
+                case 4:
+                case 5:  // a discard
+                    if (nr >= 0) r.kamienie[nr].stan = Stan::odrz;
+                    break;
+                case 6:  // a claim: two tiles exposed
+                    for (int i = 0; i < 2; ++i)
+                        if (g.reka[(slot + i) % SLOTY_REKI] >= 0)
+                            r.kamienie[g.reka[(slot + i) % SLOTY_REKI]].stan = Stan::odkr;
+                    break;
+                case 7:  // a kind or a state rewritten
+                    if (nr >= 0) {
+                        if (los() % 2)
+                            r.kamienie[nr].nazwa = KRodzaj::ZKodu(static_cast<int>(los() % 43) - 1);
+                        else
+                            r.kamienie[nr].stan = static_cast<Stan>(los() % 7);
+                    }
+                    break;
+                case 8:  // slots swapped or emptied
+                    std::swap(g.reka[slot], g.reka[los() % SLOTY_REKI]);
+                    if (los() % 4 == 0) g.reka[los() % SLOTY_REKI] = -1;
+                    break;
+                case 9:  // a number that is no tile, or a tile's other bytes
+                    if (los() % 2)
+                        g.reka[slot] = -2 - static_cast<int>(los() % 3);
+                    else if (nr >= 0)
+                        r.kamienie[nr].nrUkladu = static_cast<std::int8_t>(los() % 5);
+                    break;
+                case 10: {  // the seat copied, sorted elsewhere
+                    KGracz kopia = g;
+                    kopia.UstawRekeKorzystnie(inna.kamienie);
+                    ASSERT_EQ(kopia.reka, PosortowanaWprost(g, inna.kamienie)) << gra << " " << krok;
+                    break;
                 }
-                break;
-            case 8:  // slots swapped or emptied
-                std::swap(g.reka[slot], g.reka[los() % SLOTY_REKI]);
-                if (los() % 4 == 0) g.reka[los() % SLOTY_REKI] = -1;
-                break;
-            case 9:  // a number that is no tile, or a tile's other bytes
-                if (los() % 2) g.reka[slot] = -2 - static_cast<int>(los() % 3);
-                else if (nr >= 0) r.kamienie[nr].nrUkladu = static_cast<std::int8_t>(los() % 5);
-                break;
-            case 10: {  // the seat copied, sorted elsewhere
-                KGracz kopia = g;
-                kopia.UstawRekeKorzystnie(inna.kamienie);
-                ASSERT_EQ(kopia.reka, PosortowanaWprost(g, inna.kamienie)) << gra << " " << krok;
-                break;
-            }
-            default:  // two draws without a sort between them
-                for (int i = 0; i < 2 && nastepny < LICZBA_KAMIENI; ++i)
-                    if (g.DodajKamienReka(numery[nastepny]) >= 0) r.kamienie[numery[nastepny++]].stan = Stan::zakr;
-                break;
+                default:  // two draws without a sort between them
+                    for (int i = 0; i < 2 && nastepny < LICZBA_KAMIENI; ++i)
+                        if (g.DodajKamienReka(numery[nastepny]) >= 0) r.kamienie[numery[nastepny++]].stan = Stan::zakr;
+                    break;
             }
             const auto oczekiwana = PosortowanaWprost(g, kamienie);
             g.UstawRekeKorzystnie(kamienie);
@@ -416,10 +427,12 @@ TEST(KGracz, EveryKindAndLevelIsWrittenAsItsWordAndReadBack) {
         EXPECT_EQ(RodzajGraczaZTekstu(slowo), rodzaj) << slowo;
     }
     // a person at this screen has no level: a saved game writes it as the empty word
+    // clang-format off
     const std::tuple<PoziomBota, std::string_view, bool> poziomy[] = {
         {PoziomBota::amator, "amator", true}, {PoziomBota::adept, "adept", true},
         {PoziomBota::mistrz, "mistrz", true}, {PoziomBota::losowy, "losowy", false},
         {PoziomBota::brak, "", false}};
+    // clang-format on
     for (const auto& [poziom, slowo, czyGry] : poziomy) {
         EXPECT_EQ(Tekst(poziom), slowo);
         EXPECT_EQ(PoziomBotaZTekstu(slowo), poziom) << slowo;

@@ -44,7 +44,8 @@ TEST(Nazwy, BotNames) {
 }
 
 TEST(Nazwy, EachRuleSetIsWrittenAsTheWordItIsReadFrom) {
-    for (const TypMahjonga typ : {TypMahjonga::chinski, TypMahjonga::hongkong, TypMahjonga::riichi, TypMahjonga::japonski})
+    for (const TypMahjonga typ :
+         {TypMahjonga::chinski, TypMahjonga::hongkong, TypMahjonga::riichi, TypMahjonga::japonski})
         EXPECT_EQ(TypMahjongaZTekstu(Tekst(typ)), typ) << Tekst(typ);
     EXPECT_EQ(Tekst(TypMahjonga::japonski), "japonski");
     EXPECT_EQ(IndeksZasad(TypMahjonga::riichi), 2u);
@@ -57,9 +58,9 @@ TEST(Nazwy, ConstantsByRuleSet) {
 }
 
 TEST(Miejsca, SeatAndConnectionTables) {
-    const int gracz[] = {-1, 0, 1, -1, 2, -1};                  // seats -1..4
-    const int klient[] = {-1, 0, 1, 3, -1, -1};                   // connections -1..4
-    const int klientSieci[] = {1, 2, 0, 1, 3, 1, 1, 1, 1};        // client numbers -1..7
+    const int gracz[] = {-1, 0, 1, -1, 2, -1};              // seats -1..4
+    const int klient[] = {-1, 0, 1, 3, -1, -1};             // connections -1..4
+    const int klientSieci[] = {1, 2, 0, 1, 3, 1, 1, 1, 1};  // client numbers -1..7
     for (int n = -1; n <= 4; ++n) {
         EXPECT_EQ(NrGraczaNaNrKlienta(n), gracz[n + 1]) << n;
         EXPECT_EQ(NrKlientaNaNrGracza(n), klient[n + 1]) << n;
@@ -79,9 +80,7 @@ TEST(Miejsca, LocalSeatAndViewShift) {
     EXPECT_EQ(shift, 0);
 
     u.menuTrybRozgrywki = "sieciowa";
-    const struct {
-        int klient, seat, shift;
-    } przypadki[] = {{0, 2, 0}, {1, 0, 2}, {2, 1, 1}, {3, 3, 3}, {7, 1, 1}};
+    const struct { int klient, seat, shift; } przypadki[] = {{0, 2, 0}, {1, 0, 2}, {2, 1, 1}, {3, 3, 3}, {7, 1, 1}};
     for (const auto& p : przypadki) {
         u.siecNumerKlienta = p.klient;
         LiczPrzesuniecieWiodacego(u, shift, seat);

@@ -3,6 +3,7 @@
 #include "Uklad.h"
 
 TEST(Uklad, TypUkladuByLength) {
+    // clang-format off
     const std::pair<std::string_view, int> przypadki[] = {
         {"", 0},
         {"pas", 0},
@@ -18,13 +19,16 @@ TEST(Uklad, TypUkladuByLength) {
         {"K1K2K3L1L2L3B1B2B3ScScScWnWn", 5},             // 28 without spaces
         {"K1K2K3 L1L2L3 B1B2B3 ScScSc WnWn", 5},         // with spaces
     };
+    // clang-format on
     for (auto [tekst, typ] : przypadki) EXPECT_EQ(TypUkladu(tekst), typ) << tekst;
 }
 
 TEST(Uklad, NazwaTypuUkladuSaysPasOutsideOneToSeven) {
+    // clang-format off
     const std::pair<int, std::string_view> przypadki[] = {
         {-1, "PAS"}, {0, "PAS"}, {1, "CHOW"}, {2, "PARA"}, {3, "PUNG"}, {4, "KONG"},
         {5, "MAHJONG"}, {6, "SELFKONG"}, {7, "SELFMAHJONG"}, {8, "PAS"}, {255, "PAS"}};
+    // clang-format on
     for (auto [typ, nazwa] : przypadki) EXPECT_EQ(NazwaTypuUkladu(typ), nazwa) << typ;
 }
 

@@ -18,19 +18,19 @@ namespace fs = std::filesystem;
 // XDG_CONFIG_HOME=home/.config with user-dirs.dirs naming home/Pulpit) and removes it after.
 class TestZDomem : public ::testing::Test {
 protected:
-  void SetUp() override;
-  void TearDown() override;
+    void SetUp() override;
+    void TearDown() override;
 
-  fs::path korzen_;  // the whole sandbox
-  fs::path dom_;
-  fs::path dane_;     // XDG_DATA_HOME
-  fs::path pulpit_;
+    fs::path korzen_;  // the whole sandbox
+    fs::path dom_;
+    fs::path dane_;  // XDG_DATA_HOME
+    fs::path pulpit_;
 };
 
 struct WpisZip {
-  std::string nazwa;
-  std::string dane;
-  std::optional<std::uint32_t> trybUnix;  // full st_mode; none: MS-DOS attributes
+    std::string nazwa;
+    std::string dane;
+    std::optional<std::uint32_t> trybUnix;  // full st_mode; none: MS-DOS attributes
 };
 
 // Builds the archive with libzip; entries whose name ends in "/" are folders.
@@ -46,14 +46,15 @@ std::map<std::string, std::string> Migawka(const fs::path& korzen, const fs::pat
 
 class OdbiorcaTestowy : public IOdbiorcaPostepu {
 public:
-  void PokazStatus(const std::string& tekst, const std::string& sciezka) override;
-  void PostepWypakowania(FazaPostepu faza, double procent) override;
-  void Pompuj() override;
-  void Odczekaj(std::chrono::milliseconds czas) override;
+    void PokazStatus(const std::string& tekst, const std::string& sciezka) override;
+    void PostepWypakowania(FazaPostepu faza, double procent) override;
+    void Pompuj() override;
+    void Odczekaj(std::chrono::milliseconds czas) override;
 
-  std::vector<std::string> zdarzenia;  // "status <text> | <path>", "start", "proces <pos>", "koniec", "pompuj", "czekaj <ms>"
-  std::vector<std::string> Statusy() const;
-  std::vector<std::string> Postepy() const;  // start, proces and koniec only
+    std::vector<std::string>
+        zdarzenia;  // "status <text> | <path>", "start", "proces <pos>", "koniec", "pompuj", "czekaj <ms>"
+    std::vector<std::string> Statusy() const;
+    std::vector<std::string> Postepy() const;  // start, proces and koniec only
 };
 
 // Key=value pairs of a Desktop Entry file, values unescaped.

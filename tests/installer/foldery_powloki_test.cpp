@@ -11,59 +11,59 @@ namespace {
 class FolderyPowlokiTest : public TestZDomem {};
 
 TEST_F(FolderyPowlokiTest, FolderyZeZmiennychXdg) {
-  const std::string dane = dane_.string();
-  EXPECT_EQ(FolderDanychUzytkownika(), dane);
-  EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), dane + "/applications");
-  EXPECT_EQ(CzytajFolderPowloki("start menu"), dane + "/applications");
-  EXPECT_EQ(CzytajFolderPowloki("Desktop"), pulpit_.string());
-  EXPECT_EQ(CzytajFolderPowloki("FAVORITES"), "");
-  EXPECT_EQ(KatalogWydawcy(), dane + "/Brennick/");
-  EXPECT_EQ(KatalogProgramow(), ::geteuid() == 0 ? std::string("/opt/") : dane + "/");
-  const FolderyPowloki foldery = FolderyZSystemu();
-  EXPECT_EQ(foldery.Programy, dane + "/applications");
-  EXPECT_EQ(foldery.MenuStart, dane + "/applications");
-  EXPECT_EQ(foldery.Pulpit, pulpit_.string());
-  EXPECT_EQ(foldery.Wydawca, dane + "/Brennick/");
+    const std::string dane = dane_.string();
+    EXPECT_EQ(FolderDanychUzytkownika(), dane);
+    EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), dane + "/applications");
+    EXPECT_EQ(CzytajFolderPowloki("start menu"), dane + "/applications");
+    EXPECT_EQ(CzytajFolderPowloki("Desktop"), pulpit_.string());
+    EXPECT_EQ(CzytajFolderPowloki("FAVORITES"), "");
+    EXPECT_EQ(KatalogWydawcy(), dane + "/Brennick/");
+    EXPECT_EQ(KatalogProgramow(), ::geteuid() == 0 ? std::string("/opt/") : dane + "/");
+    const FolderyPowloki foldery = FolderyZSystemu();
+    EXPECT_EQ(foldery.Programy, dane + "/applications");
+    EXPECT_EQ(foldery.MenuStart, dane + "/applications");
+    EXPECT_EQ(foldery.Pulpit, pulpit_.string());
+    EXPECT_EQ(foldery.Wydawca, dane + "/Brennick/");
 }
 
 TEST_F(FolderyPowlokiTest, BezXdgDataHomeDomyslnieWHome) {
-  ::unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(FolderDanychUzytkownika(), dom_.string() + "/.local/share");
-  ::setenv("XDG_DATA_HOME", "wzgledny/folder", 1);  // relative values are ignored
-  EXPECT_EQ(FolderDanychUzytkownika(), dom_.string() + "/.local/share");
-  ::setenv("XDG_DATA_HOME", (korzen_.string() + "/inne//").c_str(), 1);
-  EXPECT_EQ(FolderDanychUzytkownika(), korzen_.string() + "/inne");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(FolderDanychUzytkownika(), dom_.string() + "/.local/share");
+    ::setenv("XDG_DATA_HOME", "wzgledny/folder", 1);  // relative values are ignored
+    EXPECT_EQ(FolderDanychUzytkownika(), dom_.string() + "/.local/share");
+    ::setenv("XDG_DATA_HOME", (korzen_.string() + "/inne//").c_str(), 1);
+    EXPECT_EQ(FolderDanychUzytkownika(), korzen_.string() + "/inne");
 }
 
 TEST_F(FolderyPowlokiTest, BezHomeFolderyPuste) {
-  ::unsetenv("HOME");
-  ::unsetenv("XDG_DATA_HOME");
-  ::unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(FolderDanychUzytkownika(), "");
-  EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), "");
-  EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), "");
-  EXPECT_EQ(KatalogWydawcy(), "");
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(FolderDanychUzytkownika(), "");
+    EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), "");
+    EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), "");
+    EXPECT_EQ(KatalogWydawcy(), "");
 }
 
 TEST_F(FolderyPowlokiTest, FolderPulpituZUserDirs) {
-  const std::string dom = dom_.string();
-  const std::pair<std::string, std::string> przypadki[] = {
-      {"XDG_DESKTOP_DIR=\"$HOME/Biurko\"\n", dom + "/Biurko"},
-      {"  XDG_DESKTOP_DIR=\"/srv/pulpit/\"\n", "/srv/pulpit"},
-      {"XDG_DESKTOP_DIR=\"$HOME/Mój \\\"pulpit\\\"\"\n", dom + "/Mój \"pulpit\""},
-      {"XDG_DESKTOP_DIR=\"$HOME/\"\n", dom},
-      {"#XDG_DESKTOP_DIR=\"$HOME/Biurko\"\n", dom + "/Desktop"},
-      {"XDG_DESKTOP_DIR=\"wzgledny\"\n", dom + "/Desktop"},
-      {"XDG_DESKTOP_DIR=$HOME/bez_cudzyslowow\n", dom + "/Desktop"},
-      {"XDG_DOWNLOAD_DIR=\"$HOME/Pobrane\"\n", dom + "/Desktop"},
-      {"XDG_DESKTOP_DIR=\"$HOME/A\"\nXDG_DESKTOP_DIR=\"$HOME/B\"\n", dom + "/B"},
-  };
-  for (const auto& [tresc, oczekiwany] : przypadki) {
-    Zapisz(dom_ / ".config/user-dirs.dirs", tresc);
-    EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), oczekiwany) << tresc;
-  }
-  fs::remove(dom_ / ".config/user-dirs.dirs");
-  EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), dom + "/Desktop") << "no user-dirs.dirs";
+    const std::string dom = dom_.string();
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Biurko\"\n", dom + "/Biurko"},
+        {"  XDG_DESKTOP_DIR=\"/srv/pulpit/\"\n", "/srv/pulpit"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Mój \\\"pulpit\\\"\"\n", dom + "/Mój \"pulpit\""},
+        {"XDG_DESKTOP_DIR=\"$HOME/\"\n", dom},
+        {"#XDG_DESKTOP_DIR=\"$HOME/Biurko\"\n", dom + "/Desktop"},
+        {"XDG_DESKTOP_DIR=\"wzgledny\"\n", dom + "/Desktop"},
+        {"XDG_DESKTOP_DIR=$HOME/bez_cudzyslowow\n", dom + "/Desktop"},
+        {"XDG_DOWNLOAD_DIR=\"$HOME/Pobrane\"\n", dom + "/Desktop"},
+        {"XDG_DESKTOP_DIR=\"$HOME/A\"\nXDG_DESKTOP_DIR=\"$HOME/B\"\n", dom + "/B"},
+    };
+    for (const auto& [tresc, oczekiwany] : przypadki) {
+        Zapisz(dom_ / ".config/user-dirs.dirs", tresc);
+        EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), oczekiwany) << tresc;
+    }
+    fs::remove(dom_ / ".config/user-dirs.dirs");
+    EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), dom + "/Desktop") << "no user-dirs.dirs";
 }
 
 }  // namespace

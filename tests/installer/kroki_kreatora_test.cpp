@@ -7,102 +7,103 @@
 namespace {
 
 TEST(Ekrany, KolejnoscDalejIWstecz) {
-  std::vector<int> dalej{1};
-  while (NastepnyEkran(dalej.back()) != dalej.back()) dalej.push_back(NastepnyEkran(dalej.back()));
-  EXPECT_EQ(dalej, (std::vector<int>{1, 2, 3, 5, 6, 7}));
-  std::vector<int> wstecz{5};
-  while (PoprzedniEkran(wstecz.back()) != wstecz.back()) wstecz.push_back(PoprzedniEkran(wstecz.back()));
-  EXPECT_EQ(wstecz, (std::vector<int>{5, 3, 2, 1}));
-  EXPECT_EQ(PoprzedniEkran(6), 6);
-  EXPECT_EQ(PoprzedniEkran(7), 7);
+    std::vector<int> dalej{1};
+    while (NastepnyEkran(dalej.back()) != dalej.back()) dalej.push_back(NastepnyEkran(dalej.back()));
+    EXPECT_EQ(dalej, (std::vector<int>{1, 2, 3, 5, 6, 7}));
+    std::vector<int> wstecz{5};
+    while (PoprzedniEkran(wstecz.back()) != wstecz.back()) wstecz.push_back(PoprzedniEkran(wstecz.back()));
+    EXPECT_EQ(wstecz, (std::vector<int>{5, 3, 2, 1}));
+    EXPECT_EQ(PoprzedniEkran(6), 6);
+    EXPECT_EQ(PoprzedniEkran(7), 7);
 }
 
 TEST(PolozenieOkna, TabelaEkranow) {
-  struct Przypadek {
-    int szer, wys, lewa, gora;
-  };
-  const Przypadek przypadki[] = {
-      {1024, 768, 0, 0}, {800, 600, 0, 0}, {3840, 1080, 463, 204}, {1920, 1080, 463, 204}, {1280, 1024, 143, 176},
-  };
-  for (const Przypadek& p : przypadki)
-    EXPECT_EQ(PolozenieOkna(p.szer, p.wys, 994, 672), std::make_pair(p.lewa, p.gora)) << p.szer << "x" << p.wys;
+    struct Przypadek {
+        int szer, wys, lewa, gora;
+    };
+    const Przypadek przypadki[] = {
+        {1024, 768, 0, 0}, {800, 600, 0, 0}, {3840, 1080, 463, 204}, {1920, 1080, 463, 204}, {1280, 1024, 143, 176},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(PolozenieOkna(p.szer, p.wys, 994, 672), std::make_pair(p.lewa, p.gora)) << p.szer << "x" << p.wys;
 }
 
 TEST(WierszIkon, CzteryUstawienia) {
-  EXPECT_EQ(WierszIkon(true, true), "Ikona na pulpicie i w menu Start");
-  EXPECT_EQ(WierszIkon(false, true), "Ikona w menu Start");
-  EXPECT_EQ(WierszIkon(true, false), "Ikona na pulpicie");
-  EXPECT_EQ(WierszIkon(false, false), "");
+    EXPECT_EQ(WierszIkon(true, true), "Ikona na pulpicie i w menu Start");
+    EXPECT_EQ(WierszIkon(false, true), "Ikona w menu Start");
+    EXPECT_EQ(WierszIkon(true, false), "Ikona na pulpicie");
+    EXPECT_EQ(WierszIkon(false, false), "");
 }
 
 TEST(OpisMiejsca, CaleMegabajty) {
-  EXPECT_EQ(OpisMiejsca("Potrzebne", 1048575), "Potrzebne:  0 MB");
-  EXPECT_EQ(OpisMiejsca("Potrzebne", 1048576), "Potrzebne:  1 MB");
-  EXPECT_EQ(OpisMiejsca("Wolne", 5ull << 30), "Wolne:  5120 MB");
-  EXPECT_EQ(OpisMiejsca("", 0), ":  0 MB");
+    EXPECT_EQ(OpisMiejsca("Potrzebne", 1048575), "Potrzebne:  0 MB");
+    EXPECT_EQ(OpisMiejsca("Potrzebne", 1048576), "Potrzebne:  1 MB");
+    EXPECT_EQ(OpisMiejsca("Wolne", 5ull << 30), "Wolne:  5120 MB");
+    EXPECT_EQ(OpisMiejsca("", 0), ":  0 MB");
 }
 
 TEST(StrefaSkory, TabelaPunktow) {
-  struct Punkt {
-    int x, y;
-    StrefaSkory strefa;
-  };
-  const Punkt punkty[] = {
-      {100, 110, StrefaSkory::Www},   {415, 235, StrefaSkory::Www},      {99, 110, StrefaSkory::Cicha},
-      {384, 200, StrefaSkory::Www},   {300, 650, StrefaSkory::Email},    {221, 630, StrefaSkory::Email},
-      {415, 680, StrefaSkory::Email}, {220, 650, StrefaSkory::Przesun},  {416, 650, StrefaSkory::Przesun},
-      {50, 50, StrefaSkory::Przesun}, {97, 62, StrefaSkory::Cicha},      {383, 312, StrefaSkory::Cicha},
-      {384, 313, StrefaSkory::Przesun}, {416, 235, StrefaSkory::Przesun},
-  };
-  for (const Punkt& p : punkty)
-    EXPECT_EQ(StrefaSkoryW(p.x, p.y), p.strefa) << p.x << "," << p.y;
+    struct Punkt {
+        int x, y;
+        StrefaSkory strefa;
+    };
+    // clang-format off
+    const Punkt punkty[] = {
+            {100, 110, StrefaSkory::Www},   {415, 235, StrefaSkory::Www},      {99, 110, StrefaSkory::Cicha},
+            {384, 200, StrefaSkory::Www},   {300, 650, StrefaSkory::Email},    {221, 630, StrefaSkory::Email},
+            {415, 680, StrefaSkory::Email}, {220, 650, StrefaSkory::Przesun},  {416, 650, StrefaSkory::Przesun},
+            {50, 50, StrefaSkory::Przesun}, {97, 62, StrefaSkory::Cicha},      {383, 312, StrefaSkory::Cicha},
+            {384, 313, StrefaSkory::Przesun}, {416, 235, StrefaSkory::Przesun},
+    };
+    // clang-format on
+    for (const Punkt& p : punkty) EXPECT_EQ(StrefaSkoryW(p.x, p.y), p.strefa) << p.x << "," << p.y;
 }
 
 TEST(FolderStartowy, IdzieWGoreDoIstniejacego) {
-  const std::set<std::string> istniejace = {"/a/", "/srv/", "/home/gracz/"};
-  const auto istnieje = [&](const std::string& d) { return istniejace.count(d) > 0; };
-  EXPECT_EQ(FolderStartowy("/a/b/c", istnieje), "/a/");
-  EXPECT_EQ(FolderStartowy("/srv", istnieje), "/") << "at least one level up";
-  EXPECT_EQ(FolderStartowy("/home/gracz/.local", istnieje), "/home/gracz/");
-  EXPECT_EQ(FolderStartowy("/nie/ma/x", istnieje), "/");
-  EXPECT_EQ(FolderStartowy("/", istnieje), "/");
-  EXPECT_EQ(FolderStartowy("wzgledny", istnieje), "");
-  EXPECT_EQ(FolderStartowy("", istnieje), "");
+    const std::set<std::string> istniejace = {"/a/", "/srv/", "/home/gracz/"};
+    const auto istnieje = [&](const std::string& d) { return istniejace.count(d) > 0; };
+    EXPECT_EQ(FolderStartowy("/a/b/c", istnieje), "/a/");
+    EXPECT_EQ(FolderStartowy("/srv", istnieje), "/") << "at least one level up";
+    EXPECT_EQ(FolderStartowy("/home/gracz/.local", istnieje), "/home/gracz/");
+    EXPECT_EQ(FolderStartowy("/nie/ma/x", istnieje), "/");
+    EXPECT_EQ(FolderStartowy("/", istnieje), "/");
+    EXPECT_EQ(FolderStartowy("wzgledny", istnieje), "");
+    EXPECT_EQ(FolderStartowy("", istnieje), "");
 }
 
 TEST(TekstWybranegoFolderu, JedenUkosnik) {
-  EXPECT_EQ(TekstWybranegoFolderu("/", "Vendrasi"), "/Vendrasi");
-  EXPECT_EQ(TekstWybranegoFolderu("/srv", "Vendrasi"), "/srv/Vendrasi");
-  EXPECT_EQ(TekstWybranegoFolderu("/srv", ""), "/srv/");
+    EXPECT_EQ(TekstWybranegoFolderu("/", "Vendrasi"), "/Vendrasi");
+    EXPECT_EQ(TekstWybranegoFolderu("/srv", "Vendrasi"), "/srv/Vendrasi");
+    EXPECT_EQ(TekstWybranegoFolderu("/srv", ""), "/srv/");
 }
 
 TEST(OczyscFolderDocelowy, TylkoSciezkiBezwzgledne) {
-  const std::pair<const char*, std::optional<std::string>> przypadki[] = {
-      {"/home/gracz/Gry/", "/home/gracz/Gry"},
-      {"/home/gracz/./Gry/../Inne", "/home/gracz/Inne"},
-      {"~/Gry", "/home/gracz/Gry"},
-      {"~", "/home/gracz"},
-      {"/", "/"},
-      {"//srv//gry", "/srv/gry"},
-      {"Gry", std::nullopt},
-      {"~inny/Gry", std::nullopt},
-      {"", std::nullopt},
-      {"/a\nb", std::nullopt},
-  };
-  for (const auto& [tekst, wynik] : przypadki) EXPECT_EQ(OczyscFolderDocelowy(tekst, "/home/gracz"), wynik) << tekst;
-  EXPECT_EQ(OczyscFolderDocelowy("~/Gry", ""), std::nullopt) << "no home folder";
+    const std::pair<const char*, std::optional<std::string>> przypadki[] = {
+        {"/home/gracz/Gry/", "/home/gracz/Gry"},
+        {"/home/gracz/./Gry/../Inne", "/home/gracz/Inne"},
+        {"~/Gry", "/home/gracz/Gry"},
+        {"~", "/home/gracz"},
+        {"/", "/"},
+        {"//srv//gry", "/srv/gry"},
+        {"Gry", std::nullopt},
+        {"~inny/Gry", std::nullopt},
+        {"", std::nullopt},
+        {"/a\nb", std::nullopt},
+    };
+    for (const auto& [tekst, wynik] : przypadki) EXPECT_EQ(OczyscFolderDocelowy(tekst, "/home/gracz"), wynik) << tekst;
+    EXPECT_EQ(OczyscFolderDocelowy("~/Gry", ""), std::nullopt) << "no home folder";
 }
 
 TEST(SkrocSciezke, ZastepujeFolderyOdPoczatku) {
-  // Every character is 10 wide.
-  const auto szerokosc = [](const std::string& t) { return static_cast<int>(t.size()) * 10; };
-  EXPECT_EQ(SkrocSciezke("/home/gracz", 169, szerokosc), "/home/gracz") << "fits";
-  EXPECT_EQ(SkrocSciezke("/home/gracz/.local/share/Vendrasi", 169, szerokosc), "/.../Vendrasi");
-  EXPECT_EQ(SkrocSciezke("/home/gracz/Gry/Vendrasi", 200, szerokosc), "/.../Gry/Vendrasi");
-  const std::string ucieta = SkrocSciezke("/a/BardzoDlugaNazwaFolderuGry", 169, szerokosc);
-  EXPECT_EQ(ucieta, "...zwaFolderuGry") << "the end of the last part, as much as fits";
-  EXPECT_LE(szerokosc(ucieta), 169);
-  EXPECT_EQ(SkrocSciezke("/a/b", 20, szerokosc), "...");
+    // Every character is 10 wide.
+    const auto szerokosc = [](const std::string& t) { return static_cast<int>(t.size()) * 10; };
+    EXPECT_EQ(SkrocSciezke("/home/gracz", 169, szerokosc), "/home/gracz") << "fits";
+    EXPECT_EQ(SkrocSciezke("/home/gracz/.local/share/Vendrasi", 169, szerokosc), "/.../Vendrasi");
+    EXPECT_EQ(SkrocSciezke("/home/gracz/Gry/Vendrasi", 200, szerokosc), "/.../Gry/Vendrasi");
+    const std::string ucieta = SkrocSciezke("/a/BardzoDlugaNazwaFolderuGry", 169, szerokosc);
+    EXPECT_EQ(ucieta, "...zwaFolderuGry") << "the end of the last part, as much as fits";
+    EXPECT_LE(szerokosc(ucieta), 169);
+    EXPECT_EQ(SkrocSciezke("/a/b", 20, szerokosc), "...");
 }
 
 }  // namespace

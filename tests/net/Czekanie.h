@@ -6,8 +6,7 @@
 #include <QEventLoop>
 
 template <class F>
-bool Czekaj(F warunek, int ms = 10000)
-{
+bool Czekaj(F warunek, int ms = 10000) {
     QElapsedTimer t;
     t.start();
     while (!warunek()) {

@@ -66,7 +66,18 @@ inline Bajty BmpDluzszy(int w, int h, int bity, std::uint32_t kompresja, std::ui
 
 // A TGA header with the given fields, then the pixel bytes.
 inline Bajty Tga(int typObrazu, int typMapy, int w, int h, int bity, const Bajty& piksele, const Bajty& id = {}) {
-    Bajty b = {static_cast<std::uint8_t>(id.size()), static_cast<std::uint8_t>(typMapy), static_cast<std::uint8_t>(typObrazu), 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bajty b = {static_cast<std::uint8_t>(id.size()),
+               static_cast<std::uint8_t>(typMapy),
+               static_cast<std::uint8_t>(typObrazu),
+               0,
+               0,
+               0,
+               0,
+               0,
+               0,
+               0,
+               0,
+               0};
     Dopisz16(b, w);
     Dopisz16(b, h);
     b.push_back(static_cast<std::uint8_t>(bity));

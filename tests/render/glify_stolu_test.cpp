@@ -17,7 +17,8 @@ KObraz Glif(char16_t znak, const char* zestaw) {
     EXPECT_TRUE(plik.open(QIODevice::ReadOnly)) << plik.fileName().toStdString();
     const QByteArray dane = plik.readAll();
     BladTga blad = BladTga::brak;
-    const auto obraz = CzytajTga({reinterpret_cast<const std::uint8_t*>(dane.constData()), std::size_t(dane.size())}, blad);
+    const auto obraz =
+        CzytajTga({reinterpret_cast<const std::uint8_t*>(dane.constData()), std::size_t(dane.size())}, blad);
     EXPECT_TRUE(obraz.has_value()) << plik.fileName().toStdString();
     return obraz.value_or(KObraz{});
 }
@@ -69,14 +70,15 @@ TEST(GlifyStolu, PolskieLiteryMajaZnakiDiakrytyczneWKomorce) {
         char16_t polska, lacinska;
         double yZnaku;  // the cell row of the mark
     };
-    const Para pary[] = {{u'ą', u'a', 12.5}, {u'ć', u'c', 2.5}, {u'ę', u'e', 12.5}, {u'ł', u'l', 6.5},
-                         {u'ń', u'n', 2.5},  {u'ó', u'o', 2.5}, {u'ś', u's', 2.5},  {u'ż', u'z', 2.5},
-                         {u'ź', u'z', 2.5}};
+    const Para pary[] = {{u'ą', u'a', 12.5}, {u'ć', u'c', 2.5}, {u'ę', u'e', 12.5},
+                         {u'ł', u'l', 6.5},  {u'ń', u'n', 2.5}, {u'ó', u'o', 2.5},
+                         {u'ś', u's', 2.5},  {u'ż', u'z', 2.5}, {u'ź', u'z', 2.5}};
     for (const Para& p : pary) {
         const KObraz pl = Glif(p.polska, "z"), la = Glif(p.lacinska, "z");
         ASSERT_EQ(pl.szerokosc, la.szerokosc);
         int rozne = 0;
-        for (double x = 0.5; x < 14; x += 1) rozne += std::abs(Krycie(pl, x, 14, p.yZnaku) - Krycie(la, x, 14, p.yZnaku)) > 96;
+        for (double x = 0.5; x < 14; x += 1)
+            rozne += std::abs(Krycie(pl, x, 14, p.yZnaku) - Krycie(la, x, 14, p.yZnaku)) > 96;
         EXPECT_GT(rozne, 0) << QString(QChar(p.polska)).toStdString();
         for (int x = 0; x < pl.szerokosc; ++x) {
             EXPECT_LT(pl.piksele[std::size_t(x) * 4 + 3], 200) << QString(QChar(p.polska)).toStdString() << " bottom";

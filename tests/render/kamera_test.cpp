@@ -48,8 +48,8 @@ TEST(Kamera, TabelaWidokow) {
 struct Wyrocznia {
     const char* pole;
     const char* widok;
-    double x0, dx, y;    // local tile: X = x0 + dx * j
-    double odrX, odrY;   // the current discard
+    double x0, dx, y;   // local tile: X = x0 + dx * j
+    double odrX, odrY;  // the current discard
 };
 
 TEST(Kamera, PunktyNaEkranie) {

@@ -116,6 +116,7 @@ TEST_F(Ladowanie, KomunikatyBledow) {
     };
     const QString plikTga = P("textures/szesnascie.tga");
     const QString plikJpeg = P("textures/zepsuty.jpg");
+    // clang-format off
     const std::vector<Przypadek> przypadki = {
         {"brak.tga", true, "File not found in resource - brak.tga", "TGA Texture"},
         {"brak.bmp", true, "File not found in resource - brak.bmp", "BMP Texture"},
@@ -132,6 +133,7 @@ TEST_F(Ladowanie, KomunikatyBledow) {
         {plikJpeg, false, "Couldn't load JPG - \"" + plikJpeg + "\"", "BMP Unit"},
         {P("nie_ma.jpg"), false, "Couldn't load JPG - \"" + P("nie_ma.jpg") + "\"", "BMP Unit"},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         komunikaty.lista.clear();
         unsigned slot = 7;

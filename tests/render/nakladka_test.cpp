@@ -41,7 +41,8 @@ protected:
         return s;
     }
     static int Ile(const std::vector<KElementNakladki>& lista, KluczTekstury k) {
-        return static_cast<int>(std::count_if(lista.begin(), lista.end(), [k](const auto& e) { return e.tekstura == k; }));
+        return static_cast<int>(
+            std::count_if(lista.begin(), lista.end(), [k](const auto& e) { return e.tekstura == k; }));
     }
     static const KElementNakladki* Znajdz(const std::vector<KElementNakladki>& lista, KluczTekstury k, int y = -1) {
         for (const auto& e : lista)
@@ -64,7 +65,8 @@ protected:
 
 TEST_F(Nakladka, NumerPartiiWRamce) {
     auto lista = Zbuduj();
-    const auto jeden = std::find_if(lista.begin(), lista.end(), [&](const auto& e) { return e.tekstura == t.texZnakiC['1'] && e.y == 87; });
+    const auto jeden = std::find_if(lista.begin(), lista.end(),
+                                    [&](const auto& e) { return e.tekstura == t.texZnakiC['1'] && e.y == 87; });
     ASSERT_NE(jeden, lista.end());
     EXPECT_EQ(jeden->x, 924 + 4);  // text starts at 924, the narrow "1" 4 further
     EXPECT_EQ(Tekst(lista, 87, 900, 1000, true), "1z4");
@@ -98,7 +100,8 @@ TEST_F(Nakladka, ZegarRuchu) {
         bool zestawC;
         int x;  // first glyph
     };
-    const P przypadki[] = {{15, "15", false, 96 + 3 + 4}, {5, "05", true, 96}, {20, "20", false, 96}, {6, "06", false, 96}};
+    const P przypadki[] = {
+        {15, "15", false, 96 + 3 + 4}, {5, "05", true, 96}, {20, "20", false, 96}, {6, "06", false, 96}};
     for (const auto& p : przypadki) {
         r.liczCzasRuchu = p.sekundy;
         const auto lista = Zbuduj();

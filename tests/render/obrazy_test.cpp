@@ -154,6 +154,7 @@ TEST(CzytajTga, OdrzuceniaWKolejnosci) {
         Bajty plik;
         BladTga blad;
     };
+    // clang-format off
     const P przypadki[] = {
         {Tga(10, 1, 1, 1, 16, Bajty(4, 0)), BladTga::kompresja},  // type checked first
         {Tga(2, 1, 1, 1, 16, Bajty(4, 0)), BladTga::paleta},      // then the colour map
@@ -163,6 +164,7 @@ TEST(CzytajTga, OdrzuceniaWKolejnosci) {
         {Tga(2, 0, 2, 2, 32, Bajty(15, 0)), BladTga::krotki},
         {Bajty(10, 0), BladTga::krotki},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         BladTga blad = BladTga::brak;
         EXPECT_FALSE(CzytajTga(p.plik, blad));

@@ -34,7 +34,8 @@ protected:
 
 TEST_P(PikowanieGL, PunktNadKamieniemLokalnymWpadaWJegoPudlo) {
     // Run once more with QT_SCALE_FACTOR=2: the pointer's pixels are then half the GL ones.
-    const double skala = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    const double skala =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
     EXPECT_DOUBLE_EQ(panel->devicePixelRatioF(), skala);
     const KRozgrywka& r = stol.rozgrywka;
     int sprawdzone = 0;

@@ -13,8 +13,8 @@ void ExpectBlisko(const Punkt3& a, const Punkt3& b, double tolerancja) {
 }
 
 TEST(Pikowanie, OdwrotnoscRazyMacierzToJednostkowa) {
-    const Macierz m = Pomnoz(Frustum(-0.5, 0.5, -0.375, 0.375, 1, 60),
-                             Pomnoz(Przesun(0.3, -0.6, -9), Obroc(46, 1, 0, 0)));
+    const Macierz m =
+        Pomnoz(Frustum(-0.5, 0.5, -0.375, 0.375, 1, 60), Pomnoz(Przesun(0.3, -0.6, -9), Obroc(46, 1, 0, 0)));
     const std::optional<Macierz> o = Odwroc(m);
     ASSERT_TRUE(o);
     const Macierz i = Pomnoz(m, *o);

@@ -35,6 +35,7 @@ struct Trafienie {
 };
 
 TEST(PrzyciskiStolu, TrafieniePierwszegoCzynnegoPrzycisku) {
+    // clang-format off
     const Trafienie przypadki[] = {
         {"left edge of Dalej", UkladEkranu::wRamce, 69, 715, {}, PRZYCISK_DALEJ},
         {"right and bottom edges count", UkladEkranu::wRamce, 69 + 92, 715 + 40, {}, PRZYCISK_DALEJ},
@@ -51,6 +52,7 @@ TEST(PrzyciskiStolu, TrafieniePierwszegoCzynnegoPrzycisku) {
          {0, 1, 2, 3, 4, 5, 6, 7}, -1},
         {"enlarged 3D SelfMahjong", UkladEkranu::powiekszone3D, 800, 740, {}, PRZYCISK_SELFMAHJONG},
     };
+    // clang-format on
     for (const Trafienie& p : przypadki) {
         KStanyPrzyciskow stany;
         for (int nr : p.wylaczone) stany[nr] = STAN_WYLACZONY;
@@ -92,6 +94,7 @@ TEST(PrzyciskiStolu, AktywujPrzyciskiWedlugStanu) {
     const KStanyPrzyciskow odrzucanie{2, 2, 2, 2, 0, 2, 0, 0};
     const KStanyPrzyciskow wylaczone{2, 2, 2, 2, 2, 2, 2, 2};
     const KStanyPrzyciskow hover{1, 1, 1, 1, 1, 1, 1, 1};
+    // clang-format off
     const Przejscie przypadki[] = {
         {"bidding", "licytacja", 2, false, false, wylaczone, true, licytacja, false},
         {"discarding", "odrzucanie", 2, false, false, wylaczone, false, odrzucanie, true},
@@ -105,6 +108,7 @@ TEST(PrzyciskiStolu, AktywujPrzyciskiWedlugStanu) {
         {"declared riichi", "odrzucanie", 2, false, true, wylaczone, false, {2, 2, 2, 2, 0, 2, 0, 2}, true},
         {"declared riichi, other state", "dobieranie", 2, false, true, zero, false, {0, 0, 0, 0, 0, 0, 0, 2}, false},
     };
+    // clang-format on
     for (const Przejscie& p : przypadki) {
         KRozgrywka r = PustyStol();
         r.stan = *StanZTekstu(p.stan);

@@ -58,7 +58,8 @@ TEST(Przyciski, Riichi_PrzesuwaRzadAkcjiO50) {
 
 TEST(Przyciski, Powiekszone2D_KolumnaAkcjiCo37) {
     const auto p = ProstokatyPrzyciskow(UkladEkranu::powiekszone2D, RIICHI);
-    for (int i = PRZYCISK_DALEJ; i <= PRZYCISK_RIICHI; ++i) EXPECT_EQ(p[i], (KProstokat{848, 462 + 37 * i, 174, 40})) << i;
+    for (int i = PRZYCISK_DALEJ; i <= PRZYCISK_RIICHI; ++i)
+        EXPECT_EQ(p[i], (KProstokat{848, 462 + 37 * i, 174, 40})) << i;
 }
 
 }  // namespace

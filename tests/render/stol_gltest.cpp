@@ -23,13 +23,13 @@
 
 namespace {
 
-const QColor TWARZ(230, 20, 20);      // every tile face
-const QColor BOK(20, 200, 20);        // tile sides
-const QColor SPOD(20, 20, 230);       // tile backs
-const QColor SUKNO(0, 110, 110);      // table cloths
-const QColor PODLOGA(90, 90, 90);     // the floor
-const QColor PRZYCISK(250, 250, 0);   // buttons
-const QColor INNE(250, 130, 0);       // every other picture
+const QColor TWARZ(230, 20, 20);     // every tile face
+const QColor BOK(20, 200, 20);       // tile sides
+const QColor SPOD(20, 20, 230);      // tile backs
+const QColor SUKNO(0, 110, 110);     // table cloths
+const QColor PODLOGA(90, 90, 90);    // the floor
+const QColor PRZYCISK(250, 250, 0);  // buttons
+const QColor INNE(250, 130, 0);      // every other picture
 
 QColor KolorObrazka(const QString& nazwa) {
     if (nazwa.startsWith("bok")) return BOK;
@@ -57,7 +57,9 @@ void ZapiszObrazki(const QString& folder, const QStringList& pomin = {}) {
         Bajty plik;
         if (nazwa == "podloga.tga") {
             Bajty p;
-            for (int i = 0; i < 16; ++i) p.insert(p.end(), {std::uint8_t(PODLOGA.blue()), std::uint8_t(PODLOGA.green()), std::uint8_t(PODLOGA.red())});
+            for (int i = 0; i < 16; ++i)
+                p.insert(p.end(),
+                         {std::uint8_t(PODLOGA.blue()), std::uint8_t(PODLOGA.green()), std::uint8_t(PODLOGA.red())});
             plik = Tga(2, 0, 4, 4, 24, p);
         } else {
             const std::uint8_t alfa = nazwa.startsWith("ramka") ? 0 : 255;
@@ -110,7 +112,8 @@ protected:
     }
     // The centre of the top face of the local tile in hand slot j, on screen.
     QPoint KamienLokalny(int j) const {
-        const Punkt3 p = NaEkran(grafika->MacierzSceny(), {-3.5 + 1.3 + 0.31 * j + 0.15, 0.14, -3.5 + 5.95 + 0.2}, 1024, 768);
+        const Punkt3 p =
+            NaEkran(grafika->MacierzSceny(), {-3.5 + 1.3 + 0.31 * j + 0.15, 0.14, -3.5 + 5.95 + 0.2}, 1024, 768);
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
 
@@ -187,12 +190,13 @@ TEST_F(StolGL, CzteryWidokiPokazujaRekeLokalna) {
         const QImage obraz = Klatka(pole, widok);
         for (int j : {0, 4, n - 1}) {
             const QPoint p = KamienLokalny(j);
-            EXPECT_TRUE(Blisko(obraz.pixelColor(p), TWARZ)) << "slot " << j << " at " << p.x() << "," << p.y() << " "
-                                                            << Opis(obraz.pixelColor(p));
+            EXPECT_TRUE(Blisko(obraz.pixelColor(p), TWARZ))
+                << "slot " << j << " at " << p.x() << "," << p.y() << " " << Opis(obraz.pixelColor(p));
         }
         // The middle of the table, away from the wall, the discards and the current discard.
         const Punkt3 sukno = NaEkran(grafika->MacierzSceny(), {1.2, 0, 0.6}, 1024, 768);
-        EXPECT_TRUE(Blisko(obraz.pixelColor(int(sukno.x), int(sukno.y)), SUKNO)) << Opis(obraz.pixelColor(int(sukno.x), int(sukno.y)));
+        EXPECT_TRUE(Blisko(obraz.pixelColor(int(sukno.x), int(sukno.y)), SUKNO))
+            << Opis(obraz.pixelColor(int(sukno.x), int(sukno.y)));
         // The current discard lies face up in the middle.
         const Punkt3 srodek = NaEkran(grafika->MacierzSceny(), {0, 0.14, 0}, 1024, 768);
         EXPECT_TRUE(Blisko(obraz.pixelColor(int(srodek.x), int(srodek.y)), TWARZ));
@@ -210,15 +214,18 @@ TEST_F(StolGL, MurIRekaNaprzeciwPokazujaSpody) {
     const QImage obraz = panel->grabFramebuffer();
     const KGLKamien& k = grafika->glKamienie[nr];
     const Punkt3 gora = NaEkran(grafika->MacierzSceny(), {k.sX + k.wX / 2, k.sY + k.wY, k.sZ + k.wZ / 2}, 1024, 768);
-    EXPECT_TRUE(Blisko(obraz.pixelColor(int(gora.x), int(gora.y)), SPOD)) << Opis(obraz.pixelColor(int(gora.x), int(gora.y)));
+    EXPECT_TRUE(Blisko(obraz.pixelColor(int(gora.x), int(gora.y)), SPOD))
+        << Opis(obraz.pixelColor(int(gora.x), int(gora.y)));
     // The far hand stands with its faces away from the middle: the viewer sees backs.
     const int daleki = r.gracze[0].reka[3];
     ASSERT_GE(daleki, 0);
     const KGLKamien& d = grafika->glKamienie[daleki];
     // Standing, the box spans 0.4 upwards and 0.14 across about its unmoved centre; a point
     // high on its face towards the viewer.
-    const Punkt3 przod = NaEkran(grafika->MacierzSceny(), {d.sX + 0.15, d.sY + 0.07 + 0.15, d.sZ + 0.2 + 0.07}, 1024, 768);
-    EXPECT_TRUE(Blisko(obraz.pixelColor(int(przod.x), int(przod.y)), SPOD)) << Opis(obraz.pixelColor(int(przod.x), int(przod.y)));
+    const Punkt3 przod =
+        NaEkran(grafika->MacierzSceny(), {d.sX + 0.15, d.sY + 0.07 + 0.15, d.sZ + 0.2 + 0.07}, 1024, 768);
+    EXPECT_TRUE(Blisko(obraz.pixelColor(int(przod.x), int(przod.y)), SPOD))
+        << Opis(obraz.pixelColor(int(przod.x), int(przod.y)));
 }
 
 TEST_F(StolGL, NakladkaStoiIPrzyciskiSaNaSwoichMiejscach) {
@@ -279,7 +286,8 @@ TEST(StolGLBraki, BrakujaceObrazkiDostajaZastepstwoIKomunikat) {
     QApplication::processEvents();
     ASSERT_FALSE(panel.grabFramebuffer().isNull());
     EXPECT_EQ(panel.BrakujaceTekstury(), (QStringList{"K1_0.jpg", "zegar.tga"}));
-    EXPECT_EQ(komunikaty.lista, (QStringList{"File not found in resource - K1_0.jpg", "File not found in resource - zegar.tga"}));
+    EXPECT_EQ(komunikaty.lista,
+              (QStringList{"File not found in resource - K1_0.jpg", "File not found in resource - zegar.tga"}));
     panel.makeCurrent();
     EXPECT_TRUE(glIsTexture(grafika.nazwyGL[grafika.tekstury.texZegar]));
     EXPECT_EQ(grafika.nazwyGL[grafika.tekstury.texZegar], grafika.nazwyGL[grafika.tekstury.texKamienie[0][0]]);

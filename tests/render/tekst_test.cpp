@@ -21,9 +21,11 @@ TEST(TekstStolu, SzerokosciZnakow) {
         int pioroPoZnaku;  // where the pen is after the text, from 0
         int szerokosc;     // SzerokoscTekstu
     };
+    // clang-format off
     const P przypadki[] = {
         {u"a", 13, 15}, {u":", 6, 8}, {u".", 6, 8}, {u"(", 7, 9}, {u")", 7, 9}, {u"i", 5, 7}, {u" ", 4, 2}, {u"I", 5, 7},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf16(p.tekst);
         // The pen after the text is where a following letter starts.

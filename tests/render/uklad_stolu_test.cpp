@@ -12,11 +12,10 @@ protected:
     KKlatkaStolu Uloz(int glOdrzucany = -1, int glNajechany = -1) {
         return UlozKlatke(r, u, w, glOdrzucany, glNajechany, kamienie, strzalka);
     }
-    bool Rysowany(const KKlatkaStolu& k, int nr) const {
-        return Ile(k, nr) == 1;
-    }
+    bool Rysowany(const KKlatkaStolu& k, int nr) const { return Ile(k, nr) == 1; }
     static int Ile(const KKlatkaStolu& k, int nr) {
-        return static_cast<int>(std::count_if(k.kamienie.begin(), k.kamienie.end(), [nr](const auto& x) { return x.nr == nr; }));
+        return static_cast<int>(
+            std::count_if(k.kamienie.begin(), k.kamienie.end(), [nr](const auto& x) { return x.nr == nr; }));
     }
     // Table position (u, y, v) of the box's corner, as the layout tables give it.
     void Polozenie(int nr, double pu, double py, double pv) const {
@@ -67,14 +66,14 @@ TEST_F(UkladStolu, PrzesuniecieWGrzeSieciowej) {
     DoReki(r, 3, {84});
     Uloz();
     Polozenie(2, 5.5775 - 0.23, 0.105, 5.3825);  // wall tiles 0..35 near
-    Polozenie(37, 1.4, 0, 5.5775);                // side (1 + 2) mod 4 = 3, stack 0, lower
-    Polozenie(81, 1.3 + 0.31, 0, 5.95);           // seat 0 face up near
+    Polozenie(37, 1.4, 0, 5.5775);               // side (1 + 2) mod 4 = 3, stack 0, lower
+    Polozenie(81, 1.3 + 0.31, 0, 5.95);          // seat 0 face up near
     Obrot(81, 0, 0, 0);
-    Polozenie(82, 0.86, 0.15, 1.3);               // seat 1 on side 3
+    Polozenie(82, 0.86, 0.15, 1.3);  // seat 1 on side 3
     Obrot(82, 270, 0, 270);
-    Polozenie(83, 5.39, 0.15, 0.9);               // seat 2 on side 0
+    Polozenie(83, 5.39, 0.15, 0.9);  // seat 2 on side 0
     Obrot(83, 270, 0, 180);
-    Polozenie(84, 5.85, 0.15, 5.39);              // seat 3 on side 1
+    Polozenie(84, 5.85, 0.15, 5.39);  // seat 3 on side 1
     Obrot(84, 270, 0, 90);
 }
 
@@ -236,11 +235,11 @@ TEST_F(UkladStolu, StrzalkaPrzyKazdejStronie) {
 TEST_F(UkladStolu, ZlePozycjeZRekorduSaPomijane) {
     DoReki(r, 2, {0});
     DoReki(r, 1, {1});
-    r.gracze[1].reka[1] = 500;   // ends seat 1's hand, not the frame
+    r.gracze[1].reka[1] = 500;  // ends seat 1's hand, not the frame
     r.martwe[0] = 999;
     r.martwe[1] = 5;
     r.kamienie[5].stan = Stan::mar;
-    r.kamienie[5].gracz = 9;     // an owner that is no seat
+    r.kamienie[5].gracz = 9;  // an owner that is no seat
     r.gracze[1].premiowe[0] = -7;
     r.gracze[1].premiowe[1] = 144;
     r.odrzucony = 144;

@@ -63,6 +63,7 @@ struct Uszkodzenie {
 
 void PrintTo(const Uszkodzenie& u, std::ostream* os) { *os << u.nazwa; }
 
+// clang-format off
 const Uszkodzenie uszkodzenia[] = {
     {"KamienZMuruWRece", [](Stol& s) { s.gra->gracze[s.Inny()].reka[0] = s.ZMuru(); }, "in the hand of seat"},
     {"KamienWRekachDwoch",
@@ -213,6 +214,7 @@ const Uszkodzenie uszkodzenia[] = {
      },
      "bonus tile"},
 };
+// clang-format on
 
 class NiezmiennikiUszkodzenia : public testing::TestWithParam<Uszkodzenie> {};
 
@@ -396,6 +398,7 @@ TEST(Niezmienniki, StraznikCzytaKoniecMartwych) {
     umrzyj(s.ZMuru(0), 0);
     umrzyj(s.ZMuru(0), 1);
     ASSERT_EQ(straznik.Sprawdz(r), "");
+    // clang-format off
     const std::pair<const char*, std::function<void()>> kroki[] = {
         {"ujemny daleko", [&] { r.martwe[100] = -5; }},
         {"dopisany", [&] { umrzyj(s.ZMuru(3), 2); }},
@@ -411,6 +414,7 @@ TEST(Niezmienniki, StraznikCzytaKoniecMartwych) {
         {"ujemny w wektorze list", [&] { r.martwe[6] = -2; }},
         {"dopisany przed ujemnym", [&] { umrzyj(s.ZMuru(5), 5); }},
     };
+    // clang-format on
     for (const auto& [nazwa, krok] : kroki) {
         krok();
         EXPECT_EQ(straznik.Sprawdz(r), SprawdzNiezmienniki(r)) << nazwa;
@@ -428,6 +432,7 @@ TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {
     };
     // the deal leaves the dealer, the active seat, to discard from fourteen tiles
     const auto kong = [](Stol& s, int gracz) { s.gra->gracze[gracz].ukladyOdkryte[1].kamienie = "B2B2B2B2"; };
+    // clang-format off
     const Przypadek przypadki[] = {
         {"odrzucanie", [](Stol&) {}, true},
         {"licytacja z czternastoma", [](Stol& s) { s.gra->stan = StanRozgrywki::licytacja; }, false},
@@ -451,6 +456,7 @@ TEST(Niezmienniki, StraznikLiczyKamienieJakPelne) {
              s.gra->stan = StanRozgrywki::koniec;
          }, false},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         Stol s;
         KStraznikNiezmiennikow straznik;
@@ -476,6 +482,7 @@ TEST(Niezmienniki, StraznikIZmianyMartwych) {
         s.gra->kamienie[t].stan = Stan::mar;
         s.gra->martwe[gdzie] = t;
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {"jeden dopisany", [&](Stol& s) { umrzyj(s, s.ZMuru(5), 2); }, true},
         {"dwa dopisane", [&](Stol& s) { umrzyj(s, s.ZMuru(5), 2); umrzyj(s, s.ZMuru(6), 3); }, true},
@@ -504,6 +511,7 @@ TEST(Niezmienniki, StraznikIZmianyMartwych) {
          true},
         {"pierwszy zniknal", [](Stol& s) { s.gra->martwe[0] = -1; }, false},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         Stol s;
         KStraznikNiezmiennikow straznik;
@@ -536,16 +544,13 @@ struct ZmianaRekordu {
     KRoznice oczekiwane;
 };
 
-KRoznice Kamienie(std::initializer_list<int> kamienie)
-{
+KRoznice Kamienie(std::initializer_list<int> kamienie) {
     KRoznice r;
-    for (int t : kamienie)
-        r.kamienie[t] = true;
+    for (int t : kamienie) r.kamienie[t] = true;
     return r;
 }
 
-KRoznice Slot(int gracz, int slot)
-{
+KRoznice Slot(int gracz, int slot) {
     KRoznice r;
     if (slot < SLOTY_REKI)
         r.reka[gracz][slot] = true;
@@ -554,23 +559,20 @@ KRoznice Slot(int gracz, int slot)
     return r;
 }
 
-KRoznice Martwe()
-{
+KRoznice Martwe() {
     KRoznice r;
     r.martwe = true;
     return r;
 }
 
-KRoznice Dlugosci()
-{
+KRoznice Dlugosci() {
     KRoznice r;
     r.dlugosci = true;
     return r;
 }
 
 void SprawdzPorownanie(const KRozgrywka& gra, const KKopiaRekordu& kopia, const KRoznice& oczekiwane,
-                       const std::string& nazwa)
-{
+                       const std::string& nazwa) {
     const bool czyRoznice = oczekiwane != KRoznice{};
     KRoznice roznice;
     EXPECT_EQ(PorownajRekord(gra, kopia, roznice), czyRoznice) << nazwa;
@@ -580,6 +582,7 @@ void SprawdzPorownanie(const KRozgrywka& gra, const KKopiaRekordu& kopia, const 
 }
 
 TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
+    // clang-format off
     std::vector<ZmianaRekordu> zmiany = {
         {"bez zmian", [](KRozgrywka&) {}, KRoznice{}},
         {"dwa kamienie", [](KRozgrywka& r) { r.kamienie[5].nrUkladu = 2; r.kamienie[140].gracz = 3; },
@@ -592,6 +595,7 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
         {"kong bez kamieni", [](KRozgrywka& r) { r.gracze[2].ukladyOdkryte[4].kamienie = "K1K1K1K1"; }, Dlugosci()},
         {"para wydluzona", [](KRozgrywka& r) { r.gracze[0].ukladyOdkryte[0].kamienie = "K1K1"; }, Dlugosci()},
     };
+    // clang-format on
     // each tile's record and its last byte, at both ends and in between
     for (int t : {0, 7, 8, 31, 32, 63, 64, 100, 127, 128, 135, 136, 143}) {
         zmiany.push_back({"kamien", [t](KRozgrywka& r) { r.kamienie[t].stan = Stan::brak; }, Kamienie({t})});
@@ -602,7 +606,8 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
         for (int i = 0; i < SLOTY_REKI + SLOTY_PREMIOWE; ++i)
             zmiany.push_back({"slot",
                               [g, i](KRozgrywka& r) {
-                                  int& slot = i < SLOTY_REKI ? r.gracze[g].reka[i] : r.gracze[g].premiowe[i - SLOTY_REKI];
+                                  int& slot =
+                                      i < SLOTY_REKI ? r.gracze[g].reka[i] : r.gracze[g].premiowe[i - SLOTY_REKI];
                                   slot = slot == 50 ? 51 : 50;
                               },
                               Slot(g, i)});
@@ -610,8 +615,7 @@ TEST(PorownanieRekordu, ZnajdujeKazdaRoznice) {
         Stol s;
         KRozgrywka& r = *s.gra;
         // sixteen dead tiles; the pass reads the list's numbers only
-        for (int i = 0; i < 16; ++i)
-            r.martwe[i] = i;
+        for (int i = 0; i < 16; ++i) r.martwe[i] = i;
         KKopiaRekordu kopia;
         KopiujRekord(r, kopia);
         z.zrob(r);
@@ -624,15 +628,13 @@ TEST(PorownanieRekordu, KazdaLiczbaMartwych) {
     for (int ile : {0, 1, 7, 8, 9, 40, 79, 136, 143, 144}) {
         Stol s;
         KRozgrywka& r = *s.gra;
-        for (int i = 0; i < ile; ++i)
-            r.martwe[i] = i;
+        for (int i = 0; i < ile; ++i) r.martwe[i] = i;
         KKopiaRekordu kopia;
         KopiujRekord(r, kopia);
         const std::string nazwa = std::to_string(ile) + " dead";
         SprawdzPorownanie(r, kopia, KRoznice{}, nazwa);
         for (int gdzie : {0, ile - 1, ile, (ile + 7) / 8 * 8, LICZBA_KAMIENI - 1}) {
-            if (gdzie < 0 || gdzie >= LICZBA_KAMIENI)
-                continue;
+            if (gdzie < 0 || gdzie >= LICZBA_KAMIENI) continue;
             const int bylo = r.martwe[gdzie];
             r.martwe[gdzie] = bylo == 3 ? 4 : 3;
             SprawdzPorownanie(r, kopia, Martwe(), nazwa + ", entry " + std::to_string(gdzie));
@@ -641,7 +643,7 @@ TEST(PorownanieRekordu, KazdaLiczbaMartwych) {
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -679,7 +681,7 @@ TEST(Niezmienniki, StraznikPrzechodziRuchyBezPelnego) {
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -711,12 +713,12 @@ TEST(Niezmienniki, AKeptWallCountThatDiffersFromTheWallIsFound) {
         zmien(s);
         const int wMurze = r.LiczKamienieMuru();
         ASSERT_NE(wMurze, liczony) << nazwa;
-        EXPECT_EQ(SprawdzLiczbeMuru(s.rozdanie, r), "the wall is counted as " + std::to_string(liczony) +
-                                                        " tiles but holds " + std::to_string(wMurze))
+        EXPECT_EQ(SprawdzLiczbeMuru(s.rozdanie, r),
+                  "the wall is counted as " + std::to_string(liczony) + " tiles but holds " + std::to_string(wMurze))
             << nazwa;
         s.rozdanie.PoliczMur();
         EXPECT_EQ(SprawdzLiczbeMuru(s.rozdanie, r), "") << nazwa;
     }
 }
 
-} // namespace
+}  // namespace

@@ -118,8 +118,10 @@ TEST(QuorvaneTool, Analiza) {
         "K1K1 K2K3K4 K2K3K4 K5K6K7 K5K6K7|K4K4 K1K2K3 K1K2K3 K5K6K7 K5K6K7|K7K7 K1K2K3 K1K2K3 K4K5K6 K4K5K6\n";
     SprawdzPrzypadki({
         // The discard on offer takes every chow it belongs to: K7 with K8 K9 is the edge win.
-        {brzeg + " --chow", uklady + "mozliwePary:\nmozliweChowy: K5K6K7|K6K7K8|K7K8K9\nmozliwePungi:\n"
-                                     "mozliweKongi:\n" + mahjong},
+        {brzeg + " --chow", uklady +
+                                "mozliwePary:\nmozliweChowy: K5K6K7|K6K7K8|K7K8K9\nmozliwePungi:\n"
+                                "mozliweKongi:\n" +
+                                mahjong},
         // Without --chow the seat may claim no chow; the win stays.
         {brzeg, uklady + bezList + mahjong},
         // Declared melds (a claimed chow, a concealed kong) stay out of the free tiles.
@@ -183,8 +185,9 @@ TEST(QuorvaneTool, Punktacja) {
                    "E: -999|-104|0|0|-104\nS: 104|-999|52|52|208\nW: 0|-52|-999|0|-1052\nN: 0|-52|0|-999|-52\n"},
         // No dead tile and no meld: won in the first go-around, a limit hand under japonski.
         {"score --rules japonski --seat-wind N" + reka,
-         mahjong + "premie: 97\npunkty: 0\npunktyBazowe: 24\n"
-                   "E: -999|0|0|-1000|-1000\nS: 0|-999|0|-500|-500\nW: 0|0|-999|-500|-500\nN: 1000|500|500|-999|2000\n"},
+         mahjong +
+             "premie: 97\npunkty: 0\npunktyBazowe: 24\n"
+             "E: -999|0|0|-1000|-1000\nS: 0|-999|0|-500|-500\nW: 0|0|-999|-500|-500\nN: 1000|500|500|-999|2000\n"},
         // A flag the record cannot tell, set on top of the ones it gives.
         {"score --rules hongkong --seat-wind S" + reka + " --dead B1",
          mahjong + "premie: 82|80\npunkty: 2\npunktyBazowe: 0\n"

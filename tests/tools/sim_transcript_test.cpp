@@ -57,10 +57,10 @@ struct Przebieg {
 // Eight games of four hands of the case, with the extra options given.
 Przebieg Symuluj(const Przypadek& p, const std::string& opcje) {
     const std::filesystem::path plik =
-        std::filesystem::temp_directory_path() / ("quorvane_sim_" + std::string(p.reguly) + "_" +
-                                                  std::to_string(::getpid()) + ".txt");
-    const std::string polecenie = std::string("'") + QUORVANE_SIM + "' --rules " + p.reguly + " --levels " +
-                                  p.poziomy + " --games 8 --hands-per-game 4 --seed " + std::to_string(p.ziarno) +
+        std::filesystem::temp_directory_path() /
+        ("quorvane_sim_" + std::string(p.reguly) + "_" + std::to_string(::getpid()) + ".txt");
+    const std::string polecenie = std::string("'") + QUORVANE_SIM + "' --rules " + p.reguly + " --levels " + p.poziomy +
+                                  " --games 8 --hands-per-game 4 --seed " + std::to_string(p.ziarno) +
                                   " --threads 1 --transcript '" + plik.string() + "' " + opcje;
     Przebieg wynik;
     FILE* potok = popen(polecenie.c_str(), "r");

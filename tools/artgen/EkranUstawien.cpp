@@ -12,8 +12,7 @@ namespace {
 const QString kRodzina = "DejaVu Sans";
 
 // A group's frame with its caption on the top edge.
-void Grupa(QPainter& p, const QRectF& r, const QString& podpis)
-{
+void Grupa(QPainter& p, const QRectF& r, const QString& podpis) {
     p.setPen(QPen(QColor(0xA8, 0x6A, 0x10, 150), 1));
     p.setBrush(QColor(0x0c, 0x05, 0x04, 110));
     p.drawRoundedRect(r, 8, 8);
@@ -30,8 +29,7 @@ void Grupa(QPainter& p, const QRectF& r, const QString& podpis)
 }
 
 // A caption over a control, left-aligned at its left edge.
-void Podpis(QPainter& p, double x, double y, const QString& tekst, int flagi = Qt::AlignLeft | Qt::AlignVCenter)
-{
+void Podpis(QPainter& p, double x, double y, const QString& tekst, int flagi = Qt::AlignLeft | Qt::AlignVCenter) {
     QFont f(kRodzina);
     f.setPixelSize(11);
     f.setBold(true);
@@ -41,8 +39,7 @@ void Podpis(QPainter& p, double x, double y, const QString& tekst, int flagi = Q
 
 }  // namespace
 
-QImage RysujEkranUstawien(QSize rozmiar, const QString& tytul)
-{
+QImage RysujEkranUstawien(QSize rozmiar, const QString& tytul) {
     QImage img = RysujEkran(rozmiar, tytul);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -50,7 +47,8 @@ QImage RysujEkranUstawien(QSize rozmiar, const QString& tytul)
 
     // the four winds as the emblem under the title
     const char* wiatry[] = {"We", "Ws", "Ww", "Wn"};
-    for (int i = 0; i < 4; ++i) p.drawImage(QPointF(rozmiar.width() / 2.0 - 66 + i * 33, 74), RysujKamien(wiatry[i], 1, QSize(30, 40)));
+    for (int i = 0; i < 4; ++i)
+        p.drawImage(QPointF(rozmiar.width() / 2.0 - 66 + i * 33, 74), RysujKamien(wiatry[i], 1, QSize(30, 40)));
     Grupa(p, QRectF(78, 176, 386, 264), "Zasady gry");
     Grupa(p, QRectF(474, 176, 256, 148), "Gracze");
     Grupa(p, QRectF(474, 338, 256, 64), "Rozgrywka");

@@ -6,25 +6,25 @@
 #include <QStringList>
 
 struct WpisManifestu {
-  QString folder;     // folder under resources/
-  QString nazwa;      // base name; each state is appended to it
-  QStringList stany;  // empty: the picture is named by the base name alone
-  QSize rozmiar;
-  QString rodzaj;     // png, jpg, tga32, tga24, bmp32
-  QString rysunek;    // how the generator draws it
-  QString parametr;   // caption or variant
+    QString folder;     // folder under resources/
+    QString nazwa;      // base name; each state is appended to it
+    QStringList stany;  // empty: the picture is named by the base name alone
+    QSize rozmiar;
+    QString rodzaj;    // png, jpg, tga32, tga24, bmp32
+    QString rysunek;   // how the generator draws it
+    QString parametr;  // caption or variant
 
-  // The names of the pictures this row makes, one per state.
-  QStringList NazwyObrazow() const;
+    // The names of the pictures this row makes, one per state.
+    QStringList NazwyObrazow() const;
 };
 
 // One picture of a row: the row plus one of its states.
 struct ObrazManifestu {
-  const WpisManifestu* wpis;
-  QString stan;
-  QString Nazwa() const { return wpis->nazwa + stan; }
-  // Path relative to resources/, with the extension of the file kind.
-  QString Sciezka() const;
+    const WpisManifestu* wpis;
+    QString stan;
+    QString Nazwa() const { return wpis->nazwa + stan; }
+    // Path relative to resources/, with the extension of the file kind.
+    QString Sciezka() const;
 };
 
 QString RozszerzenieRodzaju(const QString& rodzaj);

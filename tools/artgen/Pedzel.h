@@ -14,25 +14,25 @@ QImage NowyObraz(int w, int h);
 // A picture being drawn and the painter on it, smoothing what `wygladzanie` asks for.
 // Obraz() ends the painting and gives the picture.
 class Plotno {
-  QImage obraz_;
+    QImage obraz_;
 
- public:
-  Plotno(QImage obraz, QPainter::RenderHints wygladzanie);
-  QImage Obraz();
+public:
+    Plotno(QImage obraz, QPainter::RenderHints wygladzanie);
+    QImage Obraz();
 
-  QPainter p;
+    QPainter p;
 };
 
 inline constexpr QPainter::RenderHints kKsztalty = QPainter::Antialiasing;
 inline constexpr QPainter::RenderHints kKsztaltyITekst = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 // The largest bold font (up to `maks` pixels) of the family whose text fits `w` x `h`.
-QFont DopasowanaCzcionka(const QString& rodzina, const QString& tekst, double w, double h,
-                         double maks, bool pogrubiona = true);
+QFont DopasowanaCzcionka(const QString& rodzina, const QString& tekst, double w, double h, double maks,
+                         bool pogrubiona = true);
 
 // Text centred in the rectangle with a one-pixel shadow below right.
-void TekstZCieniem(QPainter& p, const QRectF& r, const QString& tekst, const QColor& kolor,
-                   const QColor& cien, int flagi = Qt::AlignCenter);
+void TekstZCieniem(QPainter& p, const QRectF& r, const QString& tekst, const QColor& kolor, const QColor& cien,
+                   int flagi = Qt::AlignCenter);
 
 enum class Odcien { Lakier, Jadeit, Szary };
 

@@ -20,25 +20,23 @@
 
 namespace {
 
-[[noreturn]] void Uzycie()
-{
-    std::fprintf(stderr,
-                 "usage: quorvane-net-sim [--hands N] [--seed N] [--clients 0..3] [--rules chinski|hongkong|riichi|japonski]\n"
-                 "                        [--level amator|adept|mistrz] [--people] [--move-time S] [--port P] [--drop K]\n"
-                 "                        [--no-compare] [--threads]\n");
+[[noreturn]] void Uzycie() {
+    std::fprintf(
+        stderr,
+        "usage: quorvane-net-sim [--hands N] [--seed N] [--clients 0..3] [--rules chinski|hongkong|riichi|japonski]\n"
+        "                        [--level amator|adept|mistrz] [--people] [--move-time S] [--port P] [--drop K]\n"
+        "                        [--no-compare] [--threads]\n");
     std::exit(2);
 }
 
-double Percentyl(std::vector<double> v, double p)
-{
+double Percentyl(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
 // The same hands on one headless table: the engine's own time for them.
-double SekundySilnika(const KOpcjeSieci& o)
-{
+double SekundySilnika(const KOpcjeSieci& o) {
     QElapsedTimer t;
     t.start();
     for (int p = 0; p < o.partie; ++p) {
@@ -58,8 +56,7 @@ double SekundySilnika(const KOpcjeSieci& o)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     KOpcjeSieci o;
     o.ludzie = false;
@@ -69,30 +66,37 @@ int main(int argc, char** argv)
             if (i + 1 >= argc) Uzycie();
             return argv[++i];
         };
-        if (a == "--hands") o.partie = std::atoi(wartosc().c_str());
-        else if (a == "--seed") o.ziarno = static_cast<std::uint32_t>(std::strtoul(wartosc().c_str(), nullptr, 10));
-        else if (a == "--clients") o.klienci = std::atoi(wartosc().c_str());
+        if (a == "--hands")
+            o.partie = std::atoi(wartosc().c_str());
+        else if (a == "--seed")
+            o.ziarno = static_cast<std::uint32_t>(std::strtoul(wartosc().c_str(), nullptr, 10));
+        else if (a == "--clients")
+            o.klienci = std::atoi(wartosc().c_str());
         else if (a == "--rules") {
             const std::optional<TypMahjonga> reguly = TypMahjongaZTekstu(wartosc());
             if (!reguly) Uzycie();
             o.reguly = *reguly;
-        }
-        else if (a == "--level") {
+        } else if (a == "--level") {
             // a level a game's bot plays at
             const std::optional<PoziomBota> p = PoziomBotaZTekstu(wartosc());
             if (!p || !CzyPoziomGry(*p)) Uzycie();
             o.poziomBotow = *p;
-        }
-        else if (a == "--people") o.ludzie = true;
-        else if (a == "--move-time") o.czasRuchu = std::atoi(wartosc().c_str());
-        else if (a == "--port") o.port = static_cast<quint16>(std::atoi(wartosc().c_str()));
-        else if (a == "--drop") o.wypadaKlient = std::atoi(wartosc().c_str());
-        else if (a == "--no-compare") o.porownuj = false;
-        else if (a == "--threads") o.watki = true;
-        else Uzycie();
+        } else if (a == "--people")
+            o.ludzie = true;
+        else if (a == "--move-time")
+            o.czasRuchu = std::atoi(wartosc().c_str());
+        else if (a == "--port")
+            o.port = static_cast<quint16>(std::atoi(wartosc().c_str()));
+        else if (a == "--drop")
+            o.wypadaKlient = std::atoi(wartosc().c_str());
+        else if (a == "--no-compare")
+            o.porownuj = false;
+        else if (a == "--threads")
+            o.watki = true;
+        else
+            Uzycie();
     }
-    if (o.partie < 1 || o.klienci < 0 || o.klienci > 3)
-        Uzycie();
+    if (o.partie < 1 || o.klienci < 0 || o.klienci > 3) Uzycie();
 
     const KWynikSieci w = GrajSiec(o);
     // with people the hands are the script's, which no table of bots plays

@@ -18,16 +18,14 @@
 
 namespace {
 
-std::string Hex(const unsigned char* dane, std::size_t ile)
-{
+std::string Hex(const unsigned char* dane, std::size_t ile) {
     std::string tekst(ile * 2 + 1, '\0');
     sodium_bin2hex(tekst.data(), tekst.size(), dane, ile);
     tekst.pop_back();
     return tekst;
 }
 
-int Klucze(const char* plik)
-{
+int Klucze(const char* plik) {
     unsigned char publiczny[crypto_sign_PUBLICKEYBYTES];
     unsigned char prywatny[crypto_sign_SECRETKEYBYTES];
     crypto_sign_keypair(publiczny, prywatny);
@@ -48,8 +46,7 @@ int Klucze(const char* plik)
     return 0;
 }
 
-int Podpisz(const char* plikKlucza, const char* archiwum)
-{
+int Podpisz(const char* plikKlucza, const char* archiwum) {
     std::ifstream klucz(plikKlucza);
     std::string tekst;
     klucz >> tekst;
@@ -74,18 +71,15 @@ int Podpisz(const char* plikKlucza, const char* archiwum)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
-    if (sodium_init() < 0)
-        return 1;
+int main(int argc, char** argv) {
+    if (sodium_init() < 0) return 1;
     const std::string polecenie = argc > 1 ? argv[1] : "";
-    if (polecenie == "klucze" && argc == 3)
-        return Klucze(argv[2]);
-    if (polecenie == "podpisz" && argc == 4)
-        return Podpisz(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: quorvane-podpis klucze PRIVATE_KEY_FILE\n"
-                         "       quorvane-podpis podpisz PRIVATE_KEY_FILE ARCHIVE\n");
+    if (polecenie == "klucze" && argc == 3) return Klucze(argv[2]);
+    if (polecenie == "podpisz" && argc == 4) return Podpisz(argv[2], argv[3]);
+    std::fprintf(stderr,
+                 "usage: quorvane-podpis klucze PRIVATE_KEY_FILE\n"
+                 "       quorvane-podpis podpisz PRIVATE_KEY_FILE ARCHIVE\n");
     return 2;
 }

@@ -21,8 +21,8 @@ constexpr std::array<std::pair<std::string_view, std::vector<std::string> KGracz
     {"mozliweMahjongi", &KGracz::mozliweMahjongi},
 }};
 
-constexpr int ANALIZOWANY = 0;   // the analysed seat, East
-constexpr int ODRZUCAJACY = 3;   // the seat before it, whose discard is on offer
+constexpr int ANALIZOWANY = 0;  // the analysed seat, East
+constexpr int ODRZUCAJACY = 3;  // the seat before it, whose discard is on offer
 
 }  // namespace
 
@@ -45,12 +45,16 @@ int PolecenieAnalyse(std::span<const std::string_view> argumenty, std::ostream& 
         std::string blad;
         if (o.nazwa == "--rules") {
             const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(o.wartosc);
-            if (!typ) blad = "unknown rule set '" + std::string(o.wartosc) + "'";
-            else ustawienia.setTypMahjonga = *typ;
+            if (!typ)
+                blad = "unknown rule set '" + std::string(o.wartosc) + "'";
+            else
+                ustawienia.setTypMahjonga = *typ;
             czyZasady = true;
         } else if (o.nazwa == "--hand") {
-            if (!wolne.empty()) blad = "--hand given twice";
-            else blad = CzytajRodzaje(o.wartosc, false, wolne);
+            if (!wolne.empty())
+                blad = "--hand given twice";
+            else
+                blad = CzytajRodzaje(o.wartosc, false, wolne);
         } else if (o.nazwa == "--declared") {
             blad = CzytajZadeklarowany(o.wartosc, zadeklarowane.emplace_back());
         } else if (o.nazwa == "--discard") {

@@ -27,7 +27,7 @@ struct KOpisWygranej {
     std::vector<KZadeklarowany> zadeklarowane;
     KRodzaj zDyskardu;  // the discard it is won on
     int odrzucajacy = -1;
-    KRodzaj zMuru;      // the self-drawn winning tile
+    KRodzaj zMuru;  // the self-drawn winning tile
     std::optional<std::string> mahjong;
     std::vector<KRodzaj> premiowe;
     std::vector<KRodzaj> martwe;
@@ -79,8 +79,7 @@ std::string Wygrana(KRozgrywka& r, const KUstawienia& ustawienia, const KOpisWyg
         ZnajdzMozliweUklady(r, ustawienia, w, -1, false, nullptr);
     } else {
         // The seat bids on the discard, then takes it into its hand.
-        if (std::string blad = Daj(r, o.odrzucajacy, o.zDyskardu, Stan::odrz, r.odrzucony); !blad.empty())
-            return blad;
+        if (std::string blad = Daj(r, o.odrzucajacy, o.zDyskardu, Stan::odrz, r.odrzucony); !blad.empty()) return blad;
         r.graczOdrzucajacy = o.odrzucajacy;
         r.stan = StanRozgrywki::licytacja;
         ZnajdzMozliweUklady(r, ustawienia, w, r.odrzucony, false, nullptr);
@@ -128,13 +127,15 @@ int PolecenieScore(std::span<const std::string_view> argumenty, std::ostream& ou
     for (const KOpcja& op : opcje) {
         std::string blad;
         int wiatr = -1;
-        const bool czyOpcjaWygranej = op.nazwa != "--rules" && op.nazwa != "--drawn-hand" &&
-                                      op.nazwa != "--round" && op.nazwa != "--riichi";
+        const bool czyOpcjaWygranej =
+            op.nazwa != "--rules" && op.nazwa != "--drawn-hand" && op.nazwa != "--round" && op.nazwa != "--riichi";
         opcjiWygranej += czyOpcjaWygranej;
         if (op.nazwa == "--rules") {
             const std::optional<TypMahjonga> typ = TypMahjongaZTekstu(op.wartosc);
-            if (!typ) blad = "unknown rule set '" + std::string(op.wartosc) + "'";
-            else ustawienia.setTypMahjonga = *typ;
+            if (!typ)
+                blad = "unknown rule set '" + std::string(op.wartosc) + "'";
+            else
+                ustawienia.setTypMahjonga = *typ;
             czyZasady = true;
         } else if (op.nazwa == "--drawn-hand") {
             czyGulasz = true;
@@ -151,8 +152,10 @@ int PolecenieScore(std::span<const std::string_view> argumenty, std::ostream& ou
         } else if (op.nazwa == "--seat-wind") {
             blad = CzytajWiatr(op.wartosc, o.zwyciezca);
         } else if (op.nazwa == "--hand") {
-            if (czyReka) blad = "--hand given twice";
-            else blad = CzytajRodzaje(op.wartosc, false, o.wolne);
+            if (czyReka)
+                blad = "--hand given twice";
+            else
+                blad = CzytajRodzaje(op.wartosc, false, o.wolne);
             czyReka = true;
         } else if (op.nazwa == "--declared") {
             blad = CzytajZadeklarowany(op.wartosc, o.zadeklarowane.emplace_back());

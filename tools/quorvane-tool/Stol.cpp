@@ -45,7 +45,8 @@ std::string CzytajRodzaje(std::string_view tekst, bool czyPremiowe, std::vector<
     for (std::size_t i = 0; i < zwarty.size(); i += 2) {
         const KRodzaj k(std::string_view(zwarty).substr(i, 2));
         if (k.empty()) return Cytat(std::string_view(zwarty).substr(i, 2)) + " is not a tile kind";
-        if (!czyPremiowe && CzyKodPremiowy(k.kod())) return zwarty.substr(i, 2) + " is a bonus tile, not one of this list";
+        if (!czyPremiowe && CzyKodPremiowy(k.kod()))
+            return zwarty.substr(i, 2) + " is a bonus tile, not one of this list";
         if (czyPremiowe && !CzyKodPremiowy(k.kod())) return zwarty.substr(i, 2) + " is not a bonus tile";
         rodzaje.push_back(k);
     }

@@ -62,5 +62,5 @@ private:
 // The hand's payment matrix: what r gets from c is what c pays r, the diagonal is marked,
 // each row's total is its payments less a riichi declarer's 1000 (riichi rules, or any
 // drawn hand), and each seat's score moved by its wind's payments.
-std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed,
-                               bool czyGulasz, TypMahjonga typMahjonga);
+std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& punktyPrzed, bool czyGulasz,
+                               TypMahjonga typMahjonga);

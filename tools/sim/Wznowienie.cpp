@@ -49,20 +49,18 @@ struct KArgumentyZapisu {
     std::string plikTranskryptu;
 };
 
-template <typename T> bool Liczba(const std::string& tekst, T& wynik)
-{
+template <typename T>
+bool Liczba(const std::string& tekst, T& wynik) {
     const auto [p, ec] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), wynik);
     return !tekst.empty() && ec == std::errc() && p == tekst.data() + tekst.size();
 }
 
-std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
-{
+std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a) {
     bool ustawieniaGry = false;
     for (int i = 1; i < argc; ++i) {
         const std::string nazwa = argv[i];
         const int ileWartosci = nazwa == "--save-at" ? 2 : 1;
-        if (i + ileWartosci >= argc)
-            return nazwa + " needs " + (ileWartosci == 2 ? "two values" : "a value");
+        if (i + ileWartosci >= argc) return nazwa + " needs " + (ileWartosci == 2 ? "two values" : "a value");
         const std::string wartosc = argv[++i];
         if (nazwa == "--save-at") {
             if (!Liczba(wartosc, a.zapiszPoKroku) || a.zapiszPoKroku < 0)
@@ -75,28 +73,24 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
             a.opcje.transkrypt = true;
         } else if (nazwa == "--rules") {
             const std::optional<TypMahjonga> reguly = TypMahjongaZTekstu(wartosc);
-            if (!reguly)
-                return "unknown rules \"" + wartosc + "\" (chinski, hongkong, riichi, japonski)";
+            if (!reguly) return "unknown rules \"" + wartosc + "\" (chinski, hongkong, riichi, japonski)";
             a.opcje.reguly = *reguly;
             ustawieniaGry = true;
         } else if (nazwa == "--levels") {
-            if (std::string blad = CzytajPoziomy(wartosc, a.opcje.poziomy); !blad.empty())
-                return blad;
+            if (std::string blad = CzytajPoziomy(wartosc, a.opcje.poziomy); !blad.empty()) return blad;
             ustawieniaGry = true;
         } else if (nazwa == "--hands-per-game") {
             if (!Liczba(wartosc, a.opcje.partieNaGre) || a.opcje.partieNaGre < 1 || a.opcje.partieNaGre > 4)
                 return "--hands-per-game needs 1 to 4";
             ustawieniaGry = true;
         } else if (nazwa == "--seed") {
-            if (!Liczba(wartosc, a.opcje.ziarno))
-                return "--seed needs a whole number from 0 to 4294967295";
+            if (!Liczba(wartosc, a.opcje.ziarno)) return "--seed needs a whole number from 0 to 4294967295";
             ustawieniaGry = true;
         } else {
             return "unknown option " + nazwa + " with --save-at or --load";
         }
     }
-    if (a.plikZapisu.empty() == a.plikWczytania.empty())
-        return "give either --save-at or --load";
+    if (a.plikZapisu.empty() == a.plikWczytania.empty()) return "give either --save-at or --load";
     if (!a.plikWczytania.empty() && ustawieniaGry)
         return "--load takes the rules, levels, hands and seed from the file";
     return {};
@@ -104,14 +98,12 @@ std::string CzytajArgumenty(int argc, char** argv, KArgumentyZapisu& a)
 
 class KGraZapisu {
 public:
-    explicit KGraZapisu(const KArgumentyZapisu& a) : a_(a)
-    {
+    explicit KGraZapisu(const KArgumentyZapisu& a) : a_(a) {
         stol_.okno.przyRuchu = [this](const KZapisRuchu& ruch) { PoRuchu(ruch.Linia()); };
     }
 
     // Game 0 of the seed from its deal, saved on the way.
-    int GrajIZapisz()
-    {
+    int GrajIZapisz() {
         const KOpcjeSymulacji& o = a_.opcje;
         stol_.ustawienia.setTypMahjonga = o.reguly;
         stol_.ustawienia.setIlePartii = o.partieNaGre;
@@ -119,16 +111,14 @@ public:
         return Uruchom([&] {
             UstawZiarnoLosowania(ZiarnoGry(o.ziarno, 0));
             stol_.okno.InicjujGre();
-            for (int p = 0; p < stol_.ustawienia.setIlePartii && Dalej(); ++p)
-                GrajPartie(p, false);
+            for (int p = 0; p < stol_.ustawienia.setIlePartii && Dalej(); ++p) GrajPartie(p, false);
             if (Dalej() && !zapisano_)
                 Blad("the game ended before it waited for a bid after move " + std::to_string(a_.zapiszPoKroku));
         });
     }
 
     // The saved game from where it was saved to its end.
-    int WczytajIGraj()
-    {
+    int WczytajIGraj() {
         return Uruchom([&] {
             const fs::path plik = fs::absolute(a_.plikWczytania);
             const IniFile ini(plik);
@@ -151,14 +141,13 @@ public:
             stol_.okno.Graj();
             const int pierwsza = stol_.gra->nrPartii;
             GrajPartie(pierwsza, true);
-            for (int p = pierwsza + 1; p < stol_.ustawienia.setIlePartii && Dalej(); ++p)
-                GrajPartie(p, false);
+            for (int p = pierwsza + 1; p < stol_.ustawienia.setIlePartii && Dalej(); ++p) GrajPartie(p, false);
         });
     }
 
 private:
-    template <typename F> int Uruchom(F graj)
-    {
+    template <typename F>
+    int Uruchom(F graj) {
         try {
             graj();
         } catch (const std::exception& e) {
@@ -183,38 +172,29 @@ private:
     bool Dalej() const { return blad_.empty(); }
 
     // A hand from its deal, or the loaded hand from where it was saved.
-    void GrajPartie(int p, bool wczytana)
-    {
+    void GrajPartie(int p, bool wczytana) {
         KRozgrywka& gra = *stol_.gra;
         if (!wczytana) {
-            if (p > 0)
-                ++gra.nrPartii;
+            if (p > 0) ++gra.nrPartii;
             stol_.okno.InicjujRozgrywke();
             stol_.okno.NowaRozgrywka();
             stol_.okno.RozpocznijRozgrywke();
-            for (int s = 0; s < 4; ++s)
-                punktyPrzed_[s] = gra.gracze[s].punkty;
-            if (a_.opcje.transkrypt)
-                transkrypt_ += "PARTIA;0;" + std::to_string(p) + "\n";
+            for (int s = 0; s < 4; ++s) punktyPrzed_[s] = gra.gracze[s].punkty;
+            if (a_.opcje.transkrypt) transkrypt_ += "PARTIA;0;" + std::to_string(p) + "\n";
             Sprawdz("deal");
             stol_.okno.Graj();
         }
         for (int sekunda = 0; gra.stan != StanRozgrywki::koniec && Dalej(); ++sekunda) {
-            if (!zapisano_ && krok_ >= a_.zapiszPoKroku && gra.stan == StanRozgrywki::licytacja)
-                Zapisz();
+            if (!zapisano_ && krok_ >= a_.zapiszPoKroku && gra.stan == StanRozgrywki::licytacja) Zapisz();
             if (sekunda >= LIMIT_SEKUND || !stol_.okno.tmOpoznijBota.CzyWlaczony())
                 return Blad("the hand stands still in \"" + std::string(Tekst(gra.stan)) + "\"");
-            if (stol_.okno.tmRozgrywka.CzyWlaczony())
-                stol_.okno.tmRozgrywkaTimer();
+            if (stol_.okno.tmRozgrywka.CzyWlaczony()) stol_.okno.tmRozgrywkaTimer();
             stol_.okno.tmOpoznijBotaTimer();
         }
-        if (!Dalej())
-            return;
+        if (!Dalej()) return;
         const bool gulasz = ostatni_ == "GULASZ";
-        const std::string blad =
-            SprawdzWynikPartii(gra, punktyPrzed_, gulasz, stol_.ustawienia.setTypMahjonga);
-        if (!blad.empty())
-            return Blad("payments: " + blad);
+        const std::string blad = SprawdzWynikPartii(gra, punktyPrzed_, gulasz, stol_.ustawienia.setTypMahjonga);
+        if (!blad.empty()) return Blad("payments: " + blad);
         ++partie_;
         if (a_.opcje.transkrypt) {
             std::string linia = "WYNIK";
@@ -228,8 +208,7 @@ private:
 
     // Saves as the start menu does, then lets the game go on as if nothing had happened:
     // the save stops both timers, and they are switched back as they were.
-    void Zapisz()
-    {
+    void Zapisz() {
         const fs::path plik = fs::absolute(a_.plikZapisu);
         const bool tmRozgrywka = stol_.okno.tmRozgrywka.CzyWlaczony();
         const bool tmOpoznijBota = stol_.okno.tmOpoznijBota.CzyWlaczony();
@@ -237,25 +216,21 @@ private:
         KBezPostepu postep;
         if (!zapis.ZapiszRozgrywke(plik.filename().string(), postep))
             return Blad("cannot save " + plik.string() + ": " + zapis.Blad());
-        if (tmRozgrywka)
-            stol_.okno.tmRozgrywka.Wlacz();
-        if (tmOpoznijBota)
-            stol_.okno.tmOpoznijBota.Wlacz();
+        if (tmRozgrywka) stol_.okno.tmRozgrywka.Wlacz();
+        if (tmOpoznijBota) stol_.okno.tmOpoznijBota.Wlacz();
 
         IniFile ini(plik);
         ini.WriteString(sekcjaSymulatora, "losowanie", std::to_string(StanLosowania()));
         ini.WriteString(sekcjaSymulatora, "krok", std::to_string(krok_));
         for (int s = 0; s < 4; ++s)
             ini.WriteInteger(sekcjaSymulatora, "punktyPrzed" + std::to_string(s), punktyPrzed_[s]);
-        if (!ini.UpdateFile())
-            return Blad("cannot write " + plik.string());
+        if (!ini.UpdateFile()) return Blad("cannot write " + plik.string());
         zapisano_ = true;
         komunikat_ = "saved at move " + std::to_string(krok_) + " in hand " + std::to_string(stol_.gra->nrPartii) +
                      " to " + plik.string() + "\n";
     }
 
-    void PoRuchu(std::string_view linia)
-    {
+    void PoRuchu(std::string_view linia) {
         ++krok_;
         ostatni_ = std::string(linia.substr(0, linia.find(';')));
         if (a_.opcje.transkrypt) {
@@ -265,20 +240,16 @@ private:
         Sprawdz(linia);
     }
 
-    void Sprawdz(std::string_view gdzie)
-    {
-        if (!Dalej())
-            return;
+    void Sprawdz(std::string_view gdzie) {
+        if (!Dalej()) return;
         const std::string blad = SprawdzSpojnoscRozgrywki(*stol_.gra);
         if (!blad.empty())
             Blad("hand " + std::to_string(stol_.gra->nrPartii) + ", step " + std::to_string(krok_) + " at " +
                  std::string(gdzie) + ": " + blad);
     }
 
-    void Blad(const std::string& blad)
-    {
-        if (blad_.empty())
-            blad_ = blad;
+    void Blad(const std::string& blad) {
+        if (blad_.empty()) blad_ = blad;
     }
 
     const KArgumentyZapisu& a_;
@@ -293,18 +264,15 @@ private:
     bool zapisano_ = false;
 };
 
-} // namespace
+}  // namespace
 
-bool CzyZapisLubWczytanie(int argc, char** argv)
-{
+bool CzyZapisLubWczytanie(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--save-at" || std::string_view(argv[i]) == "--load")
-            return true;
+        if (std::string_view(argv[i]) == "--save-at" || std::string_view(argv[i]) == "--load") return true;
     return false;
 }
 
-int SymulujZapisLubWczytanie(int argc, char** argv)
-{
+int SymulujZapisLubWczytanie(int argc, char** argv) {
     KArgumentyZapisu a;
     const std::string blad = CzytajArgumenty(argc, argv, a);
     if (!blad.empty()) {

@@ -9,8 +9,7 @@
 #include "PlikProfili.h"
 #include "Sciezki.h"
 
-void WybierzProfil(const std::string& nazwa)
-{
+void WybierzProfil(const std::string& nazwa) {
     if (!nazwa.empty()) {
         const QString q = QString::fromStdString(nazwa);
         EXPECT_EQ(DodajProfil(QString::fromStdString(sciezki.plikProfili.string()),
@@ -22,8 +21,7 @@ void WybierzProfil(const std::string& nazwa)
     ustawienia.UpdateFile();
 }
 
-void Klawisz(QWidget* w, int klawisz)
-{
+void Klawisz(QWidget* w, int klawisz) {
     QKeyEvent zdarzenie(QEvent::KeyPress, klawisz, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &zdarzenie);
 }

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-TEST(KDziennikProtokolu, KeepsTheNewestLinesUpToItsLimit)
-{
+TEST(KDziennikProtokolu, KeepsTheNewestLinesUpToItsLimit) {
     KDziennikProtokolu dziennik(3);
-    for (const char* linia : {"WYSYŁAM: a", "ODBIERAM: b", "c", "d"})
-        dziennik.Dodaj(QString::fromUtf8(linia));
+    for (const char* linia : {"WYSYŁAM: a", "ODBIERAM: b", "c", "d"}) dziennik.Dodaj(QString::fromUtf8(linia));
     EXPECT_EQ(dziennik.Linie(), (QStringList{"ODBIERAM: b", "c", "d"}));
     EXPECT_EQ(dziennik.Tekst(), "ODBIERAM: b\nc\nd");
 

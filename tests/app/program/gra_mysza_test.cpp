@@ -21,8 +21,7 @@ constexpr int LOKALNY = 2;
 
 class GraMysza : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         okno = new TFOknoGlowne(dane.Folder() / "program");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
@@ -43,20 +42,17 @@ protected:
     }
     void TearDown() override { delete okno; }
 
-    QPoint SrodekKamienia(int nr) const
-    {
+    QPoint SrodekKamienia(int nr) const {
         const KGLKamien& k = okno->grafika.glKamienie[nr];
-        const Punkt3 p = NaEkran(okno->grafika.MacierzSceny(), {k.sX + k.wX / 2, k.sY + k.wY, k.sZ + k.wZ / 2},
-                                 1024, 768);
+        const Punkt3 p =
+            NaEkran(okno->grafika.MacierzSceny(), {k.sX + k.wX / 2, k.sY + k.wY, k.sZ + k.wZ / 2}, 1024, 768);
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
-    QPoint SrodekPrzycisku(int nr) const
-    {
+    QPoint SrodekPrzycisku(int nr) const {
         const KProstokat& p = okno->grafika.glPrzyciski[nr];
         return {p.x + p.w / 2, p.y + p.h / 2};
     }
-    void Kliknij(QPoint p)
-    {
+    void Kliknij(QPoint p) {
         QTest::mouseMove(okno->panRozgrywkaGL, p);
         QTest::mouseClick(okno->panRozgrywkaGL, Qt::LeftButton, {}, p);
     }
@@ -69,8 +65,7 @@ protected:
     std::vector<std::string> zamkniete;  // class names of the modal windows closed
 };
 
-TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
-{
+TEST_F(GraMysza, CalaPartiaKlikamiNaStole) {
     RozpocznijGrePojedyncza(*okno, 20261214);
     const KRozgrywka& r = okno->rozgrywka;
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
@@ -86,8 +81,7 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
             }
             // The drawn tile, chosen at the draw; after a claim the first concealed one.
             int nr = okno->zaznaczenie.glOdrzucany;
-            if (nr < 0)
-                nr = g.reka[0];
+            if (nr < 0) nr = g.reka[0];
             ASSERT_GE(nr, 0);
             Kliknij(SrodekKamienia(nr));
             ASSERT_NE(r.kamienie[nr].stan, Stan::zakr) << "the click did not discard tile " << nr;
@@ -124,12 +118,10 @@ TEST_F(GraMysza, CalaPartiaKlikamiNaStole)
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
     EXPECT_TRUE(FOknoStartowe->isVisible());
     EXPECT_NE(std::find(zamkniete.begin(), zamkniete.end(), "TFModalOknoWynikPartii"), zamkniete.end());
-    for (std::size_t n : wybory)
-        EXPECT_GE(n, 2u);
+    for (std::size_t n : wybory) EXPECT_GE(n, 2u);
 }
 
-TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja)
-{
+TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja) {
     RozpocznijGrePojedyncza(*okno, 20261214);
     const KRozgrywka& r = okno->rozgrywka;
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
@@ -162,12 +154,11 @@ TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja)
     EXPECT_NE(r.aktywnyGracz, LOKALNY);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
-TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego)
-{
+TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego) {
     RozpocznijGrePojedyncza(*okno, 20261214);
     ASSERT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     QTest::keyClick(okno, Qt::Key_Escape);
@@ -184,12 +175,11 @@ TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego)
     EXPECT_NE(FOknoStartowe->zoom, przed);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
-TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego)
-{
+TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego) {
     KTymczasoweDane dane;
     std::vector<std::pair<int, QString>> komunikaty;
     const QWidget* wlasciciel = nullptr;
@@ -214,14 +204,13 @@ TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego)
     EXPECT_EQ(okno.rozgrywka.stan, StanRozgrywki::licytacja);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // Two chows on the discard: the main window asks its meld chooser, and the chooser's
 // answer is the bid; the real chooser closed without a choice makes none.
-TEST(GraMyszaWybor, ZgloszenieZKilkuUkladowIdziePrzezOknoWyboru)
-{
+TEST(GraMyszaWybor, ZgloszenieZKilkuUkladowIdziePrzezOknoWyboru) {
     KTymczasoweDane dane;
     ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
     TFOknoGlowne okno(dane.Folder() / "program");
@@ -263,4 +252,4 @@ TEST(GraMyszaWybor, ZgloszenieZKilkuUkladowIdziePrzezOknoWyboru)
     EXPECT_EQ(g.licytuje, "K3K4K5");
 }
 
-} // namespace
+}  // namespace

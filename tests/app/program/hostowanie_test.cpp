@@ -29,8 +29,7 @@
 
 namespace {
 
-quint16 WolnyPort()
-{
+quint16 WolnyPort() {
     QTcpServer s;
     s.listen(QHostAddress("127.0.0.1"), 0);
     return s.serverPort();
@@ -38,7 +37,11 @@ quint16 WolnyPort()
 
 // The host's table published from the lobby on a free loopback port.
 struct KHostTestowy {
-    KHostTestowy() : dialogi([this](int, const QString& t, QWidget*) { komunikaty << t; return 0; }) {
+    KHostTestowy()
+        : dialogi([this](int, const QString& t, QWidget*) {
+              komunikaty << t;
+              return 0;
+          }) {
         qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
         qputenv("QUORVANE_ADRES_NASLUCHU", "127.0.0.1");
         qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
@@ -59,8 +62,7 @@ struct KHostTestowy {
 
 }  // namespace
 
-TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheClient)
-{
+TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheClient) {
     KHostTestowy h;
     ASSERT_TRUE(FOknoGraSieciowa->siecSerwer->isListening());
     EXPECT_EQ(h.komunikaty, QStringList{"Gra została upubliczniona w sieci lokalnej."});
@@ -105,8 +107,7 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
     FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
 }
 
-TEST(Hostowanie, AClientLostDuringTheTransferLeavesNobodyAndTheGameIsGivenUp)
-{
+TEST(Hostowanie, AClientLostDuringTheTransferLeavesNobodyAndTheGameIsGivenUp) {
     KHostTestowy h;
     QTcpSocket klient;
     klient.bind(QHostAddress("127.0.0.2"));

@@ -22,8 +22,7 @@ constexpr int LOKALNY = 2;
 
 class KlawiszeStolu : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         okno = new TFOknoGlowne(dane.Folder() / "program");
         WybierzProfil("Ala");
         okno->show();
@@ -34,8 +33,7 @@ protected:
     }
     void TearDown() override { delete okno; }
 
-    void Kliknij(PictureButton* p)
-    {
+    void Kliknij(PictureButton* p) {
         ASSERT_TRUE(p->isVisible()) << p->objectName().toStdString();
         QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center());
     }
@@ -43,8 +41,7 @@ protected:
     void Klawisz(Qt::Key klawisz) { QTest::keyClick(okno->windowHandle(), klawisz); }
 
     // From the start menu through the setup screen to a dealt table, with the mouse.
-    void NowaGraMysza()
-    {
+    void NowaGraMysza() {
         Kliknij(FOknoStartowe->Przycisk(pmPojedyncza));
         ASSERT_TRUE(FOknoUstawieniaGry->isVisible());
         Kliknij(FOknoUstawieniaGry->pStart);
@@ -52,8 +49,7 @@ protected:
         ASSERT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
     }
     // Plays the bots on at once, passing every claim, until the local player is to discard.
-    void DoRuchuGracza()
-    {
+    void DoRuchuGracza() {
         const KRozgrywka& r = okno->rozgrywka;
         for (int krok = 0; krok < 500 && !(r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie); ++krok) {
             if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::licytacja)
@@ -66,11 +62,9 @@ protected:
         ASSERT_EQ(r.aktywnyGracz, LOKALNY);
         ASSERT_EQ(r.stan, StanRozgrywki::odrzucanie);
     }
-    int Odrzucone() const
-    {
+    int Odrzucone() const {
         int ile = 0;
-        for (const KKamien& k : okno->rozgrywka.kamienie)
-            ile += k.stan == Stan::odrz;
+        for (const KKamien& k : okno->rozgrywka.kamienie) ile += k.stan == Stan::odrz;
         return ile;
     }
 
@@ -80,14 +74,11 @@ protected:
                                  komunikaty.push_back(tekst);
                                  return 0;
                              },
-                             [](int, const QString&, const QString&, int, int, QWidget*) {
-                                 return QString("zapis");
-                             }};
+                             [](int, const QString&, const QString&, int, int, QWidget*) { return QString("zapis"); }};
     TFOknoGlowne* okno = nullptr;
 };
 
-TEST_F(KlawiszeStolu, LewoIEnterOdrzucajaAEscOtwieraMenu)
-{
+TEST_F(KlawiszeStolu, LewoIEnterOdrzucajaAEscOtwieraMenu) {
     NowaGraMysza();
     DoRuchuGracza();
     const int przed = Odrzucone();
@@ -113,8 +104,7 @@ TEST_F(KlawiszeStolu, LewoIEnterOdrzucajaAEscOtwieraMenu)
 
 // Saved from the in-game menu and back at the table: Enter is the table's key, not the
 // menu's, so it neither opens a new game's setup nor leaves the table.
-TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole)
-{
+TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole) {
     NowaGraMysza();
     Klawisz(Qt::Key_Escape);
     ASSERT_TRUE(FOknoStartowe->isVisible());
@@ -136,8 +126,7 @@ TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole)
 
 // The program's own message box holds a single game while it is open: a refused claim's
 // message neither lets the move clock run down nor the bots play on behind it.
-TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
-{
+TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota) {
     ZastepczeDialogi prawdziwe{{}, {}};
     NowaGraMysza();
     ASSERT_EQ(okno->ustawienia.setCzasRuchu, 15);
@@ -187,8 +176,7 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
 
     // A bot waiting on its delay waits while a box is open, and goes on after it.
     sterownik.LicytujDalej();
-    for (int krok = 0; krok < 200 && !sterownik.tmOpoznijBota.CzyWlaczony(); ++krok)
-        QTest::qWait(5);
+    for (int krok = 0; krok < 200 && !sterownik.tmOpoznijBota.CzyWlaczony(); ++krok) QTest::qWait(5);
     ASSERT_TRUE(sterownik.tmOpoznijBota.CzyWlaczony());
     const std::size_t ruchy = r.licytacja.size();
     const int aktywny = r.aktywnyGracz;
@@ -196,8 +184,7 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
     QTimer::singleShot(50, [&] {
         QTest::qWait(1500);
         botWOknie = sterownik.tmOpoznijBota.CzyWlaczony();
-        if (auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget()))
-            box->pOkClick();
+        if (auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget())) box->pOkClick();
     });
     PokazKomunikat(0, "Czytam", okno);
     EXPECT_FALSE(botWOknie);
@@ -208,8 +195,7 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota)
 
 // The setup screen opened with U during the player's move holds the game the same way; Esc
 // brings the table back with the clock where it stood.
-TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar)
-{
+TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar) {
     NowaGraMysza();
     DoRuchuGracza();
     const KRozgrywka& r = okno->rozgrywka;
@@ -230,17 +216,18 @@ TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar)
 
 // In the in-game menu the game stands; a box opened there (the save's name) leaves it
 // standing when it closes.
-TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry)
-{
+TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry) {
     ZastepczeDialogi prawdziwe{{}, {}};
     NowaGraMysza();
     Klawisz(Qt::Key_Escape);
     ASSERT_TRUE(FOknoStartowe->isVisible());
     ASSERT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+    // clang-format off
     QTimer::singleShot(50, [] {
         if (auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget()))
             box->pOkClick();
     });
+    // clang-format on
     PokazKomunikat(0, "Czytam", FOknoStartowe);
     EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
@@ -248,4 +235,4 @@ TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry)
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
-} // namespace
+}  // namespace

@@ -6,21 +6,18 @@
 
 namespace {
 
-QStringList Linie(const QWidget* pole)
-{
+QStringList Linie(const QWidget* pole) {
     if (const auto* notatka = qobject_cast<const QPlainTextEdit*>(pole))
         return notatka->toPlainText().split('\n', Qt::SkipEmptyParts);
     QStringList linie;
     const auto* lista = qobject_cast<const QListWidget*>(pole);
-    for (int i = 0; i < lista->count(); ++i)
-        linie << lista->item(i)->text();
+    for (int i = 0; i < lista->count(); ++i) linie << lista->item(i)->text();
     return linie;
 }
 
-} // namespace
+}  // namespace
 
-TEST(TFKonsola, EachChannelWritesIntoItsOwnLog)
-{
+TEST(TFKonsola, EachChannelWritesIntoItsOwnLog) {
     TFKonsola okno(nullptr);
     const std::pair<Kanal, QWidget*> kanaly[] = {
         {Kanal::konsola, okno.konsola}, {Kanal::ListBox2, okno.ListBox2}, {Kanal::ListBox16, okno.ListBox16},

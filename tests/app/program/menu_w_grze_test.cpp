@@ -29,22 +29,20 @@
 
 namespace {
 
-bool CzyRozdanieTrwa(const KRozgrywka& r)
-{
-    return r.stan == StanRozgrywki::odrzucanie || r.stan == StanRozgrywki::licytacja || r.stan == StanRozgrywki::dobieranie;
+bool CzyRozdanieTrwa(const KRozgrywka& r) {
+    return r.stan == StanRozgrywki::odrzucanie || r.stan == StanRozgrywki::licytacja ||
+           r.stan == StanRozgrywki::dobieranie;
 }
 
-void PokazMenu()
-{
+void PokazMenu() {
     FOknoStartowe->show();
     FOknoStartowe->FormShow();
 }
 
 // Start menu, single game, START: a hand is running on the table.
-void ZacznijGre(TFOknoGlowne& okno)
-{
+void ZacznijGre(TFOknoGlowne& okno) {
     PokazMenu();
-    Klawisz(FOknoStartowe, Qt::Key_Return); // the focus starts on the single game
+    Klawisz(FOknoStartowe, Qt::Key_Return);  // the focus starts on the single game
     ASSERT_FALSE(FOknoUstawieniaGry->isHidden());
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
     ASSERT_TRUE(FOknoUstawieniaGry->isHidden());
@@ -52,8 +50,7 @@ void ZacznijGre(TFOknoGlowne& okno)
 }
 
 // What the table's Menu button does in a single game.
-void MenuStolu(TFOknoGlowne& okno)
-{
+void MenuStolu(TFOknoGlowne& okno) {
     okno.WstrzymajGre();
     okno.menuTypOknaStartowego = "rozgrywkowe";
     QImage stol(320, 240, QImage::Format_RGB32);
@@ -75,9 +72,7 @@ struct KOdpowiedzi {
                   domyslna = poczatkowa;
                   limit = maks;
                   return nazwa;
-              })
-    {
-    }
+              }) {}
     std::vector<QString> pokazane;
     std::vector<QString> pytania;
     QString domyslna;
@@ -85,10 +80,9 @@ struct KOdpowiedzi {
     ZastepczeDialogi zastepcze;
 };
 
-} // namespace
+}  // namespace
 
-TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
-{
+TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -103,9 +97,9 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
 
     MenuStolu(okno);
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
-    EXPECT_TRUE(FOknoStartowe->powitanie.isEmpty()); // no greeting in the in-game menu
+    EXPECT_TRUE(FOknoStartowe->powitanie.isEmpty());  // no greeting in the in-game menu
     const std::filesystem::path gry = sciezki.folderZapisanychGier;
-    FOknoRozgrywka->tmOpoznijBota.Wlacz(); // a bot was about to move when the menu opened
+    FOknoRozgrywka->tmOpoznijBota.Wlacz();  // a bot was about to move when the menu opened
     {
         KOdpowiedzi odpowiedzi({0}, "moja gra");
         FOknoStartowe->Uruchom(pmZapiszGre);
@@ -118,11 +112,11 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
     }
     EXPECT_TRUE(okno.rozgrywka.czyGraZapisana);
     EXPECT_TRUE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
-    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony()); // still in the menu
+    EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());  // still in the menu
     ASSERT_TRUE(std::filesystem::exists(gry / "moja gra.ini"));
     const QImage obraz(QString::fromStdString((gry / "moja gra.jpg").string()), "JPG");
     EXPECT_EQ(obraz.size(), QSize(320, 240));
-    EXPECT_TRUE(okno.zapisaneGry.contains("moja gra.ini")); // the menu was refreshed
+    EXPECT_TRUE(okno.zapisaneGry.contains("moja gra.ini"));  // the menu was refreshed
     EXPECT_TRUE(FOknoStartowe->Przycisk(pmWczytajGre)->isEnabled());
     EXPECT_TRUE(FOknoStartowe->isEnabled());
 
@@ -135,8 +129,7 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame)
     EXPECT_TRUE(CzyRozdanieTrwa(okno.rozgrywka));
 }
 
-TEST(MenuWGrze, ABotWaitingWhenTheMenuOpensMovesOnlyBackAtTheTable)
-{
+TEST(MenuWGrze, ABotWaitingWhenTheMenuOpensMovesOnlyBackAtTheTable) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -158,8 +151,7 @@ TEST(MenuWGrze, ABotWaitingWhenTheMenuOpensMovesOnlyBackAtTheTable)
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
-TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave)
-{
+TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -179,14 +171,13 @@ TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave)
     EXPECT_FALSE(okno.rozgrywka.czyGraZapisana);
 }
 
-TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved)
-{
+TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
-    okno.rozgrywka.gracze[0].licytuje = "zepsuty"; // a record that would not load again is not saved
+    okno.rozgrywka.gracze[0].licytuje = "zepsuty";  // a record that would not load again is not saved
     KOdpowiedzi odpowiedzi({0}, "nieudana");
     FOknoStartowe->Uruchom(pmZapiszGre);
     ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
@@ -197,8 +188,7 @@ TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved)
     EXPECT_TRUE(FOknoStartowe->isEnabled());
 }
 
-TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume)
-{
+TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -213,7 +203,7 @@ TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume)
     {
         KOdpowiedzi odpowiedzi({}, QString());
         FOknoStartowe->Uruchom(pmPojedyncza);
-        EXPECT_TRUE(odpowiedzi.pokazane.empty()); // a saved game is left without a question
+        EXPECT_TRUE(odpowiedzi.pokazane.empty());  // a saved game is left without a question
     }
     EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
     EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
@@ -223,14 +213,13 @@ TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume)
     // Back from the setup: the old game is no longer offered.
     Klawisz(FOknoUstawieniaGry, Qt::Key_Escape);
     ASSERT_FALSE(FOknoStartowe->isHidden());
-    FOknoStartowe->FormShow(); // as its show event does in the program
+    FOknoStartowe->FormShow();  // as its show event does in the program
     EXPECT_TRUE(FOknoStartowe->Przycisk(pmPowrotDoGry)->isHidden());
     EXPECT_TRUE(FOknoStartowe->Przycisk(pmZapiszGre)->isHidden());
     EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
 }
 
-TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby)
-{
+TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby) {
     // the search looks at loopback only: a public own address searches nothing
     qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
     qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
@@ -256,8 +245,7 @@ TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby)
     FOknoGraSieciowa->lobby->Zatrzymaj();
 }
 
-TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName)
-{
+TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     for (const std::string nazwa : {"Ala", "Bardzo dluga nazwa gracza"}) {
@@ -273,8 +261,7 @@ TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName)
     EXPECT_TRUE(FOknoStartowe->powitanie.isEmpty());
 }
 
-TEST(MenuStartowe, NewsLinkTellsAWaitingMessage)
-{
+TEST(MenuStartowe, NewsLinkTellsAWaitingMessage) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     for (const bool nowy : {false, true}) {
@@ -287,8 +274,7 @@ TEST(MenuStartowe, NewsLinkTellsAWaitingMessage)
     czyNowyKomunikat = false;
 }
 
-TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu)
-{
+TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     FInfo = new TFInfo;
@@ -298,15 +284,14 @@ TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu)
     EXPECT_TRUE(FInfo->isVisible());
     Klawisz(FOknoStartowe, Qt::Key_F1);
     EXPECT_TRUE(FOknoHelp->isVisible());
-    EXPECT_FALSE(FOknoStartowe->isHidden()); // the menu stays
+    EXPECT_FALSE(FOknoStartowe->isHidden());  // the menu stays
     delete FInfo;
     FInfo = nullptr;
     delete FOknoHelp;
     FOknoHelp = nullptr;
 }
 
-TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing)
-{
+TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
     qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
     qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
     KTymczasoweDane dane;

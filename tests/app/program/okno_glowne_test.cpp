@@ -41,9 +41,7 @@ public:
         : zastepcze_([this, odpowiedz](int tryb, const QString& tekst, QWidget* wlasciciel) {
               pokazane.push_back({tryb, tekst, wlasciciel});
               return odpowiedz;
-          })
-    {
-    }
+          }) {}
 
     std::vector<KPokazanyKomunikat> pokazane;
 
@@ -57,10 +55,9 @@ protected:
     fs::path program = dane.Folder() / "program";
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen)
-{
+TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen) {
     KOdpowiedzi odpowiedzi;
     {
         TFOknoGlowne okno(program);
@@ -83,8 +80,8 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen)
         EXPECT_EQ(okno.panRozgrywkaGL->size(), QSize(1024, 768));
         ASSERT_NE(okno.siecOknoProgress, nullptr);
 
-        const std::vector<QWidget*> ekrany = {FOknoStartowe, FOknoWczytajGre, FOknoGraSieciowa,
-                                              FOknoUstawieniaGry, FOknoNowyGracz};
+        const std::vector<QWidget*> ekrany = {FOknoStartowe, FOknoWczytajGre, FOknoGraSieciowa, FOknoUstawieniaGry,
+                                              FOknoNowyGracz};
         for (QWidget* ekran : ekrany) {
             ASSERT_NE(ekran, nullptr);
             EXPECT_EQ(ekran->parentWidget(), &okno) << ekran->objectName().toStdString();
@@ -103,8 +100,7 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen)
 }
 
 // A new account: no XDG_DATA_HOME and a home with nothing in it, not even ~/.local/share.
-TEST_F(OknoGlowne, AFreshHomeWithoutLocalShareGetsEveryFolderItNeeds)
-{
+TEST_F(OknoGlowne, AFreshHomeWithoutLocalShareGetsEveryFolderItNeeds) {
     const QByteArray poprzedniXdg = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");
     const fs::path dom = dane.Folder() / "home";
@@ -124,8 +120,7 @@ TEST_F(OknoGlowne, AFreshHomeWithoutLocalShareGetsEveryFolderItNeeds)
 
 // A damaged profile file is moved aside whole, a fresh one takes its place and the player is
 // told where both are; the start menu then works and a new profile can be made at once.
-TEST_F(OknoGlowne, ADamagedProfileFileIsMovedAsideAndAFreshOneStarted)
-{
+TEST_F(OknoGlowne, ADamagedProfileFileIsMovedAsideAndAFreshOneStarted) {
     const std::string caly = "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
     const struct {
         const char* opis;
@@ -143,8 +138,7 @@ TEST_F(OknoGlowne, ADamagedProfileFileIsMovedAsideAndAFreshOneStarted)
         TFOknoGlowne okno(program);
         std::vector<fs::path> odlozone;
         for (const auto& wpis : fs::directory_iterator(folder))
-            if (wpis.path().filename().string().starts_with("profiles-uszkodzony-"))
-                odlozone.push_back(wpis.path());
+            if (wpis.path().filename().string().starts_with("profiles-uszkodzony-")) odlozone.push_back(wpis.path());
         ASSERT_EQ(odlozone.size(), 1u) << w.opis;
         EXPECT_EQ(CzytajPlik(odlozone[0]), w.tresc) << w.opis;
         EXPECT_EQ(odlozone[0].extension(), ".xml");
@@ -165,8 +159,7 @@ TEST_F(OknoGlowne, ADamagedProfileFileIsMovedAsideAndAFreshOneStarted)
 }
 
 // A later start with a good file moves nothing.
-TEST_F(OknoGlowne, AGoodProfileFileStaysWhereItIs)
-{
+TEST_F(OknoGlowne, AGoodProfileFileStaysWhereItIs) {
     const fs::path plik = dane.Xdg() / "Quorvane/dane/profiles.xml";
     const std::string tresc = "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
     ZapiszPlik(plik, tresc);
@@ -178,8 +171,7 @@ TEST_F(OknoGlowne, AGoodProfileFileStaysWhereItIs)
         EXPECT_FALSE(wpis.path().filename().string().starts_with("profiles-uszkodzony-"));
 }
 
-TEST_F(OknoGlowne, StartGoesOnWhenTheProfileFileCannotBeMade)
-{
+TEST_F(OknoGlowne, StartGoesOnWhenTheProfileFileCannotBeMade) {
     ZapiszPlik(dane.Xdg() / "Quorvane", "nie folder");
     KOdpowiedzi odpowiedzi;
     TFOknoGlowne okno(program);
@@ -190,8 +182,7 @@ TEST_F(OknoGlowne, StartGoesOnWhenTheProfileFileCannotBeMade)
     EXPECT_NE(FOknoStartowe, nullptr);
 }
 
-TEST_F(OknoGlowne, AFailedFirstRunCopySaysWhereTheDataIs)
-{
+TEST_F(OknoGlowne, AFailedFirstRunCopySaysWhereTheDataIs) {
     ZapiszPlik(program / "dane/profiles.xml", "<?xml version=\"1.0\"?>\n<gracze/>\n");
     ZapiszPlik(dane.Xdg() / "Quorvane", "nie folder");
     KOdpowiedzi odpowiedzi;
@@ -212,8 +203,7 @@ struct KGraSieciowa {
     QTcpSocket* przyjety = nullptr;
     std::optional<QString> menuPrzyZamknieciuKlienta;
 
-    KGraSieciowa()
-    {
+    KGraSieciowa() {
         QTcpServer* serwer = FOknoGraSieciowa->siecSerwer;
         EXPECT_TRUE(serwer->listen(QHostAddress::LocalHost, 0));
         gracz.connectToHost(QHostAddress::LocalHost, serwer->serverPort());
@@ -224,36 +214,30 @@ struct KGraSieciowa {
         QTcpSocket* klient = FOknoGraSieciowa->siecKlient;
         klient->connectToHost(QHostAddress::LocalHost, innyHost.serverPort());
         EXPECT_TRUE(klient->waitForConnected(5000));
-        QObject::connect(klient, &QTcpSocket::disconnected, [this] {
-            menuPrzyZamknieciuKlienta = FOknoGlowne->menuTypOknaStartowego;
-        });
+        QObject::connect(klient, &QTcpSocket::disconnected,
+                         [this] { menuPrzyZamknieciuKlienta = FOknoGlowne->menuTypOknaStartowego; });
     }
 
-    bool CzyZamknieta() const
-    {
-        return !FOknoGraSieciowa->siecSerwer->isListening()
-               && przyjety->state() == QAbstractSocket::UnconnectedState
-               && FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::UnconnectedState;
+    bool CzyZamknieta() const {
+        return !FOknoGraSieciowa->siecSerwer->isListening() && przyjety->state() == QAbstractSocket::UnconnectedState &&
+               FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::UnconnectedState;
     }
-    bool CzyOtwarta() const
-    {
-        return FOknoGraSieciowa->siecSerwer->isListening()
-               && przyjety->state() == QAbstractSocket::ConnectedState
-               && FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState;
+    bool CzyOtwarta() const {
+        return FOknoGraSieciowa->siecSerwer->isListening() && przyjety->state() == QAbstractSocket::ConnectedState &&
+               FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState;
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave)
-{
+TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave) {
     const QString niezapisana = QString::fromUtf8("Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?");
     const QString wyjscie = QString::fromUtf8("Czy napewno chcesz wyjść z gry?");
     struct Przypadek {
         const char* menu;
         bool czyZapisana;
         int odpowiedz;
-        QString pytanie; // empty: no question
+        QString pytanie;  // empty: no question
         bool czyZamyka;
         bool czyRozlacza;
         const char* menuPotem;
@@ -269,8 +253,8 @@ TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave)
         {"gracze", false, 1, "", true, false, "gracze"},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::string(p.menu) + (p.czyZapisana ? " saved" : " unsaved") + " answer "
-                     + std::to_string(p.odpowiedz));
+        SCOPED_TRACE(std::string(p.menu) + (p.czyZapisana ? " saved" : " unsaved") + " answer " +
+                     std::to_string(p.odpowiedz));
         KOdpowiedzi odpowiedzi(p.odpowiedz);
         TFOknoGlowne okno(program);
         KGraSieciowa siec;
@@ -295,8 +279,7 @@ TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave)
     }
 }
 
-TEST_F(OknoGlowne, AnAcceptedCloseEndsTheProgramEvenWithOtherWindowsOpen)
-{
+TEST_F(OknoGlowne, AnAcceptedCloseEndsTheProgramEvenWithOtherWindowsOpen) {
     int odpowiedz = 1;
     ZastepczeDialogi zastepcze([&](int, const QString&, QWidget*) { return odpowiedz; });
     TFOknoGlowne okno(program);
@@ -305,7 +288,7 @@ TEST_F(OknoGlowne, AnAcceptedCloseEndsTheProgramEvenWithOtherWindowsOpen)
 
     bool czyPetlaTrwa = false;
     QTimer::singleShot(0, [&] {
-        EXPECT_FALSE(okno.close()); // "No": the window stays and the program goes on
+        EXPECT_FALSE(okno.close());  // "No": the window stays and the program goes on
         QTimer::singleShot(0, [&] {
             czyPetlaTrwa = true;
             odpowiedz = 0;
@@ -322,8 +305,7 @@ TEST_F(OknoGlowne, AnAcceptedCloseEndsTheProgramEvenWithOtherWindowsOpen)
     EXPECT_TRUE(pomoc.isVisible());
 }
 
-TEST_F(OknoGlowne, NewsWindowIsOwnedShownAndFreed)
-{
+TEST_F(OknoGlowne, NewsWindowIsOwnedShownAndFreed) {
     TFOknoGlowne okno(program);
     czyNowyKomunikat = true;
     QWidget* wlasciciel = nullptr;

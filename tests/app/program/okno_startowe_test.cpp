@@ -24,16 +24,14 @@ namespace {
 
 // The main window itself is not shown here (its OpenGL panel needs a display), so the
 // menu's show event does not come: refresh it as the show event would.
-void Pokaz()
-{
+void Pokaz() {
     FOknoStartowe->show();
     FOknoStartowe->FormShow();
 }
 
-} // namespace
+}  // namespace
 
-TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtonsWork)
-{
+TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtonsWork) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("");
@@ -45,7 +43,7 @@ TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtons
     EXPECT_EQ(FOknoStartowe->Przycisk(pmWybierzGracza)->NazwaObrazu(), "pWybierzGraczaDown");
     EXPECT_EQ(FOknoStartowe->zoom, 0);
 
-    FOknoStartowe->Uruchom(pmPojedyncza); // disabled: nothing happens
+    FOknoStartowe->Uruchom(pmPojedyncza);  // disabled: nothing happens
     EXPECT_FALSE(FOknoStartowe->isHidden());
     EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
 
@@ -58,8 +56,7 @@ TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtons
     EXPECT_EQ(FOknoStartowe->zoom, pmWyjscie);
 }
 
-TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost)
-{
+TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -70,7 +67,7 @@ TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost)
     EXPECT_TRUE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
     EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
     EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->NazwaObrazu(), "pPojedynczaDown");
-    EXPECT_FALSE(FOknoStartowe->Przycisk(pmWczytajGre)->isEnabled()); // no saved games
+    EXPECT_FALSE(FOknoStartowe->Przycisk(pmWczytajGre)->isEnabled());  // no saved games
 
     Klawisz(FOknoStartowe, Qt::Key_Return);
     EXPECT_TRUE(FOknoStartowe->isHidden());
@@ -81,11 +78,10 @@ TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost)
     EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
 }
 
-TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
-{
+TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability) {
     struct P {
         bool zapisana;
-        int odpowiedz;          // 0 OK, 1 Cancel
+        int odpowiedz;  // 0 OK, 1 Cancel
         std::size_t pytania;
         bool otwarteUstawienia;
         const char* menuPotem;
@@ -121,8 +117,8 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
         }
         ASSERT_EQ(pytania.size(), p.pytania);
         if (!pytania.empty()) {
-            EXPECT_EQ(pytania[0], QString::fromUtf8(
-                                      "Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?"));
+            EXPECT_EQ(pytania[0],
+                      QString::fromUtf8("Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?"));
         }
         EXPECT_EQ(!FOknoUstawieniaGry->isHidden(), p.otwarteUstawienia);
         EXPECT_EQ(okno.menuTypOknaStartowego, p.menuPotem);
@@ -132,8 +128,7 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability)
     }
 }
 
-TEST(TFOknoStartowe, BackToTheGameShowsTheTable)
-{
+TEST(TFOknoStartowe, BackToTheGameShowsTheTable) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -147,8 +142,7 @@ TEST(TFOknoStartowe, BackToTheGameShowsTheTable)
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
-TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown)
-{
+TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -163,7 +157,7 @@ TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown)
     EXPECT_EQ(FOknoStartowe->zoom, pmPojedyncza);
     wyjdz(pmSieciowa);
     EXPECT_EQ(FOknoStartowe->Przycisk(pmSieciowa)->NazwaObrazu(), "pSieciowaUp");
-    wejdz(pmWczytajGre); // disabled: no saved games
+    wejdz(pmWczytajGre);  // disabled: no saved games
     EXPECT_EQ(FOknoStartowe->Przycisk(pmWczytajGre)->NazwaObrazu(), "pWczytajGreDisable");
     wejdz(pmPomoc);
     EXPECT_EQ(FOknoStartowe->Przycisk(pmPomoc)->NazwaObrazu(), "pPomocMenuDown");
@@ -173,13 +167,12 @@ namespace {
 
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
 
-} // namespace
+}  // namespace
 
 // A restart forgets which passwords were given: the remembered profile is chosen at once
 // only when it has no password; otherwise the menu opens with no profile chosen until the
 // password passes on the profiles screen.
-TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt)
-{
+TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt) {
     const struct {
         const char* opis;
         QString hasloProfilu;
@@ -191,7 +184,7 @@ TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt)
     };
     for (const auto& w : tabela) {
         KTymczasoweDane dane;
-        ustawieniaProfilu = KUstawieniaProfilu{}; // a new run of the program
+        ustawieniaProfilu = KUstawieniaProfilu{};  // a new run of the program
         TFOknoGlowne okno(dane.Folder() / "program");
         const QString plik = QString::fromStdString(sciezki.plikProfili.string());
         ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", w.hasloProfilu)), WynikZmiany::Zapisano);
@@ -209,8 +202,7 @@ TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt)
 }
 
 // The password given on the profiles screen opens the profile for the rest of the run.
-TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile)
-{
+TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile) {
     KTymczasoweDane dane;
     ustawieniaProfilu = KUstawieniaProfilu{};
     int pytania = 0;
@@ -231,8 +223,8 @@ TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile)
     ASSERT_FALSE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
     FOknoStartowe->Uruchom(pmWybierzGracza);
     ASSERT_FALSE(FOknoNowyGracz->isHidden());
-    FOknoNowyGracz->FormShow(); // as its show event would
-    EXPECT_EQ(FOknoNowyGracz->sgGracze->currentRow(), 1); // the remembered one is offered
+    FOknoNowyGracz->FormShow();                            // as its show event would
+    EXPECT_EQ(FOknoNowyGracz->sgGracze->currentRow(), 1);  // the remembered one is offered
     FOknoNowyGracz->pWybierzClick();
     EXPECT_EQ(pytania, 1);
     FOknoStartowe->FormShow();

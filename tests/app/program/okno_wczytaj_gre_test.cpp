@@ -28,8 +28,7 @@ namespace {
 fs::path Folder() { return sciezki.folderZapisanychGier; }
 
 // A hand in progress saved by the engine under nazwa + ".ini"; the seat names tell games apart.
-KRozgrywka ZapiszGre(const std::string& nazwa, std::uint32_t ziarno = 5, const std::string& gracz = "Gracz")
-{
+KRozgrywka ZapiszGre(const std::string& nazwa, std::uint32_t ziarno = 5, const std::string& gracz = "Gracz") {
     KStolPokazowy stol;
     RozegrajPokazowo(stol, ziarno, 10);
     stol.rozgrywka.gracze[2].nazwa = gracz;
@@ -40,36 +39,30 @@ KRozgrywka ZapiszGre(const std::string& nazwa, std::uint32_t ziarno = 5, const s
     return stol.rozgrywka;
 }
 
-void ZapiszObraz(const std::string& plik, QColor kolor)
-{
+void ZapiszObraz(const std::string& plik, QColor kolor) {
     QImage obraz(80, 60, QImage::Format_RGB32);
     obraz.fill(kolor);
     ASSERT_TRUE(obraz.save(QString::fromStdString((Folder() / plik).string()), "JPG"));
 }
 
-QStringList Wiersze()
-{
+QStringList Wiersze() {
     QStringList wiersze;
-    for (int r = 0; r < FOknoWczytajGre->sgGry->rowCount(); ++r)
-        wiersze << FOknoWczytajGre->sgGry->item(r, 0)->text();
+    for (int r = 0; r < FOknoWczytajGre->sgGry->rowCount(); ++r) wiersze << FOknoWczytajGre->sgGry->item(r, 0)->text();
     return wiersze;
 }
 
-QColor KolorPodgladu()
-{
+QColor KolorPodgladu() {
     const QImage obraz = FOknoWczytajGre->pScreen->pixmap().toImage();
     return obraz.pixelColor(obraz.width() / 2, obraz.height() / 2);
 }
 
-bool PodgladDomyslny()
-{
+bool PodgladDomyslny() {
     return FOknoWczytajGre->pScreen->pixmap().toImage() == FPictures->Obraz("pScreenDefault").toImage();
 }
 
 // The main window is not shown here (its OpenGL panel needs a display), so the list's show
 // event does not come: refresh it as the show event would.
-void Pokaz()
-{
+void Pokaz() {
     FOknoWczytajGre->show();
     FOknoWczytajGre->FormShow();
 }
@@ -79,11 +72,10 @@ struct Ekran {
     KTymczasoweDane dane;
     TFOknoGlowne okno{dane.Folder() / "program"};
     std::vector<QString> komunikaty;
-    std::vector<int> odpowiedzi; // in order; OK once none is left
+    std::vector<int> odpowiedzi;  // in order; OK once none is left
     ZastepczeDialogi zastepcze{[this](int, const QString& tekst, QWidget*) {
         komunikaty.push_back(tekst);
-        if (odpowiedzi.empty())
-            return 0;
+        if (odpowiedzi.empty()) return 0;
         const int o = odpowiedzi.front();
         odpowiedzi.erase(odpowiedzi.begin());
         return o;
@@ -92,13 +84,12 @@ struct Ekran {
     Ekran() { okno.panRozgrywkaGL->hide(); }
 };
 
-} // namespace
+}  // namespace
 
-TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder)
-{
+TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder) {
     Ekran e;
-    for (const char* plik : {"b gra.ini", "A gra.ini", "c.v2.ini", "x.ini.bak", "Wielka.INI", "ąę gra.ini", "notatki.txt",
-                             "obraz.jpg"})
+    for (const char* plik :
+         {"b gra.ini", "A gra.ini", "c.v2.ini", "x.ini.bak", "Wielka.INI", "ąę gra.ini", "notatki.txt", "obraz.jpg"})
         ZapiszPlik(Folder() / plik, "");
     Pokaz();
     EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
@@ -116,8 +107,7 @@ TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder)
     EXPECT_EQ(FOknoWczytajGre->pUsun->NazwaObrazu(), "pUsunUp");
 }
 
-TEST(TFOknoWczytajGre, AHiddenFileNamedOnlyIniIsAnEmptyRowThatCanStillBeDeleted)
-{
+TEST(TFOknoWczytajGre, AHiddenFileNamedOnlyIniIsAnEmptyRowThatCanStillBeDeleted) {
     Ekran e;
     ZapiszPlik(Folder() / ".ini", "");
     Pokaz();
@@ -129,8 +119,7 @@ TEST(TFOknoWczytajGre, AHiddenFileNamedOnlyIniIsAnEmptyRowThatCanStillBeDeleted)
     EXPECT_FALSE(FOknoWczytajGre->czyUsunEnable);
 }
 
-TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete)
-{
+TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete) {
     Ekran e;
     Pokaz();
     EXPECT_EQ(Wiersze(), QStringList({""}));
@@ -150,8 +139,7 @@ TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete)
     EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
 }
 
-TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOrDamaged)
-{
+TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOrDamaged) {
     Ekran e;
     for (const char* nazwa : {"a czerwona", "b brak", "c uszkodzona", "d niebieska"})
         ZapiszPlik(Folder() / (std::string(nazwa) + ".ini"), "");
@@ -168,8 +156,7 @@ TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOr
     for (const P& p : std::vector<P>{{0, false, Qt::red}, {1, true, {}}, {2, true, {}}, {3, false, Qt::blue}}) {
         SCOPED_TRACE(p.wiersz);
         // The arrow key moves the selection; the preview follows it.
-        if (p.wiersz > 0)
-            Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Down);
+        if (p.wiersz > 0) Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Down);
         ASSERT_EQ(FOknoWczytajGre->sgGry->currentRow(), p.wiersz);
         EXPECT_EQ(PodgladDomyslny(), p.domyslny);
         if (!p.domyslny) {
@@ -185,8 +172,7 @@ TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOr
     EXPECT_TRUE(PodgladDomyslny());
 }
 
-TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedHere)
-{
+TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedHere) {
     Ekran e;
     ZapiszGre("a inna", 3, "Ktoś Inny");
     const KRozgrywka zapisana = ZapiszGre("b moja", 5, "Żaneta");
@@ -194,7 +180,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
     e.okno.menuTypOknaStartowego = "rozgrywkowe";
     FOknoUstawieniaGry->trybGracza = "klient";
     FOknoUstawieniaGry->czyTrybHosta = false;
-    FOknoGraSieciowa->czyObserwator = true; // watched a network game before
+    FOknoGraSieciowa->czyObserwator = true;  // watched a network game before
     Pokaz();
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Down);
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
@@ -217,11 +203,10 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
         ASSERT_EQ(e.okno.rozgrywka.kamienie[t].nazwa, zapisana.kamienie[t].nazwa) << t;
 }
 
-TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsTheyWere)
-{
+TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsTheyWere) {
     struct P {
         const char* opis;
-        std::function<void()> popsuj; // after the list was read
+        std::function<void()> popsuj;  // after the list was read
     };
     const auto plik = [] { return Folder() / "gra.ini"; };
     const auto zmien = [plik](const std::string& z, const std::string& na) {
@@ -242,8 +227,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         SCOPED_TRACE(p.opis);
         Ekran e;
         ZapiszGre("gra");
-        if (std::string(p.opis) == "longer extension")
-            p.popsuj();
+        if (std::string(p.opis) == "longer extension") p.popsuj();
         e.okno.menuTypOknaStartowego = "rozgrywkowe";
         e.okno.ustawienia.menuTrybRozgrywki = "sieciowa";
         e.okno.rozgrywka.gracze[0].nazwa = "Stary Gracz";
@@ -251,8 +235,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         e.okno.rozgrywka.gracze[1].reka[0] = 17;
         FOknoGraSieciowa->czyObserwator = true;
         Pokaz();
-        if (std::string(p.opis) != "longer extension")
-            p.popsuj();
+        if (std::string(p.opis) != "longer extension") p.popsuj();
         Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
 
         ASSERT_EQ(e.komunikaty.size(), 1u);
@@ -269,11 +252,9 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
     }
 }
 
-TEST(TFOknoWczytajGre, DeleteAsksFirstAndOnOkRemovesTheGameAndItsPicture)
-{
+TEST(TFOknoWczytajGre, DeleteAsksFirstAndOnOkRemovesTheGameAndItsPicture) {
     Ekran e;
-    for (const char* nazwa : {"a", "b z obrazem", "c"})
-        ZapiszPlik(Folder() / (std::string(nazwa) + ".ini"), "");
+    for (const char* nazwa : {"a", "b z obrazem", "c"}) ZapiszPlik(Folder() / (std::string(nazwa) + ".ini"), "");
     ZapiszObraz("b z obrazem.jpg", Qt::red);
     Pokaz();
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Down);
@@ -297,8 +278,7 @@ TEST(TFOknoWczytajGre, DeleteAsksFirstAndOnOkRemovesTheGameAndItsPicture)
     EXPECT_TRUE(fs::exists(Folder() / "c.ini"));
 }
 
-TEST(TFOknoWczytajGre, ARowWithALongerExtensionOrWithoutAPictureCanBeDeleted)
-{
+TEST(TFOknoWczytajGre, ARowWithALongerExtensionOrWithoutAPictureCanBeDeleted) {
     Ekran e;
     ZapiszPlik(Folder() / "x.ini.bak", "");
     Pokaz();
@@ -309,8 +289,7 @@ TEST(TFOknoWczytajGre, ARowWithALongerExtensionOrWithoutAPictureCanBeDeleted)
     EXPECT_EQ(Wiersze(), QStringList({""}));
 }
 
-TEST(TFOknoWczytajGre, DeletingTheLastGameDisablesTheButtonsAndKeepsTheLastPreview)
-{
+TEST(TFOknoWczytajGre, DeletingTheLastGameDisablesTheButtonsAndKeepsTheLastPreview) {
     Ekran e;
     ZapiszPlik(Folder() / "ostatnia.ini", "");
     ZapiszObraz("ostatnia.jpg", Qt::blue);
@@ -324,8 +303,7 @@ TEST(TFOknoWczytajGre, DeletingTheLastGameDisablesTheButtonsAndKeepsTheLastPrevi
     EXPECT_NEAR(KolorPodgladu().blue(), 255, 12);
 }
 
-TEST(TFOknoWczytajGre, TheScrollButtonsMoveByOneRowOnlyWhenMoreThanThirteenRowsAreListed)
-{
+TEST(TFOknoWczytajGre, TheScrollButtonsMoveByOneRowOnlyWhenMoreThanThirteenRowsAreListed) {
     struct P {
         int gier;
         int poDwochWDol;
@@ -334,8 +312,7 @@ TEST(TFOknoWczytajGre, TheScrollButtonsMoveByOneRowOnlyWhenMoreThanThirteenRowsA
     for (const P& p : std::vector<P>{{13, 0, 0}, {14, 1, 0}, {16, 2, 1}}) {
         SCOPED_TRACE(p.gier);
         Ekran e;
-        for (int i = 0; i < p.gier; ++i)
-            ZapiszPlik(Folder() / ("gra " + std::to_string(10 + i) + ".ini"), "");
+        for (int i = 0; i < p.gier; ++i) ZapiszPlik(Folder() / ("gra " + std::to_string(10 + i) + ".ini"), "");
         // The list's rows are laid out only while it is shown: a list of its own over a
         // shown stand-in for the main window.
         QWidget rodzic;
@@ -354,8 +331,7 @@ TEST(TFOknoWczytajGre, TheScrollButtonsMoveByOneRowOnlyWhenMoreThanThirteenRowsA
     }
 }
 
-TEST(TFOknoWczytajGre, TheStartMenuOpensItAskingFirstAboutAnUnsavedGameAndEscGoesBack)
-{
+TEST(TFOknoWczytajGre, TheStartMenuOpensItAskingFirstAboutAnUnsavedGameAndEscGoesBack) {
     struct P {
         const char* menu;
         bool zapisana;
@@ -390,8 +366,7 @@ TEST(TFOknoWczytajGre, TheStartMenuOpensItAskingFirstAboutAnUnsavedGameAndEscGoe
         EXPECT_EQ(FOknoStartowe->isHidden(), p.otwarta);
         // Only a load that succeeds ends the old game.
         EXPECT_EQ(e.okno.menuTypOknaStartowego, p.menu);
-        if (!p.otwarta)
-            continue;
+        if (!p.otwarta) continue;
         FOknoWczytajGre->FormShow();
         Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Escape);
         EXPECT_TRUE(FOknoWczytajGre->isHidden());
@@ -399,8 +374,7 @@ TEST(TFOknoWczytajGre, TheStartMenuOpensItAskingFirstAboutAnUnsavedGameAndEscGoe
     }
 }
 
-TEST(TFModalOknoProgress, TheEngineMovesItsBarAndStepText)
-{
+TEST(TFModalOknoProgress, TheEngineMovesItsBarAndStepText) {
     TFModalOknoProgress okno;
     okno.Inicjuj(0, "Wczytywanie gry x", 0);
     IOknoProgress& postep = okno;

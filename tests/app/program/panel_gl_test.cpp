@@ -16,8 +16,7 @@ namespace {
 
 class PanelGL : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         okno = new TFOknoGlowne(dane.Folder() / "program");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
@@ -29,10 +28,9 @@ protected:
     TFOknoGlowne* okno = nullptr;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared)
-{
+TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared) {
     EXPECT_EQ(okno->geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
     EXPECT_EQ(okno->panRozgrywkaGL->pos(), QPoint(128, 128));
@@ -46,8 +44,7 @@ TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared)
 
 // After a resize the table and the screen over it stay centred, as at start-up; every
 // screen placed again as it places itself when shown.
-TEST_F(PanelGL, TheContentFollowsAResizeCentred)
-{
+TEST_F(PanelGL, TheContentFollowsAResizeCentred) {
     FOknoStartowe->show();
     struct Przypadek {
         QSize okno;
@@ -72,8 +69,7 @@ TEST_F(PanelGL, TheContentFollowsAResizeCentred)
     FOknoUstawieniaGry->hide();
 }
 
-TEST_F(PanelGL, TheShownPanelReachesTheScreen)
-{
+TEST_F(PanelGL, TheShownPanelReachesTheScreen) {
     okno->panRozgrywkaGL->show();
     okno->grafika.Rysuj();
     QTest::qWait(300);
@@ -81,13 +77,12 @@ TEST_F(PanelGL, TheShownPanelReachesTheScreen)
     const QImage klatka = okno->panRozgrywkaGL->grabFramebuffer();
     ASSERT_EQ(klatka.size(), QSize(1024, 768));
     const QPoint srodek(512, 384);
-    EXPECT_NE(klatka.pixel(srodek), qRgb(0, 0, 0)); // the table, not the clear colour
+    EXPECT_NE(klatka.pixel(srodek), qRgb(0, 0, 0));  // the table, not the clear colour
     for (const QPoint p : {srodek, QPoint(10, 10), QPoint(1013, 757), QPoint(300, 600)})
         EXPECT_EQ(ekran.pixel(p + QPoint(128, 128)), klatka.pixel(p)) << p.x() << "," << p.y();
 }
 
-TEST_F(PanelGL, TheCaptureKeepsTheLatestFrame)
-{
+TEST_F(PanelGL, TheCaptureKeepsTheLatestFrame) {
     okno->grafika.Inicjuj();
     okno->ZapamietajObrazStolu();
     const QImage trzyD = FPictures->pScreen;

@@ -11,8 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string profileProgramu =
-    "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
+const std::string profileProgramu = "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
 
 class PierwszeUruchomienie : public ::testing::Test {
 protected:
@@ -20,8 +19,7 @@ protected:
     fs::path program = dane.Folder() / "program";
     KSciezki s = UstalSciezki(FolderDanychLokalnych(), program);
 
-    void DaneProgramu()
-    {
+    void DaneProgramu() {
         ZapiszPlik(program / "dane/profiles.xml", profileProgramu);
         ZapiszPlik(program / "dane/settings.ini", "[menus]\nwybranyProfil=Ala\n");
         ZapiszPlik(program / "dane/games/stara.ini", "[gra]\n");
@@ -29,8 +27,7 @@ protected:
     }
 
     // Start-up as the main window runs it, up to the profile file.
-    QString Start()
-    {
+    QString Start() {
         const QString blad = KopiujDaneProgramu(s);
         UtworzFolderyUzytkownika(s);
         czyPlikProfilu = UtworzPlikProfili(s);
@@ -40,15 +37,11 @@ protected:
     bool czyPlikProfilu = false;
 };
 
-fs::perms Uprawnienia(const fs::path& plik)
-{
-    return fs::status(plik).permissions() & fs::perms::mask;
-}
+fs::perms Uprawnienia(const fs::path& plik) { return fs::status(plik).permissions() & fs::perms::mask; }
 
-} // namespace
+}  // namespace
 
-TEST_F(PierwszeUruchomienie, CopiesTheShippedDataWholeAndKeepsItsProfiles)
-{
+TEST_F(PierwszeUruchomienie, CopiesTheShippedDataWholeAndKeepsItsProfiles) {
     DaneProgramu();
     EXPECT_EQ(Start(), "");
     EXPECT_TRUE(czyPlikProfilu);
@@ -59,8 +52,7 @@ TEST_F(PierwszeUruchomienie, CopiesTheShippedDataWholeAndKeepsItsProfiles)
     EXPECT_EQ(Uprawnienia(s.plikProfili), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(PierwszeUruchomienie, WithoutShippedDataMakesAnEmptyPrivateProfileFile)
-{
+TEST_F(PierwszeUruchomienie, WithoutShippedDataMakesAnEmptyPrivateProfileFile) {
     EXPECT_EQ(Start(), "");
     EXPECT_TRUE(czyPlikProfilu);
     EXPECT_TRUE(fs::is_directory(s.folderZapisanychGier));
@@ -76,8 +68,7 @@ TEST_F(PierwszeUruchomienie, WithoutShippedDataMakesAnEmptyPrivateProfileFile)
     EXPECT_EQ(Uprawnienia(s.plikProfili), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(PierwszeUruchomienie, ALaterRunTouchesNothing)
-{
+TEST_F(PierwszeUruchomienie, ALaterRunTouchesNothing) {
     DaneProgramu();
     const std::string profileGracza = "<?xml version=\"1.0\"?>\n<gracze><gracz/></gracze>\n";
     ZapiszPlik(s.plikProfili, profileGracza);
@@ -91,8 +82,7 @@ TEST_F(PierwszeUruchomienie, ALaterRunTouchesNothing)
     EXPECT_FALSE(fs::exists(s.folderDanych / "puste"));
 }
 
-TEST_F(PierwszeUruchomienie, AFileInTheWayOfTheUserFolderIsReported)
-{
+TEST_F(PierwszeUruchomienie, AFileInTheWayOfTheUserFolderIsReported) {
     // A file where the user folder belongs stops every write, even for root.
     ZapiszPlik(s.folderUzytkownika.parent_path(), "nie folder");
     EXPECT_EQ(Start(), "");
@@ -100,10 +90,11 @@ TEST_F(PierwszeUruchomienie, AFileInTheWayOfTheUserFolderIsReported)
 
     DaneProgramu();
     const QString blad = KopiujDaneProgramu(s);
-    EXPECT_TRUE(blad.startsWith(QString::fromUtf8("Nieudana próba skopiowania danych.\n"
-                                                  "Aby odzyskać dane użytkownika skopiuj folder: \n")))
+    EXPECT_TRUE(
+        blad.startsWith(QString::fromUtf8("Nieudana próba skopiowania danych.\n"
+                                          "Aby odzyskać dane użytkownika skopiuj folder: \n")))
         << blad.toStdString();
-    EXPECT_TRUE(blad.endsWith(QString::fromUtf8("/program/dane/ \ndo lokalizacji:\n")
-                              + QString::fromStdString(s.folderUzytkownika.string())))
+    EXPECT_TRUE(blad.endsWith(QString::fromUtf8("/program/dane/ \ndo lokalizacji:\n") +
+                              QString::fromStdString(s.folderUzytkownika.string())))
         << blad.toStdString();
 }

@@ -14,17 +14,15 @@ namespace {
 
 // A record no loader lets in any more: bidding, three bids in with a pung among them, and
 // no discard on offer. The arbitration gives the winner "tile -1", which throws.
-void BezOdrzuconego(KRozgrywka& r)
-{
+void BezOdrzuconego(KRozgrywka& r) {
     r.stan = StanRozgrywki::licytacja;
     r.licytacja = {"pas", "pas", "K1K1K1"};
     r.odrzucony = -1;
 }
 
-} // namespace
+}  // namespace
 
-TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem)
-{
+TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem) {
     KTymczasoweDane dane;
     std::vector<QString> komunikaty;
     ZastepczeDialogi dialogi{[&](int, const QString& tekst, QWidget*) {
@@ -41,8 +39,7 @@ TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem)
     BezOdrzuconego(okno.rozgrywka);
     FOknoRozgrywka->liczOpoznienieBota = 0;
     FOknoRozgrywka->tmOpoznijBota.Wlacz();
-    for (int i = 0; i < 500 && komunikaty.empty(); ++i)
-        QTest::qWait(10);
+    for (int i = 0; i < 500 && komunikaty.empty(); ++i) QTest::qWait(10);
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], QString::fromUtf8(tekstGraPrzerwana));
     EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
@@ -63,6 +60,7 @@ TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem)
     // a new game after it plays as ever
     komunikaty.clear();
     RozpocznijGrePojedyncza(okno, 20261216);
-    EXPECT_TRUE(okno.rozgrywka.stan == StanRozgrywki::odrzucanie || okno.rozgrywka.stan == StanRozgrywki::licytacja) << okno.rozgrywka.stan;
+    EXPECT_TRUE(okno.rozgrywka.stan == StanRozgrywki::odrzucanie || okno.rozgrywka.stan == StanRozgrywki::licytacja)
+        << okno.rozgrywka.stan;
     EXPECT_TRUE(komunikaty.empty());
 }

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(UstalSciezki, FoldersEndWithASeparator)
-{
+TEST(UstalSciezki, FoldersEndWithASeparator) {
     struct Przypadek {
         const char* lokalny;
         const char* program;

@@ -25,8 +25,7 @@ struct KZapis {
     std::vector<std::string> kroki;
     std::vector<bool> czyMagazynPrzed;
 
-    std::function<void()> Zapisz(const char* nazwa, std::function<void()> krok)
-    {
+    std::function<void()> Zapisz(const char* nazwa, std::function<void()> krok) {
         return [this, nazwa, krok] {
             kroki.push_back(nazwa);
             czyMagazynPrzed.push_back(FPictures != nullptr);
@@ -35,10 +34,9 @@ struct KZapis {
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly)
-{
+TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly) {
     KTymczasoweDane dane;
     TFPictures* magazynTestow = std::exchange(FPictures, nullptr);
     KZapis zapis;
@@ -57,10 +55,9 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly)
 
     UruchomStart(k);
 
-    EXPECT_EQ(zapis.kroki, (std::vector<std::string>{
-                               "FPictures", "FOknoGlowne", "FOknoChat", "FBazy", "FInfo", "FOknoHelp",
-                               "show FOknoGlowne", "SprawdzKomunikaty", "show FOknoStartowe",
-                               "SprawdzAktualizacje", "PrzygotujStol"}));
+    EXPECT_EQ(zapis.kroki, (std::vector<std::string>{"FPictures", "FOknoGlowne", "FOknoChat", "FBazy", "FInfo",
+                                                     "FOknoHelp", "show FOknoGlowne", "SprawdzKomunikaty",
+                                                     "show FOknoStartowe", "SprawdzAktualizacje", "PrzygotujStol"}));
     EXPECT_EQ(zapis.czyMagazynPrzed,
               (std::vector<bool>{false, true, true, true, true, true, true, true, true, true, true}));
     ASSERT_NE(FOknoGlowne, nullptr);
@@ -72,8 +69,7 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly)
     EXPECT_TRUE(FOknoStartowe->isVisible());
     EXPECT_FALSE(FOknoGlowne->panRozgrywkaGL->isVisible());
     // The table is prepared once the event loop has shown the menu.
-    for (int i = 0; i < 100 && FOknoGlowne->panRozgrywkaGL->context() == nullptr; ++i)
-        QTest::qWait(20);
+    for (int i = 0; i < 100 && FOknoGlowne->panRozgrywkaGL->context() == nullptr; ++i) QTest::qWait(20);
     EXPECT_NE(FOknoGlowne->panRozgrywkaGL->context(), nullptr);
     EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, "startowe");
     EXPECT_EQ(FOknoStartowe->pos(), FOknoGlowne->panRozgrywkaGL->pos());

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(WypelnijUkladyBP, EveryListHoldsTheChoicesOfLPlus2)
-{
+TEST(WypelnijUkladyBP, EveryListHoldsTheChoicesOfLPlus2) {
     const int rozmiary[3][11] = {
         {1, 3, 6, 10, 15, 21, 28, 36, 45, 55, 66},
         {1, 4, 10, 20, 35, 56, 84, 120, 165, 220, 286},

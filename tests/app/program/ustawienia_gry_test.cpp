@@ -23,22 +23,19 @@
 
 namespace {
 
-QString Ustawienie(int nr)
-{
+QString Ustawienie(int nr) {
     return XMLPobierzUstawienieGracza(QString::fromStdString(sciezki.plikProfili.string()), "Ala", nr);
 }
 
 // The single game's setup as the start menu opens it for the chosen profile "Ala".
-void OtworzPojedyncza()
-{
+void OtworzPojedyncza() {
     WybierzProfil("Ala");
     FOknoStartowe->show();
     FOknoStartowe->FormShow();
     FOknoStartowe->Uruchom(pmPojedyncza);
 }
 
-void Wybierz(QComboBox* lista, const QString& tekst)
-{
+void Wybierz(QComboBox* lista, const QString& tekst) {
     const int i = lista->findText(tekst);
     ASSERT_GE(i, 0) << tekst.toStdString();
     lista->setCurrentIndex(i);
@@ -51,20 +48,17 @@ struct KNotowaneKomunikaty {
         : zastepcze([this, odpowiedz](int, const QString& tekst, QWidget*) {
               teksty.push_back(tekst);
               return odpowiedz;
-          })
-    {
-    }
+          }) {}
     std::vector<QString> teksty;
     ZastepczeDialogi zastepcze;
 };
 
-} // namespace
+}  // namespace
 
-TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults)
-{
+TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
-    okno.ustawienia.setTypMahjonga = TypMahjonga::riichi; // left from an earlier game
+    okno.ustawienia.setTypMahjonga = TypMahjonga::riichi;  // left from an earlier game
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     ASSERT_FALSE(u.isHidden());
@@ -84,14 +78,12 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults)
         EXPECT_EQ(u.imgUsers[std::size_t(i)]->NazwaObrazu(), "pBotUp");
     }
     EXPECT_EQ(u.lHost->text(), "Ala");
-    const std::vector<QString> wyglad = {QString::fromUtf8("domyślny"), "uproszczony", "zielony", "czerwony",
-                                         "w ramce", "3D"};
-    for (std::size_t i = 0; i < wyglad.size(); ++i)
-        EXPECT_EQ(u.lWyglad[i]->text(), wyglad[i]) << i;
+    const std::vector<QString> wyglad = {
+        QString::fromUtf8("domyślny"), "uproszczony", "zielony", "czerwony", "w ramce", "3D"};
+    for (std::size_t i = 0; i < wyglad.size(); ++i) EXPECT_EQ(u.lWyglad[i]->text(), wyglad[i]) << i;
     EXPECT_EQ(okno.wyglad.setKolorKamieni, "czerwony");
     EXPECT_EQ(okno.rozgrywka.gracze[2].typ, RodzajGracza::czlowiek);
-    for (int s : {0, 1, 3})
-        EXPECT_EQ(okno.rozgrywka.gracze[std::size_t(s)].typ, RodzajGracza::bot) << s;
+    for (int s : {0, 1, 3}) EXPECT_EQ(okno.rozgrywka.gracze[std::size_t(s)].typ, RodzajGracza::bot) << s;
     EXPECT_TRUE(u.czyStartEnable);
     EXPECT_FALSE(u.pStart->isHidden());
     EXPECT_FALSE(u.pPowrot->isHidden());
@@ -103,8 +95,7 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults)
               QString::fromUtf8("Po ustawieniu parametrów gry wciśnij przycisk START, aby rozpocząć"));
 }
 
-TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings)
-{
+TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
@@ -130,7 +121,7 @@ TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings)
     EXPECT_EQ(Ustawienie(usTypMahjonga), "riichi");
     EXPECT_EQ(u.pRiichi->NazwaObrazu(), "pRiichiDisable");
     EXPECT_EQ(u.pChinski->NazwaObrazu(), "pChinskiUp");
-    u.TypMahjongaClick(u.pRiichi); // the chosen set's button does nothing
+    u.TypMahjongaClick(u.pRiichi);  // the chosen set's button does nothing
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::riichi);
 
     {
@@ -153,8 +144,7 @@ TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings)
     EXPECT_EQ(u.pRiichi->NazwaObrazu(), "pRiichiDisable");
 }
 
-TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow)
-{
+TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
@@ -175,12 +165,11 @@ TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow)
     EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, PoziomBota::amator));
 }
 
-TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange)
-{
+TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
-    Klawisz(FOknoUstawieniaGry, Qt::Key_Return); // START
+    Klawisz(FOknoUstawieniaGry, Qt::Key_Return);  // START
     ASSERT_NE(okno.rozgrywka.stan, StanRozgrywki::koniec);
     // The table's settings button.
     okno.menuTypOknaUstawien = "rozgrywkowe";
@@ -203,21 +192,20 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange)
     u.TypMahjongaClick(u.pHongkong);
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
     const int partia = okno.rozgrywka.nrPartii;
-    Klawisz(&u, Qt::Key_Return); // START is hidden: nothing happens
+    Klawisz(&u, Qt::Key_Return);  // START is hidden: nothing happens
     EXPECT_FALSE(u.isHidden());
     EXPECT_EQ(okno.rozgrywka.nrPartii, partia);
 
     Wybierz(u.cbWyglad[2], "niebieski");
     EXPECT_EQ(okno.wyglad.setKolorStolu, "niebieski");
-    Klawisz(&u, Qt::Key_Escape); // back to the game
+    Klawisz(&u, Qt::Key_Escape);  // back to the game
     EXPECT_TRUE(u.isHidden());
     EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
-TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand)
-{
+TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
@@ -238,13 +226,12 @@ TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand)
     EXPECT_TRUE(u.isHidden());
     EXPECT_EQ(okno.rozgrywka.nrPartii, 1);
     EXPECT_NE(okno.rozgrywka.stan, StanRozgrywki::koniec);
-    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, bot);        // the same game goes on
+    EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, bot);  // the same game goes on
     EXPECT_EQ(okno.rozgrywka.gracze[1].punkty, punkty);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
 }
 
-TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft)
-{
+TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft) {
     struct P {
         int nrPartii;
         int odpowiedz;
@@ -280,8 +267,7 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft)
 
 // Between hands the back button is the way out, and Esc goes there too: it asks about the
 // hands left instead of showing the finished hand's table, where nothing could be played.
-TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes)
-{
+TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes) {
     for (const int odpowiedz : {1, 0}) {
         SCOPED_TRACE(odpowiedz);
         KTymczasoweDane dane;
@@ -309,8 +295,7 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes)
     }
 }
 
-TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu)
-{
+TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
@@ -320,23 +305,21 @@ TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu)
     EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
 }
 
-TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped)
-{
+TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     KNotowaneKomunikaty komunikaty;
     Klawisz(u.edHasloStolu, Qt::Key_A);
-    Klawisz(u.edHasloStolu, Qt::Key_Shift); // a modifier alone is no attempt to type
+    Klawisz(u.edHasloStolu, Qt::Key_Shift);  // a modifier alone is no attempt to type
     ASSERT_EQ(komunikaty.teksty.size(), 1u);
     EXPECT_EQ(komunikaty.teksty[0],
               QString::fromUtf8("Zmiana hasła stołu możliwa jest tylko w grze sieciowej przed upublicznieniem gry."));
     EXPECT_TRUE(u.edHasloStolu->text().isEmpty());
 }
 
-TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing)
-{
+TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
@@ -351,8 +334,7 @@ TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing)
     EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
 }
 
-TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed)
-{
+TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
@@ -362,6 +344,7 @@ TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed)
         const char* poWejsciu;
         const char* poWyjsciu;
     };
+    // clang-format off
     const std::vector<P> przypadki = {
         {u.pChinski, "pChinskiDisable", "pChinskiDisable"}, // the chosen rule set
         {u.pRiichi, "pRiichiDown", "pRiichiUp"},
@@ -369,6 +352,7 @@ TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed)
         {u.pPowrot, "pPowrotDown", "pPowrotUp"},
         {u.pTowarzyska, "pRadioOn", "pRadioOn"},
     };
+    // clang-format on
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.przycisk->objectName().toStdString());
         emit p.przycisk->entered();

@@ -22,17 +22,15 @@ namespace {
 
 constexpr int LOKALNY = 2;
 
-std::vector<int> Reka(const KGracz& g)
-{
+std::vector<int> Reka(const KGracz& g) {
     std::vector<int> reka(g.reka.begin(), g.reka.end());
     std::sort(reka.begin(), reka.end());
     return reka;
 }
 
-} // namespace
+}  // namespace
 
-TEST(WczytanaGra, IsDrawnAndPlayedOnWithAClickAtTheTable)
-{
+TEST(WczytanaGra, IsDrawnAndPlayedOnWithAClickAtTheTable) {
     KTymczasoweDane dane;
     ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
     auto okno = std::make_unique<TFOknoGlowne>(dane.Folder() / "program");

@@ -16,8 +16,7 @@
 #include "Srodowisko.h"
 #include "ZegarQt.h"
 
-TEST(KWidokGry, MessagesAndScreensGoThroughTheMainWindow)
-{
+TEST(KWidokGry, MessagesAndScreensGoThroughTheMainWindow) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     KWidokGry widok(okno);
@@ -52,8 +51,7 @@ TEST(KWidokGry, MessagesAndScreensGoThroughTheMainWindow)
 
 namespace {
 
-KWynikPartii WygranaAli()
-{
+KWynikPartii WygranaAli() {
     KWynikPartii w;
     w.gracz = "Ala";
     w.gracze = {"Ala", "Bolek", "Celina", "Darek"};
@@ -63,10 +61,9 @@ KWynikPartii WygranaAli()
     return w;
 }
 
-} // namespace
+}  // namespace
 
-TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce)
-{
+TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     KWidokGry widok(okno);
@@ -95,8 +92,7 @@ TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce)
     EXPECT_TRUE(okno.findChildren<TFModalOknoWynikPartii*>().isEmpty());
 }
 
-TEST(KWidokGry, ResultsPageThroughTheHandsOfTheGame)
-{
+TEST(KWidokGry, ResultsPageThroughTheHandsOfTheGame) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     okno.ustawienia.setIlePartii = 3;
@@ -121,8 +117,7 @@ TEST(KWidokGry, ResultsPageThroughTheHandsOfTheGame)
     EXPECT_EQ(strony, (std::vector<int>{1, 0, 0, 1}));
 }
 
-TEST(KZegarQt, FollowsTheEngineTimerAndTicksOnlyWhileItIsOn)
-{
+TEST(KZegarQt, FollowsTheEngineTimerAndTicksOnlyWhileItIsOn) {
     KZegar zegar(1000);
     int tiki = 0;
     {
@@ -138,7 +133,7 @@ TEST(KZegarQt, FollowsTheEngineTimerAndTicksOnlyWhileItIsOn)
 
         zegar.Wylacz();
         EXPECT_FALSE(qt.Timer().isActive());
-        qt.Tik(); // queued before the switch: ignored
+        qt.Tik();  // queued before the switch: ignored
         EXPECT_EQ(tiki, 2);
         zegar.Wlacz();
     }

@@ -23,9 +23,9 @@ namespace {
 // One analysis as the controller asked for it.
 struct KAnaliza {
     int gracz;
-    bool poLicytacji;  // the discarder's, once the three bids are in
-    bool doLicytacji;  // asked for a bot's bid only
-    bool wlasna = false;  // asked for a bot's own turn only
+    bool poLicytacji;          // the discarder's, once the three bids are in
+    bool doLicytacji;          // asked for a bot's bid only
+    bool wlasna = false;       // asked for a bot's own turn only
     bool wOdrzucaniu = false;  // while the seat is to discard
 };
 
@@ -35,18 +35,14 @@ struct KAnaliza {
 class KRegulyNotowane : public KRegulyGry {
 public:
     KRegulyNotowane(const KUstawienia& ustawienia, KKonsola* konsola = nullptr)
-        : KRegulyGry(ustawienia, konsola), konsola_(konsola)
-    {
-    }
+        : KRegulyGry(ustawienia, konsola), konsola_(konsola) {}
     std::vector<KAnaliza> analizy;
 
-    void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
-    {
+    void ZnajdzMozliweUklady(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override {
         analizy.push_back({gracz, CzyPoLicytacji(gra), false, false, gra.stan == StanRozgrywki::odrzucanie});
         KRegulyGry::ZnajdzMozliweUklady(gra, gracz, odrzucony, czyChow);
     }
-    void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override
-    {
+    void ZnajdzUkladyDoLicytacji(KRozgrywka& gra, int gracz, int odrzucony, bool czyChow) override {
         analizy.push_back({gracz, CzyPoLicytacji(gra), true});
         auto pelna = std::make_unique<KRozgrywka>(gra);
         KRegulyGry::ZnajdzMozliweUklady(*pelna, gracz, odrzucony, czyChow);
@@ -64,8 +60,7 @@ public:
         EXPECT_EQ(a.reka, b.reka);
         ileZMeldem += !a.mozliweKongi.empty() || !a.mozliwePungi.empty() || !a.mozliweChowy.empty();
     }
-    void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) override
-    {
+    void ZnajdzUkladyWlasne(KRozgrywka& gra, int gracz, int odrzucony) override {
         analizy.push_back({gracz, false, false, true, gra.stan == StanRozgrywki::odrzucanie});
         auto pelna = std::make_unique<KRozgrywka>(gra);
         KRegulyGry::ZnajdzMozliweUklady(*pelna, gracz, odrzucony, false);
@@ -84,11 +79,13 @@ public:
         EXPECT_EQ(a.reka, b.reka);
         ileWlasnychZDeklaracja += !a.mozliweMahjongi.empty() || !a.mozliweKongi.empty();
     }
-    int ileZMeldem = 0;  // analyses for a bid that found a meld to claim
+    int ileZMeldem = 0;              // analyses for a bid that found a meld to claim
     int ileWlasnychZDeklaracja = 0;  // own-turn analyses that found a winning hand or a kong
 
 private:
-    static bool CzyPoLicytacji(const KRozgrywka& gra) { return gra.stan == StanRozgrywki::licytacja && gra.licytacja.size() >= 3; }
+    static bool CzyPoLicytacji(const KRozgrywka& gra) {
+        return gra.stan == StanRozgrywki::licytacja && gra.licytacja.size() >= 3;
+    }
     KKonsola* konsola_;
 };
 
@@ -103,8 +100,7 @@ enum class Konsola { brak, cicha, zapisujaca };
 // A headless table whose seats are bots of the given levels, or people ("czlowiek"), who
 // play as a bot of no level would: the test makes their moves with the bots' choices.
 struct KStol {
-    KStol(const std::string& zasady, const std::array<std::string, 4>& poziomy, Konsola k)
-    {
+    KStol(const std::string& zasady, const std::array<std::string, 4>& poziomy, Konsola k) {
         ustawienia.trybGracza = "host";
         ustawienia.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
         ustawienia.setIlePartii = 4;
@@ -116,16 +112,18 @@ struct KStol {
             g.poziom = czlowiek ? PoziomBota::brak : PoziomBotaZTekstu(poziomy[static_cast<std::size_t>(s)]).value();
             g.nazwa = {'G', static_cast<char>('0' + s)};
         }
-        if (k == Konsola::cicha) reguly = std::make_unique<KRegulyNotowane>(ustawienia, &cicha);
-        else if (k == Konsola::zapisujaca) reguly = std::make_unique<KRegulyNotowane>(ustawienia, &zapisujaca);
-        else reguly = std::make_unique<KRegulyNotowane>(ustawienia);
+        if (k == Konsola::cicha)
+            reguly = std::make_unique<KRegulyNotowane>(ustawienia, &cicha);
+        else if (k == Konsola::zapisujaca)
+            reguly = std::make_unique<KRegulyNotowane>(ustawienia, &zapisujaca);
+        else
+            reguly = std::make_unique<KRegulyNotowane>(ustawienia);
         okno = std::make_unique<TFOknoRozgrywka>(*gra, ustawienia, cicha, los, zaznaczenie, *reguly, widok, siec);
         okno->przyRuchu = [this](const KZapisRuchu& ruch) { ruchy.push_back(ruch.Linia()); };
     }
 
     // A game of four hands from the seed; false when a hand stands still.
-    bool Graj(std::uint32_t ziarno)
-    {
+    bool Graj(std::uint32_t ziarno) {
         UstawZiarnoLosowania(ziarno);
         okno->InicjujGre();
         for (int p = 0; p < ustawienia.setIlePartii; ++p) {
@@ -153,8 +151,7 @@ struct KStol {
     std::vector<std::string> ruchy;
 
 private:
-    bool GrajDoKonca()
-    {
+    bool GrajDoKonca() {
         KRozgrywka& r = *gra;
         for (int krok = 0; krok < 100000; ++krok) {
             if (r.stan == StanRozgrywki::koniec) return true;
@@ -188,18 +185,16 @@ const KGra gry[] = {
     {"riichi", {"czlowiek", "mistrz", "czlowiek", "amator"}, 8},
 };
 
-std::string Opis(const KGra& g)
-{
-    return std::string(g.reguly) + " " + g.poziomy[0] + "," + g.poziomy[1] + "," + g.poziomy[2] + "," +
-           g.poziomy[3] + " seed " + std::to_string(g.ziarno);
+std::string Opis(const KGra& g) {
+    return std::string(g.reguly) + " " + g.poziomy[0] + "," + g.poziomy[1] + "," + g.poziomy[2] + "," + g.poziomy[3] +
+           " seed " + std::to_string(g.ziarno);
 }
 
 }  // namespace
 
 // Without a console, with one that drops its lines and with one that records, the game is
 // the same move for move and ends with the same scores.
-TEST(AnalizaLicytacji, TheGameIsTheSameWhateverTheConsole)
-{
+TEST(AnalizaLicytacji, TheGameIsTheSameWhateverTheConsole) {
     for (const KGra& g : gry) {
         SCOPED_TRACE(Opis(g));
         KStol bez(g.reguly, g.poziomy, Konsola::brak);
@@ -217,8 +212,7 @@ TEST(AnalizaLicytacji, TheGameIsTheSameWhateverTheConsole)
 // A person's seat is always analysed in full; a bot's bid gets the analysis for a bid,
 // whose lists the rules above check against the full one; claims and winning hands on a
 // discard come up along the way.
-TEST(AnalizaLicytacji, OnlyABotsBidGetsTheAnalysisForABid)
-{
+TEST(AnalizaLicytacji, OnlyABotsBidGetsTheAnalysisForABid) {
     for (const KGra& g : gry) {
         SCOPED_TRACE(Opis(g));
         for (const Konsola k : {Konsola::brak, Konsola::zapisujaca}) {
@@ -242,8 +236,7 @@ TEST(AnalizaLicytacji, OnlyABotsBidGetsTheAnalysisForABid)
 // On its own turn a bot's seat gets the analysis for its own turn, whose lists the rules
 // above check against the full one, and a person's seat the full analysis; winning hands
 // and kongs to declare come up along the way.
-TEST(AnalizaLicytacji, OnlyABotsOwnTurnGetsTheAnalysisForItsOwnTurn)
-{
+TEST(AnalizaLicytacji, OnlyABotsOwnTurnGetsTheAnalysisForItsOwnTurn) {
     int zDeklaracja = 0;
     for (const KGra& g : gry) {
         SCOPED_TRACE(Opis(g));
@@ -273,8 +266,7 @@ TEST(AnalizaLicytacji, OnlyABotsOwnTurnGetsTheAnalysisForItsOwnTurn)
 
 // The discarder's analysis once the three bids are in is left out for a bot's seat when
 // nothing records it, and kept for a person's seat and whenever the console records.
-TEST(AnalizaLicytacji, TheDiscarderIsAnalysedAfterTheBidsOnlyWhenSomebodyCanRead)
-{
+TEST(AnalizaLicytacji, TheDiscarderIsAnalysedAfterTheBidsOnlyWhenSomebodyCanRead) {
     for (const KGra& g : gry) {
         SCOPED_TRACE(Opis(g));
         for (const Konsola k : {Konsola::brak, Konsola::cicha, Konsola::zapisujaca}) {

@@ -86,8 +86,8 @@ std::string Opis(const KLosowaReka& r) {
 
 // Lists left from an earlier analysis: the bid's analysis must replace four of them.
 void Zostawione(KGracz& g) {
-    for (auto* lista : {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi,
-                        &g.mozliweMahjongi})
+    for (auto* lista :
+         {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi, &g.mozliweMahjongi})
         *lista = {"K9K9K9K9", "Sc", "a leftover longer than any meld text"};
 }
 
@@ -111,7 +111,8 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
         const bool riichi = los() % 8 == 0;
         KUstawienia u;
         u.setTypMahjonga = TypMahjongaZTekstu(typy[los() % 4]).value();
-        SCOPED_TRACE(std::string(Tekst(u.setTypMahjonga)) + " " + opis + (czyChow ? " chow" : "") + (riichi ? " riichi" : ""));
+        SCOPED_TRACE(std::string(Tekst(u.setTypMahjonga)) + " " + opis + (czyChow ? " chow" : "") +
+                     (riichi ? " riichi" : ""));
 
         std::array<KRozgrywka, 3> stoly{NowyStol(), NowyStol(), NowyStol()};
         std::array<int, 3> odrzucone{};
@@ -163,7 +164,8 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
         const std::string_view kod = nazwyKamieni[reka.wolne.back()];
         bool wUkladzie = false;
         for (const auto& m : pelna.mozliweUklady)
-            for (std::size_t i = 0; i < m.size(); i += 2) wUkladzie = wUkladzie || std::string_view(m).substr(i, 2) == kod;
+            for (std::size_t i = 0; i < m.size(); i += 2)
+                wUkladzie = wUkladzie || std::string_view(m).substr(i, 2) == kod;
         bezMeldu += !wUkladzie;
         if (HasFailure()) break;
     }

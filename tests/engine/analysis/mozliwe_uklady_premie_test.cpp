@@ -110,8 +110,9 @@ TEST(MozliweUkladyPremie, SameListsAsWithTheFullDetection) {
             ASSERT_EQ(Przygotuj(pelna, 0, opis), odrzucony);
             ZnajdzMozliweUklady(szybka, u, 0, odrzucony, czyChow, nullptr);
             // the whole detection on the raw hand's texts
-            const auto pelnaDetekcja = [typ = u.setTypMahjonga](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
-                                           std::uint64_t ktore) {
+            const auto pelnaDetekcja = [typ = u.setTypMahjonga](std::span<const std::string_view> uklady,
+                                                                std::span<const std::int8_t> kody,
+                                                                std::uint64_t ktore) {
                 const KLosowaReka surowa = SurowaReka({uklady.begin(), uklady.end()}, {kody.begin(), kody.end()});
                 const KOcenianaReka r{surowa.zestaw, surowa.slowa, "", typ, 0, 'E'};
                 std::uint64_t b = 0;

@@ -25,15 +25,15 @@ struct Wykrywacz {
     std::string zadeklarowane, wolne;
     std::uint64_t pytanie = 0;
     WykrywaniePremiiReki Funkcja() {
-        return [this](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody,
-                      std::uint64_t ktore) {
-            zadeklarowane.clear();
-            for (const auto u : uklady) zadeklarowane.append(u).push_back(' ');
-            wolne.clear();
-            for (const int k : kody) wolne += nazwyKamieni[k];
-            pytanie = ktore;
-            return premie & ktore;
-        };
+        return
+            [this](std::span<const std::string_view> uklady, std::span<const std::int8_t> kody, std::uint64_t ktore) {
+                zadeklarowane.clear();
+                for (const auto u : uklady) zadeklarowane.append(u).push_back(' ');
+                wolne.clear();
+                for (const int k : kody) wolne += nazwyKamieni[k];
+                pytanie = ktore;
+                return premie & ktore;
+            };
     }
 };
 
@@ -58,8 +58,8 @@ Listy Analizuj(std::string_view opis, bool czyChow = false) {
     // Lists left over from an earlier analysis, longer and with other texts: every list is
     // refilled in place and must hold exactly the new melds.
     KGracz& g = r.gracze[0];
-    for (auto* lista : {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi,
-                        &g.mozliweMahjongi})
+    for (auto* lista :
+         {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi, &g.mozliweMahjongi})
         *lista = {"K9K9K9K9", "Sc", "a leftover longer than any meld text", "WnWnWn", "", "B1B2B3"};
     Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, czyChow, w.Funkcja(), nullptr);
@@ -73,6 +73,7 @@ struct Przypadek {
 };
 
 // Whole lists, in order: the order is what bots, the table and network peers rely on.
+// clang-format off
 const Przypadek przypadki[] = {
     // Four of a kind: its pung, its kong and one pair.
     {"K1 K1 K1 K1 K5", false, {"K1K1K1|K1K1K1K1|K1K1", "K1K1", "", "K1K1K1", "K1K1K1K1", ""}},
@@ -107,6 +108,7 @@ const Przypadek przypadki[] = {
      {"L5L5L5|L5L5|WeWe|K1K2K3|K7K8K9|B2B3B4", "L5L5|WeWe", "", "L5L5L5", "",
       "WeWe L5L5L5 K1K2K3 K7K8K9 B2B3B4"}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -156,23 +158,19 @@ TEST(MozliweUklady, RegressionsOfTheMendedSearch) {
     } przypadki[] = {
         // Not a win: the fourth Sc fits nowhere, though a kong and a partial chow would make
         // up the tile count.
-        {"K1 K1 K1 K2 K3 L5 L5 Sc Sc Sc Sc Wn Wn Wn", false,
-         "K1K1K1|ScScSc|ScScScSc|WnWnWn|K1K1|L5L5|ScSc|WnWn|K1K2K3", "", ""},
+        {"K1 K1 K1 K2 K3 L5 L5 Sc Sc Sc Sc Wn Wn Wn", false, "K1K1K1|ScScSc|ScScScSc|WnWnWn|K1K1|L5L5|ScSc|WnWn|K1K2K3",
+         "", ""},
         // Three declared melds, a concealed pair and chow (with a pung beside them).
-        {"K2 K3 K4 K4 K4 | L1L1L1 L2L2L2 L3L3L3", false, "K4K4K4|K4K4|K2K3K4", "",
-         "K4K4 K2K3K4 L1L1L1 L2L2L2 L3L3L3"},
+        {"K2 K3 K4 K4 K4 | L1L1L1 L2L2L2 L3L3L3", false, "K4K4K4|K4K4|K2K3K4", "", "K4K4 K2K3K4 L1L1L1 L2L2L2 L3L3L3"},
         // A discarded 7 below a held 8-9: the edge-wait chow is found, claimed and won on.
-        {"K4 K5 K6 K8 K9 L3 L3 L3 B1 B2 B3 Sb Sb | | K7", true,
-         "L3L3L3|L3L3|SbSb|K4K5K6|K5K6K7|K6K7K8|B1B2B3|K7K8K9", "K5K6K7|K6K7K8|K7K8K9",
-         "SbSb L3L3L3 K4K5K6 B1B2B3 K7K8K9"},
+        {"K4 K5 K6 K8 K9 L3 L3 L3 B1 B2 B3 Sb Sb | | K7", true, "L3L3L3|L3L3|SbSb|K4K5K6|K5K6K7|K6K7K8|B1B2B3|K7K8K9",
+         "K5K6K7|K6K7K8|K7K8K9", "SbSb L3L3L3 K4K5K6 B1B2B3 K7K8K9"},
         {"K8 K9 Sc Sc | | K7", true, "ScSc|K7K8K9", "K7K8K9", ""},
         // A chow twice beside a pair of its lowest kind: listed once (K1 is held four
         // times), so the hand is split from its tiles.
         {"K1 K1 K1 K1 K2 K2 K3 K3 K9 K9 K9 L3 L3 L3", false,
-         "K1K1K1|K1K1K1K1|K9K9K9|L3L3L3|K1K1|K2K2|K3K3|K9K9|L3L3|K1K2K3", "",
-         "K1K1 K1K2K3 K1K2K3 K9K9K9 L3L3L3"},
-        {"K2 K2 K3 K3 K4 K4 K4 K4 Sc Sc Sc | WnWnWn", false,
-         "K4K4K4|K4K4K4K4|ScScSc|K2K2|K3K3|K4K4|ScSc|K2K3K4", "",
+         "K1K1K1|K1K1K1K1|K9K9K9|L3L3L3|K1K1|K2K2|K3K3|K9K9|L3L3|K1K2K3", "", "K1K1 K1K2K3 K1K2K3 K9K9K9 L3L3L3"},
+        {"K2 K2 K3 K3 K4 K4 K4 K4 Sc Sc Sc | WnWnWn", false, "K4K4K4|K4K4K4K4|ScScSc|K2K2|K3K3|K4K4|ScSc|K2K3K4", "",
          "K4K4 K2K3K4 K2K3K4 ScScSc WnWnWn"},
         // More listed melds than a fixed table of combinations holds (17): three wins.
         {"K1 K1 K2 K2 K3 K3 K4 K4 K5 K5 K6 K6 K7 K7", false,

@@ -85,9 +85,9 @@ std::string Opis(const KLosowaReka& r, bool czyOdrzucony) {
 void Przestaw(KGracz& g, std::mt19937& los) {
     const auto koniec = std::find(g.reka.begin(), g.reka.end(), -1);
     switch (los() % 3) {
-    case 0: break;
-    case 1: std::rotate(g.reka.begin(), g.reka.begin() + 1, koniec); break;
-    default: std::shuffle(g.reka.begin(), koniec, los); break;
+        case 0: break;
+        case 1: std::rotate(g.reka.begin(), g.reka.begin() + 1, koniec); break;
+        default: std::shuffle(g.reka.begin(), koniec, los); break;
     }
 }
 
@@ -95,8 +95,8 @@ const std::vector<std::string> zostawione = {"K9K9K9K9", "Sc", "a leftover longe
 constexpr std::uint64_t zostawioneRodzaje = 0x5A5A5A5A5ULL;
 
 void Zostawione(KGracz& g) {
-    for (auto* lista : {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi,
-                        &g.mozliweMahjongi})
+    for (auto* lista :
+         {&g.mozliweUklady, &g.mozliwePary, &g.mozliweChowy, &g.mozliwePungi, &g.mozliweKongi, &g.mozliweMahjongi})
         *lista = zostawione;
     g.rodzajeWUkladach = zostawioneRodzaje;
 }
@@ -148,7 +148,8 @@ TEST(MozliweUkladyWlasne, TheOwnTurnsListsAreThoseOfTheFullAnalysis) {
         EXPECT_EQ(szybka.mozliweMahjongi, pelna.mozliweMahjongi);
         EXPECT_EQ(szybka.mozliweKongi, pelna.mozliweKongi);
         EXPECT_EQ(szybka.rodzajeWUkladach, pelna.rodzajeWUkladach);
-        for (const auto* lista : {&szybka.mozliweUklady, &szybka.mozliwePary, &szybka.mozliwePungi, &szybka.mozliweChowy})
+        for (const auto* lista :
+             {&szybka.mozliweUklady, &szybka.mozliwePary, &szybka.mozliwePungi, &szybka.mozliweChowy})
             EXPECT_EQ(*lista, zostawione);
         EXPECT_EQ(szybka.reka, reka0);
         EXPECT_EQ(pelna.reka, reka0);

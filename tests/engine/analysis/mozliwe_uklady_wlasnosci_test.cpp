@@ -15,9 +15,7 @@ using namespace analiza_test;
 
 namespace {
 
-std::uint64_t BezPremii(std::span<const std::string_view>, std::span<const std::int8_t>, std::uint64_t) {
-    return 0;
-}
+std::uint64_t BezPremii(std::span<const std::string_view>, std::span<const std::int8_t>, std::uint64_t) { return 0; }
 
 // Four sets and a pair can be made from the counted tiles (a plain search, independent of
 // the analysis' lists).

@@ -22,11 +22,11 @@ enum class Lista { pungi, kongi, chowy, kongiWlasne, mahjongiWlasne };
 
 std::string Czytaj(const KGracz& g, Lista lista) {
     switch (lista) {
-    case Lista::pungi: return Polacz(g.mozliwePungi);
-    case Lista::kongi: return Polacz(g.mozliweKongi);
-    case Lista::chowy: return Polacz(g.mozliweChowy);
-    case Lista::kongiWlasne: return Polacz(g.mozliweKongi);
-    default: return Polacz(g.mozliweMahjongi);
+        case Lista::pungi: return Polacz(g.mozliwePungi);
+        case Lista::kongi: return Polacz(g.mozliweKongi);
+        case Lista::chowy: return Polacz(g.mozliweChowy);
+        case Lista::kongiWlasne: return Polacz(g.mozliweKongi);
+        default: return Polacz(g.mozliweMahjongi);
     }
 }
 

@@ -129,62 +129,62 @@ const Przypadek przypadki[] = {
 bool Zmien(KRozgrywka& r, Zmiana zmiana, std::mt19937& los) {
     KGracz& g = r.gracze[0];
     switch (zmiana) {
-    case Zmiana::dobranyIOdrzucony:
-        if (!Dobierz(r, los)) return false;
-        g.UstawRekeKorzystnie(r.kamienie);
-        if (!Odrzuc(r, los, Stan::zakr)) return false;
-        break;
-    case Zmiana::dobrany:
-        if (!Dobierz(r, los)) return false;
-        break;
-    case Zmiana::odrzucony:
-        if (!Odrzuc(r, los, Stan::zakr)) return false;
-        break;
-    case Zmiana::odrzuconyBezUkladania: {
-        const std::vector<int> s = Sloty(r, Stan::zakr);
-        if (s.empty()) return false;
-        const int slot = s[los() % s.size()];
-        r.kamienie[g.reka[slot]].stan = Stan::odrz;
-        g.reka[slot] = -1;
-        return true;
-    }
-    case Zmiana::wymienionyWSlocie: {
-        const std::vector<int> s = Sloty(r, Stan::zakr);
-        if (s.empty() || !Dobierz(r, los)) return false;
-        const int slot = s[los() % s.size()];
-        const auto dobrany = std::find_if(g.reka.rbegin(), g.reka.rend(), [](int nr) { return nr >= 0; });
-        r.kamienie[g.reka[slot]].stan = Stan::prem;
-        g.reka[slot] = *dobrany;
-        *dobrany = -1;
-        return true;
-    }
-    case Zmiana::odrzuconyOdkryty:
-        if (!Odrzuc(r, los, Stan::odkr)) return false;
-        break;
-    case Zmiana::przestawione: {
-        if (!Dobierz(r, los)) return false;
-        g.UstawRekeKorzystnie(r.kamienie);
-        if (!Odrzuc(r, los, Stan::zakr)) return false;
-        g.UstawRekeKorzystnie(r.kamienie);
-        const auto koniec = std::find(g.reka.begin(), g.reka.end(), -1);
-        std::shuffle(g.reka.begin(), koniec, los);
-        return true;
-    }
-    case Zmiana::innyRodzaj: {
-        const std::vector<int> s = Sloty(r, Stan::zakr);
-        if (s.empty()) return false;
-        const int nr = g.reka[s[los() % s.size()]];
-        for (int inny = 0; inny < LICZBA_KAMIENI; ++inny)
-            if (r.kamienie[inny].stan == Stan::mur && r.kamienie[inny].nazwa != r.kamienie[nr].nazwa) {
-                std::swap(r.kamienie[nr].nazwa, r.kamienie[inny].nazwa);
-                return true;
-            }
-        return false;
-    }
-    case Zmiana::pustySlotUkladu:
-        if (g.ukladyOdkryte[0].kamienie.empty()) return false;
-        g.ukladyOdkryte[0].kamienie.clear();
-        return true;
+        case Zmiana::dobranyIOdrzucony:
+            if (!Dobierz(r, los)) return false;
+            g.UstawRekeKorzystnie(r.kamienie);
+            if (!Odrzuc(r, los, Stan::zakr)) return false;
+            break;
+        case Zmiana::dobrany:
+            if (!Dobierz(r, los)) return false;
+            break;
+        case Zmiana::odrzucony:
+            if (!Odrzuc(r, los, Stan::zakr)) return false;
+            break;
+        case Zmiana::odrzuconyBezUkladania: {
+            const std::vector<int> s = Sloty(r, Stan::zakr);
+            if (s.empty()) return false;
+            const int slot = s[los() % s.size()];
+            r.kamienie[g.reka[slot]].stan = Stan::odrz;
+            g.reka[slot] = -1;
+            return true;
+        }
+        case Zmiana::wymienionyWSlocie: {
+            const std::vector<int> s = Sloty(r, Stan::zakr);
+            if (s.empty() || !Dobierz(r, los)) return false;
+            const int slot = s[los() % s.size()];
+            const auto dobrany = std::find_if(g.reka.rbegin(), g.reka.rend(), [](int nr) { return nr >= 0; });
+            r.kamienie[g.reka[slot]].stan = Stan::prem;
+            g.reka[slot] = *dobrany;
+            *dobrany = -1;
+            return true;
+        }
+        case Zmiana::odrzuconyOdkryty:
+            if (!Odrzuc(r, los, Stan::odkr)) return false;
+            break;
+        case Zmiana::przestawione: {
+            if (!Dobierz(r, los)) return false;
+            g.UstawRekeKorzystnie(r.kamienie);
+            if (!Odrzuc(r, los, Stan::zakr)) return false;
+            g.UstawRekeKorzystnie(r.kamienie);
+            const auto koniec = std::find(g.reka.begin(), g.reka.end(), -1);
+            std::shuffle(g.reka.begin(), koniec, los);
+            return true;
+        }
+        case Zmiana::innyRodzaj: {
+            const std::vector<int> s = Sloty(r, Stan::zakr);
+            if (s.empty()) return false;
+            const int nr = g.reka[s[los() % s.size()]];
+            for (int inny = 0; inny < LICZBA_KAMIENI; ++inny)
+                if (r.kamienie[inny].stan == Stan::mur && r.kamienie[inny].nazwa != r.kamienie[nr].nazwa) {
+                    std::swap(r.kamienie[nr].nazwa, r.kamienie[inny].nazwa);
+                    return true;
+                }
+            return false;
+        }
+        case Zmiana::pustySlotUkladu:
+            if (g.ukladyOdkryte[0].kamienie.empty()) return false;
+            g.ukladyOdkryte[0].kamienie.clear();
+            return true;
     }
     g.UstawRekeKorzystnie(r.kamienie);
     return true;

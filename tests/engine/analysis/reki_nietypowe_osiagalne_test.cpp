@@ -139,8 +139,8 @@ TEST(OsiagalneElementySpecjalne, NeverClosesWhatTheDetectionReportsNearSpecialHa
             std::vector<std::int8_t> dluzsza = reka;
             dluzsza.push_back(static_cast<std::int8_t>(k));
             s.Reka({}, dluzsza);
-            const std::string trzy(nazwy, 6), pung = std::string(nazwyKamieni[k]) + std::string(nazwyKamieni[k]) +
-                                                  std::string(nazwyKamieni[k]);
+            const std::string trzy(nazwy, 6),
+                pung = std::string(nazwyKamieni[k]) + std::string(nazwyKamieni[k]) + std::string(nazwyKamieni[k]);
             const std::vector<std::int8_t> reszta(reka.begin() + 3, reka.end());
             const std::vector<std::int8_t> mniej(reka.begin() + 6, reka.end());
             s.Reka({trzy}, reszta);

@@ -63,8 +63,8 @@ TEST(Rozklad, EverySplitInOrderPairKindsUpThenSetsFromTheLowestKind) {
     EXPECT_EQ(Rozklady("K2K2 K2K3K4 K3K4", 1), (std::vector<std::string>{}));
     EXPECT_EQ(Rozklady("K2K2K2 K3K3K3 K4K4K4 K4", 2), (std::vector<std::string>{}));
     EXPECT_EQ(Rozklady("K2K2K2 K3K3 K4K4 K5", 2), (std::vector<std::string>{"K2para K2chow K3chow"}));
-    EXPECT_EQ(Rozklady("K1K1K2K2K3K3K4K4", 2), (std::vector<std::string>{"K1para K2chow K2chow",
-                                                                          "K4para K1chow K1chow"}));
+    EXPECT_EQ(Rozklady("K1K1K2K2K3K3K4K4", 2),
+              (std::vector<std::string>{"K1para K2chow K2chow", "K4para K1chow K1chow"}));
     EXPECT_EQ(Rozklady("ScSc", 0), (std::vector<std::string>{"Scpara"}));
     EXPECT_EQ(Rozklady("ScSc WeWe", 0), (std::vector<std::string>{}));
     EXPECT_EQ(Rozklady("K1K2K4 K5K5", 1), (std::vector<std::string>{}));

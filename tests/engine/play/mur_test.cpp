@@ -57,7 +57,7 @@ TEST(Mur, FrontWrapsFrom143To0) {
 TEST(Mur, DrawnBonusTileIsReplacedFromTheBack) {
     auto s = PoRozdaniu(Zamiana({{55, 136}}));
     EXPECT_EQ(s->rozdanie.DobierzZMuru(3), 55);  // the result is the front tile, a flower
-    EXPECT_EQ(s->r.otrzymany, 0);               // what the seat got is the back tile
+    EXPECT_EQ(s->r.otrzymany, 0);                // what the seat got is the back tile
     EXPECT_EQ(s->zaznaczenie.glOdrzucany, 0);
     EXPECT_EQ(s->r.gracze[3].premiowe[0], 55);
     EXPECT_EQ(s->r.kamienie[55].stan, KStan(Stan::prem));
@@ -89,9 +89,9 @@ TEST(Mur, FailedBonusReplacementSetsTheTileAsideAndEndsTheHand) {
     EXPECT_EQ(s->r.wyrwaPrawa, 0);
     EXPECT_EQ(s->IleWRece(3), 13);
     EXPECT_EQ(s->r.gracze[3].NumerKamieniaNaRece(55), -1);
-    EXPECT_EQ(s->IleWStanie(Stan::mur) + s->IleWStanie(Stan::zakr) + s->IleWStanie(Stan::prem) +
-                  s->IleWStanie(Stan::mar),
-              144);
+    EXPECT_EQ(
+        s->IleWStanie(Stan::mur) + s->IleWStanie(Stan::zakr) + s->IleWStanie(Stan::prem) + s->IleWStanie(Stan::mar),
+        144);
 }
 
 TEST(Mur, FrontTileOutOfTheWallEndsTheHandAndChangesNothingElse) {
@@ -195,7 +195,8 @@ TEST(Mur, TheWallEndAtEveryPlaceOfTheFrontWithAHoleAnywhereNearIt) {
                     s->rozdanie.PoliczMur();
                 };
                 ustaw();
-                ASSERT_EQ(s->rozdanie.CzyKoniecMuru(), wMurze <= prog) << zasady << " front " << front << " wall " << wMurze;
+                ASSERT_EQ(s->rozdanie.CzyKoniecMuru(), wMurze <= prog)
+                    << zasady << " front " << front << " wall " << wMurze;
                 for (int dziura = 0; dziura < std::min(wMurze, prog + 2); ++dziura) {
                     for (bool zastepczy : {false, true}) {
                         ustaw();

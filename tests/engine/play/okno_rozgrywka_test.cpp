@@ -11,8 +11,7 @@ struct Licytacja : StolKontrolera {
     int dealer = 1;
     int odrzucony = -1;
 
-    void Start()
-    {
+    void Start() {
         Gracze("cccc");
         Rozdaj(dealer);
         Rodzaj(dealer, 0, "K5");
@@ -20,19 +19,16 @@ struct Licytacja : StolKontrolera {
         okno.Graj();
         okno.OdrzucWybranyKamien(dealer, 0);
     }
-    void Dopasuj(int gracz, const std::string& bid)
-    {
+    void Dopasuj(int gracz, const std::string& bid) {
         int slot = 0;
         for (int i = 1; i <= LiczKamienieUkladu(bid); ++i) {
             const std::string_view rodzaj = KamienUkladu(bid, i);
-            if (rodzaj == "K5" && i == 1 + (TypUkladu(bid) == UKLAD_CHOW))
-                continue;  // the discard itself
+            if (rodzaj == "K5" && i == 1 + (TypUkladu(bid) == UKLAD_CHOW)) continue;  // the discard itself
             Rodzaj(gracz, slot++, rodzaj);
         }
         r.gracze[gracz].UstawRekeKorzystnie(r.kamienie);
     }
-    void Licytuj(const std::vector<std::string>& bidy)
-    {
+    void Licytuj(const std::vector<std::string>& bidy) {
         for (const std::string& bid : bidy) {
             ASSERT_EQ(r.stan, StanRozgrywki::licytacja);
             if (bid == "pas") {
@@ -45,8 +41,7 @@ struct Licytacja : StolKontrolera {
     }
 };
 
-TEST(ZapisRuchu, TheLineOfAMoveWithATextOrANumberArgument)
-{
+TEST(ZapisRuchu, TheLineOfAMoveWithATextOrANumberArgument) {
     const struct {
         KZapisRuchu ruch;
         const char* linia;
@@ -66,13 +61,13 @@ TEST(ZapisRuchu, TheLineOfAMoveWithATextOrANumberArgument)
     }
 }
 
-TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
-{
+TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder) {
     struct Przypadek {
         std::vector<std::string> bidy;
         int zwyciezca;  // index of the winning bid, -1 for none
         const char* stan;
     };
+    // clang-format off
     const std::vector<Przypadek> przypadki = {
         {{"pas", "K5K5K5", "pas"}, 1, "odrzucanie"},
         {{"K4K5K6", "pas", "K5K5K5"}, 2, "odrzucanie"},
@@ -82,6 +77,7 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
         {{"K5K5K5", "K5K5K5K5", "pas"}, 1, "odrzucanie"},
         {{"K5K5", "pas", "pas"}, -1, "odrzucanie"},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.bidy[0] + " " + p.bidy[1] + " " + p.bidy[2]);
         Licytacja t;
@@ -90,8 +86,7 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
         const int poDealerze = NastepneMiejsce(t.dealer);
         EXPECT_EQ(Tekst(t.r.stan), p.stan);
         EXPECT_TRUE(t.r.licytacja.empty());
-        for (const KGracz& g : t.r.gracze)
-            EXPECT_EQ(g.licytuje, "");
+        for (const KGracz& g : t.r.gracze) EXPECT_EQ(g.licytuje, "");
         if (p.zwyciezca < 0) {
             // the discard dies and the seat after the discarder has drawn
             EXPECT_EQ(t.r.aktywnyGracz, poDealerze);
@@ -110,8 +105,7 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder)
     }
 }
 
-TEST(Arbitraz, ADiscardNobodyClaimsLeavesAFullDeadListAsItIs)
-{
+TEST(Arbitraz, ADiscardNobodyClaimsLeavesAFullDeadListAsItIs) {
     // A loaded record may hold a dead list with no free place; the discard still dies.
     Licytacja t;
     t.Start();
@@ -125,8 +119,7 @@ TEST(Arbitraz, ADiscardNobodyClaimsLeavesAFullDeadListAsItIs)
     EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
 }
 
-TEST(Arbitraz, AClaimedKongDrawsAReplacementAndIsNoDrawnWin)
-{
+TEST(Arbitraz, AClaimedKongDrawsAReplacementAndIsNoDrawnWin) {
     Licytacja t;
     t.Start();
     t.Licytuj({"pas", "pas", "K5K5K5K5"});
@@ -137,13 +130,11 @@ TEST(Arbitraz, AClaimedKongDrawsAReplacementAndIsNoDrawnWin)
     EXPECT_TRUE(t.r.czyWygranaZMuru);
 }
 
-TEST(Arbitraz, AWinOnTheFirstBidEndsTheHandAtOnce)
-{
+TEST(Arbitraz, AWinOnTheFirstBidEndsTheHandAtOnce) {
     Licytacja t;
     const std::string mahjong = "K5K5 K1K1K1 K2K2K2 K3K3K3 K4K4K4";
     t.reguly.analiza = [&](KGracz& g, int, int odrzucony, bool) {
-        if (odrzucony >= 0)
-            g.mozliweMahjongi = {mahjong};
+        if (odrzucony >= 0) g.mozliweMahjongi = {mahjong};
     };
     t.Start();
     const int bidder = t.r.aktywnyGracz;
@@ -154,12 +145,11 @@ TEST(Arbitraz, AWinOnTheFirstBidEndsTheHandAtOnce)
     EXPECT_EQ(t.r.kamienie[t.odrzucony].stan, Stan::odrz);  // the discard stays outside the hand
     EXPECT_EQ(t.r.licytacja.size(), 0u);
     ASSERT_FALSE(t.widok.komunikaty.empty());
-    EXPECT_EQ(t.widok.komunikaty[0], "Gracz G" + std::to_string(bidder) + " (" +
-                                         t.r.gracze[bidder].strona + ") złożył MAHJONGA!");
+    EXPECT_EQ(t.widok.komunikaty[0],
+              "Gracz G" + std::to_string(bidder) + " (" + t.r.gracze[bidder].strona + ") złożył MAHJONGA!");
 }
 
-TEST(Arbitraz, AfterAClaimedPungTheWinIsNotSelfDrawn)
-{
+TEST(Arbitraz, AfterAClaimedPungTheWinIsNotSelfDrawn) {
     Licytacja t;
     t.Start();
     t.Licytuj({"K5K5K5", "pas", "pas"});
@@ -169,8 +159,7 @@ TEST(Arbitraz, AfterAClaimedPungTheWinIsNotSelfDrawn)
 
 // Bots with nothing to claim: each bid waits one tick, and so does the arbitration when
 // the turn is back with a bot discarder; the draw does not wait.
-TEST(OpoznienieBota, OneTickBeforeEveryBotBidAndBeforeArbitration)
-{
+TEST(OpoznienieBota, OneTickBeforeEveryBotBidAndBeforeArbitration) {
     StolKontrolera t;
     t.Gracze("bbbb");
     t.Rozdaj(0);
@@ -190,8 +179,7 @@ TEST(OpoznienieBota, OneTickBeforeEveryBotBidAndBeforeArbitration)
     EXPECT_EQ(t.r.stan, StanRozgrywki::licytacja);
 }
 
-TEST(ZegarRuchu, TheTimedOutDiscardComesOnTheSixteenthTick)
-{
+TEST(ZegarRuchu, TheTimedOutDiscardComesOnTheSixteenthTick) {
     StolKontrolera t;
     t.u.setCzasRuchu = 15;
     t.Gracze("bbcb");
@@ -207,15 +195,13 @@ TEST(ZegarRuchu, TheTimedOutDiscardComesOnTheSixteenthTick)
     EXPECT_EQ(t.r.graczOdrzucajacy, 2);
 }
 
-TEST(ZegarRuchu, PassingTheTurnToAPersonSetsTheClockAgain)
-{
+TEST(ZegarRuchu, PassingTheTurnToAPersonSetsTheClockAgain) {
     StolKontrolera t;
     t.u.setCzasRuchu = 15;
     t.Gracze("cccc");
     t.Rozdaj(0);
     t.okno.Graj();
-    for (int tik = 0; tik < 4; ++tik)
-        t.Tik();
+    for (int tik = 0; tik < 4; ++tik) t.Tik();
     EXPECT_EQ(t.r.liczCzasRuchu, 11);
     t.okno.OdrzucWybranyKamien(0, 0);
     EXPECT_EQ(t.r.liczCzasRuchu, 15);  // the turn passed to a person
@@ -224,21 +210,18 @@ TEST(ZegarRuchu, PassingTheTurnToAPersonSetsTheClockAgain)
 
 // The clock is set when the turn passes to a person, not when a person wins a claim: the
 // claimer goes on with what was left when the bot discarder's turn came back.
-TEST(ZegarRuchu, AClaimDoesNotSetTheClockAgain)
-{
+TEST(ZegarRuchu, AClaimDoesNotSetTheClockAgain) {
     Licytacja t;
     t.u.setCzasRuchu = 15;
     t.Gracze("bccc");
     t.Rozdaj(0);
     for (int s = 0; s < SLOTY_REKI; ++s)
-        if (t.r.gracze[0].reka[s] >= 0)
-            t.Rodzaj(0, s, "K5");
+        if (t.r.gracze[0].reka[s] >= 0) t.Rodzaj(0, s, "K5");
     t.okno.Graj();
     ASSERT_EQ(t.r.stan, StanRozgrywki::licytacja);
     ASSERT_EQ(t.r.aktywnyGracz, 3);
     auto tiki = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            t.Tik();
+        for (int i = 0; i < n; ++i) t.Tik();
     };
     tiki(2);
     t.okno.LicytujDalej();
@@ -256,8 +239,7 @@ TEST(ZegarRuchu, AClaimDoesNotSetTheClockAgain)
 
 // Only 15 tiles stay in the chinski wall: the seat after the discarder draws the last
 // drawable one and the next step ends the hand as drawn.
-TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
-{
+TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove) {
     StolKontrolera t;
     t.Gracze("cccc");
     t.Rozdaj(0);
@@ -265,8 +247,7 @@ TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
     int martwy = 0;
     for (int i = 0; i < LICZBA_KAMIENI; ++i) {
         const int p = (t.r.wyrwaLewa + i) % LICZBA_KAMIENI;
-        if (t.r.kamienie[p].stan != Stan::mur)
-            continue;
+        if (t.r.kamienie[p].stan != Stan::mur) continue;
         if (zostaw > 0) {
             --zostaw;
         } else {
@@ -292,8 +273,7 @@ TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove)
 // A draw step of each rule set with the wall at its threshold + 1, at its threshold, and
 // with the front tile taken while the wall holds plenty: only the first draws, the front
 // tile; the others end the hand as drawn without touching the wall.
-TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
-{
+TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold) {
     const struct {
         const char* zasady;
         int wMurze;
@@ -302,7 +282,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
     } przypadki[] = {
         {"chinski", 15, false, true}, {"chinski", 14, false, false}, {"chinski", 40, true, false},
         {"riichi", 1, false, true},   {"riichi", 0, false, false},   {"riichi", 40, true, false},
-        {"chinski", 40, false, true}, {"hongkong", 1, false, true}, {"japonski", 0, false, false},
+        {"chinski", 40, false, true}, {"hongkong", 1, false, true},  {"japonski", 0, false, false},
     };
     for (const auto& p : przypadki) {
         StolKontrolera t;
@@ -313,8 +293,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
         int martwy = 0;
         for (int i = 0; i < LICZBA_KAMIENI; ++i) {
             const int nr = (t.r.wyrwaLewa + i) % LICZBA_KAMIENI;
-            if (t.r.kamienie[nr].stan != Stan::mur)
-                continue;
+            if (t.r.kamienie[nr].stan != Stan::mur) continue;
             const bool zostaje = zostaw > 0 && !(p.czyPrzodZajety && i == 0);
             zostaw -= zostaje;
             if (!zostaje) {
@@ -329,7 +308,8 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
         t.r.aktywnyGracz = 1;
         t.okno.Graj();
         const std::string opis = std::string(p.zasady) + " " + std::to_string(p.wMurze);
-        const bool dobral = std::find(t.ruchy.begin(), t.ruchy.end(), "DOBIERZ;1;" + std::to_string(przod)) != t.ruchy.end();
+        const bool dobral =
+            std::find(t.ruchy.begin(), t.ruchy.end(), "DOBIERZ;1;" + std::to_string(przod)) != t.ruchy.end();
         EXPECT_EQ(dobral, p.czyDobiera) << opis;
         if (p.czyDobiera) {
             EXPECT_EQ(t.r.otrzymany, przod) << opis;
@@ -348,8 +328,7 @@ TEST(KoniecMuru, TheDrawStepDrawsOnlyTheFrontTileOfAWallPastItsThreshold)
 }
 
 // A whole game of bots whose analysis finds nothing: every hand ends drawn.
-TEST(DlugoscGry, SetupBetweenHandsAndTheStartMenuAfterTheLast)
-{
+TEST(DlugoscGry, SetupBetweenHandsAndTheStartMenuAfterTheLast) {
     for (int partie : {1, 4}) {
         SCOPED_TRACE(partie);
         StolKontrolera t;
@@ -371,8 +350,7 @@ TEST(DlugoscGry, SetupBetweenHandsAndTheStartMenuAfterTheLast)
     }
 }
 
-TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder)
-{
+TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder) {
     struct Przypadek {
         std::vector<int> punkty;
         const char* komunikat;
@@ -393,8 +371,7 @@ TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder)
     }
 }
 
-TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand)
-{
+TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand) {
     StolKontrolera t;
     t.u.setIlePartii = 3;
     t.r.nrPartii = 1;
@@ -404,8 +381,7 @@ TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand)
     EXPECT_EQ(t.widok.pokazanePartie, (std::vector<int>{1, 0, 0, 1, 2, 2}));
 }
 
-TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding)
-{
+TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding) {
     StolKontrolera t;
     t.Gracze("cccc");
     t.Rozdaj(0);
@@ -428,8 +404,7 @@ TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding)
 
 // While the end of a hand is shown, a nested event that steps the game again must not
 // score the hand a second time.
-TEST(KoniecPartii, ANestedStepDuringTheMessageScoresNothingTwice)
-{
+TEST(KoniecPartii, ANestedStepDuringTheMessageScoresNothingTwice) {
     StolKontrolera t;
     t.Gracze("bbbb");
     t.Rozdaj(0);
@@ -445,8 +420,7 @@ TEST(KoniecPartii, ANestedStepDuringTheMessageScoresNothingTwice)
     EXPECT_EQ(t.reguly.ileGulaszy, 1);
 }
 
-TEST(Siec, AClientLeavesABotsTurnToTheHost)
-{
+TEST(Siec, AClientLeavesABotsTurnToTheHost) {
     StolKontrolera t;
     t.u.menuTrybRozgrywki = "sieciowa";
     t.u.trybGracza = "klient";
@@ -458,8 +432,7 @@ TEST(Siec, AClientLeavesABotsTurnToTheHost)
     EXPECT_TRUE(t.siec.wyslane.empty());
 }
 
-TEST(Siec, TheHostSendsEveryBotMoveBeforeApplyingIt)
-{
+TEST(Siec, TheHostSendsEveryBotMoveBeforeApplyingIt) {
     StolKontrolera t;
     t.u.menuTrybRozgrywki = "sieciowa";
     t.Gracze("bbcb");
@@ -471,8 +444,7 @@ TEST(Siec, TheHostSendsEveryBotMoveBeforeApplyingIt)
             wyslanePrzedRuchem.push_back(t.siec.wyslane.size());
     };
     t.okno.Graj();
-    for (int tik = 0; tik < 3; ++tik)
-        t.Tik();
+    for (int tik = 0; tik < 3; ++tik) t.Tik();
     // dealer 0 discards, seats 3 and 2 bid (2 is the person, who stops the bots)
     ASSERT_EQ(t.siec.wyslane.size(), 2u);
     EXPECT_EQ(t.siec.wyslane[0].substr(0, 16), "ODRZUC_KAMIEN;0;");
@@ -482,4 +454,4 @@ TEST(Siec, TheHostSendsEveryBotMoveBeforeApplyingIt)
     EXPECT_EQ(t.r.aktywnyGracz, 2);
 }
 
-} // namespace
+}  // namespace

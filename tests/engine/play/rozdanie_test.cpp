@@ -96,8 +96,7 @@ TEST(Rozdanie, HandResetClearsTheHandButKeepsStaleLists) {
     EXPECT_EQ(s->r.test_siec_nr_polecenia, 0);
     EXPECT_EQ(s->r.graczOdrzucajacy, -1);
     EXPECT_EQ(s->r.martwe[0], -1);
-    EXPECT_FALSE(s->r.czyPoWymianie || s->r.czyOstatniZMuru || s->r.czyNagashiMangan ||
-                 s->r.czyDwudrozneOczekiwanie);
+    EXPECT_FALSE(s->r.czyPoWymianie || s->r.czyOstatniZMuru || s->r.czyNagashiMangan || s->r.czyDwudrozneOczekiwanie);
     EXPECT_TRUE(s->r.czyRiichi);  // recomputed by play, not by the reset
     EXPECT_EQ(s->rozdanie.liczOpoznienieBota, -1);
     EXPECT_FALSE(s->rozdanie.czyOpoznicBota);
@@ -111,8 +110,8 @@ TEST(Rozdanie, BreakAndBackPointerFromDiceAndDealer) {
         int dealer, d1, d2, lewa, prawa;
         const char* linia;
     } przypadki[] = {
-        {1, 3, 4, 44, 42, "Wyrwa: 22"},   {0, 1, 1, 2, 0, "Wyrwa: 1"},     {3, 6, 6, 120, 118, "Wyrwa: 60"},
-        {2, 3, 4, 80, 78, "Wyrwa: 40"},   {0, 6, 5, 12, 10, "Wyrwa: 6"},   {3, 1, 2, 112, 110, "Wyrwa: 56"},
+        {1, 3, 4, 44, 42, "Wyrwa: 22"}, {0, 1, 1, 2, 0, "Wyrwa: 1"},   {3, 6, 6, 120, 118, "Wyrwa: 60"},
+        {2, 3, 4, 80, 78, "Wyrwa: 40"}, {0, 6, 5, 12, 10, "Wyrwa: 6"}, {3, 1, 2, 112, 110, "Wyrwa: 56"},
     };
     for (const auto& p : przypadki) {
         auto s = NowyStolRozdania();

@@ -120,11 +120,9 @@ TEST(SytuacjeWygranej, LastTileOfItsKindCountsTheDiscardAndTheDrawnTileApart) {
         std::vector<std::string> martwe;
         bool ostatni;
     } przypadki[] = {
-        {"K5", "", {"K5", "K5", "K5"}, true},
-        {"K5", "K7", {"K7", "K7", "K7"}, true},
+        {"K5", "", {"K5", "K5", "K5"}, true},          {"K5", "K7", {"K7", "K7", "K7"}, true},
         {"K5", "K7", {"K5", "K5", "K7"}, false},  // three K5 and two K7 seen: neither is the last
-        {"K5", "K7", {"K5", "K7", "K5", "K7"}, false},
-        {"K6", "K6", {"K6", "K6", "K6"}, true},
+        {"K5", "K7", {"K5", "K7", "K5", "K7"}, false}, {"K6", "K6", {"K6", "K6", "K6"}, true},
         {"Sc", "K5", {"Sc", "Sc", "Sc", "K5"}, false},  // no meld holds a Sc
     };
     for (const auto& p : przypadki) {

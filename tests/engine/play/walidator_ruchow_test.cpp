@@ -5,8 +5,7 @@ namespace {
 
 // Seat 0 deals and holds its hand; seat 1 holds an exposed L5 pung and a concealed L5.
 struct StolWalidatora : StolKontrolera {
-    StolWalidatora()
-    {
+    StolWalidatora() {
         Gracze("cccc");
         Rozdaj(0);
         okno.Graj();
@@ -14,24 +13,20 @@ struct StolWalidatora : StolKontrolera {
         g.mozliweKongi = {"K1K1K1K1"};
         g.mozliweMahjongi = {"K1K1 K2K2K2 K3K3K3 K4K4K4 K5K5K5"};
         // an exposed L5 pung in slot 0 and a concealed L5 to upgrade it with
-        for (int i = 0; i < 4; ++i)
-            Rodzaj(0, i, "L5");
+        for (int i = 0; i < 4; ++i) Rodzaj(0, i, "L5");
         g.UstawRekeKorzystnie(r.kamienie);
         g.mozliwePungi = {"L5L5L5"};
         g.PokazZakrytyUklad(r.kamienie, "L5L5L5", false, false);
         g.UstawRekeKorzystnie(r.kamienie);
     }
-    int SlotOdkryty() const
-    {
+    int SlotOdkryty() const {
         for (int s = 0; s < SLOTY_REKI; ++s)
-            if (r.gracze[0].reka[s] >= 0 && r.kamienie[r.gracze[0].reka[s]].stan == Stan::odkr)
-                return s;
+            if (r.gracze[0].reka[s] >= 0 && r.kamienie[r.gracze[0].reka[s]].stan == Stan::odkr) return s;
         return -1;
     }
 };
 
-TEST(WalidatorRuchow, WhileDiscarding)
-{
+TEST(WalidatorRuchow, WhileDiscarding) {
     StolWalidatora t;
     ASSERT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
     const int odkryty = t.SlotOdkryty();
@@ -40,6 +35,7 @@ TEST(WalidatorRuchow, WhileDiscarding)
         KRuch ruch;
         bool dozwolony;
     };
+    // clang-format off
     const std::vector<Przypadek> przypadki = {
         {{Polecenie::odrzuc, 0, 0, {}}, true},
         {{Polecenie::odrzuc, 0, odkryty, {}}, false},  // an exposed tile
@@ -62,16 +58,15 @@ TEST(WalidatorRuchow, WhileDiscarding)
         {{Polecenie::dalej, 0, -1, {}}, false},
         {{Polecenie::licytujUklad, 0, -1, "pas"}, false},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(CzyRuchPoprawny(t.r, p.ruch), p.dozwolony)
-            << static_cast<int>(p.ruch.polecenie) << " " << p.ruch.gracz << " " << p.ruch.numer << " "
-            << p.ruch.uklad;
+            << static_cast<int>(p.ruch.polecenie) << " " << p.ruch.gracz << " " << p.ruch.numer << " " << p.ruch.uklad;
     t.r.gracze[0].riichi = "jest";
     EXPECT_FALSE(CzyRuchPoprawny(t.r, {Polecenie::riichi, 0, -1, {}}));
 }
 
-TEST(WalidatorRuchow, WhileBidding)
-{
+TEST(WalidatorRuchow, WhileBidding) {
     StolWalidatora t;
     t.okno.OdrzucWybranyKamien(0, 0);
     ASSERT_EQ(t.r.stan, StanRozgrywki::licytacja);
@@ -100,8 +95,7 @@ TEST(WalidatorRuchow, WhileBidding)
             << static_cast<int>(p.ruch.polecenie) << " " << p.ruch.gracz << " " << p.ruch.uklad;
 }
 
-TEST(WalidatorRuchow, NothingOnceTheHandIsOver)
-{
+TEST(WalidatorRuchow, NothingOnceTheHandIsOver) {
     StolWalidatora t;
     t.r.stan = StanRozgrywki::koniec;
     EXPECT_FALSE(CzyRuchPoprawny(t.r, {Polecenie::odrzuc, 0, 0, {}}));
@@ -109,8 +103,7 @@ TEST(WalidatorRuchow, NothingOnceTheHandIsOver)
     EXPECT_FALSE(CzyRuchPoprawny(t.r, {Polecenie::odrzuc, 0, 0, {}}));
 }
 
-TEST(WalidatorRuchow, TheSenderMustSitAtThePersonsSeat)
-{
+TEST(WalidatorRuchow, TheSenderMustSitAtThePersonsSeat) {
     StolKontrolera t;
     t.Gracze("ccbc");
     struct Przypadek {
@@ -118,14 +111,16 @@ TEST(WalidatorRuchow, TheSenderMustSitAtThePersonsSeat)
         int gracz;
         bool dozwolony;
     };
+    // clang-format off
     const std::vector<Przypadek> przypadki = {
         {0, 0, true}, {1, 1, true}, {2, 3, true}, {0, 1, false},
         {1, 2, false}, {3, 2, false}, {-1, 0, false}, {2, 4, false},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(CzyNadawcaGracza(t.r, p.klient, p.gracz), p.dozwolony) << p.klient << " " << p.gracz;
     t.r.gracze[3].typ = RodzajGracza::bot;
     EXPECT_FALSE(CzyNadawcaGracza(t.r, 2, 3));
 }
 
-} // namespace
+}  // namespace

@@ -18,9 +18,8 @@ TEST(PlikZapisu, NazwyKtoreWychodzaPozaFolderSaOdrzucane) {
     std::filesystem::create_symlink(f.sciezka() / "obok" / "brak.ini", f.sciezka() / "gry" / "wiszacy.ini");
     std::filesystem::create_symlink(f.sciezka() / "obok", f.sciezka() / "gry" / "podfolder");
     const auto gry = f.sciezka() / "gry";
-    for (const char* zla : {"", ".", "..", "../obok/x.ini", "a/b.ini", "/etc/passwd", "a\\b.ini", "x..ini",
-                            "gra\n.ini", "gra\t1.ini", "gra\r.ini", "gra\x7f.ini", "link.ini",
-                            "wiszacy.ini", "podfolder"})
+    for (const char* zla : {"", ".", "..", "../obok/x.ini", "a/b.ini", "/etc/passwd", "a\\b.ini", "x..ini", "gra\n.ini",
+                            "gra\t1.ini", "gra\r.ini", "gra\x7f.ini", "link.ini", "wiszacy.ini", "podfolder"})
         EXPECT_FALSE(SciezkaZapisu(gry, zla)) << zla;
     EXPECT_FALSE(SciezkaZapisu(gry, std::string_view("a\0b.ini", 7)));
     for (const char* dobra : {"Gra 1.ini", "hongkong 1-1-2016 8-5-9.ini", "Zażółć gęślą jaźń.ini", "a.ini.bak"}) {

@@ -23,6 +23,7 @@ struct Przypadek {
     const char* wBledzie;
 };
 
+// clang-format off
 const Przypadek przypadki[] = {
     {"aktywny poza stolem", [](KRozgrywka& r) { r.aktywnyGracz = -1; }, "active seat -1"},
     {"cztery oferty", [](KRozgrywka& r) { r.licytacja.assign(4, "pas"); }, "4 bids"},
@@ -63,6 +64,7 @@ const Przypadek przypadki[] = {
      },
      "neither in the winner's hand nor on offer"},
 };
+// clang-format on
 
 class Spojnosc : public testing::TestWithParam<Przypadek> {};
 

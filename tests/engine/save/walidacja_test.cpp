@@ -43,7 +43,10 @@ TEST(Walidacja, EveryIndexLikeFieldAndWordIsChecked) {
         {"wyrwaPrawa = -1", [](KRozgrywka& r) { r.wyrwaPrawa = -1; }},
         {"odrzucony = 144", [](KRozgrywka& r) { r.odrzucony = 144; }},
         {"otrzymany = -5", [](KRozgrywka& r) { r.otrzymany = -5; }},
-        {"licytacja.size = 4", [](KRozgrywka& r) { r.licytacja = {"pas", "pas", "pas", "pas"}; }},
+        {"licytacja.size = 4",
+         [](KRozgrywka& r) {
+             r.licytacja = {"pas", "pas", "pas", "pas"};
+         }},
         {"licytacja[1] = \"K1K\"", [](KRozgrywka& r) { r.licytacja[1] = "K1K"; }},
         {"kamienie[7].stan", [](KRozgrywka& r) { r.kamienie[7].stan = KStan("zly"); }},
         {"kamienie[8].nazwa", [](KRozgrywka& r) { r.kamienie[8].nazwa = KRodzaj{}; }},
@@ -64,9 +67,13 @@ TEST(Walidacja, EveryIndexLikeFieldAndWordIsChecked) {
          [](KRozgrywka& r) { r.gracze[3].ukladyOdkryte[4].kamienie = "K1K2X3"; }},
         {"gracze[3].ukladyOdkryte[0].kamienie = \"ScScS\"",
          [](KRozgrywka& r) { r.gracze[3].ukladyOdkryte[0].kamienie = "ScScS"; }},
-        {"gracze[3].ukladyOdkryte[1].typ = \"mur\"", [](KRozgrywka& r) { r.gracze[3].ukladyOdkryte[1].typ = Stan::mur; }},
+        {"gracze[3].ukladyOdkryte[1].typ = \"mur\"",
+         [](KRozgrywka& r) { r.gracze[3].ukladyOdkryte[1].typ = Stan::mur; }},
         {"gracze[1].mozliwePremie[1] = 107", [](KRozgrywka& r) { r.gracze[1].mozliwePremie[1] = "107"; }},
-        {"gracze[1].mozliwePremie[0] = \"x\"", [](KRozgrywka& r) { r.gracze[1].mozliwePremie = {"x", "106"}; }},
+        {"gracze[1].mozliwePremie[0] = \"x\"",
+         [](KRozgrywka& r) {
+             r.gracze[1].mozliwePremie = {"x", "106"};
+         }},
         {"wynikiPartii[0].premie[0] = -1", [](KRozgrywka& r) { r.wynikiPartii[0].premie[0] = "-1"; }},
     };
     for (const auto& p : przypadki) {
@@ -93,7 +100,8 @@ TEST(Walidacja, SettingsTheEngineReads) {
     }
     // the rule set is a value in the settings: a word that is none is refused where it is read
     const auto czytaj = [](std::string_view slowo) {
-        return CzytajSlowo<TypMahjonga>(slowo, slowaTypuMahjonga, "typMahjonga", "chinski, hongkong, riichi lub japonski");
+        return CzytajSlowo<TypMahjonga>(slowo, slowaTypuMahjonga, "typMahjonga",
+                                        "chinski, hongkong, riichi lub japonski");
     };
     EXPECT_EQ(czytaj("riichi"), TypMahjonga::riichi);
     for (const char* slowo : {"mahjong", "", "Chinski"}) {
@@ -101,8 +109,8 @@ TEST(Walidacja, SettingsTheEngineReads) {
             czytaj(slowo);
             ADD_FAILURE() << "accepted the rule set \"" << slowo << "\"";
         } catch (const KBladDanych& e) {
-            EXPECT_EQ(std::string(e.what()), "typMahjonga = \"" + std::string(slowo) +
-                                                 "\" (chinski, hongkong, riichi lub japonski)");
+            EXPECT_EQ(std::string(e.what()),
+                      "typMahjonga = \"" + std::string(slowo) + "\" (chinski, hongkong, riichi lub japonski)");
         }
     }
 }

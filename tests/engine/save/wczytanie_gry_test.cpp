@@ -69,6 +69,7 @@ TEST_P(WczytanieUszkodzonejGry, JestOdrzucaneBezZmianWPamieci) {
     EXPECT_EQ(s.r.wynikiPartii[2].premie, przed.r.wynikiPartii[2].premie);
 }
 
+// clang-format off
 const Uszkodzenie uszkodzenia[] = {
     {"brak sekcji gra", BezSekcji("gra"), "[gra]"},
     {"brak sekcji rozgrywka", BezSekcji("rozgrywka"), "[rozgrywka]"},
@@ -140,6 +141,7 @@ const Uszkodzenie uszkodzenia[] = {
          return ZmienKlucz(std::move(t), "wyrwaPrawa", std::to_string((prawa + 140) % LICZBA_KAMIENI));
      }, "wall tiles outside the wall pointers"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Tabela, WczytanieUszkodzonejGry, testing::ValuesIn(uszkodzenia),
                          [](const testing::TestParamInfo<Uszkodzenie>& i) {

@@ -104,8 +104,8 @@ TEST(WygranaPoWczytaniu, KazdyStanTuryWracaZTymCoCzytaPlatnosc) {
         }
     }
     // play never rests in "dobieranie" (the draw follows in the same step): see below
-    for (const char* rodzaj : {"odrzucanie po dobraniu", "odrzucanie po zgloszeniu", "licytacja", "mahjong", "gulasz",
-                               "koniec"})
+    for (const char* rodzaj :
+         {"odrzucanie po dobraniu", "odrzucanie po zgloszeniu", "licytacja", "mahjong", "gulasz", "koniec"})
         EXPECT_GT(sprawdzone[rodzaj], 0) << rodzaj;
 }
 
@@ -166,7 +166,8 @@ TEST(WygranaPoWczytaniu, ZapisWDobieraniuDobieraIGraDalej) {
                 tekst = TekstZapisuGry(r, zywy.s.ustawienia, postep);
                 // what the arbitration of three passes writes
                 for (int n = 0; n < 3; ++n) tekst = UsunKlucz(tekst, "licytacja" + std::to_string(n));
-                for (int s = 0; s < LICZBA_GRACZY; ++s) tekst = ZmienKlucz(tekst, "gracz" + std::to_string(s) + "licytuje", "");
+                for (int s = 0; s < LICZBA_GRACZY; ++s)
+                    tekst = ZmienKlucz(tekst, "gracz" + std::to_string(s) + "licytuje", "");
                 tekst = ZmienKlucz(tekst, "kamien" + std::to_string(r.odrzucony) + "stan", "mar");
                 tekst = ZmienKlucz(tekst, "odrz", "-1");
                 tekst = ZmienKlucz(tekst, "aktywnyGracz", std::to_string((r.aktywnyGracz + 3) % 4));

@@ -12,8 +12,7 @@ namespace {
 // a win flag and a candidate list that a hand reset would clear.
 struct GraWToku {
     StolKontrolera s;
-    GraWToku()
-    {
+    GraWToku() {
         s.Gracze("bbcb");
         s.Rozdaj(1);
         s.okno.tmOpoznijBota.Wlacz();
@@ -35,10 +34,9 @@ struct ZapisanaGra {
     std::filesystem::path Folder() const { return zapis.folder.sciezka(); }
 };
 
-} // namespace
+}  // namespace
 
-TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTimersOff)
-{
+TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTimersOff) {
     ZapisanaGra zapisana;
     GraWToku gra;
     KOknoProgressNotowane postep;
@@ -70,11 +68,10 @@ TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTim
     EXPECT_TRUE(gra.s.okno.tmRozgrywka.CzyWlaczony());
 }
 
-TEST(WczytajDoWznowienia, AFailedLoadChangesNothingOfTheLiveGame)
-{
+TEST(WczytajDoWznowienia, AFailedLoadChangesNothingOfTheLiveGame) {
     struct Przypadek {
         const char* opis;
-        const char* plik;                                // the name asked for
+        const char* plik;                               // the name asked for
         std::function<std::string(std::string)> tresc;  // what gra.ini holds then
         const char* wBledzie;
     };

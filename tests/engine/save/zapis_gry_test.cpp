@@ -169,10 +169,12 @@ kamien143nrUkladu=-1
 }
 
 TEST(ZapisGry, KrokiPostepuZapisuIWczytania) {
+    // clang-format off
     const std::vector<std::string> oczekiwane = {
         "P0",  "T:Dane rozgrywki...", "E", "P10", "T:Dane partii...", "E", "P20", "T:Dane graczy...", "E",
         "P40", "T:Dane kamieni...",   "E", "P40", "E", "P52", "E", "P64", "E", "P76", "E", "P88", "E",
         "P100", "E", "P100", "E", "P100", "E", "P100", "E"};
+    // clang-format on
     StolZapisu s;
     ASSERT_TRUE(s.zapis.ZapiszRozgrywke("p.ini", s.okno));
     EXPECT_EQ(s.okno.wywolania, oczekiwane);
@@ -235,7 +237,8 @@ TEST(ZapisGry, OfertyCzytaneDoPierwszejPustej) {
     for (const auto& p : przypadki) {
         // the seat to bid next is the one the bids have come to
         const int ile = static_cast<int>(p.oczekiwane.size());
-        std::string tekst = ZmienKlucz(wzor, "aktywnyGracz", std::to_string((s.r.graczOdrzucajacy + 3 * (1 + ile)) % 4));
+        std::string tekst =
+            ZmienKlucz(wzor, "aktywnyGracz", std::to_string((s.r.graczOdrzucajacy + 3 * (1 + ile)) % 4));
         tekst.insert(tekst.find("aktywnyGracz="), p.licytacje);
         PiszPlik(s.Plik("l.ini"), tekst);
         ASSERT_TRUE(s.zapis.WczytajRozgrywke("l.ini", s.okno)) << p.licytacje << s.zapis.Blad();

@@ -241,8 +241,7 @@ TEST(KatalogPremii, Przynaleznosc) {
 TEST(KatalogPremii, SprawdzonyOdczyt) {
     EXPECT_EQ(PremiaONumerze(1), &katalogPremii[1]);
     EXPECT_EQ(PremiaONumerze(106), &katalogPremii[106]);
-    for (const int n : {0, -1, 107, 1000000})
-        EXPECT_EQ(PremiaONumerze(n), nullptr) << n;
+    for (const int n : {0, -1, 107, 1000000}) EXPECT_EQ(PremiaONumerze(n), nullptr) << n;
     EXPECT_EQ(PremiaZTekstu("43"), &katalogPremii[43]);
     for (const std::string_view t : {"", "0", "107", "-5", "4x", " 4", "4 ", "x", "99999999999999999999"})
         EXPECT_EQ(PremiaZTekstu(t), nullptr) << t;
@@ -285,5 +284,6 @@ TEST(KatalogPremii, TheNamedElementNumbersAreTheRowsOfTheirNames) {
         {premia::zajecieTypu2ChowIPara, "Zajęcie typu 2 Chow i Para"},
     };
     for (const auto& [numer, nazwa] : przypadki) EXPECT_EQ(katalogPremii[numer].nazwa, nazwa) << numer;
-    EXPECT_EQ(premia::Zbior({premia::dziewiecBram, premia::siedemPar}), (std::uint64_t{1} << 4) | (std::uint64_t{1} << 19));
+    EXPECT_EQ(premia::Zbior({premia::dziewiecBram, premia::siedemPar}),
+              (std::uint64_t{1} << 4) | (std::uint64_t{1} << 19));
 }

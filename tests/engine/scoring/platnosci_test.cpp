@@ -22,6 +22,7 @@ struct Przypadek {
 };
 
 // The worked payments of every rule set.
+// clang-format off
 const Przypadek przypadki[] = {
     {"chinski P 10, two bonus tiles, discard", TypMahjonga::chinski, {"49", "57"}, 0, 2, S, W, 10, {8, 0, 20, 8}, 36},
     {"chinski P 10, two bonus tiles, self-drawn", TypMahjonga::chinski, {"49", "57"}, 0, 2, S, SAM, 10, {20, 0, 20, 20}, 60},
@@ -48,6 +49,7 @@ const Przypadek przypadki[] = {
     {"japonski limit hand, self-drawn", TypMahjonga::japonski, {"1", "59"}, 40, 0, N, SAM, 1, {1000, 500, 500, 0}, 2000},
     {"japonski limit hand, discard", TypMahjonga::japonski, {"1"}, 40, 0, E, S, 0, {0, 1000, 0, 0}, 1000},
 };
+// clang-format on
 
 }  // namespace
 

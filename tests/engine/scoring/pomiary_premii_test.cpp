@@ -85,9 +85,7 @@ int LiczWspolneUklady(const std::vector<std::string>& pierwsza, const std::vecto
     return n;
 }
 
-int LiczZieloneKamienie(std::string_view kamienie) {
-    return KamienieZeZbioru(LicznikZTekstu(kamienie), zbiorZielony);
-}
+int LiczZieloneKamienie(std::string_view kamienie) { return KamienieZeZbioru(LicznikZTekstu(kamienie), zbiorZielony); }
 
 int LiczRozneProsteKoloru(std::string_view kamienie, char kolor) {
     const int p = IndeksKoloru(kolor);

@@ -30,7 +30,10 @@ TEST(SlowaWygranejReki, JedenNaUklad) {
         {"K1K1 K2K3K4 L5L6L7 B1B1B1 ScScSc", Sloty({}), "zakr zakr zakr zakr zakr "},
         // After the win the hand's own melds stand in the slots too, still "zakr".
         {"K1K1 K2K3K4 L5L6L7 B1B1B1 ScScSc",
-         Sloty({{"B1B1B1", Stan::odkr}, {"K1K1", Stan::zakr}, {"K2K3K4", Stan::zakr}, {"L5L6L7", Stan::zakr},
+         Sloty({{"B1B1B1", Stan::odkr},
+                {"K1K1", Stan::zakr},
+                {"K2K3K4", Stan::zakr},
+                {"L5L6L7", Stan::zakr},
                 {"ScScSc", Stan::zakr}}),
          "zakr zakr zakr odkr zakr "},
         // The same meld concealed and declared: the declared one is the later one.
@@ -80,8 +83,8 @@ TEST(ZnajdzMozliwePremie, WypelniaListeIFu) {
     Stol s("japonski", 1, "E");
     KGracz& g = s.rozgrywka.gracze[1];
     g.mozliwePremie = {"stare"};
-    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5",
-                        "odkr odkr odkr odkr zakr ", "");
+    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr ",
+                        "");
     EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{"61", "60"}));
     EXPECT_EQ(g.punktyBazowe, 24);
 }
@@ -93,8 +96,8 @@ TEST(ZnajdzMozliwePremie, WiatrAktywnegoGracza) {
     g.strona = std::string(1, 'E');
     s.rozgrywka.nrPartii = 1;
     s.rozgrywka.czyWygranaZMuru = true;
-    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WsWsWs K1K2K3 L4L5L6 B7B8B9 K5K5",
-                        "odkr odkr odkr odkr zakr ", "");
+    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WsWsWs K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr ",
+                        "");
     EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{"80", "73", "61", "60", "39"}));
 }
 
@@ -103,9 +106,12 @@ TEST(ZnajdzMozliwePremie, FuTylkoWRiichiIJaponskim) {
         Stol s(std::string(typ), 0, "S");
         KGracz& g = s.rozgrywka.gracze[0];
         g.punktyBazowe = 77;
-        ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "K2K3K4 L5L6L7 B3B4B5 K6K7K8 ScSc", "odkr odkr odkr odkr zakr", "Cs");
+        ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "K2K3K4 L5L6L7 B3B4B5 K6K7K8 ScSc",
+                            "odkr odkr odkr odkr zakr", "Cs");
         EXPECT_EQ(g.punktyBazowe, 77) << typ;
-        EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{typ == "chinski" ? "43" : "84", }));
+        EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{
+                                       typ == "chinski" ? "43" : "84",
+                                   }));
     }
 }
 
@@ -113,7 +119,8 @@ TEST(ZnajdzMozliwePremie, AktywnyGraczPozaStolem) {
     // Without a valid active seat there is no seat wind: We scores as the round wind only.
     Stol s("chinski", 9, "E");
     KGracz& g = s.rozgrywka.gracze[0];
-    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr", "");
+    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr",
+                        "");
     EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{"73", "60", "39"}));
 }
 
@@ -121,7 +128,8 @@ TEST(ZnajdzMozliwePremie, ALongerListBeforeLeavesNothingBehind) {
     Stol s("chinski", 9, "E");
     KGracz& g = s.rozgrywka.gracze[0];
     g.mozliwePremie = {"1", "22", "103", "4", "5", "6", "7"};
-    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr", "");
+    ZnajdzMozliwePremie(g, s.rozgrywka, s.ustawienia, "WeWeWe K1K2K3 L4L5L6 B7B8B9 K5K5", "odkr odkr odkr odkr zakr",
+                        "");
     EXPECT_EQ(g.mozliwePremie, (std::vector<std::string>{"73", "60", "39"}));
 }
 

@@ -53,7 +53,8 @@ TEST(PremieZKamieni, AgreesWithTheFullDetectionOnRandomHands) {
             // The same hand as the analysis has it, counted without its texts.
             const KLosowaReka surowa = SurowaReka(r.zadeklarowane, r.wolne);
             const std::vector<std::string_view> uklady(r.zadeklarowane.begin(), r.zadeklarowane.end());
-            EXPECT_EQ(ZnajdzPremieSurowejReki(typ, uklady, r.wolne, premieZKamieni), Pelna(surowa, typ, premieZKamieni));
+            EXPECT_EQ(ZnajdzPremieSurowejReki(typ, uklady, r.wolne, premieZKamieni),
+                      Pelna(surowa, typ, premieZKamieni));
             // One element at a time: its excluders still run.
             for (int e = 0; e < 64; ++e) {
                 if ((premieZKamieni >> e & 1u) == 0) continue;

@@ -75,8 +75,7 @@ TEST(Punktacja, DrawnHand) {
     w.punktyBazowe = 30;
     PoliczGulasz(r);
     EXPECT_EQ(w.gracze, (std::array<std::string, 4>{"Bob", "Ela", "Tom", "Ala"}));
-    const tabWynikPartii oczekiwane = {-999, 0, 0, 0, 0,     0, -999, 0, 0, 0,
-                                       0,    0, -999, 0, -1000, 0, 0, 0, -999, 0};
+    const tabWynikPartii oczekiwane = {-999, 0, 0, 0, 0, 0, -999, 0, 0, 0, 0, 0, -999, 0, -1000, 0, 0, 0, -999, 0};
     EXPECT_EQ(w.wyniki, oczekiwane);
     EXPECT_EQ(w.gracz, "");
     EXPECT_EQ(w.mahjong, "");
@@ -100,8 +99,8 @@ TEST(Punktacja, SelfDrawnRiichiWithADeclarer) {
     EXPECT_EQ(w.punktyBazowe, 24);
     EXPECT_EQ(w.punkty, 1);
     // B(1) = 2 x 24 = 48, B(2) = 96 from East.
-    const tabWynikPartii oczekiwane = {-999, -96, 0,  0,    -96, 96, -999, 48, 48, 192,
-                                       0,    -48, -999, 0, -48, 0,  -48, 0,  -999, -1048};
+    const tabWynikPartii oczekiwane = {-999, -96, 0,    0, -96, 96, -999, 48, 48,   192,
+                                       0,    -48, -999, 0, -48, 0,  -48,  0,  -999, -1048};
     EXPECT_EQ(w.wyniki, oczekiwane);
     EXPECT_EQ(w.gracz, "Ela");
     EXPECT_EQ(w.mahjong, "ScSc K1K2K3 L4L5L6 B7B8B9 K5K6K7");

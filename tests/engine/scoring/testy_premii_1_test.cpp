@@ -22,7 +22,9 @@ TEST(TestyPremii1, WiatryISmoki) {
         // 1 with 18 and 50; 38, 49, 55, 60, 61, 73 and 75 are left out.
         {"WeWeWe WsWsWs WwWwWw WnWnWn K1K1", O4Z, chinski, {50, 18, 1}},
         // Three wind kongs and a wind pair: 1 and 9 missed, 38 stays.
-        {"WeWeWeWe WsWsWsWs WwWwWwWw WnWn K1K1K1", "odkr odkr odkr zakr odkr", chinski,
+        {"WeWeWeWe WsWsWsWs WwWwWwWw WnWn K1K1K1",
+         "odkr odkr odkr zakr odkr",
+         chinski,
          {74, 61, 60, 57, 50, 38, 18, 17}},
         {"WeWeWeWe WsWsWsWs WwWwWwWw WnWnWnWn K1K1", O4Z, chinski, {74, 57, 50, 18, 5, 1}},
         {"WeWeWe WsWsWs WwWwWw WnWn K2K3K4", Z5, chinski, {61, 60, 56, 50, 33, 9}},
@@ -132,8 +134,8 @@ TEST(TestyPremii1, SiedemParNaLosowychRekach) {
             for (int j = 0; j < razy; ++j) tekst += k == LICZBA_RODZAJOW ? "X9" : nazwyKamieni[k];
             ile[k] += razy;
         }
-        const bool pary = ile[LICZBA_RODZAJOW] == 0 &&
-                          std::all_of(ile.begin(), ile.end(), [](int c) { return c == 0 || c == 2; });
+        const bool pary =
+            ile[LICZBA_RODZAJOW] == 0 && std::all_of(ile.begin(), ile.end(), [](int c) { return c == 0 || c == 2; });
         const std::vector<int> lista = Wykryj({tekst, Z5, chinski, {}}).premie.Lista();
         EXPECT_EQ(std::find(lista.begin(), lista.end(), 19) != lista.end(), pary) << tekst;
         osiagniete += pary;

@@ -59,33 +59,33 @@ std::vector<int> LosowaPula(std::mt19937& los) {
     std::vector<int> pula;
     const int p = static_cast<int>(los() % 3), n = static_cast<int>(1 + los() % 6);
     switch (los() % 6) {
-    case 0:
-        for (int k = 0; k < 34; ++k) pula.push_back(k);
-        break;
-    case 1:
-        for (int i = 0; i < 4; ++i) pula.push_back(p * 9 + n - 1 + i);
-        break;
-    case 2:
-        for (int q = 0; q < 3; ++q)
-            for (int i = 0; i < 3; ++i) pula.push_back(q * 9 + n - 1 + i);
-        break;
-    case 3:
-        for (int k = 27; k < 34; ++k) pula.push_back(k);
-        break;
-    case 4:
-        for (int q = 0; q < 3; ++q)
-            for (int m = 2; m <= 8; m += 2) pula.push_back(q * 9 + m - 1);
-        break;
-    default:
-        for (int k = 27; k < 34; ++k) pula.push_back(k);
-        for (int q = 0; q < 3; ++q) {
-            pula.push_back(q * 9);
-            pula.push_back(q * 9 + 8);
-            pula.push_back(q * 9 + (q + p) % 3);
-            pula.push_back(q * 9 + (q + p) % 3 + 3);
-            pula.push_back(q * 9 + (q + p) % 3 + 6);
-        }
-        break;
+        case 0:
+            for (int k = 0; k < 34; ++k) pula.push_back(k);
+            break;
+        case 1:
+            for (int i = 0; i < 4; ++i) pula.push_back(p * 9 + n - 1 + i);
+            break;
+        case 2:
+            for (int q = 0; q < 3; ++q)
+                for (int i = 0; i < 3; ++i) pula.push_back(q * 9 + n - 1 + i);
+            break;
+        case 3:
+            for (int k = 27; k < 34; ++k) pula.push_back(k);
+            break;
+        case 4:
+            for (int q = 0; q < 3; ++q)
+                for (int m = 2; m <= 8; m += 2) pula.push_back(q * 9 + m - 1);
+            break;
+        default:
+            for (int k = 27; k < 34; ++k) pula.push_back(k);
+            for (int q = 0; q < 3; ++q) {
+                pula.push_back(q * 9);
+                pula.push_back(q * 9 + 8);
+                pula.push_back(q * 9 + (q + p) % 3);
+                pula.push_back(q * 9 + (q + p) % 3 + 3);
+                pula.push_back(q * 9 + (q + p) % 3 + 6);
+            }
+            break;
     }
     return pula;
 }
@@ -96,31 +96,31 @@ std::string LosowePole(std::mt19937& los, const std::vector<int>& pula) {
     const auto rodzaj = [&] { return pula[los() % pula.size()]; };
     const auto nazwa = [](int k) { return std::string(nazwyKamieni[k]); };
     switch (los() % 8) {
-    case 0:
-    case 1:
-    case 2: {
-        const int k = rodzaj();
-        if (k < 27 && k % 9 <= 6) return nazwa(k) + nazwa(k + 1) + nazwa(k + 2);
-        return nazwa(k) + nazwa(k) + nazwa(k);
-    }
-    case 3:
-    case 4: {
-        const std::string k = nazwa(rodzaj());
-        std::string t;
-        for (int i = 0, n = static_cast<int>(2 + los() % 3); i < n; ++i) t += k;
-        return t;
-    }
-    case 5: return nazwa(rodzaj()) + nazwa(rodzaj()) + nazwa(rodzaj());
-    case 6: {
-        constexpr std::string_view znaki = "KLBSWCPcbzesnw0123456789x";
-        std::string t;
-        for (int i = 0, n = static_cast<int>(1 + los() % 9); i < n; ++i) t += znaki[los() % znaki.size()];
-        return t;
-    }
-    default: {
-        const std::string k = std::string(1, "WSK"[los() % 3]) + "xq5"[los() % 3];
-        return k + k + k;
-    }
+        case 0:
+        case 1:
+        case 2: {
+            const int k = rodzaj();
+            if (k < 27 && k % 9 <= 6) return nazwa(k) + nazwa(k + 1) + nazwa(k + 2);
+            return nazwa(k) + nazwa(k) + nazwa(k);
+        }
+        case 3:
+        case 4: {
+            const std::string k = nazwa(rodzaj());
+            std::string t;
+            for (int i = 0, n = static_cast<int>(2 + los() % 3); i < n; ++i) t += k;
+            return t;
+        }
+        case 5: return nazwa(rodzaj()) + nazwa(rodzaj()) + nazwa(rodzaj());
+        case 6: {
+            constexpr std::string_view znaki = "KLBSWCPcbzesnw0123456789x";
+            std::string t;
+            for (int i = 0, n = static_cast<int>(1 + los() % 9); i < n; ++i) t += znaki[los() % znaki.size()];
+            return t;
+        }
+        default: {
+            const std::string k = std::string(1, "WSK"[los() % 3]) + "xq5"[los() % 3];
+            return k + k + k;
+        }
     }
 }
 
@@ -150,8 +150,7 @@ TEST(CechyPremii, TestBezCechyNieOsiagaElementu) {
         for (int i = 0, n = static_cast<int>(los() % 4); i < n; ++i) premiowe += nazwyKamieni[34 + los() % 8];
         KSytuacjaWygranej s;
         for (const auto& [pole, bit] : flagi) s.*pole = los() % 3 == 0;
-        const KAnalizaReki a =
-            PrzeanalizujReke(zestaw, slowa, premiowe, "ESWNx"[los() % 5], "ESWNx"[los() % 5], s);
+        const KAnalizaReki a = PrzeanalizujReke(zestaw, slowa, premiowe, "ESWNx"[los() % 5], "ESWNx"[los() % 5], s);
         const std::uint64_t cechy = CechyReki(a);
         for (const auto czesc : {TestyPremiiOd1Do52(), TestyPremiiOd53Do106()}) {
             for (const KTestPremii& t : czesc) {

@@ -16,7 +16,8 @@ namespace {
 bool Chow(const KAnalizaReki& a, int p, int s) { return s >= 1 && s <= 7 && (a.chowyNaLiscie >> (p * 9 + s - 1) & 1u); }
 bool Pung(const KAnalizaReki& a, int p, int n) { return n >= 1 && n <= 9 && (a.pungiNaLiscie >> (p * 9 + n - 1) & 1u); }
 
-constexpr std::array<std::array<int, 3>, 6> permutacje{{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
+constexpr std::array<std::array<int, 3>, 6> permutacje{
+    {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
 constexpr std::array<std::array<int, 2>, 3> pary{{{0, 1}, {0, 2}, {1, 2}}};
 
 // How many starts s of od..doN some order of the suits (or pair of suits) reaches.
@@ -37,6 +38,7 @@ bool WJakiejsParze(const std::function<bool(int x, int y)>& wzor) {
 }
 
 // The answer of each element, pattern by pattern.
+// clang-format off
 const std::map<int, std::function<int(const KAnalizaReki&)>> wzorce = {
     {28, [](const KAnalizaReki& a) {
          if (a.naLiscieChowow < 3) return 0;
@@ -101,6 +103,7 @@ const std::map<int, std::function<int(const KAnalizaReki&)>> wzorce = {
          return razy;
      }},
 };
+// clang-format on
 
 TEST(TestyPremiiListy, KazdyStartJakWzorStartPoStarcie) {
     std::map<int, KTestPremii> testy;

@@ -40,8 +40,19 @@ TEST(WykrywaniePremii, Fu) {
         int fu;
     } const przypadki[] = {
         // Four concealed chows, seat-wind pair, self-drawn, single wait: 20 + 2 + 2 + 2.
-        {{"K2K3K4 L5L6L7 B3B4B5 K6K7K8 WsWs", Z5, riichi, {56}, "",
-          [] { KSytuacjaWygranej s; s.czyWygranaZMuru = s.czyCzekaniePojedyncze = true; return s; }(), 0, 'S'}, 26},
+        {{"K2K3K4 L5L6L7 B3B4B5 K6K7K8 WsWs",
+          Z5,
+          riichi,
+          {56},
+          "",
+          [] {
+              KSytuacjaWygranej s;
+              s.czyWygranaZMuru = s.czyCzekaniePojedyncze = true;
+              return s;
+          }(),
+          0,
+          'S'},
+         26},
         // Exposed K1 pung 4, concealed B5 kong 16, dragon pair 2, and 20.
         {{"K1K1K1 B5B5B5B5 ScSc K2K3K4 L4L5L6", "odkr zakr zakr zakr zakr", riichi, {}}, 42},
         {{"K1K1K1 B5B5B5B5 ScSc K2K3K4 L4L5L6", "odkr zakr zakr zakr zakr", japonski, {43}}, 42},
@@ -79,11 +90,13 @@ TEST(WykrywaniePremii, NieznaneWiatryNicNieDaja) {
 TEST(WykrywaniePremii, DowolnyTekstBezBledu) {
     // Texts from a peer can be anything: odd lengths, unknown kinds, missing or extra
     // words, blanks in a row. Detection reads them as pairs of characters and copes.
+    // clang-format off
     const std::vector<std::string> zestawy = {
         "", " ", "K", "K1K2K", "X9X9X9 Q1Q1 K1K2K3 L1L1L1 B2B2", "K1K2K3  L1L1L1 B2B2 ScScSc WeWe",
         "K1K2K3 L1L1L1 B2B2 ScScSc WeWe K5K5 B9B9B9", std::string(500, 'K'), "\xC5\x81\xC5\x81 K1K1K1",
         "K1K1K1K1K1K1K1K1 L2L2L2L2L2L2 B3B3B3B3B3B3 ScScScSc WeWeWeWeWe", "C1C1C1 PwPwPw K1K2K3 K4K5K6 K7K7",
     };
+    // clang-format on
     const std::vector<std::string> slowa = {"", "zakr", "odkr odkr", Z5.data(), "zakr zakr zakr zakr zakr zakr zakr x"};
     for (const auto& z : zestawy)
         for (const auto& s : slowa)
@@ -95,6 +108,7 @@ TEST(WykrywaniePremii, DowolnyTekstBezBledu) {
 
 // The hands of the element tests, under every rule set: what the result must always be.
 TEST(WykrywaniePremii, WlasnosciWyniku) {
+    // clang-format off
     const std::vector<std::pair<std::string_view, std::string_view>> rece = {
         {kurza, O4Z}, {kurza, Z5}, {"WeWeWe WsWsWs WwWwWw WnWnWn K1K1", O4Z},
         {"K2K3K4 K2K3K4 K2K3K4 K2K3K4 B5B5", Z5}, {"K2K2K2 L5L5L5 B8B8B8 ScScSc WeWe", Z5},
@@ -103,11 +117,12 @@ TEST(WykrywaniePremii, WlasnosciWyniku) {
         {"K1K9L1L9B1B9ScSbSzWeWsWwWnK1", Z5}, {"K1K4K7L2L5L8B3B6B9ScSzSbWeWn", Z5},
         {"K1K2K3 L1L2L3 K4K5K6 L4L5L6 B9B9", O4Z}, {"K5K5K5 L4L5L6 B5B6B7 K3K4K5 L5L5", O4Z},
     };
+    // clang-format on
     KSytuacjaWygranej wszystkie;
-    for (bool KSytuacjaWygranej::*pole : {&KSytuacjaWygranej::czyOstatniZMuru, &KSytuacjaWygranej::czyPoWymianie,
-                                          &KSytuacjaWygranej::czyCzekanieBrzegowe, &KSytuacjaWygranej::czyCzekaniePojedyncze,
-                                          &KSytuacjaWygranej::czyWygranaZMuru, &KSytuacjaWygranej::czyRiichi,
-                                          &KSytuacjaWygranej::czyKradziezKonga})
+    for (bool KSytuacjaWygranej::*pole :
+         {&KSytuacjaWygranej::czyOstatniZMuru, &KSytuacjaWygranej::czyPoWymianie,
+          &KSytuacjaWygranej::czyCzekanieBrzegowe, &KSytuacjaWygranej::czyCzekaniePojedyncze,
+          &KSytuacjaWygranej::czyWygranaZMuru, &KSytuacjaWygranej::czyRiichi, &KSytuacjaWygranej::czyKradziezKonga})
         wszystkie.*pole = true;
     for (const auto& [zestaw, slowa] : rece) {
         for (const TypMahjonga r : typyMahjonga) {

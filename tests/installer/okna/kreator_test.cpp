@@ -18,397 +18,397 @@ const std::vector<std::string> Panele = {"pnlKrok1", "pnlKrok2", "pnlKrok3", "pn
 
 class Nawigacja : public KreatorTest {
 protected:
-  // Which buttons show, and the one screen panel that shows.
-  std::string Widok() {
-    std::string widok = Strona().toStdString() + ":";
-    for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
-      widok += Dziecko<QWidget>(przycisk)->isVisible() ? std::string(" ") + przycisk : "";
-    int widoczne = 0;
-    for (const std::string& panel : Panele)
-      if (Dziecko<QWidget>(panel.c_str())->isVisible()) {
-        widok += " " + panel;
-        ++widoczne;
-      }
-    EXPECT_EQ(widoczne, 1) << widok;
-    return widok;
-  }
-  void Dalej() { Kliknij("btnNastepny"); }
-  void Wstecz() { Kliknij("btnPoprzedni"); }
-  void ZaznaczLicencje() { Dziecko<QCheckBox>("cbEkran2_Lic")->setChecked(true); }
+    // Which buttons show, and the one screen panel that shows.
+    std::string Widok() {
+        std::string widok = Strona().toStdString() + ":";
+        for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
+            widok += Dziecko<QWidget>(przycisk)->isVisible() ? std::string(" ") + przycisk : "";
+        int widoczne = 0;
+        for (const std::string& panel : Panele)
+            if (Dziecko<QWidget>(panel.c_str())->isVisible()) {
+                widok += " " + panel;
+                ++widoczne;
+            }
+        EXPECT_EQ(widoczne, 1) << widok;
+        return widok;
+    }
+    void Dalej() { Kliknij("btnNastepny"); }
+    void Wstecz() { Kliknij("btnPoprzedni"); }
+    void ZaznaczLicencje() { Dziecko<QCheckBox>("cbEkran2_Lic")->setChecked(true); }
 };
 
 TEST_F(Nawigacja, EkranyDalejIWstecz) {
-  okno_ = Utworz();
-  EXPECT_EQ(Widok(), "1: btnAnuluj btnNastepny pnlKrok1");
-  Dalej();
-  EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
-  ZaznaczLicencje();
-  Dalej();
-  EXPECT_EQ(Widok(), "3: btnAnuluj btnPoprzedni btnNastepny pnlKrok3");
-  Dalej();
-  EXPECT_EQ(Widok(), "5: btnAnuluj btnPoprzedni btnNastepny pnlKrok5");
-  Wstecz();
-  EXPECT_EQ(Widok(), "3: btnAnuluj btnPoprzedni btnNastepny pnlKrok3");
-  Wstecz();
-  EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
-  Wstecz();
-  EXPECT_EQ(Widok(), "1: btnAnuluj btnNastepny pnlKrok1");
-  EXPECT_FALSE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
-  Dalej();
-  Dalej();
-  Dalej();
-  // Screen 6 works as soon as it is shown: look at it while it lets events run.
-  std::string wTrakcie;
-  QTimer::singleShot(0, [&] {
-    wTrakcie = Strona().toStdString();
-    for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
-      wTrakcie += Dziecko<QWidget>(przycisk)->isEnabled() ? std::string(" ") + przycisk : "";
-  });
-  Dalej();
-  EXPECT_EQ(wTrakcie, "6") << "no button works during the installation";
-  EXPECT_EQ(Widok(), "7: btnNastepny pnlKrok7");
-  EXPECT_EQ(powloka_.zakonczenia, 0);
+    okno_ = Utworz();
+    EXPECT_EQ(Widok(), "1: btnAnuluj btnNastepny pnlKrok1");
+    Dalej();
+    EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
+    ZaznaczLicencje();
+    Dalej();
+    EXPECT_EQ(Widok(), "3: btnAnuluj btnPoprzedni btnNastepny pnlKrok3");
+    Dalej();
+    EXPECT_EQ(Widok(), "5: btnAnuluj btnPoprzedni btnNastepny pnlKrok5");
+    Wstecz();
+    EXPECT_EQ(Widok(), "3: btnAnuluj btnPoprzedni btnNastepny pnlKrok3");
+    Wstecz();
+    EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
+    Wstecz();
+    EXPECT_EQ(Widok(), "1: btnAnuluj btnNastepny pnlKrok1");
+    EXPECT_FALSE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
+    Dalej();
+    Dalej();
+    Dalej();
+    // Screen 6 works as soon as it is shown: look at it while it lets events run.
+    std::string wTrakcie;
+    QTimer::singleShot(0, [&] {
+        wTrakcie = Strona().toStdString();
+        for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
+            wTrakcie += Dziecko<QWidget>(przycisk)->isEnabled() ? std::string(" ") + przycisk : "";
+    });
+    Dalej();
+    EXPECT_EQ(wTrakcie, "6") << "no button works during the installation";
+    EXPECT_EQ(Widok(), "7: btnNastepny pnlKrok7");
+    EXPECT_EQ(powloka_.zakonczenia, 0);
 }
 
 TEST_F(Nawigacja, LicencjaMusiBycZaakceptowana) {
-  okno_ = Utworz();
-  Dalej();
-  Odpowiedzi odpowiedzi;
-  odpowiedzi.Przycisk(1);
-  Dalej();
-  EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
-  EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->KomunikatLic});
-  EXPECT_FALSE(okno_->KomunikatLic.isEmpty());
-  ZaznaczLicencje();
-  Dalej();
-  EXPECT_EQ(Strona(), "3");
+    okno_ = Utworz();
+    Dalej();
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Przycisk(1);
+    Dalej();
+    EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->KomunikatLic});
+    EXPECT_FALSE(okno_->KomunikatLic.isEmpty());
+    ZaznaczLicencje();
+    Dalej();
+    EXPECT_EQ(Strona(), "3");
 }
 
 TEST_F(Nawigacja, PodsumowanieDlaCzterechUstawienIkon) {
-  const struct {
-    bool pulpit, menu;
-    const char* wiersz;
-  } przypadki[] = {{true, true, "Ikona na pulpicie i w menu Start"},
-                   {false, true, "Ikona w menu Start"},
-                   {true, false, "Ikona na pulpicie"},
-                   {false, false, nullptr}};
-  okno_ = Utworz();
-  Dalej();
-  ZaznaczLicencje();
-  Dalej();
-  const QString folderGry = QString::fromStdString((dane_ / "Vendrasi/Quorvane").string());
-  for (const auto& p : przypadki) {
-    Dziecko<QCheckBox>("cbEkran3_1")->setChecked(p.pulpit);
-    Dziecko<QCheckBox>("cbEkran3_2")->setChecked(p.menu);
-    Dalej();
-    ASSERT_EQ(Strona(), "5");
-    QStringList oczekiwane = {"Gra: Quorvane", " "};
-    if (p.wiersz) oczekiwane << p.wiersz;
-    oczekiwane << "Folder gry: " + folderGry;
-    EXPECT_EQ(Dziecko<QPlainTextEdit>("memoEkran5_1")->toPlainText().split(QChar(10)), oczekiwane);
-    EXPECT_EQ(okno_->SkrotNaPulpicie, p.pulpit);
-    EXPECT_EQ(okno_->SkrotWMenuStart, p.menu);
-    Wstecz();
-    EXPECT_EQ(Dziecko<QCheckBox>("cbEkran3_1")->isChecked(), p.pulpit) << "the boxes as the user left them";
-  }
-}
-
-TEST_F(Nawigacja, TekstyCzytaneNaNowoNaKazdymEkranie) {
-  okno_ = Utworz();
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran1_1")->text(), "Instalacja gry Quorvane");
-  UstawKlucz("lblEkran1_1", "Pierwszy<br>wiersz");
-  UstawKlucz("cbEkran2_lic", "Zgoda & akceptacja");
-  UstawKlucz("lblEkran3_4", "");
-  Dalej();
-  Wstecz();
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran1_1")->text(), "Pierwszy\nwiersz");
-  EXPECT_EQ(Dziecko<QCheckBox>("cbEkran2_Lic")->text(), "Zgoda && akceptacja") << "no mnemonic";
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran3_4")->text(), "");
-  fs::remove(inst_ / "lang_qv.ini");
-  Dalej();
-  EXPECT_EQ(Strona(), "2") << "the window works without its texts";
-  EXPECT_EQ(Dziecko<QCheckBox>("cbEkran2_Lic")->text(), "");
-}
-
-class Miejsce : public Nawigacja {
-protected:
-  void DoEkranu3() {
+    const struct {
+        bool pulpit, menu;
+        const char* wiersz;
+    } przypadki[] = {{true, true, "Ikona na pulpicie i w menu Start"},
+                     {false, true, "Ikona w menu Start"},
+                     {true, false, "Ikona na pulpicie"},
+                     {false, false, nullptr}};
     okno_ = Utworz();
     Dalej();
     ZaznaczLicencje();
     Dalej();
-    ASSERT_EQ(Strona(), "3");
-  }
+    const QString folderGry = QString::fromStdString((dane_ / "Vendrasi/Quorvane").string());
+    for (const auto& p : przypadki) {
+        Dziecko<QCheckBox>("cbEkran3_1")->setChecked(p.pulpit);
+        Dziecko<QCheckBox>("cbEkran3_2")->setChecked(p.menu);
+        Dalej();
+        ASSERT_EQ(Strona(), "5");
+        QStringList oczekiwane = {"Gra: Quorvane", " "};
+        if (p.wiersz) oczekiwane << p.wiersz;
+        oczekiwane << "Folder gry: " + folderGry;
+        EXPECT_EQ(Dziecko<QPlainTextEdit>("memoEkran5_1")->toPlainText().split(QChar(10)), oczekiwane);
+        EXPECT_EQ(okno_->SkrotNaPulpicie, p.pulpit);
+        EXPECT_EQ(okno_->SkrotWMenuStart, p.menu);
+        Wstecz();
+        EXPECT_EQ(Dziecko<QCheckBox>("cbEkran3_1")->isChecked(), p.pulpit) << "the boxes as the user left them";
+    }
+}
+
+TEST_F(Nawigacja, TekstyCzytaneNaNowoNaKazdymEkranie) {
+    okno_ = Utworz();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran1_1")->text(), "Instalacja gry Quorvane");
+    UstawKlucz("lblEkran1_1", "Pierwszy<br>wiersz");
+    UstawKlucz("cbEkran2_lic", "Zgoda & akceptacja");
+    UstawKlucz("lblEkran3_4", "");
+    Dalej();
+    Wstecz();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran1_1")->text(), "Pierwszy\nwiersz");
+    EXPECT_EQ(Dziecko<QCheckBox>("cbEkran2_Lic")->text(), "Zgoda && akceptacja") << "no mnemonic";
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_4")->text(), "");
+    fs::remove(inst_ / "lang_qv.ini");
+    Dalej();
+    EXPECT_EQ(Strona(), "2") << "the window works without its texts";
+    EXPECT_EQ(Dziecko<QCheckBox>("cbEkran2_Lic")->text(), "");
+}
+
+class Miejsce : public Nawigacja {
+protected:
+    void DoEkranu3() {
+        okno_ = Utworz();
+        Dalej();
+        ZaznaczLicencje();
+        Dalej();
+        ASSERT_EQ(Strona(), "3");
+    }
 };
 
 TEST_F(Miejsce, MegabajtyNaEtykietach) {
-  fs::remove(inst_ / "qv.cab");
-  Zapisz(inst_ / "control.bk_", std::string(1048575, 'p'));
-  wolne_ = 5ull << 30;
-  DoEkranu3();
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  0 MB");
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  5120 MB");
-  Zapisz(inst_ / "control.bk_", std::string(1048576, 'p'));
-  Wstecz();
-  Dalej();
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  1 MB");
-  EXPECT_FALSE(fs::exists(inst_ / "qv.cab")) << "sizing a missing archive makes none";
+    fs::remove(inst_ / "qv.cab");
+    Zapisz(inst_ / "control.bk_", std::string(1048575, 'p'));
+    wolne_ = 5ull << 30;
+    DoEkranu3();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  0 MB");
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  5120 MB");
+    Zapisz(inst_ / "control.bk_", std::string(1048576, 'p'));
+    Wstecz();
+    Dalej();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  1 MB");
+    EXPECT_FALSE(fs::exists(inst_ / "qv.cab")) << "sizing a missing archive makes none";
 }
 
 TEST_F(Miejsce, WolneRowneWystarczaOJedenMBMniejNie) {
-  Zapisz(inst_ / "control.bk_", std::string(10 * 1048576 + 900000, 'p'));  // 10.9 MB with the archive
-  fs::remove(inst_ / "qv.cab");
-  wolne_ = 10 * 1048576 + 100000;  // 10.1 MB: both 10 in whole MB
-  DoEkranu3();
-  Dalej();
-  EXPECT_EQ(Strona(), "5");
-  Wstecz();
-  wolne_ = 9 * 1048576;
-  Odpowiedzi odpowiedzi;
-  odpowiedzi.Przycisk(1);
-  Dalej();
-  EXPECT_EQ(Strona(), "3");
-  EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat5});
-}
-
-TEST_F(Miejsce, RozpakowaneArchiwumLiczySie) {
-  // 3 MB of zeros pack into a few kB; the disk has 2 MB.
-  ZbudujZip(inst_ / "qv.cab", {{"dane/duzy.bin", std::string(3 * 1048576, '\0'), std::nullopt}});
-  ASSERT_LT(fs::file_size(inst_ / "qv.cab"), 1048576u);
-  wolne_ = 2 * 1048576;
-  DoEkranu3();
-  EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  3 MB");
-  Odpowiedzi odpowiedzi;
-  odpowiedzi.Przycisk(1);
-  Dalej();
-  EXPECT_EQ(Strona(), "3");
-  EXPECT_EQ(odpowiedzi.teksty.size(), 1u);
-}
-
-TEST_F(Miejsce, NiepustyFolderGryPyta) {
-  const fs::path gra = dane_ / "Vendrasi/Quorvane";
-  fs::create_directories(gra);
-  DoEkranu3();
-  Dalej();
-  EXPECT_EQ(Strona(), "5") << "an empty folder asks nothing";
-  Wstecz();
-  for (const char* plik : {"stary.txt", ".ukryty"}) {
-    fs::remove_all(gra);
-    fs::create_directories(gra);
-    Zapisz(gra / plik, "x");
+    Zapisz(inst_ / "control.bk_", std::string(10 * 1048576 + 900000, 'p'));  // 10.9 MB with the archive
+    fs::remove(inst_ / "qv.cab");
+    wolne_ = 10 * 1048576 + 100000;  // 10.1 MB: both 10 in whole MB
+    DoEkranu3();
+    Dalej();
+    EXPECT_EQ(Strona(), "5");
+    Wstecz();
+    wolne_ = 9 * 1048576;
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(1);
     Dalej();
-    EXPECT_EQ(Strona(), "3") << plik;
-    odpowiedzi.Przycisk(2);
+    EXPECT_EQ(Strona(), "3");
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat5});
+}
+
+TEST_F(Miejsce, RozpakowaneArchiwumLiczySie) {
+    // 3 MB of zeros pack into a few kB; the disk has 2 MB.
+    ZbudujZip(inst_ / "qv.cab", {{"dane/duzy.bin", std::string(3 * 1048576, '\0'), std::nullopt}});
+    ASSERT_LT(fs::file_size(inst_ / "qv.cab"), 1048576u);
+    wolne_ = 2 * 1048576;
+    DoEkranu3();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  3 MB");
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Przycisk(1);
     Dalej();
-    EXPECT_EQ(Strona(), "5") << plik;
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat8));
+    EXPECT_EQ(Strona(), "3");
+    EXPECT_EQ(odpowiedzi.teksty.size(), 1u);
+}
+
+TEST_F(Miejsce, NiepustyFolderGryPyta) {
+    const fs::path gra = dane_ / "Vendrasi/Quorvane";
+    fs::create_directories(gra);
+    DoEkranu3();
+    Dalej();
+    EXPECT_EQ(Strona(), "5") << "an empty folder asks nothing";
     Wstecz();
-  }
+    for (const char* plik : {"stary.txt", ".ukryty"}) {
+        fs::remove_all(gra);
+        fs::create_directories(gra);
+        Zapisz(gra / plik, "x");
+        Odpowiedzi odpowiedzi;
+        odpowiedzi.Przycisk(1);
+        Dalej();
+        EXPECT_EQ(Strona(), "3") << plik;
+        odpowiedzi.Przycisk(2);
+        Dalej();
+        EXPECT_EQ(Strona(), "5") << plik;
+        EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat8));
+        Wstecz();
+    }
 }
 
 class Koniec : public Nawigacja {
 protected:
-  void DoEkranu7() {
+    void DoEkranu7() {
+        okno_ = Utworz();
+        Dalej();
+        ZaznaczLicencje();
+        Dalej();
+        Dalej();
+        Dalej();
+        ASSERT_EQ(Strona(), "7");
+    }
+    QString FolderGry() const { return QString::fromStdString((dane_ / "Vendrasi/Quorvane").string()); }
+};
+
+TEST_F(Koniec, AnulujPytaIKonczyBezUruchamiania) {
+    okno_ = Utworz();
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Przycisk(1);
+    Kliknij("btnAnuluj");
+    EXPECT_EQ(powloka_.zakonczenia, 0) << "the first button stays";
+    EXPECT_TRUE(okno_->isVisible());
+    odpowiedzi.Escape();
+    Kliknij("btnAnuluj");
+    EXPECT_EQ(powloka_.zakonczenia, 1);
+    EXPECT_TRUE(powloka_.uruchomienia.empty());
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat4));
+}
+
+TEST_F(Koniec, ZakonczBezUruchomieniaGry) {
+    DoEkranu7();
+    Dziecko<QCheckBox>("cbEkran7_1")->setChecked(false);
+    Dalej();
+    EXPECT_EQ(powloka_.zakonczenia, 1);
+    EXPECT_TRUE(powloka_.uruchomienia.empty());
+}
+
+TEST_F(Koniec, ZakonczUruchamiaGreRaz) {
+    DoEkranu7();
+    EXPECT_TRUE(Dziecko<QCheckBox>("cbEkran7_1")->isChecked());
+    Dalej();
+    okno_->close();  // the end closes the window; the close must not start the game again
+    EXPECT_EQ(powloka_.uruchomienia,
+              std::vector<QString>{FolderGry() + "/Quorvane | " + FolderGry() + "/ | " + FolderGry() + "/"});
+    EXPECT_EQ(powloka_.zakonczenia, 1);
+    EXPECT_TRUE(fs::is_regular_file(dane_ / "Vendrasi/Quorvane/Quorvane"));
+    EXPECT_EQ(Czytaj(dane_ / "Vendrasi/Quorvane/help/index.html"), "<html>pomoc</html>");
+    EXPECT_TRUE(fs::exists(pulpit_ / "Quorvane.desktop"));
+    EXPECT_TRUE(fs::exists(dane_ / "applications/Vendrasi/Quorvane/Quorvane.desktop"));
+}
+
+TEST_F(Koniec, ZamkniecieOknaNaEkranie7UruchamiaGre) {
+    DoEkranu7();
+    okno_->close();
+    EXPECT_EQ(powloka_.uruchomienia.size(), 1u);
+    EXPECT_EQ(powloka_.zakonczenia, 1);
+}
+
+TEST_F(Koniec, KrzyzykKonczyOdRazu) {
+    DoEkranu7();
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Przycisk(2);
+    Kliknij("imgClose");
+    EXPECT_EQ(powloka_.zakonczenia, 1);
+    EXPECT_TRUE(powloka_.uruchomienia.empty()) << "no close query, nothing started";
+}
+
+TEST_F(Koniec, BezIkonTylkoSkrotGrupy) {
     okno_ = Utworz();
     Dalej();
+    ZaznaczLicencje();
+    Dalej();
+    Dziecko<QCheckBox>("cbEkran3_1")->setChecked(false);
+    Dziecko<QCheckBox>("cbEkran3_2")->setChecked(false);
+    Dalej();
+    Dalej();
+    ASSERT_EQ(Strona(), "7");
+    EXPECT_FALSE(fs::exists(pulpit_ / "Quorvane.desktop"));
+    EXPECT_FALSE(fs::exists(dane_ / "applications/Quorvane.desktop"));
+    EXPECT_TRUE(fs::exists(dane_ / "applications/Vendrasi/Quorvane/Quorvane.desktop"));
+}
+
+TEST_F(Koniec, BladInstalacjiZostawiaEkran6) {
+    Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");
+    okno_ = Utworz();
+    Dalej();
+    ZaznaczLicencje();
+    Dalej();
+    Dalej();
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Przycisk(1);
+    Dalej();
+    EXPECT_EQ(Strona(), "6");
+    ASSERT_EQ(odpowiedzi.teksty.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.teksty[0].contains("qv.cab")) << odpowiedzi.teksty[0].toStdString();
+    for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
+        EXPECT_FALSE(Dziecko<QWidget>(przycisk)->isEnabled()) << przycisk;
+    odpowiedzi.Przycisk(2);
+    Kliknij("imgClose");
+    EXPECT_EQ(powloka_.zakonczenia, 1);
+}
+
+TEST_F(Koniec, AdministratorNiczegoNieUruchamia) {
+    UstawieniaKreatora u = Ustawienia();
+    u.administrator = true;
+    okno_ = std::make_unique<TfrmInstalator>(u);
+    okno_->show();
+    QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(200, 150));  // the brand's link zone
+    Dalej();
+    Kliknij("btnPokazUmowe");
     ZaznaczLicencje();
     Dalej();
     Dalej();
     Dalej();
     ASSERT_EQ(Strona(), "7");
-  }
-  QString FolderGry() const { return QString::fromStdString((dane_ / "Vendrasi/Quorvane").string()); }
-};
-
-TEST_F(Koniec, AnulujPytaIKonczyBezUruchamiania) {
-  okno_ = Utworz();
-  Odpowiedzi odpowiedzi;
-  odpowiedzi.Przycisk(1);
-  Kliknij("btnAnuluj");
-  EXPECT_EQ(powloka_.zakonczenia, 0) << "the first button stays";
-  EXPECT_TRUE(okno_->isVisible());
-  odpowiedzi.Escape();
-  Kliknij("btnAnuluj");
-  EXPECT_EQ(powloka_.zakonczenia, 1);
-  EXPECT_TRUE(powloka_.uruchomienia.empty());
-  EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat4));
-}
-
-TEST_F(Koniec, ZakonczBezUruchomieniaGry) {
-  DoEkranu7();
-  Dziecko<QCheckBox>("cbEkran7_1")->setChecked(false);
-  Dalej();
-  EXPECT_EQ(powloka_.zakonczenia, 1);
-  EXPECT_TRUE(powloka_.uruchomienia.empty());
-}
-
-TEST_F(Koniec, ZakonczUruchamiaGreRaz) {
-  DoEkranu7();
-  EXPECT_TRUE(Dziecko<QCheckBox>("cbEkran7_1")->isChecked());
-  Dalej();
-  okno_->close();  // the end closes the window; the close must not start the game again
-  EXPECT_EQ(powloka_.uruchomienia,
-            std::vector<QString>{FolderGry() + "/Quorvane | " + FolderGry() + "/ | " + FolderGry() + "/"});
-  EXPECT_EQ(powloka_.zakonczenia, 1);
-  EXPECT_TRUE(fs::is_regular_file(dane_ / "Vendrasi/Quorvane/Quorvane"));
-  EXPECT_EQ(Czytaj(dane_ / "Vendrasi/Quorvane/help/index.html"), "<html>pomoc</html>");
-  EXPECT_TRUE(fs::exists(pulpit_ / "Quorvane.desktop"));
-  EXPECT_TRUE(fs::exists(dane_ / "applications/Vendrasi/Quorvane/Quorvane.desktop"));
-}
-
-TEST_F(Koniec, ZamkniecieOknaNaEkranie7UruchamiaGre) {
-  DoEkranu7();
-  okno_->close();
-  EXPECT_EQ(powloka_.uruchomienia.size(), 1u);
-  EXPECT_EQ(powloka_.zakonczenia, 1);
-}
-
-TEST_F(Koniec, KrzyzykKonczyOdRazu) {
-  DoEkranu7();
-  Odpowiedzi odpowiedzi;
-  odpowiedzi.Przycisk(2);
-  Kliknij("imgClose");
-  EXPECT_EQ(powloka_.zakonczenia, 1);
-  EXPECT_TRUE(powloka_.uruchomienia.empty()) << "no close query, nothing started";
-}
-
-TEST_F(Koniec, BezIkonTylkoSkrotGrupy) {
-  okno_ = Utworz();
-  Dalej();
-  ZaznaczLicencje();
-  Dalej();
-  Dziecko<QCheckBox>("cbEkran3_1")->setChecked(false);
-  Dziecko<QCheckBox>("cbEkran3_2")->setChecked(false);
-  Dalej();
-  Dalej();
-  ASSERT_EQ(Strona(), "7");
-  EXPECT_FALSE(fs::exists(pulpit_ / "Quorvane.desktop"));
-  EXPECT_FALSE(fs::exists(dane_ / "applications/Quorvane.desktop"));
-  EXPECT_TRUE(fs::exists(dane_ / "applications/Vendrasi/Quorvane/Quorvane.desktop"));
-}
-
-TEST_F(Koniec, BladInstalacjiZostawiaEkran6) {
-  Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");
-  okno_ = Utworz();
-  Dalej();
-  ZaznaczLicencje();
-  Dalej();
-  Dalej();
-  Odpowiedzi odpowiedzi;
-  odpowiedzi.Przycisk(1);
-  Dalej();
-  EXPECT_EQ(Strona(), "6");
-  ASSERT_EQ(odpowiedzi.teksty.size(), 1u);
-  EXPECT_TRUE(odpowiedzi.teksty[0].contains("qv.cab")) << odpowiedzi.teksty[0].toStdString();
-  for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
-    EXPECT_FALSE(Dziecko<QWidget>(przycisk)->isEnabled()) << przycisk;
-  odpowiedzi.Przycisk(2);
-  Kliknij("imgClose");
-  EXPECT_EQ(powloka_.zakonczenia, 1);
-}
-
-TEST_F(Koniec, AdministratorNiczegoNieUruchamia) {
-  UstawieniaKreatora u = Ustawienia();
-  u.administrator = true;
-  okno_ = std::make_unique<TfrmInstalator>(u);
-  okno_->show();
-  QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(200, 150));  // the brand's link zone
-  Dalej();
-  Kliknij("btnPokazUmowe");
-  ZaznaczLicencje();
-  Dalej();
-  Dalej();
-  Dalej();
-  ASSERT_EQ(Strona(), "7");
-  EXPECT_FALSE(Dziecko<QCheckBox>("cbEkran7_1")->isChecked());
-  EXPECT_FALSE(Dziecko<QCheckBox>("cbEkran7_1")->isEnabled());
-  Dalej();
-  EXPECT_TRUE(powloka_.uruchomienia.empty());
-  EXPECT_TRUE(powloka_.adresy.empty());
-  EXPECT_TRUE(powloka_.pliki.empty());
+    EXPECT_FALSE(Dziecko<QCheckBox>("cbEkran7_1")->isChecked());
+    EXPECT_FALSE(Dziecko<QCheckBox>("cbEkran7_1")->isEnabled());
+    Dalej();
+    EXPECT_TRUE(powloka_.uruchomienia.empty());
+    EXPECT_TRUE(powloka_.adresy.empty());
+    EXPECT_TRUE(powloka_.pliki.empty());
 }
 
 TEST_F(Nawigacja, OdnosnikiSkoryIMarek) {
-  okno_ = Utworz();
-  QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(100, 110));
-  QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(300, 650));
-  QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(200, 300));  // the quiet zone
-  ASSERT_EQ(powloka_.adresy.size(), 2u);
-  EXPECT_EQ(powloka_.adresy[0], "www.vendrasi.example");
-  EXPECT_TRUE(powloka_.adresy[1].endsWith("rodz/instalator-vdonline"));
-  Kliknij("btnInneProgramzy");
-  EXPECT_TRUE(powloka_.adresy.back().endsWith("rodz/instalator-mahjong"));
+    okno_ = Utworz();
+    QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(100, 110));
+    QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(300, 650));
+    QTest::mouseClick(okno_.get(), Qt::LeftButton, {}, QPoint(200, 300));  // the quiet zone
+    ASSERT_EQ(powloka_.adresy.size(), 2u);
+    EXPECT_EQ(powloka_.adresy[0], "www.vendrasi.example");
+    EXPECT_TRUE(powloka_.adresy[1].endsWith("rodz/instalator-vdonline"));
+    Kliknij("btnInneProgramzy");
+    EXPECT_TRUE(powloka_.adresy.back().endsWith("rodz/instalator-mahjong"));
 
-  QWidget* panel = Dziecko<QWidget>("pnlQN");
-  QEnterEvent wejscie(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QApplication::sendEvent(panel, &wejscie);
-  EXPECT_TRUE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
-  EXPECT_TRUE(Dziecko<QWidget>("imgQNNad")->isVisible());
-  EXPECT_FALSE(Dziecko<QWidget>("imgQNPod")->isVisible());
-  EXPECT_TRUE(Dziecko<QTextBrowser>("HTMLViewer")->toPlainText().contains("Dla dzieci"));
-  const std::size_t przed = powloka_.adresy.size();
-  Kliknij("imgQNNad");
-  EXPECT_EQ(powloka_.adresy.size(), przed + 1);
-  QEvent wyjscie(QEvent::Leave);
-  QApplication::sendEvent(panel, &wyjscie);
-  EXPECT_FALSE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
-  EXPECT_TRUE(Dziecko<QWidget>("imgQNPod")->isVisible());
+    QWidget* panel = Dziecko<QWidget>("pnlQN");
+    QEnterEvent wejscie(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(panel, &wejscie);
+    EXPECT_TRUE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
+    EXPECT_TRUE(Dziecko<QWidget>("imgQNNad")->isVisible());
+    EXPECT_FALSE(Dziecko<QWidget>("imgQNPod")->isVisible());
+    EXPECT_TRUE(Dziecko<QTextBrowser>("HTMLViewer")->toPlainText().contains("Dla dzieci"));
+    const std::size_t przed = powloka_.adresy.size();
+    Kliknij("imgQNNad");
+    EXPECT_EQ(powloka_.adresy.size(), przed + 1);
+    QEvent wyjscie(QEvent::Leave);
+    QApplication::sendEvent(panel, &wyjscie);
+    EXPECT_FALSE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
+    EXPECT_TRUE(Dziecko<QWidget>("imgQNPod")->isVisible());
 
-  Dalej();
-  Kliknij("btnPokazUmowe");
-  EXPECT_EQ(powloka_.pliki, std::vector<QString>{QString::fromStdString((inst_ / "index_lic.html").string())});
-  EXPECT_TRUE(Dziecko<QTextBrowser>("HTMLLicencja")->toPlainText().contains("Umowa licencyjna"));
+    Dalej();
+    Kliknij("btnPokazUmowe");
+    EXPECT_EQ(powloka_.pliki, std::vector<QString>{QString::fromStdString((inst_ / "index_lic.html").string())});
+    EXPECT_TRUE(Dziecko<QTextBrowser>("HTMLLicencja")->toPlainText().contains("Umowa licencyjna"));
 }
 
 TEST_F(Nawigacja, KsztaltOknaToSkoraIKontrolki) {
-  okno_ = Utworz();
-  const QRegion maska = okno_->mask();
-  const QImage skora = WczytajSkore(QString::fromStdString(inst_.string()));
-  for (const char* kontrolka : {"pnlKrok1", "btnNastepny", "imgClose", "pnlVD", "SCPanel1"})
-    EXPECT_TRUE(maska.contains(Dziecko<QWidget>(kontrolka)->geometry())) << kontrolka;
-  // Transparent skin outside every control lets presses through; opaque skin takes them.
-  int przezroczyste = 0;
-  for (int y = 0; y < skora.height(); y += 7)
-    for (int x = 0; x < skora.width(); x += 7) {
-      if (okno_->childAt(x, y)) continue;
-      const bool widoczny = qAlpha(skora.pixel(x, y)) > 0;
-      EXPECT_EQ(maska.contains(QPoint(x, y)), widoczny) << x << "," << y;
-      przezroczyste += widoczny ? 0 : 1;
-    }
-  EXPECT_GT(przezroczyste, 0) << "the skin has a shape";
+    okno_ = Utworz();
+    const QRegion maska = okno_->mask();
+    const QImage skora = WczytajSkore(QString::fromStdString(inst_.string()));
+    for (const char* kontrolka : {"pnlKrok1", "btnNastepny", "imgClose", "pnlVD", "SCPanel1"})
+        EXPECT_TRUE(maska.contains(Dziecko<QWidget>(kontrolka)->geometry())) << kontrolka;
+    // Transparent skin outside every control lets presses through; opaque skin takes them.
+    int przezroczyste = 0;
+    for (int y = 0; y < skora.height(); y += 7)
+        for (int x = 0; x < skora.width(); x += 7) {
+            if (okno_->childAt(x, y)) continue;
+            const bool widoczny = qAlpha(skora.pixel(x, y)) > 0;
+            EXPECT_EQ(maska.contains(QPoint(x, y)), widoczny) << x << "," << y;
+            przezroczyste += widoczny ? 0 : 1;
+        }
+    EXPECT_GT(przezroczyste, 0) << "the skin has a shape";
 }
 
 TEST_F(Nawigacja, PrzeciaganieZaSkore) {
-  okno_ = Utworz();
-  // The offscreen platform cannot move a window itself, so the window follows the pointer.
-  QTest::mousePress(okno_.get(), Qt::LeftButton, {}, QPoint(50, 50));
-  QMouseEvent ruch(QEvent::MouseMove, QPointF(80, 70), okno_->mapToGlobal(QPointF(80, 70)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(okno_.get(), &ruch);
-  QTest::mouseRelease(okno_.get(), Qt::LeftButton, {}, QPoint(80, 70));
-  const QPoint przed = okno_->pos();
-  EXPECT_EQ(przed, ruch.globalPosition().toPoint() - QPoint(50, 50)) << "the pressed point stays under the pointer";
-  EXPECT_TRUE(powloka_.adresy.empty());
-  // A press in the quiet zone moves nothing.
-  QTest::mousePress(okno_.get(), Qt::LeftButton, {}, QPoint(200, 300));
-  QMouseEvent ruch2(QEvent::MouseMove, QPointF(260, 330), okno_->mapToGlobal(QPointF(260, 330)), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(okno_.get(), &ruch2);
-  EXPECT_EQ(okno_->pos(), przed);
+    okno_ = Utworz();
+    // The offscreen platform cannot move a window itself, so the window follows the pointer.
+    QTest::mousePress(okno_.get(), Qt::LeftButton, {}, QPoint(50, 50));
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(80, 70), okno_->mapToGlobal(QPointF(80, 70)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(okno_.get(), &ruch);
+    QTest::mouseRelease(okno_.get(), Qt::LeftButton, {}, QPoint(80, 70));
+    const QPoint przed = okno_->pos();
+    EXPECT_EQ(przed, ruch.globalPosition().toPoint() - QPoint(50, 50)) << "the pressed point stays under the pointer";
+    EXPECT_TRUE(powloka_.adresy.empty());
+    // A press in the quiet zone moves nothing.
+    QTest::mousePress(okno_.get(), Qt::LeftButton, {}, QPoint(200, 300));
+    QMouseEvent ruch2(QEvent::MouseMove, QPointF(260, 330), okno_->mapToGlobal(QPointF(260, 330)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(okno_.get(), &ruch2);
+    EXPECT_EQ(okno_->pos(), przed);
 }
 
 TEST_F(KreatorTest, BrakObrazuKonczyPrzygotowanie) {
-  fs::remove(inst_ / "Resource/prz_vd1.jpg");
-  try {
-    TfrmInstalator okno(Ustawienia());
-    FAIL() << "the wizard was made without its picture";
-  } catch (const BrakObrazu& blad) {
-    EXPECT_NE(std::string(blad.what()).find("prz_vd1.jpg"), std::string::npos) << blad.what();
-  }
-  Zapisz(inst_ / "Resource/tlo.bmp", "BM krotki");
-  EXPECT_THROW(TfrmInstalator okno(Ustawienia()), BrakObrazu);
+    fs::remove(inst_ / "Resource/prz_vd1.jpg");
+    try {
+        TfrmInstalator okno(Ustawienia());
+        FAIL() << "the wizard was made without its picture";
+    } catch (const BrakObrazu& blad) {
+        EXPECT_NE(std::string(blad.what()).find("prz_vd1.jpg"), std::string::npos) << blad.what();
+    }
+    Zapisz(inst_ / "Resource/tlo.bmp", "BM krotki");
+    EXPECT_THROW(TfrmInstalator okno(Ustawienia()), BrakObrazu);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikacja(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  ZaladujCzcionki();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    ZaladujCzcionki();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

@@ -46,6 +46,6 @@ struct KParaKluczy {
     KluczPubliczny publiczny;
     std::array<std::uint8_t, 64> prywatny;
     KParaKluczy();
-    std::string Podpisz(const std::string& dane) const; // hexadecimal
+    std::string Podpisz(const std::string& dane) const;  // hexadecimal
     std::string PublicznyHex() const;
 };

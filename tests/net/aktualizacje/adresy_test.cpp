@@ -3,8 +3,7 @@
 
 #include "uslugi/AdresyUslug.h"
 
-TEST(AdresyUslug, SciezkiIZapytaniaUslug)
-{
+TEST(AdresyUslug, SciezkiIZapytaniaUslug) {
     KAdresyUslug u;
     u.komunikaty = "news.example";
     u.stronaKomunikatow = "www.example:8443";
@@ -20,8 +19,7 @@ TEST(AdresyUslug, SciezkiIZapytaniaUslug)
               "https://upd.example/usage/komunikacja/bk-online/?wer=1.0.2.0&rodz=QV_FREE&typ=QV_FREE&task=3");
 }
 
-TEST(AdresyUslug, WartosciChatuSaKodowane)
-{
+TEST(AdresyUslug, WartosciChatuSaKodowane) {
     KAdresyUslug u;
     u.chat = "127.0.0.1:8080";
     const struct {
@@ -43,8 +41,7 @@ TEST(AdresyUslug, WartosciChatuSaKodowane)
             << p.login;
 }
 
-TEST(AdresyUslug, BezUstawieniaAlboZObcymSchematemNieMaAdresu)
-{
+TEST(AdresyUslug, BezUstawieniaAlboZObcymSchematemNieMaAdresu) {
     for (const char* ustawienie : {"", "   ", "ftp://host", "file:///etc/passwd", "http://", "javascript:alert(1)"}) {
         KAdresyUslug u;
         u.komunikaty = u.stronaKomunikatow = u.chat = u.aktualizacje = ustawienie;

@@ -20,8 +20,7 @@ const std::string nowyProgram = "#!/bin/sh\necho nowy\n";
 
 class Aktualizacja : public TestUslug {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TestUslug::SetUp();
         program_ = folderProgramu_ / "Quorvane";
         Zapisz(program_, staryProgram);
@@ -37,14 +36,12 @@ protected:
         SrodowiskoAktualizacji().czasZastoju = std::chrono::seconds(3);
         UstawUsluge("Aktualizacje", KSerwerTestowy::Adres(Przedrostek()));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         SrodowiskoAktualizacji() = poprzednie_;
         TestUslug::TearDown();
     }
 
-    static std::string ZbudowaneArchiwum(const std::vector<WpisZip>& wpisy)
-    {
+    static std::string ZbudowaneArchiwum(const std::vector<WpisZip>& wpisy) {
         const fs::path plik = fs::temp_directory_path() / ("quorvane-archiwum-" + std::to_string(getpid()) + ".zip");
         ZbudujZip(plik, wpisy);
         std::string dane = Czytaj(plik);
@@ -53,20 +50,18 @@ protected:
     }
 
     // Serves the version reply offering 1.0.3.0 with the archive at "<prefix>/qvr.zip".
-    void Oferuj(const std::string& archiwum, const std::string& podpis, const std::string& reszta = "")
-    {
+    void Oferuj(const std::string& archiwum, const std::string& podpis, const std::string& reszta = "") {
         KSerwerTestowy::Odpowiedz(Przedrostek() + "/qvr.zip", archiwum);
         const std::string adres = KSerwerTestowy::Adres(Przedrostek()).toStdString() + "/qvr.zip";
         KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/",
-                                  "wersja=1.0.3.0&adres_url=" + adres + "&rozmiar=" +
-                                      std::to_string(archiwum.size() / 1024 + 1) + "&podpis=" + podpis + reszta +
-                                      "\r\n");
+                                  "wersja=1.0.3.0&adres_url=" + adres +
+                                      "&rozmiar=" + std::to_string(archiwum.size() / 1024 + 1) + "&podpis=" + podpis +
+                                      reszta + "\r\n");
     }
     void OferujPodpisane(const std::string& archiwum) { Oferuj(archiwum, klucze_.Podpisz(archiwum)); }
 
     // The version check with every message box answered `odpowiedz`; the boxes' texts are kept.
-    bool Sprawdz(int odpowiedz = 0)
-    {
+    bool Sprawdz(int odpowiedz = 0) {
         ZastepczeDialogi dialogi([&](int, const QString& tekst, QWidget*) {
             komunikaty_.push_back(tekst.toStdString());
             return odpowiedz;
@@ -74,26 +69,21 @@ protected:
         return SprawdzAktualizacje();
     }
 
-    std::string Uruchom(const fs::path& program) const
-    {
+    std::string Uruchom(const fs::path& program) const {
         QProcess proces;
         proces.start(QString::fromStdString(program.string()), {});
-        if (!proces.waitForFinished(10000))
-            return "(nie skonczyl)";
+        if (!proces.waitForFinished(10000)) return "(nie skonczyl)";
         return proces.readAllStandardOutput().trimmed().toStdString();
     }
 
-    bool PobranoArchiwum() const
-    {
+    bool PobranoArchiwum() const {
         for (const std::string& z : KSerwerTestowy::Zapytania(Przedrostek()))
-            if (z.find("qvr.zip") != std::string::npos)
-                return true;
+            if (z.find("qvr.zip") != std::string::npos) return true;
         return false;
     }
 
     // The old program in place and runnable, and nothing of the update left behind.
-    void ProgramNietkniety() const
-    {
+    void ProgramNietkniety() const {
         EXPECT_EQ(Uruchom(program_), "stary");
         EXPECT_TRUE(uruchomione_.empty());
         for (const char* nazwa : {"qvr.cab", ".qvr_nowa", ".qvr_stare", "Quorvane_bcp"})
@@ -109,28 +99,27 @@ protected:
     std::vector<std::string> komunikaty_;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Aktualizacja, UdanaAktualizacjaPodmieniaIUruchamiaNowyProgram)
-{
+TEST_F(Aktualizacja, UdanaAktualizacjaPodmieniaIUruchamiaNowyProgram) {
     Zapisz(folderProgramu_ / "Quorvane_bcp", "kopia z dawnej aktualizacji");
-    OferujPodpisane(ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt},
-                                        {"help/index.html", "nowa pomoc", std::nullopt}}));
+    OferujPodpisane(
+        ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}, {"help/index.html", "nowa pomoc", std::nullopt}}));
     EXPECT_FALSE(Sprawdz());
     ASSERT_EQ(komunikaty_, std::vector<std::string>{tekstOferty});
     ASSERT_EQ(uruchomione_, std::vector<std::string>{program_.string()});
-    EXPECT_EQ(Uruchom(program_), "nowy"); // the execute bit came with the update
+    EXPECT_EQ(Uruchom(program_), "nowy");  // the execute bit came with the update
     EXPECT_EQ(Czytaj(folderProgramu_ / "Quorvane_bcp"), staryProgram);
     EXPECT_EQ(Czytaj(folderProgramu_ / "help" / "index.html"), "nowa pomoc");
     for (const char* nazwa : {"qvr.cab", ".qvr_nowa", ".qvr_stare"})
         EXPECT_FALSE(fs::exists(folderProgramu_ / nazwa)) << nazwa;
     const auto zapytania = KSerwerTestowy::Zapytania(Przedrostek());
     ASSERT_FALSE(zapytania.empty());
-    EXPECT_EQ(zapytania[0], "/" + Przedrostek() + "/usage/komunikacja/bk-online/?wer=1.0.2.0&rodz=QV_FREE&typ=QV_FREE&task=3");
+    EXPECT_EQ(zapytania[0],
+              "/" + Przedrostek() + "/usage/komunikacja/bk-online/?wer=1.0.2.0&rodz=QV_FREE&typ=QV_FREE&task=3");
 }
 
-TEST_F(Aktualizacja, OdmowaNicNieZmienia)
-{
+TEST_F(Aktualizacja, OdmowaNicNieZmienia) {
     OferujPodpisane(ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}}));
     EXPECT_FALSE(Sprawdz(1));
     EXPECT_EQ(komunikaty_, std::vector<std::string>{tekstOferty});
@@ -138,8 +127,7 @@ TEST_F(Aktualizacja, OdmowaNicNieZmienia)
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, NieudanePobranieZostawiaProgram)
-{
+TEST_F(Aktualizacja, NieudanePobranieZostawiaProgram) {
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
     const struct {
         const char* opis;
@@ -161,8 +149,7 @@ TEST_F(Aktualizacja, NieudanePobranieZostawiaProgram)
     }
 }
 
-TEST_F(Aktualizacja, PlikWiekszyNizZapowiedzianyOdrzucony)
-{
+TEST_F(Aktualizacja, PlikWiekszyNizZapowiedzianyOdrzucony) {
     // Data that do not compress, so the archive is as large as they are.
     std::string duzy(300 * 1024, '\0');
     std::uint32_t x = 12345;
@@ -170,7 +157,8 @@ TEST_F(Aktualizacja, PlikWiekszyNizZapowiedzianyOdrzucony)
         x = x * 1664525u + 1013904223u;
         c = static_cast<char>(x >> 24);
     }
-    const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}, {"duzy", duzy, std::nullopt}});
+    const std::string archiwum =
+        ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}, {"duzy", duzy, std::nullopt}});
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/qvr.zip", archiwum);
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/",
                               "wersja=1.0.3.0&adres_url=" + KSerwerTestowy::Adres(Przedrostek()).toStdString() +
@@ -180,8 +168,7 @@ TEST_F(Aktualizacja, PlikWiekszyNizZapowiedzianyOdrzucony)
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, ZlyPodpisOdrzucaPobranePlik)
-{
+TEST_F(Aktualizacja, ZlyPodpisOdrzucaPobranePlik) {
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
     const KParaKluczy obce;
     Oferuj(archiwum, obce.Podpisz(archiwum));
@@ -190,8 +177,7 @@ TEST_F(Aktualizacja, ZlyPodpisOdrzucaPobranePlik)
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, BezPodpisuAlboKluczaNieMaOferty)
-{
+TEST_F(Aktualizacja, BezPodpisuAlboKluczaNieMaOferty) {
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
     for (const std::string& podpis : {std::string(), std::string("abc"), klucze_.PublicznyHex()}) {
         Oferuj(archiwum, podpis);
@@ -205,8 +191,7 @@ TEST_F(Aktualizacja, BezPodpisuAlboKluczaNieMaOferty)
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, ZleArchiwumOdrzuconeZProgramemNaMiejscu)
-{
+TEST_F(Aktualizacja, ZleArchiwumOdrzuconeZProgramemNaMiejscu) {
     const struct {
         const char* opis;
         std::vector<WpisZip> wpisy;
@@ -226,8 +211,7 @@ TEST_F(Aktualizacja, ZleArchiwumOdrzuconeZProgramemNaMiejscu)
     }
 }
 
-TEST_F(Aktualizacja, FolderTylkoDoOdczytuMowiOTymZamiastZaczynac)
-{
+TEST_F(Aktualizacja, FolderTylkoDoOdczytuMowiOTymZamiastZaczynac) {
     // No one, not even root, writes into a process's folder of /proc.
     SrodowiskoAktualizacji().program = "/proc/1/Quorvane";
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
@@ -243,13 +227,12 @@ TEST_F(Aktualizacja, FolderTylkoDoOdczytuMowiOTymZamiastZaczynac)
     EXPECT_FALSE(PobranoArchiwum());
 }
 
-TEST_F(Aktualizacja, OdpowiedziBezOferty)
-{
+TEST_F(Aktualizacja, OdpowiedziBezOferty) {
     const struct {
         const char* odpowiedz;
         bool wynik;
     } przypadki[] = {
-        {"wersja=1.0.3.0", true},                       // no address: up to date
+        {"wersja=1.0.3.0", true},  // no address: up to date
         {"wersja=1.0.3.0&adres_url=   ", true},
         {"wersja=1.0.2.0&adres_url=http://127.0.0.1:1/a.zip", true},
         {"wersja=1.x&adres_url=http://127.0.0.1:1/a.zip", true},
@@ -270,22 +253,19 @@ TEST_F(Aktualizacja, OdpowiedziBezOferty)
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, ZamkniecieOknaPrzedTaktemNicNiePobiera)
-{
+TEST_F(Aktualizacja, ZamkniecieOknaPrzedTaktemNicNiePobiera) {
     TfrmAktualizacja okno;
     okno.AdresPliku = KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip";
     QTimer::singleShot(100, &okno, [&] { okno.imgZamknijClick(); });
     EXPECT_EQ(okno.exec(), QDialog::Rejected);
     QElapsedTimer czas;
     czas.start();
-    while (czas.elapsed() < 800)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (czas.elapsed() < 800) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(KSerwerTestowy::Zapytania(Przedrostek()).empty());
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, ZamkniecieWCzasiePobieraniaPrzerywaJe)
-{
+TEST_F(Aktualizacja, ZamkniecieWCzasiePobieraniaPrzerywaJe) {
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
     OferujPodpisane(archiwum);
     KSerwerTestowy::Dodatek(Przedrostek() + "/qvr.zip", ".czekaj", "2");
@@ -298,8 +278,7 @@ TEST_F(Aktualizacja, ZamkniecieWCzasiePobieraniaPrzerywaJe)
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, NowyProgramKtoryNieRuszyMowiOTym)
-{
+TEST_F(Aktualizacja, NowyProgramKtoryNieRuszyMowiOTym) {
     SrodowiskoAktualizacji().uruchomNowy = [this](const QString& program) {
         uruchomione_.push_back(program.toStdString());
         return false;

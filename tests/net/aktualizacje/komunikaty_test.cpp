@@ -12,10 +12,9 @@ namespace {
 
 class Komunikaty : public TestUslug {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TestUslug::SetUp();
-        czyNowyKomunikat = true; // the check clears it first
+        czyNowyKomunikat = true;  // the check clears it first
         nrKomunikatu = 0;
         czyPokazacKomunikat = false;
         szerokoscKomunikatu = 0;
@@ -23,23 +22,20 @@ protected:
     }
 
     // Serves the reply under this test's own address and runs the check.
-    void Sprawdz(const std::string& odpowiedz)
-    {
+    void Sprawdz(const std::string& odpowiedz) {
         KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk1/", odpowiedz);
         UstawUsluge("Komunikaty", KSerwerTestowy::Adres(Przedrostek()));
         SprawdzKomunikaty();
     }
 
-    int Flaga(int nr) const
-    {
+    int Flaga(int nr) const {
         return IniFile(folderUzytkownika_ / "settings.ini").ReadInteger("Komunikaty", "Kom" + std::to_string(nr), 0);
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Komunikaty, NowyKomunikatUstawiaStan)
-{
+TEST_F(Komunikaty, NowyKomunikatUstawiaStan) {
     Sprawdz("Witaj^#^x^nr=12^pokaz=1^w=640^h=480\r\n");
     EXPECT_TRUE(czyNowyKomunikat);
     EXPECT_EQ(nrKomunikatu, 12);
@@ -52,8 +48,7 @@ TEST_F(Komunikaty, NowyKomunikatUstawiaStan)
     EXPECT_EQ(zapytania[0], "/" + Przedrostek() + "/usage/komunikacja/bk1/?rodz=qv_free&typ=none&dla=all");
 }
 
-TEST_F(Komunikaty, PrzeczytanyNieWracaAOznaczenieZapisujeFlageRaz)
-{
+TEST_F(Komunikaty, PrzeczytanyNieWracaAOznaczenieZapisujeFlageRaz) {
     Sprawdz("Witaj^#^x^nr=12^pokaz=1^w=640^h=480");
     ASSERT_TRUE(czyNowyKomunikat);
     OznaczKomunikatPrzeczytany();
@@ -73,15 +68,13 @@ TEST_F(Komunikaty, PrzeczytanyNieWracaAOznaczenieZapisujeFlageRaz)
     EXPECT_EQ(nrKomunikatu, 13);
 }
 
-TEST_F(Komunikaty, PokazZeroZapalaTylkoEtykiete)
-{
+TEST_F(Komunikaty, PokazZeroZapalaTylkoEtykiete) {
     Sprawdz("^#^x^nr=12^pokaz=0^w=640^h=480");
     EXPECT_TRUE(czyNowyKomunikat);
     EXPECT_FALSE(czyPokazacKomunikat);
 }
 
-TEST_F(Komunikaty, TrzyPozycjeBezRozmiaru)
-{
+TEST_F(Komunikaty, TrzyPozycjeBezRozmiaru) {
     Sprawdz("x^nr=21^pokaz=1");
     EXPECT_TRUE(czyNowyKomunikat);
     EXPECT_EQ(nrKomunikatu, 21);
@@ -89,8 +82,7 @@ TEST_F(Komunikaty, TrzyPozycjeBezRozmiaru)
     EXPECT_EQ(wysokoscKomunikatu, 0);
 }
 
-TEST_F(Komunikaty, ZlaOdpowiedzNieZmieniaNiczego)
-{
+TEST_F(Komunikaty, ZlaOdpowiedzNieZmieniaNiczego) {
     for (const char* odpowiedz : {"^#^x^nr=12", "^#^x^nr12^pokaz=1", "^#^x^nr=abc^pokaz=1", "", "<html>błąd</html>"}) {
         czyNowyKomunikat = true;
         Sprawdz(odpowiedz);
@@ -98,17 +90,15 @@ TEST_F(Komunikaty, ZlaOdpowiedzNieZmieniaNiczego)
     }
 }
 
-TEST_F(Komunikaty, StatusBleduTraktowanyJakBrakOdpowiedzi)
-{
+TEST_F(Komunikaty, StatusBleduTraktowanyJakBrakOdpowiedzi) {
     KSerwerTestowy::Dodatek(Przedrostek() + "/usage/komunikacja/bk1/", ".status", "500");
     Sprawdz("^#^x^nr=12^pokaz=1");
     EXPECT_FALSE(czyNowyKomunikat);
 }
 
-TEST_F(Komunikaty, BrakStronyAlboSerweraToBrakKomunikatu)
-{
+TEST_F(Komunikaty, BrakStronyAlboSerweraToBrakKomunikatu) {
     UstawUsluge("Komunikaty", KSerwerTestowy::Adres(Przedrostek()));
-    SprawdzKomunikaty(); // nothing served there: 404
+    SprawdzKomunikaty();  // nothing served there: 404
     EXPECT_FALSE(czyNowyKomunikat);
     // A port nobody listens on (the server's own, closed, would do as well).
     UstawUsluge("Komunikaty", "http://127.0.0.1:1");
@@ -117,23 +107,20 @@ TEST_F(Komunikaty, BrakStronyAlboSerweraToBrakKomunikatu)
     EXPECT_FALSE(czyNowyKomunikat);
 }
 
-TEST_F(Komunikaty, MilczacySerwerKonczySieCzasem)
-{
+TEST_F(Komunikaty, MilczacySerwerKonczySieCzasem) {
     KSerwerTestowy::Dodatek(Przedrostek() + "/usage/komunikacja/bk1/", ".czekaj", "8");
     Sprawdz("^#^x^nr=12^pokaz=1");
     EXPECT_FALSE(czyNowyKomunikat);
 }
 
-TEST_F(Komunikaty, BezAdresuNicNiePytaINicNieUstawia)
-{
+TEST_F(Komunikaty, BezAdresuNicNiePytaINicNieUstawia) {
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk1/", "^#^x^nr=12^pokaz=1");
     SprawdzKomunikaty();
     EXPECT_FALSE(czyNowyKomunikat);
     EXPECT_TRUE(KSerwerTestowy::Zapytania(Przedrostek()).empty());
 }
 
-TEST_F(Komunikaty, AdresZFolderuProgramuAUstawieniaGraczaWygrywaja)
-{
+TEST_F(Komunikaty, AdresZFolderuProgramuAUstawieniaGraczaWygrywaja) {
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/a/usage/komunikacja/bk1/", "^#^x^nr=1^pokaz=1");
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/b/usage/komunikacja/bk1/", "^#^x^nr=2^pokaz=1");
     IniFile uslugi(folderProgramu_ / "uslugi.ini");
@@ -146,8 +133,7 @@ TEST_F(Komunikaty, AdresZFolderuProgramuAUstawieniaGraczaWygrywaja)
     EXPECT_EQ(nrKomunikatu, 2);
 }
 
-TEST_F(Komunikaty, OgromnaOdpowiedzOdrzucona)
-{
+TEST_F(Komunikaty, OgromnaOdpowiedzOdrzucona) {
     Sprawdz("^#^x^nr=12^pokaz=1^" + std::string(5 * 1024 * 1024, 'x'));
     EXPECT_FALSE(czyNowyKomunikat);
     Sprawdz("^#^x^nr=12^pokaz=1^" + std::string(1024 * 1024, 'x'));

@@ -10,19 +10,15 @@
 
 #include "Pictures.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QByteArray flagi = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     flagi += " --disable-background-networking --disable-gpu";
-    if (geteuid() == 0)
-        flagi += " --no-sandbox";
+    if (geteuid() == 0) flagi += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagi);
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest's discovery) needs no display.
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dom;
     qputenv("HOME", dom.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dom.path() + "/.local/share").toUtf8());

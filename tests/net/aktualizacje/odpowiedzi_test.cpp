@@ -11,6 +11,7 @@ struct PrzypadekKomunikatow {
     int nr, pokaz, szerokosc, wysokosc;
 };
 
+// clang-format off
 const PrzypadekKomunikatow przypadkiKomunikatow[] = {
     {"naglowek^#^x^nr=12^pokaz=1^w=640^h=480", true, 12, 1, 640, 480},
     {"naglowek^#^x^nr=12^pokaz=0^w=640^h=480", true, 12, 0, 640, 480},
@@ -33,16 +34,15 @@ const PrzypadekKomunikatow przypadkiKomunikatow[] = {
     {"^#^x^nr=1=2^pokaz=1=0", true, 1, 1, 0, 0},            // the second part of each split
     {"^#^x^\"nr=8^a\"^pokaz=1^q", false, 0, 0, 0, 0},        // quotes group: item 1 has a "^"
 };
+// clang-format on
 
-} // namespace
+}  // namespace
 
-TEST(OdpowiedzKomunikatow, Przypadki)
-{
+TEST(OdpowiedzKomunikatow, Przypadki) {
     for (const auto& p : przypadkiKomunikatow) {
         const auto wynik = CzytajOdpowiedzKomunikatow(p.odpowiedz);
         ASSERT_EQ(wynik.has_value(), p.czyJest) << p.odpowiedz;
-        if (!wynik)
-            continue;
+        if (!wynik) continue;
         EXPECT_EQ(wynik->nr, p.nr) << p.odpowiedz;
         EXPECT_EQ(wynik->pokaz, p.pokaz != 0) << p.odpowiedz;
         EXPECT_EQ(wynik->szerokosc, p.szerokosc) << p.odpowiedz;
@@ -50,34 +50,30 @@ TEST(OdpowiedzKomunikatow, Przypadki)
     }
 }
 
-TEST(OdpowiedzKomunikatow, TekstOdpowiedziLaczyLinieIPrzycina)
-{
+TEST(OdpowiedzKomunikatow, TekstOdpowiedziLaczyLinieIPrzycina) {
     EXPECT_EQ(TekstOdpowiedzi("  a\nb\r\nc\rd \n\n"), "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(TekstOdpowiedzi("\r\n \t"), "");
     EXPECT_EQ(TekstOdpowiedzi("x^#^y"), "x^#^y");
 }
 
-TEST(Wersja, PorownanieZWersjaProgramu)
-{
+TEST(Wersja, PorownanieZWersjaProgramu) {
     const struct {
         const char* oferowana;
         bool nowsza;
     } przypadki[] = {
-        {"1.0.3.0", true},   {"1.0.2.0", false},  {"1.0.1.9", false}, {"2.0", true},
-        {"1.0", false},      {"", false},         {"  ", false},      {"1..0.3", true},
-        {"1.0.2.0.7", false}, {"1.x", false},      {"2.x", true},      {" 1.0.3.0 ", true},
-        {".1.0.3", true},    {"1.0.2.1", true},   {"0.9.9.9", false}, {"1.0.10.0", true},
-        {"1.-1", false},     {"99999999999", false}, {"x", false},    {"1.0.2.0x", false},
+        {"1.0.3.0", true},  {"1.0.2.0", false},  {"1.0.1.9", false},     {"2.0", true},        {"1.0", false},
+        {"", false},        {"  ", false},       {"1..0.3", true},       {"1.0.2.0.7", false}, {"1.x", false},
+        {"2.x", true},      {" 1.0.3.0 ", true}, {".1.0.3", true},       {"1.0.2.1", true},    {"0.9.9.9", false},
+        {"1.0.10.0", true}, {"1.-1", false},     {"99999999999", false}, {"x", false},         {"1.0.2.0x", false},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(CzyNowszaWersja(p.oferowana, "1.0.2.0"), p.nowsza) << '"' << p.oferowana << '"';
 }
 
-TEST(Wersja, OdpowiedzSerwisu)
-{
+TEST(Wersja, OdpowiedzSerwisu) {
     const KOdpowiedzWersji odpowiedz("wersja=1.0.3.0&ADRES_URL= http://h/a.zip?x=1 &rozmiar=12&wersja=9&podpis=ab=");
-    EXPECT_EQ(odpowiedz.Wartosc("wersja"), "1.0.3.0");              // the first one counts
-    EXPECT_EQ(odpowiedz.Wartosc("adres_url"), " http://h/a.zip?x=1 "); // any case, untrimmed
+    EXPECT_EQ(odpowiedz.Wartosc("wersja"), "1.0.3.0");                  // the first one counts
+    EXPECT_EQ(odpowiedz.Wartosc("adres_url"), " http://h/a.zip?x=1 ");  // any case, untrimmed
     EXPECT_EQ(odpowiedz.Wartosc("rozmiar"), "12");
     EXPECT_EQ(odpowiedz.Wartosc("podpis"), "ab=");
     EXPECT_EQ(odpowiedz.Wartosc("brak"), "");
@@ -85,8 +81,7 @@ TEST(Wersja, OdpowiedzSerwisu)
     EXPECT_EQ(KOdpowiedzWersji("&&=&wersja").Wartosc("wersja"), "");
 }
 
-TEST(Wersja, RozmiarWBlokach)
-{
+TEST(Wersja, RozmiarWBlokach) {
     EXPECT_EQ(RozmiarWBlokach("120"), 120);
     EXPECT_EQ(RozmiarWBlokach(" 120 "), 120);
     EXPECT_EQ(RozmiarWBlokach(""), 10000);

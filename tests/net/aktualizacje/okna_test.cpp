@@ -22,8 +22,7 @@ namespace {
 
 class OknaUslug : public TestUslug {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TestUslug::SetUp();
         ZastepczeDialogi dialogi([](int, const QString& tekst, QWidget*) {
             ADD_FAILURE() << tekst.toStdString();
@@ -36,8 +35,7 @@ protected:
         sciezki = UstalSciezki((korzen_ / "dom").string(), folderProgramu_);
         fs::copy_file(profile, sciezki.plikProfili, fs::copy_options::overwrite_existing);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         okno_.reset();
         TestUslug::TearDown();
     }
@@ -48,8 +46,7 @@ protected:
 // Closes the news window whenever it is open, and counts how often it was.
 class KZamykanieWiadomosci {
 public:
-    KZamykanieWiadomosci()
-    {
+    KZamykanieWiadomosci() {
         QObject::connect(&zegar_, &QTimer::timeout, [this] {
             if (FWiadomosci != nullptr && FWiadomosci->isVisible()) {
                 ++otwarte;
@@ -64,10 +61,9 @@ private:
     QTimer zegar_;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(OknaUslug, KlawiszeOknaChatu)
-{
+TEST_F(OknaUslug, KlawiszeOknaChatu) {
     TFOknoChat chat;
     const struct {
         int klawisz;
@@ -93,8 +89,7 @@ TEST_F(OknaUslug, KlawiszeOknaChatu)
     EXPECT_FALSE(chat.isVisible());
 }
 
-TEST_F(OknaUslug, WiadomoscDoPokazaniaOtwieraSieRazNadMenuAEtykietaGasnie)
-{
+TEST_F(OknaUslug, WiadomoscDoPokazaniaOtwieraSieRazNadMenuAEtykietaGasnie) {
     for (const bool pokaz : {false, true}) {
         czyNowyKomunikat = true;
         czyPokazacKomunikat = pokaz;
@@ -114,8 +109,7 @@ TEST_F(OknaUslug, WiadomoscDoPokazaniaOtwieraSieRazNadMenuAEtykietaGasnie)
     czyPokazacKomunikat = false;
 }
 
-TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial)
-{
+TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial) {
     std::vector<std::string> komunikaty;
     ZastepczeDialogi dialogi([&](int, const QString& tekst, QWidget*) {
         komunikaty.push_back(tekst.toStdString());
@@ -126,7 +120,8 @@ TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial)
     UstawUsluge("Aktualizacje", KSerwerTestowy::Adres(Przedrostek()));
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/", "wersja=1.0.2.0&adres_url=x");
     QTest::mouseClick(etykieta, Qt::LeftButton);
-    EXPECT_EQ(komunikaty, std::vector<std::string>{"Wesja programu " + okno_->wersjaExe.toStdString() + " jest aktualna!"});
+    EXPECT_EQ(komunikaty,
+              std::vector<std::string>{"Wesja programu " + okno_->wersjaExe.toStdString() + " jest aktualna!"});
     EXPECT_EQ(okno_->wersjaExe, "1.0.2.0");
     // No answer: nothing is said.
     komunikaty.clear();
@@ -141,24 +136,21 @@ namespace {
 // With the news page in the real web view: under Xvfb only.
 class StronyZOknemGlownym : public OknaUslug {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "the web view is tested under Xvfb";
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "the web view is tested under Xvfb";
         OknaUslug::SetUp();
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(StronyZOknemGlownym, EtykietaWiadomosciOtwieraOknoGdyStronaJestUstawiona)
-{
+TEST_F(StronyZOknemGlownym, EtykietaWiadomosciOtwieraOknoGdyStronaJestUstawiona) {
     okno_->show();
     FOknoStartowe->show();
     QTest::qWait(100);
     auto* etykieta = FOknoStartowe->EtykietaWiadomosci();
     KZamykanieWiadomosci zamykanie;
-    QTest::mouseClick(etykieta, Qt::LeftButton); // no page address: nothing opens
+    QTest::mouseClick(etykieta, Qt::LeftButton);  // no page address: nothing opens
     EXPECT_EQ(zamykanie.otwarte, 0);
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/", "<html><title>x</title></html>");
     UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));

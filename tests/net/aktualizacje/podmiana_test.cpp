@@ -13,8 +13,7 @@ namespace {
 
 class Podmiana : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         folder_ = fs::temp_directory_path() / ("quorvane-podmiana-" + std::to_string(getpid()) + "-" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
@@ -34,10 +33,9 @@ protected:
 
 const ZdarzeniePostepu bezPostepu = [](FazaPostepu, double) {};
 
-} // namespace
+}  // namespace
 
-TEST_F(Podmiana, UdanaPodmianaZostawiaKopieINowePliki)
-{
+TEST_F(Podmiana, UdanaPodmianaZostawiaKopieINowePliki) {
     const KPodmianaProgramu p = Podmiana_();
     Zapisz(p.Kopia(), "kopia sprzed dawna");
     ZbudujZip(p.Archiwum(), {{"Quorvane", "nowy program", std::nullopt},
@@ -66,8 +64,7 @@ TEST_F(Podmiana, UdanaPodmianaZostawiaKopieINowePliki)
     EXPECT_EQ(fazy.front(), FazaPostepu::Start);
 }
 
-TEST_F(Podmiana, ZleArchiwaOdrzucaneZanimCokolwiekZmienia)
-{
+TEST_F(Podmiana, ZleArchiwaOdrzucaneZanimCokolwiekZmienia) {
     const struct {
         const char* opis;
         std::vector<WpisZip> wpisy;
@@ -97,8 +94,7 @@ TEST_F(Podmiana, ZleArchiwaOdrzucaneZanimCokolwiekZmienia)
     }
 }
 
-TEST_F(Podmiana, UszkodzoneArchiwumOdrzucone)
-{
+TEST_F(Podmiana, UszkodzoneArchiwumOdrzucone) {
     const KPodmianaProgramu p = Podmiana_();
     Zapisz(p.Archiwum(), "<html>404 Not Found</html>");
     KPodmianaProgramu podmiana = Podmiana_();
@@ -108,8 +104,7 @@ TEST_F(Podmiana, UszkodzoneArchiwumOdrzucone)
     EXPECT_FALSE(fs::exists(p.Poczekalnia()));
 }
 
-TEST_F(Podmiana, NieudanyKrokWPolowieCofaWszystko)
-{
+TEST_F(Podmiana, NieudanyKrokWPolowieCofaWszystko) {
     // "help" must become a file, but a folder with the old help stands there: the program
     // and the files placed before it go back.
     ZbudujZip(Podmiana_().Archiwum(), {{"Quorvane", "nowy program", std::nullopt},
@@ -126,8 +121,7 @@ TEST_F(Podmiana, NieudanyKrokWPolowieCofaWszystko)
     EXPECT_EQ(Czytaj(program_), "stary program");
 }
 
-TEST(PodpisAktualizacji, PodpisPasujeTylkoDoSwojegoPlikuIKlucza)
-{
+TEST(PodpisAktualizacji, PodpisPasujeTylkoDoSwojegoPlikuIKlucza) {
     const fs::path plik = fs::temp_directory_path() / ("quorvane-podpis-" + std::to_string(getpid()));
     Zapisz(plik, "archiwum");
     const KParaKluczy klucze, obce;
@@ -136,18 +130,16 @@ TEST(PodpisAktualizacji, PodpisPasujeTylkoDoSwojegoPlikuIKlucza)
     EXPECT_TRUE(CzyPodpisanyPlik(plik, *podpis, klucze.publiczny, 1000));
     EXPECT_FALSE(CzyPodpisanyPlik(plik, *podpis, obce.publiczny, 1000));
     EXPECT_FALSE(CzyPodpisanyPlik(plik, *PodpisZTekstu(klucze.Podpisz("archiwun")), klucze.publiczny, 1000));
-    EXPECT_FALSE(CzyPodpisanyPlik(plik, *podpis, klucze.publiczny, 5)); // larger than allowed
+    EXPECT_FALSE(CzyPodpisanyPlik(plik, *podpis, klucze.publiczny, 5));  // larger than allowed
     EXPECT_FALSE(CzyPodpisanyPlik(plik.string() + "-brak", *podpis, klucze.publiczny, 1000));
     fs::remove(plik);
 }
 
-TEST(PodpisAktualizacji, TekstyKluczaIPodpisu)
-{
+TEST(PodpisAktualizacji, TekstyKluczaIPodpisu) {
     const KParaKluczy klucze;
     EXPECT_EQ(KluczZTekstu(" " + klucze.PublicznyHex() + "\n"), klucze.publiczny);
     std::string wielkie = klucze.PublicznyHex();
-    for (char& c : wielkie)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : wielkie) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(KluczZTekstu(wielkie), klucze.publiczny);
     EXPECT_FALSE(KluczZTekstu(klucze.PublicznyHex().substr(2)));
     EXPECT_FALSE(KluczZTekstu(klucze.PublicznyHex() + "00"));
@@ -157,8 +149,7 @@ TEST(PodpisAktualizacji, TekstyKluczaIPodpisu)
     EXPECT_TRUE(PodpisZTekstu(klucze.Podpisz("x")));
 }
 
-TEST(PodpisAktualizacji, NarzedzieWydawcyPodpisujeTakJakGraSprawdza)
-{
+TEST(PodpisAktualizacji, NarzedzieWydawcyPodpisujeTakJakGraSprawdza) {
     const fs::path folder = fs::temp_directory_path() / ("quorvane-narzedzie-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -174,7 +165,7 @@ TEST(PodpisAktualizacji, NarzedzieWydawcyPodpisujeTakJakGraSprawdza)
     const std::string publiczny = uruchom({"klucze", klucz}, kod);
     ASSERT_EQ(kod, 0);
     EXPECT_EQ(TrybPliku(folder / "klucz") & 0777, 0600u);
-    uruchom({"klucze", klucz}, kod); // never replaces a key
+    uruchom({"klucze", klucz}, kod);  // never replaces a key
     EXPECT_NE(kod, 0);
     Zapisz(folder / "qvr.zip", "archiwum aktualizacji");
     const std::string podpis = uruchom({"podpisz", klucz, QString::fromStdString((folder / "qvr.zip").string())}, kod);

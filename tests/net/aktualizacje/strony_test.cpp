@@ -26,39 +26,31 @@ namespace {
 
 class Strony : public TestUslug {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "the web view is tested under Xvfb";
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "the web view is tested under Xvfb";
         TestUslug::SetUp();
     }
 
-    static void Zrzut(const char* nazwa)
-    {
+    static void Zrzut(const char* nazwa) {
         const QByteArray folder = qgetenv("QUORVANE_ZRZUTY");
-        if (folder.isEmpty())
-            return;
+        if (folder.isEmpty()) return;
         QTest::qWait(300);
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString(folder) + "/" + nazwa + ".png");
     }
 
     // Waits for the view's page and returns its title.
-    static QString Zaladuj(KWidokStrony* widok, const std::function<void()>& otworz)
-    {
+    static QString Zaladuj(KWidokStrony* widok, const std::function<void()>& otworz) {
         QSignalSpy zaladowano(widok, &KWidokStrony::zaladowano);
         otworz();
-        if (zaladowano.isEmpty() && !zaladowano.wait(30000))
-            return "(nie zaladowano)";
-        if (!zaladowano.first().first().toBool())
-            return "(blad)";
+        if (zaladowano.isEmpty() && !zaladowano.wait(30000)) return "(nie zaladowano)";
+        if (!zaladowano.first().first().toBool()) return "(blad)";
         return widok->Tytul();
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat)
-{
+TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat) {
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/",
                               "<html><head><title>Komunikat 12</title></head><body style='background:#fffbe8'>"
                               "<h2>Nowa wersja stołu!</h2><p>Zapraszamy do gry przez internet.</p></body></html>");
@@ -68,7 +60,7 @@ TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat)
     wysokoscKomunikatu = 480;
     TFWiadomosci okno(nullptr);
 #ifdef QUORVANE_WEBENGINE
-    EXPECT_TRUE(KWidokStrony::CzyPrzegladarka()); // the real browser, not the text view
+    EXPECT_TRUE(KWidokStrony::CzyPrzegladarka());  // the real browser, not the text view
 #endif
     EXPECT_EQ(Zaladuj(okno.WebBrowser, [&] { okno.show(); }), "Komunikat 12");
     EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Quorvane - Wiadomości"));
@@ -79,8 +71,7 @@ TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat)
     Zrzut("wiadomosci");
 }
 
-TEST_F(Strony, OknoWiadomosciBezRozmiaruMaRozmiarProjektu)
-{
+TEST_F(Strony, OknoWiadomosciBezRozmiaruMaRozmiarProjektu) {
     szerokoscKomunikatu = 0;
     wysokoscKomunikatu = 0;
     TFWiadomosci okno(nullptr);
@@ -88,8 +79,7 @@ TEST_F(Strony, OknoWiadomosciBezRozmiaruMaRozmiarProjektu)
     EXPECT_EQ(okno.size(), QSize(szerokoscKomunikatuDomyslna, wysokoscKomunikatuDomyslna));
 }
 
-TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami)
-{
+TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami) {
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/blog/mj_chat_do_programu.php",
                               "<html><head><title>Chat stołu</title></head><body style='background:#203028;color:#eee'>"
                               "<b>Stół a1b2</b><div>jan: cześć!</div><input placeholder='Napisz...'></body></html>");
@@ -100,8 +90,8 @@ TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami)
     EXPECT_EQ(okno.size(), QSize(414, 338));
     const auto zapytania = KSerwerTestowy::Zapytania(Przedrostek());
     ASSERT_FALSE(zapytania.empty());
-    EXPECT_EQ(zapytania.back(), "/" + Przedrostek() +
-                                    "/blog/mj_chat_do_programu.php?room=a1b2&username=jan%20%26%20ala%20%231&key=0f0e");
+    EXPECT_EQ(zapytania.back(),
+              "/" + Przedrostek() + "/blog/mj_chat_do_programu.php?room=a1b2&username=jan%20%26%20ala%20%231&key=0f0e");
     // The frame: the closing corner at the top bar's right end, the bottom corner at the
     // bottom bar's.
     EXPECT_EQ(okno.imgRogGorny->geometry(), QRect(414 - 42, 0, 42, 23));
@@ -109,8 +99,7 @@ TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami)
     Zrzut("chat");
 }
 
-TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania)
-{
+TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania) {
     KParaKluczy klucze;
     const fs::path program = folderProgramu_ / "Quorvane";
     Zapisz(program, "#!/bin/sh\n");

@@ -20,13 +20,11 @@
 
 namespace {
 
-std::array<QString, 8> Wiersz(QString nazwa, QString partie, QString czas, QString rodzaj)
-{
+std::array<QString, 8> Wiersz(QString nazwa, QString partie, QString czas, QString rodzaj) {
     return {nazwa, "127.0.0.1", "chinski", partie, czas, "1/4", rodzaj, "0"};
 }
 
-std::array<QString, 8> WierszZasad(QString zasady)
-{
+std::array<QString, 8> WierszZasad(QString zasady) {
     std::array<QString, 8> w = Wiersz("Ala", "1", "15", "0");
     w[2] = zasady;
     return w;
@@ -80,18 +78,26 @@ struct KStaleMiejsca : IWlasnyAdres {
 struct KLiczoneKandydaty : IKandydaciHostow {
     QStringList lista;
     int wywolania = 0;
-    QStringList Kandydaci(const QString&) override { ++wywolania; return lista; }
+    QStringList Kandydaci(const QString&) override {
+        ++wywolania;
+        return lista;
+    }
 };
 struct KZyweWszystkie : ISondaHosta {
     QStringList sprawdzone;
-    QString Sprawdz(const QString& n) override { sprawdzone << n; return n; }
+    QString Sprawdz(const QString& n) override {
+        sprawdzone << n;
+        return n;
+    }
 };
 
 }  // namespace
 
-TEST(Lobby, RowsOutOfRangeAreNotListedAndLongNamesAreCut)
-{
-    struct Przypadek { std::array<QString, 8> w; bool ok; };
+TEST(Lobby, RowsOutOfRangeAreNotListedAndLongNamesAreCut) {
+    struct Przypadek {
+        std::array<QString, 8> w;
+        bool ok;
+    };
     const Przypadek przypadki[] = {
         {Wiersz("Ala", "1", "15", "0"), true},
         {Wiersz("Ala", "4", QStringLiteral("∞"), "1"), true},
@@ -117,8 +123,7 @@ TEST(Lobby, RowsOutOfRangeAreNotListedAndLongNamesAreCut)
     EXPECT_EQ(dlugi[0].size(), MAKS_NAZWA_STOLU);
 }
 
-TEST(Lobby, TheTypedHostIsCheckedAndAddedOnce)
-{
+TEST(Lobby, TheTypedHostIsCheckedAndAddedOnce) {
     KLobbyTestowe t(1);
     EXPECT_EQ(t.lobby.DodajHosta("1.2.3"), tekstZlyFormatIp);
     EXPECT_EQ(t.lobby.DodajHosta("192.168.1.5"), tekstAdresLokalny);
@@ -128,14 +133,19 @@ TEST(Lobby, TheTypedHostIsCheckedAndAddedOnce)
     EXPECT_EQ(t.lobby.siecIpyLAN, QStringList{"127.0.0.2"});
 }
 
-TEST(Lobby, OnlyAPrivateOwnAddressOrTheTestListSearchesTheNetwork)
-{
-    struct Przypadek { QString wlasny; bool zawsze; bool szuka; };
+TEST(Lobby, OnlyAPrivateOwnAddressOrTheTestListSearchesTheNetwork) {
+    struct Przypadek {
+        QString wlasny;
+        bool zawsze;
+        bool szuka;
+    };
+    // clang-format off
     const Przypadek przypadki[] = {
         {"127.0.0.2", false, false}, {"8.8.4.4", false, false}, {"", false, false},
         {"192.168.1.20", false, true}, {"10.0.0.7", false, true}, {"172.20.1.1", false, true},
         {"127.0.0.2", true, true},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         KLobbyTestowe t(1);
         auto wlasny = std::make_unique<KStaleMiejsca>();
@@ -160,17 +170,17 @@ TEST(Lobby, OnlyAPrivateOwnAddressOrTheTestListSearchesTheNetwork)
     }
 }
 
-TEST(Lobby, TheNeighbourTableGivesCompleteEntriesAndTheListFileAddsItsOwn)
-{
+TEST(Lobby, TheNeighbourTableGivesCompleteEntriesAndTheListFileAddsItsOwn) {
     QTemporaryDir d;
     const QString arp = d.filePath("arp"), lista = d.filePath("hosts.txt");
     QFile f(arp);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("IP address       HW type     Flags       HW address            Mask     Device\n"
-            "127.0.0.3        0x1         0x2         00:11:22:33:44:55     *        eth0\n"
-            "127.0.0.4        0x1         0x0         00:00:00:00:00:00     *        eth0\n"
-            "127.0.0.9        0x1         0x2         00:11:22:33:44:56     *        eth0\n"
-            "broken line\n");
+    f.write(
+        "IP address       HW type     Flags       HW address            Mask     Device\n"
+        "127.0.0.3        0x1         0x2         00:11:22:33:44:55     *        eth0\n"
+        "127.0.0.4        0x1         0x0         00:00:00:00:00:00     *        eth0\n"
+        "127.0.0.9        0x1         0x2         00:11:22:33:44:56     *        eth0\n"
+        "broken line\n");
     f.close();
     QFile l(lista);
     ASSERT_TRUE(l.open(QIODevice::WriteOnly));
@@ -181,8 +191,7 @@ TEST(Lobby, TheNeighbourTableGivesCompleteEntriesAndTheListFileAddsItsOwn)
     EXPECT_EQ(KKandydaciSasiedzi(d.filePath("none"), QString()).Kandydaci(""), QStringList());
 }
 
-TEST(Lobby, TheTcpProbeTakesAListenerAndARefusalAsAliveAndSilenceAsNone)
-{
+TEST(Lobby, TheTcpProbeTakesAListenerAndARefusalAsAliveAndSilenceAsNone) {
     QTcpServer serwer;
     ASSERT_TRUE(serwer.listen(QHostAddress("127.0.0.1"), 0));
     KSondaTcp sonda(serwer.serverPort(), 1000);
@@ -192,8 +201,7 @@ TEST(Lobby, TheTcpProbeTakesAListenerAndARefusalAsAliveAndSilenceAsNone)
     EXPECT_EQ(sonda.Sprawdz("127.0.0.1"), "127.0.0.1");
 }
 
-TEST(Lobby, TwoTablesAreListedWithTheirOwnDigestsPastASilentListener)
-{
+TEST(Lobby, TwoTablesAreListedWithTheirOwnDigestsPastASilentListener) {
     KStol a("Adam", "pierwsze");
     ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
     const quint16 port = a.gniazda.siecSerwer->serverPort();
@@ -223,8 +231,7 @@ TEST(Lobby, TwoTablesAreListedWithTheirOwnDigestsPastASilentListener)
     }
 }
 
-TEST(Lobby, AJoinThatNeverConnectsGivesUpAfterFiveSecondsWithTheBarOnTheWay)
-{
+TEST(Lobby, AJoinThatNeverConnectsGivesUpAfterFiveSecondsWithTheBarOnTheWay) {
     // nothing listens on this port of 127.0.0.9: every attempt is refused and retried
     QTcpServer wolny;
     ASSERT_TRUE(wolny.listen(QHostAddress("127.0.0.9"), 0));
@@ -256,8 +263,7 @@ TEST(Lobby, AJoinThatNeverConnectsGivesUpAfterFiveSecondsWithTheBarOnTheWay)
     t.lobby.Zatrzymaj();
 }
 
-TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver)
-{
+TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver) {
     KStol a("Adam", "");
     ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
     KLobbyTestowe t(a.gniazda.siecSerwer->serverPort());
@@ -284,22 +290,29 @@ namespace {
 // A connection that records what the host writes and whether it was closed.
 struct KPolaczenieNotowane : IPolaczenie {
     std::vector<std::string> wyslane;
-    bool WyslijLinie(std::string_view t) override { wyslane.emplace_back(t); return true; }
+    bool WyslijLinie(std::string_view t) override {
+        wyslane.emplace_back(t);
+        return true;
+    }
     void Przerwij() override {}
 };
 
 }  // namespace
 
-TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest)
-{
-    struct Przypadek { std::string wiadomosc; bool przyjety; };
+TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest) {
+    struct Przypadek {
+        std::string wiadomosc;
+        bool przyjety;
+    };
     const std::string dobry = SkrotMD5("dobre");
+    // clang-format off
     const Przypadek przypadki[] = {
         {"READY_TO_PLAY;Jan;" + dobry, true},
         {"READY_TO_PLAY;Jan;" + SkrotMD5("zle"), false},
         {"READY_TO_PLAY;Jan", false},      // a forged message without the digest
         {"READY_TO_PLAY;Jan;", false},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         KRozgrywka r;
         KUstawienia u;
@@ -318,8 +331,7 @@ TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest)
     }
 }
 
-TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword)
-{
+TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword) {
     KRozgrywka r;
     KUstawienia u;
     KZdarzeniaSieci z;
@@ -332,8 +344,7 @@ TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword)
     EXPECT_EQ(r.gracze[0].typ, RodzajGracza::bot);
 }
 
-TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart)
-{
+TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart) {
     KStol a("Adam", "");
     ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
     const quint16 port = a.gniazda.siecSerwer->serverPort();

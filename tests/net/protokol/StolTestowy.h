@@ -51,7 +51,8 @@ struct KZdarzeniaHostaTestowe : IZdarzeniaHosta {
 };
 
 struct KZdarzeniaKlientaTestowe : IZdarzeniaKlienta {
-    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& skrot, const std::string& hash) override {
+    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& skrot,
+                       const std::string& hash) override {
         wiersze.push_back(w);
         skrotHasla = skrot;
         hashStolu = hash;

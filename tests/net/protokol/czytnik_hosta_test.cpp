@@ -8,14 +8,12 @@
 
 namespace {
 
-bool Zawiera(const std::vector<std::string>& v, const std::string& s)
-{
+bool Zawiera(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
 
 // A concealed tile's slot of the person at seat 0.
-int DobrySlot(const KRozgrywka& r)
-{
+int DobrySlot(const KRozgrywka& r) {
     for (int s = 0; s < SLOTY_REKI; ++s)
         if (CzyRuchPoprawny(r, {Polecenie::odrzuc, 0, s, {}})) return s;
     return -1;
@@ -23,8 +21,7 @@ int DobrySlot(const KRozgrywka& r)
 
 }  // namespace
 
-TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInFlight)
-{
+TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInFlight) {
     struct Wiersz {
         std::string ack;
         std::string stan;  // empty: the state stays
@@ -42,7 +39,8 @@ TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInF
         KHostTestowy h(2);
         h.host.RozpocznijTransfer();
         const std::size_t d = 13;
-        h.P(0).sekcjaWToku = d < w.ack.size() && std::isdigit(static_cast<unsigned char>(w.ack[d])) ? w.ack[d] - '0' : 0;
+        h.P(0).sekcjaWToku =
+            d < w.ack.size() && std::isdigit(static_cast<unsigned char>(w.ack[d])) ? w.ack[d] - '0' : 0;
         EXPECT_EQ(h.host.CzytajLinie(h.P(0), w.ack), w.ok) << w.ack;
         EXPECT_EQ(h.P(0).stanDanych, w.stan.empty() ? "WAITING_FOR_DATA_GAME0" : w.stan) << w.ack;
         EXPECT_EQ(h.zdarzenia.wlaczenia, w.stan.empty() ? 0 : 1) << w.ack;
@@ -59,8 +57,7 @@ TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInF
     EXPECT_EQ(h.zdarzenia.wlaczenia, 0);
 }
 
-TEST(CzytnikHosta, TheTransferSendsNineSectionsThenLetsPlayToEachConnectionInTurn)
-{
+TEST(CzytnikHosta, TheTransferSendsNineSectionsThenLetsPlayToEachConnectionInTurn) {
     KHostTestowy h(2);
     h.RozdajDoCzlowieka(2);
     h.host.RozpocznijTransfer();
@@ -78,8 +75,7 @@ TEST(CzytnikHosta, TheTransferSendsNineSectionsThenLetsPlayToEachConnectionInTur
     EXPECT_FALSE(h.host.KrokTransferu());
 }
 
-TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly)
-{
+TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly) {
     KHostTestowy h(3);
     h.zdarzenia.pokoj = {"Stół", "chinski", 1, 0, 0, 0, SkrotMD5(""), ""};
     h.rekord.gracze[0].typ = RodzajGracza::czlowiek;
@@ -94,8 +90,7 @@ TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly)
     EXPECT_TRUE(Zawiera(h.dziennik, "ODBIERAM: 127.0.0.1: ARE_YOU_HOST"));
 }
 
-TEST(CzytnikHosta, ReadyToPlaySeatsTheConnectionOnlyWhileTheTableIsOpenUnderACleanName)
-{
+TEST(CzytnikHosta, ReadyToPlaySeatsTheConnectionOnlyWhileTheTableIsOpenUnderACleanName) {
     KHostTestowy h(2);
     for (auto& g : h.rekord.gracze) g.typ = RodzajGracza::bot;
     EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "READY_TO_PLAY;Ola"));
@@ -111,8 +106,7 @@ TEST(CzytnikHosta, ReadyToPlaySeatsTheConnectionOnlyWhileTheTableIsOpenUnderACle
     EXPECT_EQ(h.rekord.gracze[0].nazwa, "Zoë");
 }
 
-TEST(CzytnikHosta, PlayStartsOnceWhenEveryConnectionIsInTheGame)
-{
+TEST(CzytnikHosta, PlayStartsOnceWhenEveryConnectionIsInTheGame) {
     KHostTestowy h(3);
     h.RozdajDoCzlowieka(6);
     h.host.RozpocznijTransfer();
@@ -131,8 +125,7 @@ TEST(CzytnikHosta, PlayStartsOnceWhenEveryConnectionIsInTheGame)
     EXPECT_EQ(h.P(2).wyslane.size(), ile) << "play starts once";
 }
 
-TEST(CzytnikHosta, AClientsMoveIsRelayedFirstThenApplied)
-{
+TEST(CzytnikHosta, AClientsMoveIsRelayedFirstThenApplied) {
     KHostTestowy h(3);
     h.RozdajDoCzlowieka(7);
     const int slot = DobrySlot(h.rekord);
@@ -151,8 +144,7 @@ TEST(CzytnikHosta, AClientsMoveIsRelayedFirstThenApplied)
     EXPECT_NE(h.rekord.kamienie[kamien].stan, Stan::zakr);
 }
 
-TEST(CzytnikHosta, PassAndRiichiAreRelayedInTheirOwnForms)
-{
+TEST(CzytnikHosta, PassAndRiichiAreRelayedInTheirOwnForms) {
     KHostTestowy h(1);
     h.RozdajDoCzlowieka(9, true);
     h.P(0).wyslane.clear();
@@ -170,8 +162,7 @@ TEST(CzytnikHosta, PassAndRiichiAreRelayedInTheirOwnForms)
     EXPECT_EQ(r.rekord.gracze[0].riichi, "jest");
 }
 
-TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn)
-{
+TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn) {
     KHostTestowy h(2);  // connection 1 watches
     h.RozdajDoCzlowieka(11);
     const int slot = DobrySlot(h.rekord);
@@ -181,6 +172,7 @@ TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn)
         if (h.rekord.gracze[0].reka[s] < 0) pusty = s;
     ASSERT_GE(pusty, 0);
     const std::string s = std::to_string(slot);
+    // clang-format off
     const std::vector<std::pair<int, std::string>> podrobione = {
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;1;" + s + "*"},           // another seat
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;2;" + s + "*"},           // the host's seat
@@ -195,6 +187,7 @@ TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn)
         {0, "FROM_PLAY;0;ULEPSZ_PUNGA;0;K9K9K9K9*"},
         {0, "FROM_PLAY;0;ZGLOS_KONIEC;0;x*"},                    // no such command
     };
+    // clang-format on
     const KRozgrywka przed = h.rekord;
     for (const auto& [od, tekst] : podrobione) {
         for (auto& p : h.polaczenia) p->wyslane.clear();
@@ -225,8 +218,7 @@ TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn)
     EXPECT_NE(h.rekord.gracze[0].reka, przed.gracze[0].reka);
 }
 
-TEST(CzytnikHosta, AClientWhoLeftIsReplacedByABotOnceEveryConnectionAnswered)
-{
+TEST(CzytnikHosta, AClientWhoLeftIsReplacedByABotOnceEveryConnectionAnswered) {
     KHostTestowy h(2);
     h.RozdajDoCzlowieka(12);
     h.rekord.gracze[1].typ = RodzajGracza::czlowiek;
@@ -241,7 +233,8 @@ TEST(CzytnikHosta, AClientWhoLeftIsReplacedByABotOnceEveryConnectionAnswered)
     EXPECT_EQ(h.rekord.gracze[0].typ, RodzajGracza::bot);
     EXPECT_EQ(h.rekord.gracze[1].typ, RodzajGracza::czlowiek);
     EXPECT_TRUE(Zawiera(h.P(1).wyslane, "GAME_PLAYER_DATE;0;" + h.rekord.gracze[0].nazwa + ";bot;adept;Jan**"));
-    EXPECT_TRUE(Zawiera(h.zdarzenia.komunikaty, "Gracz Jan opuścił grę. Zastąpił go " + h.rekord.gracze[0].nazwa + "."));
+    EXPECT_TRUE(
+        Zawiera(h.zdarzenia.komunikaty, "Gracz Jan opuścił grę. Zastąpił go " + h.rekord.gracze[0].nazwa + "."));
     // the bot now plays the seat
     EXPECT_TRUE(h.okno.tmOpoznijBota.CzyWlaczony() || h.rekord.aktywnyGracz != 0);
     // with nobody left the game cannot go on
@@ -250,8 +243,7 @@ TEST(CzytnikHosta, AClientWhoLeftIsReplacedByABotOnceEveryConnectionAnswered)
     EXPECT_TRUE(Zawiera(h.zdarzenia.komunikaty, "Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."));
 }
 
-TEST(CzytnikHosta, EveryPieceIsLoggedAndUnknownOnesIgnored)
-{
+TEST(CzytnikHosta, EveryPieceIsLoggedAndUnknownOnesIgnored) {
     KHostTestowy h(1);
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "NIC;1*"));
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), std::string(komunikat::POWITANIE)));
@@ -260,8 +252,7 @@ TEST(CzytnikHosta, EveryPieceIsLoggedAndUnknownOnesIgnored)
     EXPECT_TRUE(h.P(0).wyslane.empty());
 }
 
-TEST(CzytnikHosta, SendsGoToEveryConnectionWithTheCounterRaisedForEach)
-{
+TEST(CzytnikHosta, SendsGoToEveryConnectionWithTheCounterRaisedForEach) {
     KHostTestowy h(3);
     h.rekord.test_siec_nr_polecenia = 5;
     EXPECT_TRUE(h.host.UaktualnijDaneGryKlientom("ODRZUC_KAMIEN;1;4"));
@@ -282,8 +273,7 @@ TEST(CzytnikHosta, SendsGoToEveryConnectionWithTheCounterRaisedForEach)
     EXPECT_FALSE(pelny.host.DodajPolaczenie(&nadmiar));
 }
 
-TEST(CzytnikHosta, AConnectionThatGoesDuringTheTransferHandsItToTheNext)
-{
+TEST(CzytnikHosta, AConnectionThatGoesDuringTheTransferHandsItToTheNext) {
     KHostTestowy h(2);
     h.RozdajDoCzlowieka(2);
     h.ustawienia.menuEtap = "ustawienia";  // the setup screen sends the data

@@ -25,8 +25,7 @@ struct KPara {
     KKlientTestowy k;
 };
 
-int DobrySlot(const KRozgrywka& r, int w)
-{
+int DobrySlot(const KRozgrywka& r, int w) {
     for (int s = 0; s < SLOTY_REKI; ++s)
         if (CzyRuchPoprawny(r, {Polecenie::odrzuc, w, s, {}})) return s;
     return -1;
@@ -34,8 +33,7 @@ int DobrySlot(const KRozgrywka& r, int w)
 
 }  // namespace
 
-TEST(CzytnikKlienta, TwoMessagesOfOneReadAreHandledInOrder)
-{
+TEST(CzytnikKlienta, TwoMessagesOfOneReadAreHandledInOrder) {
     KPara p(13);
     const int slot = DobrySlot(p.k.rekord, 0);
     ASSERT_GE(slot, 0);
@@ -49,8 +47,7 @@ TEST(CzytnikKlienta, TwoMessagesOfOneReadAreHandledInOrder)
     EXPECT_EQ(p.k.dziennik.back(), "0: GAME_DATA_UPDATE;ODRZUC_KAMIEN;0;" + std::to_string(slot) + ";test: 7");
 }
 
-TEST(CzytnikKlienta, TheHostsMovesRunAsOnTheHostAndLeaveTheSameTable)
-{
+TEST(CzytnikKlienta, TheHostsMovesRunAsOnTheHostAndLeaveTheSameTable) {
     KPara p(14);
     const int slot = DobrySlot(p.h.rekord, 0);
     // the host takes the person's move from its connection and relays it
@@ -67,8 +64,7 @@ TEST(CzytnikKlienta, TheHostsMovesRunAsOnTheHostAndLeaveTheSameTable)
     for (int t = 0; t < LICZBA_KAMIENI; ++t) EXPECT_EQ(p.k.rekord.kamienie[t].stan, p.h.rekord.kamienie[t].stan) << t;
 }
 
-TEST(CzytnikKlienta, UnknownBufferedCommandsAreSkippedAndOnlyThePiecesRunAreRemoved)
-{
+TEST(CzytnikKlienta, UnknownBufferedCommandsAreSkippedAndOnlyThePiecesRunAreRemoved) {
     KPara p(15, true);
     EXPECT_TRUE(p.k.klient.CzytajLinie("GAME_DATA_UPDATE;NIEZNANE;0;x;test: 1*"));
     EXPECT_TRUE(p.k.klient.CzytajLinie("GAME_DATA_UPDATE;DALEJ;test: 2*"));
@@ -86,8 +82,7 @@ TEST(CzytnikKlienta, UnknownBufferedCommandsAreSkippedAndOnlyThePiecesRunAreRemo
     EXPECT_FALSE(p.k.klient.CzytajLinie("LETS_PLAY;x"));
 }
 
-TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection)
-{
+TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection) {
     KPara p(16);
     EXPECT_TRUE(p.k.klient.CzytajLinie("GAME_DATA_UPDATE;ODRZUC_KAMIEN;0;99;test: 1*"));
     EXPECT_TRUE(p.k.klient.CzytajLinie("GAME_DATA_UPDATE;ODRZUC_KAMIEN;2;0;test: 2*"));
@@ -96,7 +91,8 @@ TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection)
     EXPECT_EQ(p.k.rekord.gracze[0].reka, przed.gracze[0].reka);
     // a seat that is no number stops the read: the second message is not handled
     KPara q(16);
-    EXPECT_FALSE(q.k.klient.CzytajLinie("GAME_DATA_UPDATE;ODRZUC_KAMIEN;x;0;test: 1*GAME_DATA_UPDATE;DALEJ;test: 2*EXECUTE_PLAY_BUFFER*"));
+    EXPECT_FALSE(q.k.klient.CzytajLinie(
+        "GAME_DATA_UPDATE;ODRZUC_KAMIEN;x;0;test: 1*GAME_DATA_UPDATE;DALEJ;test: 2*EXECUTE_PLAY_BUFFER*"));
     EXPECT_EQ(q.k.klient.siecKlientBuforPolecen(), std::vector<std::string>{"GAME_DATA_UPDATE;DALEJ;test: 2"})
         << "the refused piece is gone, the one after it waits";
     q.k.ustawienia.menuEtap = "ustawienia";
@@ -109,8 +105,7 @@ TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection)
     EXPECT_EQ(q.k.zdarzenia.komunikaty.back(), "Połączenie z hostem zostało przerwane i gra nie może być kontynuwana.");
 }
 
-TEST(CzytnikKlienta, GameDataIsAcknowledgedAndBadDataIsRefused)
-{
+TEST(CzytnikKlienta, GameDataIsAcknowledgedAndBadDataIsRefused) {
     KHostTestowy h;
     h.RozdajDoCzlowieka(17);
     KKlientTestowy k;
@@ -127,8 +122,7 @@ TEST(CzytnikKlienta, GameDataIsAcknowledgedAndBadDataIsRefused)
     EXPECT_EQ(k.polaczenie.wyslane.back(), "GOT_DATA_GAME9") << "no acknowledgement of a bad section";
 }
 
-TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead)
-{
+TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead) {
     KKlientTestowy k;
     for (auto& g : k.rekord.gracze) {
         g.typ = RodzajGracza::bot;
@@ -146,8 +140,7 @@ TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead)
     EXPECT_EQ(k.rekord.gracze[3].typ, RodzajGracza::bot) << "a kind that is no kind leaves it";
 }
 
-TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted)
-{
+TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted) {
     KKlientTestowy k;
     EXPECT_TRUE(k.klient.CzytajLinie("UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;" + SkrotMD5("") + ";;"));
     ASSERT_EQ(k.zdarzenia.wiersze.size(), 1u);
@@ -158,8 +151,7 @@ TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted)
     EXPECT_EQ(k.dziennik.back(), "127.0.0.1: UPDATE_ROOM;Stół;hon");
 }
 
-TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage)
-{
+TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage) {
     KKlientTestowy k;
     k.rekord.gracze[1].typ = RodzajGracza::czlowiek;
     EXPECT_TRUE(k.klient.CzytajLinie("GAME_PLAYER_DATE;1;Chen;bot;adept;Ola**"));
@@ -174,8 +166,7 @@ TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage)
     EXPECT_EQ(k.zdarzenia.komunikaty.size(), 1u);
 }
 
-TEST(CzytnikKlienta, TheClientNumberQueryAndTheSendsToTheHost)
-{
+TEST(CzytnikKlienta, TheClientNumberQueryAndTheSendsToTheHost) {
     KKlientTestowy k;
     k.ustawienia.siecNumerKlienta = 0;  // a watcher
     EXPECT_TRUE(k.klient.CzytajLinie("GAME_WHATS_YOUR_KLEINT_NUMBER*"));
@@ -196,8 +187,7 @@ TEST(CzytnikKlienta, TheClientNumberQueryAndTheSendsToTheHost)
     EXPECT_FALSE(k.klient.WyslijDaneHostowi("IN_GAME;1;"));
 }
 
-TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable)
-{
+TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable) {
     // what a host sends one client for a whole hand of bots
     KHostTestowy h(1);
     h.RozdajBotom(23);

@@ -12,14 +12,12 @@
 namespace {
 
 // Every field the nine sections carry: a saved game's but the seats' riichi.
-void PorownajPrzeslane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b, const KUstawienia& ub)
-{
+void PorownajPrzeslane(const KRozgrywka& a, const KUstawienia& ua, const KRozgrywka& b, const KUstawienia& ub) {
     PorownajZapisane(a, ua, b, ub, false);
 }
 
 // The nine sections of the host's table received by a fresh client table.
-void Przeslij(const KRozgrywka& r, const KUstawienia& u, KKlientTestowy& k)
-{
+void Przeslij(const KRozgrywka& r, const KUstawienia& u, KKlientTestowy& k) {
     KOdbiorDanychGry odbior;
     for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s)
         EXPECT_EQ(odbior.Przyjmij(k.rekord, k.ustawienia, s, PolaKawalka(TekstDanychGry(r, u, s))), s == 8) << s;
@@ -27,15 +25,19 @@ void Przeslij(const KRozgrywka& r, const KUstawienia& u, KKlientTestowy& k)
 
 }  // namespace
 
-TEST(DaneGry, PobierzWartoscDanych)
-{
+TEST(DaneGry, PobierzWartoscDanych) {
     const std::vector<std::string> pola = PolaKawalka("GAME_DATA;0;g0n:Jan;wP0g:-1;g1n:-1;x:a:b;cG:abc;n:7;n:8;p:-3;");
     struct Wiersz {
         std::string klucz, tekst;
         int liczba;
     };
-    for (const Wiersz& w : std::vector<Wiersz>{{"g0n", "Jan", -2}, {"wP0g", "", -1}, {"g1n", "", -1},
-                                               {"x", "", -1}, {"brak", "", -1}, {"n", "7", 7}, {"p", "-3", -3}}) {
+    for (const Wiersz& w : std::vector<Wiersz>{{"g0n", "Jan", -2},
+                                               {"wP0g", "", -1},
+                                               {"g1n", "", -1},
+                                               {"x", "", -1},
+                                               {"brak", "", -1},
+                                               {"n", "7", 7},
+                                               {"p", "-3", -3}}) {
         EXPECT_EQ(PobierzWartoscDanych(w.klucz, pola), w.tekst) << w.klucz;
         EXPECT_EQ(KPolaDanych(pola).Wartosc(w.klucz), w.tekst) << w.klucz;
         if (w.liczba != -2) {
@@ -47,8 +49,7 @@ TEST(DaneGry, PobierzWartoscDanych)
     EXPECT_THROW(KPolaDanych(pola).Liczba("g0n"), KBladDanych);
 }
 
-TEST(DaneGry, EverySectionOfADealtHandRoundTrips)
-{
+TEST(DaneGry, EverySectionOfADealtHandRoundTrips) {
     KHostTestowy h;
     h.RozdajBotom(4, "mistrz");
     h.ustawienia.setTypMahjonga = TypMahjonga::riichi;
@@ -60,8 +61,7 @@ TEST(DaneGry, EverySectionOfADealtHandRoundTrips)
     EXPECT_EQ(k.rekord.otrzymany, -1);
 }
 
-TEST(DaneGry, AHandInPlayWithBidsResultsAndExposedMeldsRoundTrips)
-{
+TEST(DaneGry, AHandInPlayWithBidsResultsAndExposedMeldsRoundTrips) {
     // hands stopped at the person's bid, with none, one or two bids made before it
     std::size_t najwiecejOfert = 0;
     for (std::uint32_t ziarno = 1; ziarno <= 24; ++ziarno) {
@@ -92,8 +92,7 @@ TEST(DaneGry, AHandInPlayWithBidsResultsAndExposedMeldsRoundTrips)
     EXPECT_EQ(najwiecejOfert, 2u);
 }
 
-TEST(DaneGry, ASectionPast8ChangesNothing)
-{
+TEST(DaneGry, ASectionPast8ChangesNothing) {
     KRozgrywka r;
     KUstawienia u;
     EXPECT_EQ(TekstDanychGry(r, u, 9), "GAME_DATA;9;");
@@ -105,8 +104,7 @@ TEST(DaneGry, ASectionPast8ChangesNothing)
     EXPECT_EQ(k.rekord.czasGry, przed.czasGry);
 }
 
-TEST(DaneGry, AnyBadValueRefusesTheTransferAndTheLiveGameStays)
-{
+TEST(DaneGry, AnyBadValueRefusesTheTransferAndTheLiveGameStays) {
     KHostTestowy h;
     h.RozdajDoCzlowieka(5);
     struct Psucie {

@@ -19,8 +19,7 @@
 namespace {
 
 template <class F>
-bool Czekaj(F warunek, int ms = 5000)
-{
+bool Czekaj(F warunek, int ms = 5000) {
     QElapsedTimer t;
     t.start();
     while (!warunek()) {
@@ -48,12 +47,16 @@ struct KPara {
 
 }  // namespace
 
-TEST(Gniazda, ALargeSectionWrittenInPiecesArrivesAsOneLine)
-{
+TEST(Gniazda, ALargeSectionWrittenInPiecesArrivesAsOneLine) {
     KPara p;
     std::vector<std::string> linie;
     bool zamkniete = false;
-    p.polaczenie->Uruchom([&](std::string_view l) { linie.emplace_back(l); return true; }, [&] { zamkniete = true; });
+    p.polaczenie->Uruchom(
+        [&](std::string_view l) {
+            linie.emplace_back(l);
+            return true;
+        },
+        [&] { zamkniete = true; });
     KRozgrywka r;
     KUstawienia u;
     for (auto& k : r.kamienie) k.stan = Stan::odkr;
@@ -61,7 +64,8 @@ TEST(Gniazda, ALargeSectionWrittenInPiecesArrivesAsOneLine)
     ASSERT_GT(sekcja.size(), 1400u);
     const std::string strumien = sekcja + "\r\nGAME_DATA_UPDATE;DALEJ;test: 1*\r\nEXECUTE_PLAY_BUFFER*\r\n";
     for (std::size_t i = 0; i < strumien.size(); i += 97) {
-        p.nadawca.write(strumien.substr(i, 97).c_str(), static_cast<qint64>(std::min<std::size_t>(97, strumien.size() - i)));
+        p.nadawca.write(strumien.substr(i, 97).c_str(),
+                        static_cast<qint64>(std::min<std::size_t>(97, strumien.size() - i)));
         p.nadawca.flush();
         QCoreApplication::processEvents();
     }
@@ -72,8 +76,7 @@ TEST(Gniazda, ALargeSectionWrittenInPiecesArrivesAsOneLine)
     EXPECT_TRUE(Czekaj([&] { return zamkniete; }));
 }
 
-TEST(Gniazda, AReadersNestedEventLoopNeitherReentersNorReorders)
-{
+TEST(Gniazda, AReadersNestedEventLoopNeitherReentersNorReorders) {
     KPara p;
     std::vector<std::string> linie;
     int glebokosc = 0, najglebiej = 0;
@@ -101,8 +104,7 @@ TEST(Gniazda, AReadersNestedEventLoopNeitherReentersNorReorders)
     EXPECT_EQ(najglebiej, 1);
 }
 
-TEST(Gniazda, AnOverlongLineOrAReaderThatRefusesClosesTheConnection)
-{
+TEST(Gniazda, AnOverlongLineOrAReaderThatRefusesClosesTheConnection) {
     {
         KPara p;
         bool zamkniete = false;
@@ -115,14 +117,18 @@ TEST(Gniazda, AnOverlongLineOrAReaderThatRefusesClosesTheConnection)
     KPara p;
     bool zamkniete = false;
     std::vector<std::string> linie;
-    p.polaczenie->Uruchom([&](std::string_view l) { linie.emplace_back(l); return l != "ZLA"; }, [&] { zamkniete = true; });
+    p.polaczenie->Uruchom(
+        [&](std::string_view l) {
+            linie.emplace_back(l);
+            return l != "ZLA";
+        },
+        [&] { zamkniete = true; });
     p.nadawca.write("DOBRA\r\nZLA\r\nPOTEM\r\n");
     EXPECT_TRUE(Czekaj([&] { return zamkniete; }));
     EXPECT_EQ(linie, (std::vector<std::string>{"DOBRA", "ZLA"}));
 }
 
-TEST(Gniazda, TheListenerGreetsEveryConnectionAndClosesThoseOverTheLimit)
-{
+TEST(Gniazda, TheListenerGreetsEveryConnectionAndClosesThoseOverTheLimit) {
     KZdarzeniaHostaTestowe zdarzenia;
     KRozgrywka r;
     KUstawienia u;
@@ -152,14 +158,15 @@ TEST(Gniazda, TheListenerGreetsEveryConnectionAndClosesThoseOverTheLimit)
     EXPECT_TRUE(Czekaj([&] { return host.Polaczenia().empty(); }));
 }
 
-TEST(Gniazda, ThePortComesFromTheSettingsFile)
-{
+TEST(Gniazda, ThePortComesFromTheSettingsFile) {
     const auto plik = std::filesystem::temp_directory_path() /
                       ("quorvane-port-" + std::to_string(QCoreApplication::applicationPid()) + ".ini");
     EXPECT_EQ(PortGry(plik), 3500);
-    for (const auto& [tekst, port] : std::vector<std::pair<std::string, int>>{
-             {"[siec]\nport=4123\n", 4123}, {"[siec]\nport=abc\n", 3500}, {"[siec]\nport=70000\n", 3500},
-             {"[siec]\nport=0\n", 3500}, {"[inna]\nport=4000\n", 3500}}) {
+    for (const auto& [tekst, port] : std::vector<std::pair<std::string, int>>{{"[siec]\nport=4123\n", 4123},
+                                                                              {"[siec]\nport=abc\n", 3500},
+                                                                              {"[siec]\nport=70000\n", 3500},
+                                                                              {"[siec]\nport=0\n", 3500},
+                                                                              {"[inna]\nport=4000\n", 3500}}) {
         std::ofstream(plik) << tekst;
         EXPECT_EQ(PortGry(plik), port) << tekst;
     }

@@ -12,26 +12,23 @@ using Pola = std::vector<std::string>;
 
 struct KPrzypadek {
     std::string nazwa;
-    std::string wire;                // the text before CR LF
-    std::vector<Pola> oczekiwane;    // the fields of each piece
+    std::string wire;              // the text before CR LF
+    std::vector<Pola> oczekiwane;  // the fields of each piece
 };
 
-std::vector<Pola> Rozbierz(std::string_view odczyt)
-{
+std::vector<Pola> Rozbierz(std::string_view odczyt) {
     std::vector<Pola> w;
     for (const auto& k : KawalkiOdczytu(odczyt)) w.push_back(PolaKawalka(k));
     return w;
 }
 
 // The wire text of what the host's and the client's sends put on a connection.
-std::string WyslaneHosta(const std::function<void(KHostGry&)>& wyslij)
-{
+std::string WyslaneHosta(const std::function<void(KHostGry&)>& wyslij) {
     KHostTestowy h;
     wyslij(h.host);
     return h.P(0).wyslane.at(0);
 }
-std::string WyslaneKlienta(const std::function<void(KKlientGry&)>& wyslij)
-{
+std::string WyslaneKlienta(const std::function<void(KKlientGry&)>& wyslij) {
     KKlientTestowy k;
     k.ustawienia.menuEtap = "rozgrywka";
     wyslij(k.klient);
@@ -40,8 +37,7 @@ std::string WyslaneKlienta(const std::function<void(KKlientGry&)>& wyslij)
 
 }  // namespace
 
-TEST(Komunikaty, EveryMessageAsWrittenAndAsRead)
-{
+TEST(Komunikaty, EveryMessageAsWrittenAndAsRead) {
     KGracz bot, czlowiek;
     bot.typ = RodzajGracza::bot;
     bot.poziom = PoziomBota::adept;
@@ -51,6 +47,7 @@ TEST(Komunikaty, EveryMessageAsWrittenAndAsRead)
     KPokoj pokoj{"Stół", "hongkong", 1, 0, 2, 1, SkrotMD5(""), ""};
     KRozgrywka r;
     KUstawienia u;
+    // clang-format off
     const std::vector<KPrzypadek> przypadki = {
         {"1 ARE_YOU_HOST", "ARE_YOU_HOST", {{"ARE_YOU_HOST"}}},
         {"2 UPDATE_ROOM", TekstUpdateRoom(pokoj),
@@ -82,6 +79,7 @@ TEST(Komunikaty, EveryMessageAsWrittenAndAsRead)
          {{"GAME_PLAYER_DATE", "1", "Chen", "bot", "adept", "Jan"}, {""}, {""}}},
         {"greeting", std::string(komunikat::POWITANIE), {{"Welcome to OverByte ICS TcpSrv"}}},
     };
+    // clang-format on
     for (const auto& p : przypadki) EXPECT_EQ(Rozbierz(p.wire), p.oczekiwane) << p.nazwa << ": " << p.wire;
 
     // the texts exactly as the lobby and the host write them
@@ -93,8 +91,7 @@ TEST(Komunikaty, EveryMessageAsWrittenAndAsRead)
     EXPECT_EQ(przypadki[14].wire, "GAME_PLAYER_DATE;1;Chen;bot;adept;Jan**");
 }
 
-TEST(Komunikaty, AReadIsTrimmedCutAtStarsAndEachPieceAtSemicolons)
-{
+TEST(Komunikaty, AReadIsTrimmedCutAtStarsAndEachPieceAtSemicolons) {
     const std::vector<std::pair<std::string, std::vector<Pola>>> tabela = {
         // two messages of play in one read
         {"GAME_DATA_UPDATE;ODRZUC_KAMIEN;1;5;test: 7*\r\nEXECUTE_PLAY_BUFFER*\r\n",
@@ -109,19 +106,18 @@ TEST(Komunikaty, AReadIsTrimmedCutAtStarsAndEachPieceAtSemicolons)
     for (const auto& [odczyt, pola] : tabela) EXPECT_EQ(Rozbierz(odczyt), pola) << odczyt;
 }
 
-TEST(Komunikaty, TheGridRowOfAnAnnouncedTable)
-{
+TEST(Komunikaty, TheGridRowOfAnAnnouncedTable) {
     const auto bez = WierszPokoju(PolaKawalka("UPDATE_ROOM;Stół;riichi;1;0;2/4;0;" + SkrotMD5("") + ";;"), "10.0.0.5");
     EXPECT_EQ(bez, (std::array<std::string, 8>{"Stół", "10.0.0.5", "riichi", "1", "∞", "2/4", "0", "0"}));
-    const auto z = WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;" + SkrotMD5("tajne") + ";;"), "10.0.0.6");
+    const auto z =
+        WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;" + SkrotMD5("tajne") + ";;"), "10.0.0.6");
     EXPECT_EQ(z[4], "15");
     EXPECT_EQ(z[7], "1");
     // a short message leaves the missing columns empty
     EXPECT_EQ(WierszPokoju(PolaKawalka("UPDATE_ROOM;T"), "a")[2], "");
 }
 
-TEST(Komunikaty, NamesFromPeersAreMadeFitToCarry)
-{
+TEST(Komunikaty, NamesFromPeersAreMadeFitToCarry) {
     const std::vector<std::pair<std::string, std::string>> tabela = {
         {"Jan", "Jan"},
         {"x*GAME_DATA_UPDATE;ODRZUC_KAMIEN;0;3;test: 1", "xGAME_DATA_UPDATEODRZUC_KAMIEN03"},

@@ -5,8 +5,7 @@
 
 #include "symulacja/SymulacjaSieci.h"
 
-TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual)
-{
+TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual) {
     KOpcjeSieci o;
     o.partie = 200;
     o.ziarno = 101;
@@ -22,8 +21,7 @@ TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual)
     EXPECT_GT(w.porownania, 200 * 3 * 2);
 }
 
-TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots)
-{
+TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots) {
     for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
         KOpcjeSieci o;
         o.reguly = TypMahjongaZTekstu(reguly).value();
@@ -38,8 +36,7 @@ TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots)
     }
 }
 
-TEST(Lockstep, AClientWhoseConnectionDropsMidHandIsReplacedAndTheOthersPlayOn)
-{
+TEST(Lockstep, AClientWhoseConnectionDropsMidHandIsReplacedAndTheOthersPlayOn) {
     for (int ktory : {0, 2}) {
         KOpcjeSieci o;
         o.partie = 3;
@@ -54,8 +51,7 @@ TEST(Lockstep, AClientWhoseConnectionDropsMidHandIsReplacedAndTheOthersPlayOn)
     }
 }
 
-TEST(Lockstep, ClientsOnThreadsOfTheirOwnPlayTheSameGamesAsOnOne)
-{
+TEST(Lockstep, ClientsOnThreadsOfTheirOwnPlayTheSameGamesAsOnOne) {
     KOpcjeSieci o;
     o.partie = 20;
     o.ziarno = 5;

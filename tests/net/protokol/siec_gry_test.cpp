@@ -5,8 +5,7 @@
 #include "protokol/SiecGry.h"
 #include "StolTestowy.h"
 
-TEST(SiecGry, TheSettingsChooseTheSide)
-{
+TEST(SiecGry, TheSettingsChooseTheSide) {
     KRozgrywka r;
     KUstawienia u;
     KZdarzeniaHostaTestowe zh;
@@ -29,8 +28,8 @@ TEST(SiecGry, TheSettingsChooseTheSide)
     u.trybGracza = "host";
     EXPECT_TRUE(siec.UaktualnijDaneGryKlientom("ODRZUC_KAMIEN;1;4"));
     siec.WykonajBuforKlientom();
-    EXPECT_EQ(doKlienta.wyslane, (std::vector<std::string>{"GAME_DATA_UPDATE;ODRZUC_KAMIEN;1;4;test: 1*",
-                                                            "EXECUTE_PLAY_BUFFER*"}));
+    EXPECT_EQ(doKlienta.wyslane,
+              (std::vector<std::string>{"GAME_DATA_UPDATE;ODRZUC_KAMIEN;1;4;test: 1*", "EXECUTE_PLAY_BUFFER*"}));
 
     u.trybGracza = "klient";
     EXPECT_TRUE(siec.WyslijDaneZGryHostowi("0;DALEJ;0"));

@@ -14,16 +14,14 @@
 #include "IniFile.h"
 #include "MD5.h"
 
-KUstawieniaSerwisu UstawieniaTestowe()
-{
+KUstawieniaSerwisu UstawieniaTestowe() {
     const KWczytaneUstawieniaSerwisu w = WczytajUstawieniaSerwisu(QStringLiteral(QUORVANE_BAZA_TESTOWA));
     EXPECT_TRUE(w.blad.isEmpty()) << w.blad.toStdString();
     EXPECT_TRUE(w.ustawienia.CzySkonfigurowany()) << "the test server's settings are missing";
     return w.ustawienia;
 }
 
-QString ZapiszUstawienia(const QString& folder, const KUstawieniaSerwisu& u)
-{
+QString ZapiszUstawienia(const QString& folder, const KUstawieniaSerwisu& u) {
     const QString plik = folder + "/serwis.ini";
     IniFile ini(plik.toStdString());
     auto zapisz = [&ini](const char* klucz, const QString& wartosc) {
@@ -42,16 +40,14 @@ QString ZapiszUstawienia(const QString& folder, const KUstawieniaSerwisu& u)
     return plik;
 }
 
-QString Unikalny(const QString& tekst)
-{
+QString Unikalny(const QString& tekst) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     // Short enough for a table hash column, with the name of a parameterised case too.
     const std::string nazwa = std::string(test->test_suite_name()) + "." + test->name();
     return tekst + "-" + QString::fromStdString(SkrotMD5(nazwa).substr(0, 10));
 }
 
-int WolnyPort()
-{
+int WolnyPort() {
     QTcpServer serwer;
     serwer.listen(QHostAddress::LocalHost);
     const int port = serwer.serverPort();
@@ -63,8 +59,7 @@ namespace {
 std::atomic<int> licznikAdministratorow{0};
 }
 
-KAdministrator::KAdministrator() : nazwa_(QStringLiteral("administrator-%1").arg(licznikAdministratorow++))
-{
+KAdministrator::KAdministrator() : nazwa_(QStringLiteral("administrator-%1").arg(licznikAdministratorow++)) {
     const KUstawieniaSerwisu u = UstawieniaTestowe();
     const IniFile ini(QUORVANE_BAZA_TESTOWA);
     baza_ = QSqlDatabase::addDatabase("QMYSQL", nazwa_);
@@ -75,51 +70,44 @@ KAdministrator::KAdministrator() : nazwa_(QStringLiteral("administrator-%1").arg
     EXPECT_TRUE(baza_.open()) << baza_.lastError().text().toStdString();
 }
 
-KAdministrator::~KAdministrator()
-{
+KAdministrator::~KAdministrator() {
     baza_.close();
     baza_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(nazwa_);
 }
 
-void KAdministrator::Wykonaj(const QString& tekst, const QVariantList& wartosci)
-{
+void KAdministrator::Wykonaj(const QString& tekst, const QVariantList& wartosci) {
     QSqlQuery q(baza_);
     ASSERT_TRUE(q.prepare(tekst)) << q.lastError().text().toStdString();
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
+    for (const QVariant& w : wartosci) q.addBindValue(w);
     ASSERT_TRUE(q.exec()) << tekst.toStdString() << ": " << q.lastError().text().toStdString();
 }
 
-QList<QStringList> KAdministrator::Wiersze(const QString& tekst, const QVariantList& wartosci)
-{
+QList<QStringList> KAdministrator::Wiersze(const QString& tekst, const QVariantList& wartosci) {
     QList<QStringList> wiersze;
     QSqlQuery q(baza_);
     EXPECT_TRUE(q.prepare(tekst)) << q.lastError().text().toStdString();
-    for (const QVariant& w : wartosci)
-        q.addBindValue(w);
+    for (const QVariant& w : wartosci) q.addBindValue(w);
     EXPECT_TRUE(q.exec()) << tekst.toStdString() << ": " << q.lastError().text().toStdString();
     while (q.next()) {
         QStringList kolumny;
-        for (int i = 0; i < q.record().count(); ++i)
-            kolumny << q.value(i).toString();
+        for (int i = 0; i < q.record().count(); ++i) kolumny << q.value(i).toString();
         wiersze << kolumny;
     }
     return wiersze;
 }
 
-QString KAdministrator::DodajKonto(const QString& login, const QString& sol, const QString& haslo)
-{
+QString KAdministrator::DodajKonto(const QString& login, const QString& sol, const QString& haslo) {
     Wykonaj("INSERT INTO mybb_users (username, salt, password) VALUES (?, ?, MD5(CONCAT(MD5(?), MD5(?))))",
             {login, sol, sol, haslo});
     const auto w = Wiersze("SELECT uid FROM mybb_users WHERE username = ?", {login});
     return w.size() == 1 ? w[0][0] : QString();
 }
 
-void KAdministrator::DodajStol(const QString& hash, const QString& haslo, const QString& login, bool otwarty)
-{
-    Wykonaj("INSERT INTO mj_rooms (hash_stolu, haslo, username, koniec) VALUES (?, ?, ?, ?)",
-            {hash, haslo, login, otwarty ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("2026-01-02 03:04:05")});
+void KAdministrator::DodajStol(const QString& hash, const QString& haslo, const QString& login, bool otwarty) {
+    Wykonaj(
+        "INSERT INTO mj_rooms (hash_stolu, haslo, username, koniec) VALUES (?, ?, ?, ?)",
+        {hash, haslo, login, otwarty ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("2026-01-02 03:04:05")});
 }
 
 // Lives in the relay's thread; every call reaches it queued.
@@ -127,34 +115,28 @@ class KPosrednik::Przekaznik : public QObject {
 public:
     explicit Przekaznik(QString gniazdo) : gniazdo_(std::move(gniazdo)) {}
 
-    int Slucha()
-    {
+    int Slucha() {
         serwer_ = new QTcpServer(this);
         QObject::connect(serwer_, &QTcpServer::newConnection, this, [this] { Przyjmij(); });
         serwer_->listen(QHostAddress::LocalHost);
         return serwer_->serverPort();
     }
 
-    void Zerwij()
-    {
+    void Zerwij() {
         serwer_->close();
-        for (QObject* o : findChildren<QTcpSocket*>())
-            static_cast<QTcpSocket*>(o)->abort();
-        for (QObject* o : findChildren<QLocalSocket*>())
-            static_cast<QLocalSocket*>(o)->abort();
+        for (QObject* o : findChildren<QTcpSocket*>()) static_cast<QTcpSocket*>(o)->abort();
+        for (QObject* o : findChildren<QLocalSocket*>()) static_cast<QLocalSocket*>(o)->abort();
     }
 
     void Zamroz() { zamrozony_ = true; }
 
 private:
-    void Przyjmij()
-    {
+    void Przyjmij() {
         while (QTcpSocket* klient = serwer_->nextPendingConnection()) {
             klient->setParent(this);
             auto* serwerBazy = new QLocalSocket(this);
             auto przekaz = [this](QIODevice* z, QIODevice* do_) {
-                if (!zamrozony_)
-                    do_->write(z->readAll());
+                if (!zamrozony_) do_->write(z->readAll());
             };
             QObject::connect(klient, &QTcpSocket::readyRead, this, [=, this] { przekaz(klient, serwerBazy); });
             QObject::connect(serwerBazy, &QLocalSocket::readyRead, this, [=, this] { przekaz(serwerBazy, klient); });
@@ -169,28 +151,27 @@ private:
     bool zamrozony_ = false;
 };
 
-KPosrednik::KPosrednik(const QString& gniazdo) : watek_(std::make_unique<QThread>())
-{
+KPosrednik::KPosrednik(const QString& gniazdo) : watek_(std::make_unique<QThread>()) {
     przekaznik_ = new Przekaznik(gniazdo);
     przekaznik_->moveToThread(watek_.get());
     watek_->start();
-    QMetaObject::invokeMethod(przekaznik_, [this] { return przekaznik_->Slucha(); }, Qt::BlockingQueuedConnection,
-                              &port_);
+    QMetaObject::invokeMethod(
+        przekaznik_, [this] { return przekaznik_->Slucha(); }, Qt::BlockingQueuedConnection, &port_);
 }
 
-KPosrednik::~KPosrednik()
-{
-    QMetaObject::invokeMethod(przekaznik_, [this] { delete przekaznik_; }, Qt::BlockingQueuedConnection);
+KPosrednik::~KPosrednik() {
+    QMetaObject::invokeMethod(
+        przekaznik_, [this] { delete przekaznik_; }, Qt::BlockingQueuedConnection);
     watek_->quit();
     watek_->wait();
 }
 
-void KPosrednik::Zerwij()
-{
-    QMetaObject::invokeMethod(przekaznik_, [this] { przekaznik_->Zerwij(); }, Qt::BlockingQueuedConnection);
+void KPosrednik::Zerwij() {
+    QMetaObject::invokeMethod(
+        przekaznik_, [this] { przekaznik_->Zerwij(); }, Qt::BlockingQueuedConnection);
 }
 
-void KPosrednik::Zamroz()
-{
-    QMetaObject::invokeMethod(przekaznik_, [this] { przekaznik_->Zamroz(); }, Qt::BlockingQueuedConnection);
+void KPosrednik::Zamroz() {
+    QMetaObject::invokeMethod(
+        przekaznik_, [this] { przekaznik_->Zamroz(); }, Qt::BlockingQueuedConnection);
 }

@@ -17,8 +17,7 @@ namespace {
 
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
 
-KGracz Gracz(const std::string& nazwa, const std::string& typ, const std::string& poziom)
-{
+KGracz Gracz(const std::string& nazwa, const std::string& typ, const std::string& poziom) {
     KGracz g;
     g.nazwa = nazwa;
     g.typ = RodzajGraczaZTekstu(typ).value();
@@ -32,18 +31,17 @@ protected:
     KAdministrator admin;
     TFBazy bazy{ZapiszUstawienia(folder.path(), UstawieniaTestowe())};
 
-    QList<QStringList> Stol(const QString& hash)
-    {
-        return admin.Wiersze("SELECT username, player_1, player_2, player_3, player_4, start IS NULL, "
-                             "ostatni_update IS NULL FROM mj_rooms WHERE hash_stolu = ? ORDER BY id",
-                             {hash});
+    QList<QStringList> Stol(const QString& hash) {
+        return admin.Wiersze(
+            "SELECT username, player_1, player_2, player_3, player_4, start IS NULL, "
+            "ostatni_update IS NULL FROM mj_rooms WHERE hash_stolu = ? ORDER BY id",
+            {hash});
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(NazwaGraczaSerwisu, CzlowiekPoNazwieBotPoMiejscuIPoziomie)
-{
+TEST(NazwaGraczaSerwisu, CzlowiekPoNazwieBotPoMiejscuIPoziomie) {
     const struct {
         const char* nazwa;
         const char* typ;
@@ -51,14 +49,10 @@ TEST(NazwaGraczaSerwisu, CzlowiekPoNazwieBotPoMiejscuIPoziomie)
         const char* poziom;
         const char* wynik;
     } tabela[] = {
-        {"Jan", "czlowiek", 0, "losowy", "Jan"},
-        {"Jan", "czlowiek", 3, "mistrz", "Jan"},
-        {"Tom Amator", "bot", 0, "amator", "b01"},
-        {"Ben Adept", "bot", 3, "adept", "b32"},
-        {"Max Mistrz", "bot", 3, "mistrz", "b33"},
-        {"Ola", "bot", 1, "mistrz", "b13"},
-        {"x", "bot", 2, "losowy", "b2256"},
-        {"x", "bot", 1, "amator", "b11"},
+        {"Jan", "czlowiek", 0, "losowy", "Jan"},   {"Jan", "czlowiek", 3, "mistrz", "Jan"},
+        {"Tom Amator", "bot", 0, "amator", "b01"}, {"Ben Adept", "bot", 3, "adept", "b32"},
+        {"Max Mistrz", "bot", 3, "mistrz", "b33"}, {"Ola", "bot", 1, "mistrz", "b13"},
+        {"x", "bot", 2, "losowy", "b2256"},        {"x", "bot", 1, "amator", "b11"},
     };
     for (const auto& w : tabela)
         EXPECT_EQ(NazwaGraczaSerwisu(QString::fromUtf8(w.nazwa), RodzajGraczaZTekstu(w.typ).value(), w.nr,
@@ -67,8 +61,7 @@ TEST(NazwaGraczaSerwisu, CzlowiekPoNazwieBotPoMiejscuIPoziomie)
             << w.nazwa << " " << w.nr << " " << w.poziom;
 }
 
-TEST_F(Bazy, LogowanieCzytaKontoForumAPustePoBrakuKonta)
-{
+TEST_F(Bazy, LogowanieCzytaKontoForumAPustePoBrakuKonta) {
     // The forum's digest, which the server worked out, is what the game computes.
     EXPECT_EQ(SkrotMD5("tajne"), "77f869401de682f60e0e749493ab793d");
     EXPECT_EQ(SkrotMD5ZSola(SkrotMD5("tajne"), "Xy7Qw2Lp"), "e3c550bb7df90196288270f0943faf21");
@@ -87,8 +80,7 @@ TEST_F(Bazy, LogowanieCzytaKontoForumAPustePoBrakuKonta)
     EXPECT_TRUE(nikt->sol.isEmpty());
 }
 
-TEST_F(Bazy, UsuwaTylkoOtwarteStolyGracza)
-{
+TEST_F(Bazy, UsuwaTylkoOtwarteStolyGracza) {
     const QString login = Unikalny("Usuwajacy");
     const QString inny = Unikalny("Inny");
     admin.DodajStol(Unikalny("otwarty-1"), Skrot("a"), login);
@@ -98,15 +90,14 @@ TEST_F(Bazy, UsuwaTylkoOtwarteStolyGracza)
 
     ASSERT_TRUE(bazy.UsunOtwarteGry(login));
 
-    const auto zostaly = admin.Wiersze("SELECT hash_stolu, username FROM mj_rooms WHERE username IN (?, ?) ORDER BY id",
-                                       {login, inny});
+    const auto zostaly =
+        admin.Wiersze("SELECT hash_stolu, username FROM mj_rooms WHERE username IN (?, ?) ORDER BY id", {login, inny});
     ASSERT_EQ(zostaly.size(), 2);
     EXPECT_EQ(zostaly[0], QStringList({Unikalny("zakonczony"), login}));
     EXPECT_EQ(zostaly[1], QStringList({Unikalny("cudzy"), inny}));
 }
 
-TEST_F(Bazy, HasloStoluPoHashuAPustePoBrakuStolu)
-{
+TEST_F(Bazy, HasloStoluPoHashuAPustePoBrakuStolu) {
     const QString hash = Unikalny("stol");
     admin.DodajStol(hash, Skrot("stol1"), Unikalny("Gospodarz"));
     EXPECT_EQ(bazy.PobierzHasloStolu(hash), QString("90a9177ac1f888be6643efb3c380863e"));
@@ -115,28 +106,26 @@ TEST_F(Bazy, HasloStoluPoHashuAPustePoBrakuStolu)
     EXPECT_TRUE(brak->isEmpty());
 }
 
-TEST_F(Bazy, RaportStartuZapisujeGraczyTylkoWStoleZHashem)
-{
+TEST_F(Bazy, RaportStartuZapisujeGraczyTylkoWStoleZHashem) {
     const QString hash = Unikalny("stol");
     const QString inny = Unikalny("inny");
     admin.DodajStol(hash, Skrot("x"), "Gospodarz");
     admin.DodajStol(inny, Skrot("x"), "Gospodarz");
     const std::array<KGracz, 4> gracze{Gracz("Jan", "czlowiek", "losowy"), Gracz("Ben Adept", "bot", "adept"),
-                                       Gracz("Gospodarz", "czlowiek", "losowy"),
-                                       Gracz("Max Mistrz", "bot", "mistrz")};
+                                       Gracz("Gospodarz", "czlowiek", "losowy"), Gracz("Max Mistrz", "bot", "mistrz")};
 
     ASSERT_TRUE(bazy.WyslijDaneSerwisStart(hash, gracze));
 
     EXPECT_EQ(Stol(hash), QList<QStringList>({{"Gospodarz", "Jan", "b12", "Gospodarz", "b33", "0", "0"}}));
     EXPECT_EQ(Stol(inny), QList<QStringList>({{"Gospodarz", "", "", "", "", "1", "1"}}));
-    const auto czasy = admin.Wiersze("SELECT start = ostatni_update, ABS(TIMESTAMPDIFF(SECOND, start, NOW())) < 60 "
-                                     "FROM mj_rooms WHERE hash_stolu = ?",
-                                     {hash});
+    const auto czasy = admin.Wiersze(
+        "SELECT start = ostatni_update, ABS(TIMESTAMPDIFF(SECOND, start, NOW())) < 60 "
+        "FROM mj_rooms WHERE hash_stolu = ?",
+        {hash});
     EXPECT_EQ(czasy, QList<QStringList>({{"1", "1"}}));
 }
 
-TEST_F(Bazy, RaportStartuStoluBezHashaNicNieRobi)
-{
+TEST_F(Bazy, RaportStartuStoluBezHashaNicNieRobi) {
     // Rows without a hash (none of this test's own) must keep their players.
     admin.Wykonaj("INSERT INTO mj_rooms (hash_stolu, username, player_1) VALUES ('', ?, 'ktos')",
                   {Unikalny("Gospodarz")});
@@ -152,8 +141,7 @@ TEST_F(Bazy, RaportStartuStoluBezHashaNicNieRobi)
     EXPECT_FALSE(bazy.conRanking().isOpen());
 }
 
-TEST_F(Bazy, WartosciZCudzyslowamiIPolecenimiSaZwyklymTekstem)
-{
+TEST_F(Bazy, WartosciZCudzyslowamiIPolecenimiSaZwyklymTekstem) {
     const QString wrogie[] = {
         "O'Brien",
         "back\\slash\\",
@@ -184,9 +172,9 @@ TEST_F(Bazy, WartosciZCudzyslowamiIPolecenimiSaZwyklymTekstem)
         admin.DodajStol(Unikalny("stoi-" + wartosc), Skrot("x"), login, false);
         EXPECT_EQ(bazy.PobierzHasloStolu(hash), Skrot(wartosc));
 
-        const std::array<KGracz, 4> gracze{Gracz(wartosc.toStdString(), "czlowiek", "losowy"),
-                                           Gracz("a", "bot", "amator"), Gracz(login.toStdString(), "czlowiek", "losowy"),
-                                           Gracz("b", "bot", "mistrz")};
+        const std::array<KGracz, 4> gracze{
+            Gracz(wartosc.toStdString(), "czlowiek", "losowy"), Gracz("a", "bot", "amator"),
+            Gracz(login.toStdString(), "czlowiek", "losowy"), Gracz("b", "bot", "mistrz")};
         ASSERT_TRUE(bazy.WyslijDaneSerwisStart(hash, gracze));
         EXPECT_EQ(Stol(hash), QList<QStringList>({{login, wartosc, "b11", login, "b33", "0", "0"}}));
 
@@ -200,8 +188,7 @@ TEST_F(Bazy, WartosciZCudzyslowamiIPolecenimiSaZwyklymTekstem)
               QList<QStringList>({{"2"}}));
 }
 
-TEST_F(Bazy, PolaczenieZostajeOtwarteBezHasla)
-{
+TEST_F(Bazy, PolaczenieZostajeOtwarteBezHasla) {
     ASSERT_TRUE(bazy.Polacz());
     // The password was needed only to log in.
     EXPECT_TRUE(bazy.conRanking().password().isEmpty());
@@ -216,8 +203,7 @@ TEST_F(Bazy, PolaczenieZostajeOtwarteBezHasla)
     EXPECT_EQ(idPolaczenia(), id);
 }
 
-TEST_F(Bazy, ZerwanePolaczenieOtwieraSieZnowuPrzyNastepnejOperacji)
-{
+TEST_F(Bazy, ZerwanePolaczenieOtwieraSieZnowuPrzyNastepnejOperacji) {
     ASSERT_TRUE(bazy.PobierzKontoForum("Jan"));
     QSqlQuery q(bazy.conRanking());
     ASSERT_TRUE(q.exec("SELECT CONNECTION_ID()") && q.next());
@@ -233,8 +219,7 @@ TEST_F(Bazy, ZerwanePolaczenieOtwieraSieZnowuPrzyNastepnejOperacji)
     EXPECT_EQ(konto->haslo, "e3c550bb7df90196288270f0943faf21");
 }
 
-TEST(PolaczenieTls, ZaufanySerwerTakObcyNie)
-{
+TEST(PolaczenieTls, ZaufanySerwerTakObcyNie) {
     QTemporaryDir folder;
     const IniFile stan(QUORVANE_BAZA_TESTOWA);
     const struct {
@@ -266,8 +251,7 @@ TEST(PolaczenieTls, ZaufanySerwerTakObcyNie)
     }
 }
 
-TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona)
-{
+TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona) {
     QTemporaryDir folder;
     const QString plik = folder.filePath("serwis.ini");
 
@@ -309,8 +293,7 @@ TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona)
               "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10;UNIX_SOCKET=/tmp/sock");
 }
 
-TEST(UstawieniaSerwisu, PlikWFolderzeDanychGracza)
-{
+TEST(UstawieniaSerwisu, PlikWFolderzeDanychGracza) {
     const KSciezki poprzednie = sciezki;
     sciezki = KSciezki{};
     EXPECT_EQ(DomyslnyPlikUstawienSerwisu(), "");
@@ -320,8 +303,7 @@ TEST(UstawieniaSerwisu, PlikWFolderzeDanychGracza)
     sciezki = poprzednie;
 }
 
-TEST(UstawieniaSerwisu, BezUstawienNieMaPolaczenia)
-{
+TEST(UstawieniaSerwisu, BezUstawienNieMaPolaczenia) {
     QTemporaryDir folder;
     TFBazy bazy(folder.filePath("serwis.ini"));
     EXPECT_FALSE(bazy.Polacz());

@@ -51,8 +51,7 @@ protected:
 
     void SetUp() override { admin.DodajStol(hash, Skrot("stol1"), Unikalny("Gospodarz")); }
 
-    KDolaczanieInternet Dane(const QString& login, const QString& hasloForum, const QString& hasloStolu)
-    {
+    KDolaczanieInternet Dane(const QString& login, const QString& hasloForum, const QString& hasloStolu) {
         KDolaczanieInternet d;
         d.login = login;
         d.hasloGracza = Skrot(hasloForum);
@@ -66,26 +65,21 @@ protected:
 
     // The join, with the progress window's steps noted as the window shows them: the join
     // lets the window repaint after each step, and a zero timer runs then.
-    WynikDolaczenia Dolacz(TFBazy& bazy, const KDolaczanieInternet& d)
-    {
+    WynikDolaczenia Dolacz(TFBazy& bazy, const KDolaczanieInternet& d) {
         return Obserwuj(ekranUstawien, [&] { return DolaczDoGryInternetowej(bazy, d); });
     }
 
-    WynikDolaczenia Obserwuj(QWidget& wlasciciel, const std::function<WynikDolaczenia()>& dolacz)
-    {
+    WynikDolaczenia Obserwuj(QWidget& wlasciciel, const std::function<WynikDolaczenia()>& dolacz) {
         QTimer obserwator;
         obserwator.setInterval(0);
         QObject::connect(&obserwator, &QTimer::timeout, [this, &wlasciciel] {
             for (auto* okno : wlasciciel.findChildren<TFModalOknoProgress*>()) {
-                if (!okno->isVisible())
-                    continue;
+                if (!okno->isVisible()) continue;
                 const KKrok krok{okno->lTresc->text(), okno->pbProgress->value()};
-                if (!kroki.empty() && kroki.back() == krok)
-                    continue;
+                if (!kroki.empty() && kroki.back() == krok) continue;
                 EXPECT_EQ(okno->lOpis->text(), "Dołączanie do gry w internecie");
                 kroki.push_back(krok);
-                if (poKroku)
-                    poKroku(krok.tresc);
+                if (poKroku) poKroku(krok.tresc);
             }
         });
         obserwator.start();
@@ -101,10 +95,9 @@ protected:
 const std::vector<KKrok> krokiDoHaslaStolu{
     {"Logowanie...", 0}, {"Usuwanie poprzednich gier...", 30}, {"Sprawdzanie hasła stołu...", 40}};
 
-} // namespace
+}  // namespace
 
-TEST_F(Dolaczanie, WynikiDolaczenia)
-{
+TEST_F(Dolaczanie, WynikiDolaczenia) {
     enum class Serwer { Dziala, Zamkniety, OdebranePrawa };
     const struct {
         const char* opis;
@@ -152,15 +145,13 @@ TEST_F(Dolaczanie, WynikiDolaczenia)
         }
         TFBazy bazy(Ustawienia(u));
         KDolaczanieInternet d = Dane(w.login, w.hasloForum, w.hasloStolu);
-        if (!w.znanyHash)
-            d.hashStolu = Unikalny("nieznany");
+        if (!w.znanyHash) d.hashStolu = Unikalny("nieznany");
 
         EXPECT_EQ(Dolacz(bazy, d), w.wynik);
 
         const bool gotowy = w.wynik == WynikDolaczenia::Gotowy;
         EXPECT_EQ(komunikaty, gotowy ? QStringList() : QStringList{w.komunikat});
-        for (QWidget* wlasciciel : wlascicieleKomunikatow)
-            EXPECT_EQ(wlasciciel, &oknoGlowne);
+        for (QWidget* wlasciciel : wlascicieleKomunikatow) EXPECT_EQ(wlasciciel, &oknoGlowne);
         std::vector<KKrok> oczekiwane = krokiDoHaslaStolu;
         oczekiwane.push_back({"Dołączanie do gry...", 90});
         oczekiwane.resize(w.krokow);
@@ -177,8 +168,7 @@ TEST_F(Dolaczanie, WynikiDolaczenia)
     }
 }
 
-TEST_F(Dolaczanie, UsuwaOtwarteStolyGraczaPrzedSprawdzeniemHasla)
-{
+TEST_F(Dolaczanie, UsuwaOtwarteStolyGraczaPrzedSprawdzeniemHasla) {
     const QString login = Unikalny("Ola");
     admin.DodajKonto(login, "sol", "haslo");
     admin.DodajStol(Unikalny("stary"), Skrot("x"), login);
@@ -193,8 +183,7 @@ TEST_F(Dolaczanie, UsuwaOtwarteStolyGraczaPrzedSprawdzeniemHasla)
     EXPECT_EQ(admin.Wiersze("SELECT COUNT(*) FROM mj_rooms WHERE hash_stolu = ?", {hash}), QList<QStringList>({{"1"}}));
 }
 
-TEST_F(Dolaczanie, BramkaHaslaProfiluPytaRazNaUruchomienie)
-{
+TEST_F(Dolaczanie, BramkaHaslaProfiluPytaRazNaUruchomienie) {
     const QString plikProfili = folder.filePath("profiles.xml");
     ASSERT_EQ(DodajProfil(plikProfili, UstawieniaNowegoProfilu("Ala", "Jan", Skrot("tajne"), Skrot("profil"))),
               WynikZmiany::Zapisano);
@@ -202,13 +191,15 @@ TEST_F(Dolaczanie, BramkaHaslaProfiluPytaRazNaUruchomienie)
     ustawienia.setWybranyProfil = "Ala";
     int pytan = 0;
     QString odpowiedz = "zle";
-    ZastepczeDialogi zPytaniem([this](int, const QString& tekst, QWidget*) {
-        komunikaty << tekst;
-        return 0;
-    }, [&](int, const QString&, const QString&, int, int, QWidget*) {
-        ++pytan;
-        return odpowiedz;
-    });
+    ZastepczeDialogi zPytaniem(
+        [this](int, const QString& tekst, QWidget*) {
+            komunikaty << tekst;
+            return 0;
+        },
+        [&](int, const QString&, const QString&, int, int, QWidget*) {
+            ++pytan;
+            return odpowiedz;
+        });
     TFBazy bazy(Ustawienia(UstawieniaTestowe()));
     KDolaczanieInternet d = Dane("Jan", "tajne", "stol1");
     d.hasloProfilu = [&] { return BramkaHaslaProfilu(ustawienia, plikProfili, &oknoGlowne); };
@@ -227,14 +218,13 @@ TEST_F(Dolaczanie, BramkaHaslaProfiluPytaRazNaUruchomienie)
     EXPECT_EQ(zgloszenia.size(), 2u);
 }
 
-TEST_F(Dolaczanie, ZEkranuUstawienGry)
-{
+TEST_F(Dolaczanie, ZEkranuUstawienGry) {
     const KSciezki poprzednieSciezki = sciezki;
     const KUstawieniaProfilu poprzednieUstawienia = ustawieniaProfilu;
     sciezki.plikProfili = folder.filePath("profiles.xml").toStdString();
-    ASSERT_EQ(DodajProfil(folder.filePath("profiles.xml"),
-                          UstawieniaNowegoProfilu("Ala", "Jan", Skrot("tajne"), Skrot(""))),
-              WynikZmiany::Zapisano);
+    ASSERT_EQ(
+        DodajProfil(folder.filePath("profiles.xml"), UstawieniaNowegoProfilu("Ala", "Jan", Skrot("tajne"), Skrot(""))),
+        WynikZmiany::Zapisano);
     ustawieniaProfilu = KUstawieniaProfilu{};
     ustawieniaProfilu.setWybranyProfil = "Ala";
     ustawieniaProfilu.setLoginGracza = "Jan";
@@ -251,7 +241,8 @@ TEST_F(Dolaczanie, ZEkranuUstawienGry)
     EXPECT_EQ(komunikaty, QStringList{tekstZleHasloStolu});
     EXPECT_EQ(zgloszen, 0);
     // The screen keeps the account the login read.
-    EXPECT_EQ(ekran.serwisUserUid, admin.Wiersze("SELECT uid FROM mybb_users WHERE username = 'Jan'").value(0).value(0));
+    EXPECT_EQ(ekran.serwisUserUid,
+              admin.Wiersze("SELECT uid FROM mybb_users WHERE username = 'Jan'").value(0).value(0));
     EXPECT_EQ(ekran.serwisUserPassword, "e3c550bb7df90196288270f0943faf21");
 
     ekran.edHasloStolu->setText("stol1");
@@ -269,21 +260,19 @@ TEST_F(Dolaczanie, ZEkranuUstawienGry)
 class DolaczanieAwaria : public Dolaczanie {
 protected:
     KPosrednik posrednik{UstawieniaTestowe().gniazdo};
-    qint64 ms = 0;      // how long the failing join took
-    qint64 msDrugi = 0; // and the next one, which finds the server gone
+    qint64 ms = 0;                 // how long the failing join took
+    qint64 msDrugi = 0;            // and the next one, which finds the server gone
     std::size_t krokow = 0;        // the steps the failing join showed
     QStringList komunikatyAwarii;  // and its messages
 
-    WynikDolaczenia DolaczZAwaria(const QString& krok, void (KPosrednik::*awaria)())
-    {
+    WynikDolaczenia DolaczZAwaria(const QString& krok, void (KPosrednik::*awaria)()) {
         KUstawieniaSerwisu u = UstawieniaTestowe();
         u.gniazdo.clear();
         u.host = "127.0.0.1";
         u.port = posrednik.port();
         TFBazy bazy(Ustawienia(u));
         poKroku = [this, krok, awaria](const QString& tresc) {
-            if (tresc == krok)
-                (posrednik.*awaria)();
+            if (tresc == krok) (posrednik.*awaria)();
         };
         QElapsedTimer czas;
         czas.start();
@@ -304,8 +293,7 @@ protected:
     }
 };
 
-TEST_F(DolaczanieAwaria, SerwerPadaWTrakcie)
-{
+TEST_F(DolaczanieAwaria, SerwerPadaWTrakcie) {
     EXPECT_EQ(DolaczZAwaria("Usuwanie poprzednich gier...", &KPosrednik::Zerwij), WynikDolaczenia::BladBazy);
     EXPECT_EQ(krokow, 2u);
     EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladModuluMysql});
@@ -314,8 +302,7 @@ TEST_F(DolaczanieAwaria, SerwerPadaWTrakcie)
     EXPECT_LT(msDrugi, kCzasPolaczenia * 1000);
 }
 
-TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcie)
-{
+TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcie) {
     EXPECT_EQ(DolaczZAwaria("Sprawdzanie hasła stołu...", &KPosrednik::Zamroz), WynikDolaczenia::BladBazy);
     EXPECT_EQ(krokow, 3u);
     EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladModuluMysql});
