@@ -12,7 +12,7 @@
 #include "play/Konsola.h"
 #include "analysis/MozliweUklady.h"
 #include "analysis/RekiNietypowe.h"
-#include "ElementyRekSpecjalnych.h"
+#include "ElementyRekWyjatkowych.h"
 #include "StolAnalizy.h"
 
 using namespace analiza_test;

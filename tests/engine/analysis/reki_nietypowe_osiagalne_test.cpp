@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ElementyRekSpecjalnych.h"
+#include "ElementyRekWyjatkowych.h"
 #include "KodyKamieni.h"
 #include "LosoweRece.h"
 #include "analysis/RekiNietypowe.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scoring/AnalizaReki.h"
-#include "ElementyRekSpecjalnych.h"
+#include "ElementyRekWyjatkowych.h"
 #include "LosoweRece.h"
 #include "PrzypadkiPremii.h"
 #include "analysis/RekiNietypowe.h"
