@@ -37,17 +37,14 @@ BladSerwisu Rodzaj(unsigned numer, qint64 ms, int limitSekund) {
         case ER_ACCESS_DENIED_ERROR:
         case ER_DBACCESS_DENIED_ERROR:
         case ER_ACCOUNT_HAS_BEEN_LOCKED:
-        case ER_MUST_CHANGE_PASSWORD:
-            return BladSerwisu::KontoOdrzucone;
+        case ER_MUST_CHANGE_PASSWORD: return BladSerwisu::KontoOdrzucone;
         case CR_SSL_CONNECTION_ERROR:
         case CR_PLUGIN_NOT_ALLOWED:
         case CR_AUTH_PLUGIN_CANNOT_LOAD:
-        case CR_AUTH_PLUGIN_ERR:
-            return BladSerwisu::NiezaufanySerwer;
+        case CR_AUTH_PLUGIN_ERR: return BladSerwisu::NiezaufanySerwer;
         case ER_STATEMENT_TIMEOUT:
         case ER_LOCK_WAIT_TIMEOUT:
-        case ER_QUERY_INTERRUPTED:
-            return BladSerwisu::BrakOdpowiedzi;
+        case ER_QUERY_INTERRUPTED: return BladSerwisu::BrakOdpowiedzi;
         case CR_CONNECTION_ERROR:
         case CR_CONN_HOST_ERROR:
         case CR_UNKNOWN_HOST:
@@ -57,8 +54,7 @@ BladSerwisu Rodzaj(unsigned numer, qint64 ms, int limitSekund) {
         case CR_ERR_NET_READ:
         case CR_ERR_NET_WRITE:
             return ms >= limitSekund * 1000 - 250 ? BladSerwisu::BrakOdpowiedzi : BladSerwisu::SerwerNieosiagalny;
-        default:
-            return BladSerwisu::BladPolecenia;
+        default: return BladSerwisu::BladPolecenia;
     }
 }
 
@@ -156,9 +152,8 @@ QString KPolaczenieSerwisu::Szyfr() const {
 BladSerwisu KPolaczenieSerwisu::Otworz(const KUstawieniaSerwisu& u) {
     Zamknij();
     InicjujBiblioteke();
-    KDaneLogowania d{u.host.toStdString(),   u.uzytkownik.toStdString(),   u.haslo.toStdString(),
-                     u.baza.toStdString(),   u.gniazdo.toStdString(),      u.PlikCA().toStdString(),
-                     unsigned(u.port),       u.tls};
+    KDaneLogowania d{u.host.toStdString(),    u.uzytkownik.toStdString(), u.haslo.toStdString(), u.baza.toStdString(),
+                     u.gniazdo.toStdString(), u.PlikCA().toStdString(),   unsigned(u.port),      u.tls};
     auto proba = std::make_shared<KProbaPolaczenia>();
     QElapsedTimer czas;
     czas.start();

@@ -45,7 +45,9 @@ TEST(PolaczenieTls, ZadnePoswiadczenieNiePrzedZweryfikowanymKanalem) {
     const QString certyfikat = PlikTestowy("Certyfikat"), klucz = PlikTestowy("Klucz");
     const QString obcyCertyfikat = PlikTestowy("ObcaNazwaCertyfikat"), obcyKlucz = PlikTestowy("ObcaNazwaKlucz");
     const KPrzypadekTls tabela[] = {
-        {"a certificate of the trusted authority for another name", {"tls", obcyCertyfikat, obcyKlucz}, Tls::Wlaczone,
+        {"a certificate of the trusted authority for another name",
+         {"tls", obcyCertyfikat, obcyKlucz},
+         Tls::Wlaczone,
          false},
         {"the same, TLS left to its default", {"tls", obcyCertyfikat, obcyKlucz}, Tls::Domyslne, false},
         {"a server without TLS", {"bez-tls"}, Tls::Wlaczone, false},
