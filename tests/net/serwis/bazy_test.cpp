@@ -156,13 +156,8 @@ TEST_F(Bazy, RaportStartuZapisujeGraczyTylkoWStoleZHashem) {
 TEST_F(Bazy, RaportStartuWTleZamykaPolaczeniePoSobie) {
     // Through a relay, whose side toward the server shows when the game lets go.
     KPosrednik posrednik(UstawieniaTestowe().gniazdo);
-    KUstawieniaSerwisu u = UstawieniaTestowe();
-    u.gniazdo.clear();
-    u.host = "127.0.0.1";
-    u.port = posrednik.port();
-    u.tls = false;
     QTemporaryDir inny;
-    TFBazy przezPosrednika(ZapiszUstawienia(inny.path(), u));
+    TFBazy przezPosrednika(ZapiszUstawienia(inny.path(), posrednik.Ustawienia()));
     const QString hash = Unikalny("stol");
     admin.DodajStol(hash, Skrot("x"), "Gospodarz");
     const std::array<KGracz, 4> gracze{Gracz("Jan", "czlowiek", "losowy"), Gracz("Ben Adept", "bot", "adept"),
