@@ -30,7 +30,17 @@ zrzut() {
   fi
 }
 # The window's top-left corner and a click at a point of the window.
-okno() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+okno() {  # NAME: the first visible window of that name, at most 60 s; fails early when the installer ended
+  local w
+  for _ in $(seq 1 240); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    [ -z "${instalator:-}" ] || kill -0 "$instalator" 2>/dev/null || { echo "the installer ended" >&2; return 1; }
+    sleep 0.25
+  done
+  echo "no window named $1" >&2
+  return 1
+}
 polozenie() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y"
@@ -114,5 +124,5 @@ folder=$(sed -n 's/^Path=//p' "$wpis")
 menu="$HOME/menu.png"
 (cd "$folder" && QUORVANE_ZRZUT="start:$menu" timeout 60 "$program")
 [ -s "$menu" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
-[ -z "$zrzuty" ] || cp "$menu" "$zrzuty/gra_menu.png"
+[ -z "$zrzuty" ] || { mkdir -p "$zrzuty"; cp "$menu" "$zrzuty/gra_menu.png"; }
 echo "installed into $gra; the game reached its start menu"
