@@ -41,8 +41,7 @@ void DziennikZapisow::PrzedZapisem(int folderFd, const std::string& nazwa, const
         return;
     }
     // Only a file is replaced; a folder in its place stays and the write fails.
-    if (S_ISDIR(dane.st_mode))
-        throw BladInstalacji("Nie można zapisać pliku: " + sciezka + OpisBleduSystemu(EISDIR));
+    if (S_ISDIR(dane.st_mode)) throw BladInstalacji("Nie można zapisać pliku: " + sciezka + OpisBleduSystemu(EISDIR));
     static std::atomic<unsigned> licznik{0};
     const std::string kopia =
         ".quorvane-poprzedni-" + std::to_string(::getpid()) + "-" + std::to_string(licznik++) + "-" + nazwa;
