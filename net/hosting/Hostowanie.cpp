@@ -144,8 +144,7 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
         okno.ustawienia.menuEtap = "rozgrywka";
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.panRozgrywkaGL->show();
-        if (FBazy != nullptr && !serwisHashStolu.isEmpty())
-            FBazy->WyslijDaneSerwisStart(serwisHashStolu, okno.rozgrywka.gracze);
+        if (FBazy != nullptr) FBazy->ZglosStart(serwisHashStolu, okno.rozgrywka.gracze);
         return;
     }
     const IPolaczenie& p = *host.Polaczenia()[std::size_t(host.AktualnyKlient())];
