@@ -1,6 +1,8 @@
 #include "PlikiAtomowe.h"
 
 #include "BladInstalacji.h"
+#include "DziennikZapisow.h"
+#include "KomunikatySystemu.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,7 +18,7 @@ namespace {
 // The failed call's errno goes with the text, so callers can name a full disk.
 [[noreturn]] void BladSystemu(const std::string& tekst) {
     const int kod = errno;
-    throw BladInstalacji(tekst + " (" + std::strerror(kod) + ")", kod);
+    throw BladInstalacji(tekst + OpisBleduSystemu(kod), kod);
 }
 
 std::filesystem::path FolderPliku(const std::filesystem::path& plik) {
@@ -45,7 +47,7 @@ private:
 
 Folder Folder::Otworz(const std::filesystem::path& sciezka) {
     const int fd = ::open(sciezka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw BladInstalacji("Nie można otworzyć folderu: " + sciezka.string());
+    if (fd < 0) BladSystemu("Nie można otworzyć folderu: " + sciezka.string());
     return Folder(fd, sciezka.string());
 }
 
@@ -63,8 +65,13 @@ Folder::~Folder() {
 
 Folder Folder::Podfolder(const std::string& nazwa) const {
     const std::string sciezka = Polacz(sciezka_, nazwa);
-    if (::mkdirat(fd_, nazwa.c_str(), 0755) != 0 && errno != EEXIST)
+    if (::mkdirat(fd_, nazwa.c_str(), 0755) == 0) {
+        // The mode exactly, whatever the umask: every user may need to read an installation.
+        ::fchmodat(fd_, nazwa.c_str(), 0755, 0);
+        if (DziennikZapisow* dziennik = DziennikZapisow::Aktywny()) dziennik->NowyFolder(sciezka);
+    } else if (errno != EEXIST) {
         BladSystemu("Nie można utworzyć folderu: " + sciezka);
+    }
     const int fd = ::openat(fd_, nazwa.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) BladSystemu("To nie jest folder: " + sciezka);
     return Folder(fd, sciezka);
@@ -105,6 +112,7 @@ void NowyPlik::Zatwierdz(mode_t tryb) {
         if (!dobrze) errno = bladChmod;
         BladSystemu("Nie można zapisać pliku: " + sciezka_);
     }
+    if (DziennikZapisow* dziennik = DziennikZapisow::Aktywny()) dziennik->PrzedZapisem(folderFd_, nazwa_, sciezka_);
     if (::renameat(folderFd_, nazwaTymczasowa_.c_str(), folderFd_, nazwa_.c_str()) != 0)
         BladSystemu("Nie można zapisać pliku: " + sciezka_);
     zatwierdzony_ = true;
