@@ -32,7 +32,7 @@ class QKeyEvent;
 
 inline constexpr const char* tekstPytanieNiezapisanaGra =
     "Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?";
-inline constexpr const char* tekstPytanieWyjscie = "Czy napewno chcesz wyjść z gry?";
+inline constexpr const char* tekstPytanieWyjscie = "Czy na pewno chcesz wyjść z gry?";
 inline constexpr const char* tekstGraPrzerwana = "Wystąpił nieoczekiwany błąd gry. Gra została przerwana.";
 
 class TFOknoGlowne : public QWidget {

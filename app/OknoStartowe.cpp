@@ -269,7 +269,7 @@ void TFOknoStartowe::lWiadomosciClick() {
 
 void TFOknoStartowe::lWersjaClick() {
     if (SprawdzAktualizacje())
-        PokazKomunikat(0, QString::fromUtf8("Wesja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
+        PokazKomunikat(0, QString::fromUtf8("Wersja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
 }
 
 bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
