@@ -144,6 +144,7 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
     u.powloka = powloka;
     u.katalogProgramow = KatalogProgramow();
     u.foldery = FolderyZSystemu();
+    u.folderDanychGracza = FolderDanychUzytkownika() + "/Quorvane";
     u.wolneMiejsce = [](const std::filesystem::path& p) { return PodajWolneMiejsce(p); };
     u.administrator = ::geteuid() == 0;
     return u;
@@ -463,10 +464,10 @@ void TfrmInstalator::WczytajTeksty() {
     UstawEtykieteFolderu();
     const std::uint64_t potrzebne =
         PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
-    PotrzebneMiejsceNaDysku = potrzebne / BajtowWMegabajcie;
+    PotrzebneMiejsceNaDysku = potrzebne;
     UstawTekst(lblEkran3_1, QString::fromStdString(OpisMiejsca(podpisPotrzebne.toStdString(), potrzebne)));
     const std::uint64_t wolne = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
-    WolneMiejsceNaDysku = wolne / BajtowWMegabajcie;
+    WolneMiejsceNaDysku = wolne;
     UstawTekst(lblEkran3_2, QString::fromStdString(OpisMiejsca(podpisWolne.toStdString(), wolne)));
     update();
 }
@@ -574,10 +575,14 @@ bool TfrmInstalator::SprawdzZgodeNaUmowe() {
 }
 
 bool TfrmInstalator::SprawdzEkran3() {
+    if (NaczyniaSieZFolderemDanych(FolderGry().toStdString(), u_.folderDanychGracza)) {
+        PokazInformacje(
+            QStringLiteral("W tym folderze są profile graczy i zapisane gry. Wybierz inny folder docelowy."), 2);
+        return false;
+    }
     PotrzebneMiejsceNaDysku =
-        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString()) /
-        BajtowWMegabajcie;
-    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString()) / BajtowWMegabajcie;
+        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
+    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
     if (WolneMiejsceNaDysku < PotrzebneMiejsceNaDysku) {
         PokazInformacje(Komunikat5, 2);
         return false;
@@ -680,6 +685,8 @@ void TfrmInstalator::btnFolderDocelowyClick() {
                        NazwaKatalogu))
         SciezkaDocelowa = folder;
     UstawEtykieteFolderu();
+    // The free space is that of the new folder's disk.
+    WczytajTeksty();
 }
 
 void TfrmInstalator::paintEvent(QPaintEvent*) {

@@ -63,6 +63,8 @@ struct UstawieniaKreatora {
     std::function<std::uint64_t(const std::filesystem::path&)> wolneMiejsce;
     // The install routine, run off the window's thread (tests wrap the real one).
     std::function<WynikInstalacji(const UstawieniaInstalacji&, IOdbiorcaPostepu&)> instaluj = WykonajInstalacje;
+    // The game's folder of the player's profiles and saves, which no installation may use.
+    std::string folderDanychGracza;
     // Run by root: nothing is started or opened in a user's desktop.
     bool administrator = false;
 };
@@ -101,6 +103,7 @@ public:
     bool SkrotNaPulpicie = true;
     bool SkrotWMenuStart = true;
     int KtoryEkran = 1;
+    // In bytes: whole megabytes would let a disk pass that is up to 1 MB short.
     std::uint64_t WolneMiejsceNaDysku = 0;
     std::uint64_t PotrzebneMiejsceNaDysku = 0;
     QString SciezkaDocelowa;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -166,20 +167,56 @@ TEST_F(Miejsce, MegabajtyNaEtykietach) {
     EXPECT_FALSE(fs::exists(inst_ / "qv.cab")) << "sizing a missing archive makes none";
 }
 
-TEST_F(Miejsce, WolneRowneWystarczaOJedenMBMniejNie) {
-    Zapisz(inst_ / "control.bk_", std::string(10 * 1048576 + 900000, 'p'));  // 10.9 MB with the archive
+TEST_F(Miejsce, FreeAndNeededSpaceAreComparedInBytes) {
     fs::remove(inst_ / "qv.cab");
-    wolne_ = 10 * 1048576 + 100000;  // 10.1 MB: both 10 in whole MB
+    const std::uint64_t potrzebne = 3 * 1048576 + 800000;  // 3.77 MB
+    Zapisz(inst_ / "control.bk_", std::string(potrzebne, 'p'));
+    struct Przypadek {
+        std::uint64_t wolne;
+        const char* strona;
+    };
+    for (const Przypadek p :
+         {Przypadek{3 * 1048576, "3"}, {potrzebne - 1, "3"}, {potrzebne, "5"}, {4 * 1048576, "5"}}) {
+        SCOPED_TRACE(p.wolne);
+        wolne_ = p.wolne;
+        okno_.reset();
+        DoEkranu3();
+        Odpowiedzi odpowiedzi;
+        odpowiedzi.Przycisk(1);
+        Dalej();
+        EXPECT_EQ(Strona(), p.strona);
+        EXPECT_EQ(odpowiedzi.teksty.size(), std::string(p.strona) == "3" ? 1u : 0u);
+    }
+}
+
+TEST_F(Miejsce, TheFreeSpaceIsAskedAgainWhenTheFolderChanges) {
     DoEkranu3();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  102400 MB");
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Dodaj([](QWidget* w) {
+        w->findChild<QLineEdit*>("edDirectory")->setText("/srv/gry");
+        w->findChild<QPushButton*>("btnOk")->click();
+    });
+    okno_->btnFolderDocelowyClick();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  7 MB");
+}
+
+TEST_F(Miejsce, ThePlayersDataFolderCannotBeTheGamesFolder) {
+    DoEkranu3();
+    for (const fs::path& cel : {dane_, dane_ / "Quorvane", dane_ / "Quorvane/dane"}) {
+        SCOPED_TRACE(cel);
+        okno_->SciezkaDocelowa = QString::fromStdString(cel.string());
+        Odpowiedzi odpowiedzi;
+        odpowiedzi.Przycisk(1);
+        Dalej();
+        EXPECT_EQ(Strona(), "3");
+        EXPECT_EQ(odpowiedzi.teksty,
+                  std::vector<QString>{QString::fromUtf8(
+                      "W tym folderze są profile graczy i zapisane gry. Wybierz inny folder docelowy.")});
+    }
+    okno_->SciezkaDocelowa = QString::fromStdString((dane_ / "Gry").string());
     Dalej();
     EXPECT_EQ(Strona(), "5");
-    Wstecz();
-    wolne_ = 9 * 1048576;
-    Odpowiedzi odpowiedzi;
-    odpowiedzi.Przycisk(1);
-    Dalej();
-    EXPECT_EQ(Strona(), "3");
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat5});
 }
 
 TEST_F(Miejsce, RozpakowaneArchiwumLiczySie) {
