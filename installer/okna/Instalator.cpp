@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +66,19 @@ public:
     }
 
 protected:
+    // Enter is the wizard's Next, never a press of the box (Space ticks it).
+    void keyPressEvent(QKeyEvent* zdarzenie) override {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+            zdarzenie->ignore();
+        else
+            QCheckBox::keyPressEvent(zdarzenie);
+    }
+    void keyReleaseEvent(QKeyEvent* zdarzenie) override {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+            zdarzenie->ignore();
+        else
+            QCheckBox::keyReleaseEvent(zdarzenie);
+    }
     void paintEvent(QPaintEvent* zdarzenie) override {
         QCheckBox::paintEvent(zdarzenie);
         QStyleOptionButton opcja;
@@ -129,7 +143,27 @@ ObrazPrzycisk::ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixma
     if (reka) setCursor(Qt::PointingHandCursor);
 }
 
+void ObrazPrzycisk::PrzezKlawiature() { setFocusPolicy(Qt::StrongFocus); }
+
 void ObrazPrzycisk::mousePressEvent(QMouseEvent* zdarzenie) { zdarzenie->accept(); }
+
+void ObrazPrzycisk::keyPressEvent(QKeyEvent* zdarzenie) {
+    const int klawisz = zdarzenie->key();
+    // Only the focused button itself; a key passing through a picture panel goes on up.
+    if (hasFocus() && (klawisz == Qt::Key_Space || klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)) {
+        emit klikniety();
+        return;
+    }
+    QLabel::keyPressEvent(zdarzenie);
+}
+
+void ObrazPrzycisk::paintEvent(QPaintEvent* zdarzenie) {
+    QLabel::paintEvent(zdarzenie);
+    if (!hasFocus()) return;
+    QPainter malarz(this);
+    malarz.setPen(QPen(QColor(0x30, 0x30, 0x30), 1, Qt::DotLine));
+    malarz.drawRect(rect().adjusted(2, 2, -3, -3));
+}
 
 void ObrazPrzycisk::mouseReleaseEvent(QMouseEvent* zdarzenie) {
     if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->position().toPoint())) emit klikniety();
@@ -183,6 +217,10 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
     for (QWidget* dziecko : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (dziecko->isVisibleTo(this)) widoczne.push_back(dziecko->geometry());
     setMask(RegionSkory(skora_, widoczne));
+
+    // Tab walks the screen's controls, then Back, Next and Cancel.
+    QWidget::setTabOrder(btnPoprzedni, btnNastepny);
+    QWidget::setTabOrder(btnNastepny, btnAnuluj);
 
     PokazOpisInne(0);
     QFile licencja(u_.folderInstalatora + "/index_lic.html");
@@ -246,6 +284,7 @@ void TfrmInstalator::UtworzKontrolki() {
     connect(btnAnuluj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnAnuluj1Click);
     connect(btnPoprzedni, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnPoprzedni1Click);
     connect(btnNastepny, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnNastepny1Click);
+    for (ObrazPrzycisk* przycisk : {btnPoprzedni, btnNastepny, btnAnuluj}) przycisk->PrzezKlawiature();
 
     auto* inne = new ObrazPrzycisk(this, "btnInneProgramzy", Obraz("prz_seria.jpg"), {66, 448, 166, 170});
     tag(inne, 0);
@@ -501,6 +540,8 @@ void TfrmInstalator::PokazEkran(int n) {
         memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
         memoEkran5_1->moveCursor(QTextCursor::Start);
     }
+    // Enter is Next: the focus starts there.
+    if (btnNastepny->isEnabled()) btnNastepny->setFocus();
     if (n == 6) RozpocznijInstalacje();
 }
 
@@ -559,7 +600,7 @@ void TfrmInstalator::InstalacjaZakonczona() {
 void TfrmInstalator::ZapytajOPrzerwanie() {
     if (pytanieOPrzerwanie_) return;
     pytanieOPrzerwanie_ = true;
-    const bool przerwac = !ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2);
+    const bool przerwac = ChcePrzerwac();
     pytanieOPrzerwanie_ = false;
     if (przerwac) przerwij_ = true;
     if (zakonczonaWTrakciePytania_) {
@@ -588,7 +629,7 @@ bool TfrmInstalator::SprawdzEkran3() {
         return false;
     }
     if (!KatalogPusty(FolderGry().toStdString()))
-        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2);
+        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2, BezpiecznaOdpowiedz::Pierwsza);
     return true;
 }
 
@@ -623,17 +664,36 @@ void TfrmInstalator::btnPoprzedni1Click() {
 void TfrmInstalator::btnAnuluj1Click() {
     if (!btnAnuluj->isEnabled() || !btnAnuluj->isVisible()) return;
     if (Instaluje()) return ZapytajOPrzerwanie();
-    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) close();
+    if (ChcePrzerwac()) close();
 }
 
 void TfrmInstalator::imgCloseClick() {
     if (Instaluje()) return ZapytajOPrzerwanie();
     // Once the game is installed there is nothing left to break off.
     if (KtoryEkran == 7) return Zakoncz();
-    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) Zakoncz();
+    if (ChcePrzerwac()) Zakoncz();
+}
+
+bool TfrmInstalator::ChcePrzerwac() {
+    return !ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2, BezpiecznaOdpowiedz::Pierwsza);
 }
 
 void TfrmInstalator::imgMinimazeClick() { showMinimized(); }
+
+void TfrmInstalator::keyPressEvent(QKeyEvent* zdarzenie) {
+    switch (zdarzenie->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A focused push button takes Enter; elsewhere it is Next, the default button.
+            if (auto* przycisk = qobject_cast<QPushButton*>(focusWidget()))
+                przycisk->click();
+            else
+                btnNastepny1Click();
+            return;
+        case Qt::Key_Escape: btnAnuluj1Click(); return;
+        default: QWidget::keyPressEvent(zdarzenie);
+    }
+}
 
 void TfrmInstalator::closeEvent(QCloseEvent* zdarzenie) {
     if (Instaluje()) {

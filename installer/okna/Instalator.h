@@ -33,12 +33,16 @@ class ObrazPrzycisk : public QLabel {
     Q_OBJECT
 public:
     ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixmap& obraz, QRect miejsce, bool reka = true);
+    // Takes the keyboard focus by Tab; Space or Enter then presses it.
+    void PrzezKlawiature();
 signals:
     void klikniety();
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void paintEvent(QPaintEvent* zdarzenie) override;
 };
 
 // A brand panel: it reports the pointer entering and leaving it.
@@ -119,6 +123,7 @@ protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseMoveEvent(QMouseEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     QPixmap Obraz(const QString& nazwa) const;
@@ -134,6 +139,8 @@ private:
     // Cancel, the close picture and the window's close while installing: asks, and on yes
     // stops the installation, which takes back what it wrote; then the program ends.
     void ZapytajOPrzerwanie();
+    // The question whether to break off; true for yes ("Nie" is the safe answer).
+    bool ChcePrzerwac();
 
     UstawieniaKreatora u_;
     QImage skora_;

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <set>
 
 namespace {
 
@@ -254,6 +255,10 @@ TEST_F(Miejsce, NiepustyFolderGryPyta) {
         EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat8));
         Wstecz();
     }
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Escape();
+    Dalej();
+    EXPECT_EQ(Strona(), "3") << "Escape is the safe answer: change the folder";
 }
 
 class Koniec : public Nawigacja {
@@ -271,18 +276,68 @@ protected:
     std::string MenuGracza() const { return FolderyZSystemu().MenuStart; }
 };
 
-TEST_F(Koniec, AnulujPytaIKonczyBezUruchamiania) {
+TEST_F(Koniec, CancelAsksAndOnlyYesEndsEscapeIsTheSafeAnswer) {
     okno_ = Utworz();
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(1);
     Kliknij("btnAnuluj");
     EXPECT_EQ(powloka_.zakonczenia, 0) << "the first button stays";
-    EXPECT_TRUE(okno_->isVisible());
     odpowiedzi.Escape();
+    Kliknij("btnAnuluj");
+    EXPECT_EQ(powloka_.zakonczenia, 0) << "Escape stays";
+    EXPECT_TRUE(okno_->isVisible());
+    odpowiedzi.Przycisk(2);
     Kliknij("btnAnuluj");
     EXPECT_EQ(powloka_.zakonczenia, 1);
     EXPECT_TRUE(powloka_.uruchomienia.empty());
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat4));
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(3, okno_->Komunikat4));
+}
+
+TEST_F(Nawigacja, TheWizardWorksFromTheKeyboard) {
+    okno_ = Utworz();
+    okno_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
+    const auto klawisz = [this](Qt::Key k) {
+        QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : okno_.get();
+        QTest::keyClick(cel, k);
+        CzekajNaInstalacje();
+    };
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(Strona(), "2") << "Enter is Next";
+    // Tab reaches the licence box; Space ticks it.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != Dziecko<QWidget>("cbEkran2_Lic"); ++i)
+        klawisz(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Dziecko<QWidget>("cbEkran2_Lic"));
+    klawisz(Qt::Key_Space);
+    EXPECT_TRUE(Dziecko<QCheckBox>("cbEkran2_Lic")->isChecked());
+    klawisz(Qt::Key_Return);
+
+    EXPECT_EQ(Strona(), "3");
+    // Tab walks the visible controls and nothing else.
+    std::set<QString> odwiedzone;
+    for (int i = 0; i < 12; ++i) {
+        klawisz(Qt::Key_Tab);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_TRUE(fokus->isVisible()) << fokus->objectName().toStdString();
+        odwiedzone.insert(fokus->objectName());
+    }
+    for (const char* nazwa :
+         {"cbEkran3_1", "cbEkran3_2", "btnFolderDocelowy", "btnPoprzedni", "btnNastepny", "btnAnuluj"})
+        EXPECT_TRUE(odwiedzone.contains(nazwa)) << nazwa;
+    // Escape is Cancel, and Escape on its question is "Nie".
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Escape();
+    klawisz(Qt::Key_Escape);
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat4});
+    EXPECT_EQ(powloka_.zakonczenia, 0);
+    // Enter on a focused picture button presses it.
+    okno_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
+    Dziecko<QWidget>("btnPoprzedni")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Dziecko<QWidget>("btnPoprzedni"));
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(Strona(), "2");
 }
 
 TEST_F(Koniec, ZakonczBezUruchomieniaGry) {
