@@ -86,3 +86,10 @@ TEST(StronyPomocy, ThePagesDescribeTheButtonsAndTheDealerAsTheGamePlays) {
     EXPECT_TRUE(zasady.contains(QString::fromUtf8("gracz, który miał ruch na końcu poprzedniego rozdania")));
     EXPECT_TRUE(zasady.contains(QString::fromUtf8("nie zawsze jest to Wschód")));
 }
+
+// The profile dialog's forum login and password, and what they are for.
+TEST(StronyPomocy, ThePagesSayWhatTheForumLoginIsFor) {
+    const QString ekrany = Czytaj("ekrany.html").simplified();
+    EXPECT_TRUE(ekrany.contains(QString::fromUtf8("„Login forum” i „Hasło forum”")));
+    EXPECT_TRUE(ekrany.contains(QString::fromUtf8("do dołączania do stołów ogłoszonych w Internecie")));
+}

@@ -3,7 +3,7 @@
 # under Xvfb in a temporary HOME and xdotool clicks through its screens; then the game is
 # started from the desktop entry the installer wrote and must reach its start menu.
 #   instalacja_xvfb.sh DISTRIBUTION_FOLDER [SCREENSHOT_FOLDER]
-# Called by CTest; it starts its own Xvfb through xvfb-run.
+# Called by CTest; it starts its own Xvfb through scripts/with-xvfb.
 set -euo pipefail
 dist=$(realpath "$1")
 zrzuty=${2:-}
@@ -20,7 +20,7 @@ if [ -z "${INSTALACJA_NA_EKRANIE:-}" ]; then
   export HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" XDG_CONFIG_HOME="$tmp/home/.config" \
     XDG_DATA_DIRS="$tmp/system/share:/usr/share" XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
   unset QT_QPA_PLATFORM
-  exec timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec timeout 240 bash "$(dirname "$0")/../../../scripts/with-xvfb" "$0" "$@"
 fi
 
 cel="$HOME/Moje gry"
