@@ -197,6 +197,8 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
         const auto [lewa, gora] = PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu);
         move(obszar.x() + lewa, obszar.y() + gora);
     }
+    if (const auto blad = BladFolderuDystrybucji(u_.folderInstalatora.toStdString(), NazwaArchiwum.toStdString()))
+        throw BladDystrybucji(*blad);
     skora_ = Premultiplikuj(WczytajSkore(u_.folderInstalatora));
     UtworzKontrolki();
     UtworzEkrany();

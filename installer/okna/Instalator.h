@@ -80,7 +80,8 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
 class TfrmInstalator : public QWidget {
     Q_OBJECT
 public:
-    // Throws BrakObrazu when a picture is missing; nothing of the window is shown then.
+    // Throws BladDystrybucji when a file of the distribution is missing or damaged (BrakObrazu
+    // for a picture); nothing of the window is shown then.
     explicit TfrmInstalator(UstawieniaKreatora ustawienia);
     ~TfrmInstalator() override;
 

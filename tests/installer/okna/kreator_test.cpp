@@ -155,7 +155,7 @@ protected:
 };
 
 TEST_F(Miejsce, MegabajtyNaEtykietach) {
-    fs::remove(inst_ / "qv.cab");
+    ZbudujZip(inst_ / "qv.cab", {{"pusty", "", std::nullopt}});  // adds nothing to the need
     Zapisz(inst_ / "control.bk_", std::string(1048575, 'p'));
     wolne_ = 5ull << 30;
     DoEkranu3();
@@ -165,11 +165,10 @@ TEST_F(Miejsce, MegabajtyNaEtykietach) {
     Wstecz();
     Dalej();
     EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  1 MB");
-    EXPECT_FALSE(fs::exists(inst_ / "qv.cab")) << "sizing a missing archive makes none";
 }
 
 TEST_F(Miejsce, FreeAndNeededSpaceAreComparedInBytes) {
-    fs::remove(inst_ / "qv.cab");
+    ZbudujZip(inst_ / "qv.cab", {{"pusty", "", std::nullopt}});
     const std::uint64_t potrzebne = 3 * 1048576 + 800000;  // 3.77 MB
     Zapisz(inst_ / "control.bk_", std::string(potrzebne, 'p'));
     struct Przypadek {
@@ -394,12 +393,12 @@ TEST_F(Koniec, WithoutTheIconBoxesNoShortcutIsMade) {
 }
 
 TEST_F(Koniec, AFailedInstallationSaysWhyTakesItsFilesBackAndReturnsToTheFolderScreen) {
-    Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");
     okno_ = Utworz();
     Dalej();
     ZaznaczLicencje();
     Dalej();
     Dalej();
+    Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");  // spoilt after the start's check
     const auto przed = Migawka(korzen_, inst_);
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(1);
@@ -589,6 +588,41 @@ TEST_F(KreatorTest, BrakObrazuKonczyPrzygotowanie) {
     }
     Zapisz(inst_ / "Resource/tlo.bmp", "BM krotki");
     EXPECT_THROW(TfrmInstalator okno(Ustawienia()), BrakObrazu);
+}
+
+TEST_F(KreatorTest, AMissingOrDamagedFileOfTheDistributionIsAClearErrorAtStart) {
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zepsuj;
+        std::string wBledzie;
+    };
+    const auto lang = [this] { return inst_ / "lang_qv.ini"; };
+    const Przypadek przypadki[] = {
+        {"no texts", [&] { fs::remove(lang()); }, "Brak pliku tekstów instalatora: "},
+        {"texts without their section", [&] { Zapisz(lang(), "[EN]\nFolderDoc=Vendrasi\n"); },
+         "Plik tekstów instalatora jest uszkodzony (brak tekstu „FolderDoc”): "},
+        {"texts cut short", [&] { Zapisz(lang(), Czytaj(lang()).substr(0, 200)); },
+         "Plik tekstów instalatora jest uszkodzony"},
+        {"no licence", [this] { fs::remove(inst_ / "index_lic.html"); }, "Brak umowy licencyjnej: "},
+        {"an empty licence", [this] { Zapisz(inst_ / "index_lic.html", ""); }, "Brak umowy licencyjnej: "},
+        {"no game program", [this] { fs::remove(inst_ / "control.bk_"); }, "Brak programu gry: "},
+        {"no archive", [this] { fs::remove(inst_ / "qv.cab"); }, "Brak archiwum z plikami gry: "},
+        {"a damaged archive", [this] { Zapisz(inst_ / "qv.cab", "PK to nie jest archiwum"); },
+         "Archiwum z plikami gry jest uszkodzone: "},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TearDown();  // a fresh distribution for each fault
+        SetUp();
+        p.zepsuj();
+        try {
+            TfrmInstalator okno(Ustawienia());
+            ADD_FAILURE() << "the wizard was made";
+        } catch (const BladDystrybucji& blad) {
+            EXPECT_NE(std::string(blad.what()).find(p.wBledzie), std::string::npos) << blad.what();
+            EXPECT_NE(std::string(blad.what()).find(inst_.string()), std::string::npos) << "names the file";
+        }
+    }
 }
 
 }  // namespace
