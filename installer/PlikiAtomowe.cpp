@@ -1,6 +1,8 @@
 #include "PlikiAtomowe.h"
 
 #include "BladInstalacji.h"
+#include "DziennikZapisow.h"
+#include "KomunikatySystemu.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +15,7 @@
 
 namespace {
 
-std::string Przyczyna() { return std::string(" (") + std::strerror(errno) + ")"; }
+std::string Przyczyna() { return OpisBleduSystemu(errno); }
 
 std::filesystem::path FolderPliku(const std::filesystem::path& plik) {
     return plik.has_parent_path() ? plik.parent_path() : std::filesystem::path(".");
@@ -59,8 +61,13 @@ Folder::~Folder() {
 
 Folder Folder::Podfolder(const std::string& nazwa) const {
     const std::string sciezka = Polacz(sciezka_, nazwa);
-    if (::mkdirat(fd_, nazwa.c_str(), 0755) != 0 && errno != EEXIST)
+    if (::mkdirat(fd_, nazwa.c_str(), 0755) == 0) {
+        // The mode exactly, whatever the umask: every user may need to read an installation.
+        ::fchmodat(fd_, nazwa.c_str(), 0755, 0);
+        if (DziennikZapisow* dziennik = DziennikZapisow::Aktywny()) dziennik->NowyFolder(sciezka);
+    } else if (errno != EEXIST) {
         throw BladInstalacji("Nie można utworzyć folderu: " + sciezka + Przyczyna());
+    }
     const int fd = ::openat(fd_, nazwa.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) throw BladInstalacji("To nie jest folder: " + sciezka + Przyczyna());
     return Folder(fd, sciezka);
@@ -101,6 +108,7 @@ void NowyPlik::Zatwierdz(mode_t tryb) {
         if (!dobrze) errno = bladChmod;
         throw BladInstalacji("Nie można zapisać pliku: " + sciezka_ + Przyczyna());
     }
+    if (DziennikZapisow* dziennik = DziennikZapisow::Aktywny()) dziennik->PrzedZapisem(folderFd_, nazwa_, sciezka_);
     if (::renameat(folderFd_, nazwaTymczasowa_.c_str(), folderFd_, nazwa_.c_str()) != 0)
         throw BladInstalacji("Nie można zapisać pliku: " + sciezka_ + Przyczyna());
     zatwierdzony_ = true;

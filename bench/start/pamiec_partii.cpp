@@ -8,7 +8,6 @@
 // the games go through the four rule sets, in the 3D and the 2D view by turns.
 //   pamiec_partii [GAMES]   (default 4; under Xvfb: xvfb-run -a pamiec_partii 4)
 #include <QApplication>
-#include <QFile>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -23,23 +22,16 @@
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "Pictures.h"
+#include "PomiarWydajnosci.h"
 
 namespace {
 
 constexpr int LOKALNY = 2;
 constexpr int kPartieWGrze = 4;
 
-long long PamiecRezydentnaKb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& wiersz : status.readAll().split('\n'))
-        if (wiersz.startsWith("VmRSS:")) return wiersz.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 void Wypisz(const char* gdzie, int gra, int partia) {
     QCoreApplication::processEvents();
-    std::printf("%-14s game %2d hand %d  rss_kb %lld\n", gdzie, gra, partia, PamiecRezydentnaKb());
+    std::printf("%-14s game %2d hand %d  rss_kb %lld\n", gdzie, gra, partia, PamiecProcesuKb("VmRSS"));
     std::fflush(stdout);
 }
 

@@ -28,6 +28,7 @@
 #include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,7 +40,7 @@ namespace {
 constexpr int SzerokoscProjektu = 994;
 constexpr int WysokoscProjektu = 672;
 const QString NazwaArchiwum = QStringLiteral("qv.cab");
-const QString NazwaBat = QStringLiteral("Odinstaluj_VD_Quorvane.bat");
+const QString NazwaBat = QStringLiteral("Odinstaluj_VD_Quorvane");
 const QString PodfolderGry = QStringLiteral("Quorvane");
 const QColor KolorNumeruStrony(0x6A, 0x64, 0x59);
 const QColor KolorRamkiLicencji(0xDD, 0x37, 0x36);
@@ -84,35 +85,38 @@ QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
     return przycisk;
 }
 
-// What the install routine reports goes to screen 6; its pauses keep the window live.
+// What the install routine reports, from its own thread, goes to screen 6 through the
+// window's event queue; the cancel flag is read straight from the routine's thread.
 class OdbiorcaOkna : public IOdbiorcaPostepu {
 public:
-    OdbiorcaOkna(QLabel* status, QLabel* sciezka, QProgressBar* pasek, std::chrono::milliseconds pauza)
-        : status_(status), sciezka_(sciezka), pasek_(pasek), pauza_(pauza) {}
+    OdbiorcaOkna(QLabel* status, QLabel* sciezka, QProgressBar* pasek, const std::atomic<bool>& przerwij)
+        : status_(status), sciezka_(sciezka), pasek_(pasek), przerwij_(przerwij) {}
 
     void PokazStatus(const std::string& tekst, const std::string& sciezka) override {
-        status_->setText(ZWierszami(tekst));
-        status_->adjustSize();
-        sciezka_->setText(QString::fromStdString(sciezka));
-        sciezka_->adjustSize();
+        QMetaObject::invokeMethod(
+            status_,
+            [status = status_, sciezkaEtykieta = sciezka_, tekst = ZWierszami(tekst),
+             sciezka = QString::fromStdString(sciezka)] {
+                status->setText(tekst);
+                status->adjustSize();
+                sciezkaEtykieta->setText(sciezka);
+                sciezkaEtykieta->adjustSize();
+            },
+            Qt::QueuedConnection);
     }
     void PostepWypakowania(FazaPostepu faza, double procent) override {
-        if (faza == FazaPostepu::Start) pasek_->setValue(0);
-        if (faza == FazaPostepu::Proces) pasek_->setValue(PozycjaPaska(procent));
+        if (faza == FazaPostepu::Koniec) return;
+        const int pozycja = faza == FazaPostepu::Start ? 0 : PozycjaPaska(procent);
+        QMetaObject::invokeMethod(
+            pasek_, [pasek = pasek_, pozycja] { pasek->setValue(pozycja); }, Qt::QueuedConnection);
     }
-    void Pompuj() override { QCoreApplication::processEvents(); }
-    void Odczekaj(std::chrono::milliseconds) override {
-        if (pauza_.count() <= 0) return;
-        QEventLoop petla;
-        QTimer::singleShot(pauza_, &petla, &QEventLoop::quit);
-        petla.exec();
-    }
+    bool Przerwac() override { return przerwij_.load(); }
 
 private:
     QLabel* status_;
     QLabel* sciezka_;
     QProgressBar* pasek_;
-    std::chrono::milliseconds pauza_;
+    const std::atomic<bool>& przerwij_;
 };
 
 }  // namespace
@@ -188,7 +192,12 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
     }
 }
 
-TfrmInstalator::~TfrmInstalator() = default;
+TfrmInstalator::~TfrmInstalator() {
+    if (watek_ == nullptr) return;
+    przerwij_ = true;  // the routine takes back what it wrote before the window goes
+    watek_->wait();
+    delete watek_;
+}
 
 QPixmap TfrmInstalator::Obraz(const QString& nazwa) const {
     return QPixmap::fromImage(WczytajObraz(u_.folderInstalatora, nazwa));
@@ -491,34 +500,70 @@ void TfrmInstalator::PokazEkran(int n) {
         memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
         memoEkran5_1->moveCursor(QTextCursor::Start);
     }
-    if (n == 6) {
-        for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(false);
-        QCoreApplication::processEvents();
-        UstawieniaInstalacji ustawienia;
-        ustawienia.Cel = FolderGry().toStdString();
-        ustawienia.NazwaExeca = NazwaExeca.toStdString();
-        ustawienia.NazwaBat = NazwaBat.toStdString();
-        ustawienia.NazwaArchiwum = NazwaArchiwum.toStdString();
-        ustawienia.NazwaSkrotu = NazwaSkrotu.toStdString();
-        ustawienia.Grupa = (NazwaKatalogu.isEmpty() ? PodfolderGry : NazwaKatalogu + "/" + PodfolderGry).toStdString();
-        ustawienia.SkrotNaPulpicie = SkrotNaPulpicie;
-        ustawienia.SkrotWMenuStart = SkrotWMenuStart;
-        ustawienia.Komunikat1 = Komunikat1.toStdString();
-        ustawienia.Komunikat2 = Komunikat2.toStdString();
-        ustawienia.Komunikat3 = Komunikat3.toStdString();
-        ustawienia.FolderInstalatora = u_.folderInstalatora.toStdString();
-        ustawienia.Foldery = u_.foldery;
-        OdbiorcaOkna odbiorca(lblEkran6_2, lblEkran6_3, progresEkran6_1, u_.pauzaPostepu);
-        const WynikInstalacji wynik = WykonajInstalacje(ustawienia, odbiorca);
-        if (zakonczony_) return;
-        if (!wynik.Udana) {
-            // The wizard stays on this screen; the close picture still ends the program.
-            PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(wynik.Blad),
-                                QStringLiteral("OK"), {}, {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
-            return;
-        }
-        for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(true);
-        btnNastepny1Click();
+    if (n == 6) RozpocznijInstalacje();
+}
+
+void TfrmInstalator::RozpocznijInstalacje() {
+    // Cancel stays live: it stops the installation.
+    for (QWidget* w : {btnPoprzedni, btnNastepny}) w->setEnabled(false);
+    progresEkran6_1->setValue(0);
+    UstawieniaInstalacji ustawienia;
+    ustawienia.Cel = FolderGry().toStdString();
+    ustawienia.NazwaExeca = NazwaExeca.toStdString();
+    ustawienia.NazwaBat = NazwaBat.toStdString();
+    ustawienia.NazwaArchiwum = NazwaArchiwum.toStdString();
+    ustawienia.NazwaSkrotu = NazwaSkrotu.toStdString();
+    ustawienia.SkrotNaPulpicie = SkrotNaPulpicie;
+    ustawienia.SkrotWMenuStart = SkrotWMenuStart;
+    ustawienia.Komunikat1 = Komunikat1.toStdString();
+    ustawienia.Komunikat2 = Komunikat2.toStdString();
+    ustawienia.Komunikat3 = Komunikat3.toStdString();
+    ustawienia.FolderInstalatora = u_.folderInstalatora.toStdString();
+    ustawienia.Foldery = u_.foldery;
+    przerwij_ = false;
+    odbiorca_ = std::make_unique<OdbiorcaOkna>(lblEkran6_2, lblEkran6_3, progresEkran6_1, przerwij_);
+    watek_ = QThread::create([this, ustawienia] { wynik_ = u_.instaluj(ustawienia, *odbiorca_); });
+    connect(watek_, &QThread::finished, this, &TfrmInstalator::InstalacjaZakonczona);
+    watek_->start();
+}
+
+void TfrmInstalator::InstalacjaZakonczona() {
+    if (pytanieOPrzerwanie_) {
+        zakonczonaWTrakciePytania_ = true;  // answered when the question closes
+        return;
+    }
+    watek_->wait();
+    delete watek_;
+    watek_ = nullptr;
+    odbiorca_.reset();
+    if (wynik_.Przerwana) {
+        PokazInformacje(QString::fromStdString(wynik_.Blad), 1);
+        Zakoncz();
+        return;
+    }
+    for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(true);
+    if (!wynik_.Udana) {
+        // Nothing of the installation is left: the player may choose another folder.
+        PokazInformacje(QStringLiteral("Instalacja nie powiodła się.\n%1\nPliki zapisane przez instalator usunięto. "
+                                       "Możesz wybrać inny folder docelowy.")
+                            .arg(QString::fromStdString(wynik_.Blad)),
+                        1);
+        KtoryEkran = 3;
+        PokazEkran(3);
+        return;
+    }
+    btnNastepny1Click();
+}
+
+void TfrmInstalator::ZapytajOPrzerwanie() {
+    if (pytanieOPrzerwanie_) return;
+    pytanieOPrzerwanie_ = true;
+    const bool przerwac = !ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2);
+    pytanieOPrzerwanie_ = false;
+    if (przerwac) przerwij_ = true;
+    if (zakonczonaWTrakciePytania_) {
+        zakonczonaWTrakciePytania_ = false;
+        InstalacjaZakonczona();
     }
 }
 
@@ -572,16 +617,25 @@ void TfrmInstalator::btnPoprzedni1Click() {
 
 void TfrmInstalator::btnAnuluj1Click() {
     if (!btnAnuluj->isEnabled() || !btnAnuluj->isVisible()) return;
+    if (Instaluje()) return ZapytajOPrzerwanie();
     if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) close();
 }
 
 void TfrmInstalator::imgCloseClick() {
+    if (Instaluje()) return ZapytajOPrzerwanie();
+    // Once the game is installed there is nothing left to break off.
+    if (KtoryEkran == 7) return Zakoncz();
     if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) Zakoncz();
 }
 
 void TfrmInstalator::imgMinimazeClick() { showMinimized(); }
 
 void TfrmInstalator::closeEvent(QCloseEvent* zdarzenie) {
+    if (Instaluje()) {
+        zdarzenie->ignore();
+        ZapytajOPrzerwanie();
+        return;
+    }
     zdarzenie->accept();
     if (!zakonczony_) UruchomZainstalowane();
 }

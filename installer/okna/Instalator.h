@@ -4,6 +4,7 @@
 // 6 installation, 7 finish), Back, Next and Cancel, the page indicator, the brand panels
 // and their links. Its texts come from the language file, read again on every screen.
 #include "FolderyPowloki.h"
+#include "Instalacja.h"
 
 #include <QHash>
 #include <QImage>
@@ -12,10 +13,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <chrono>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class IPowloka;
 class QCheckBox;
@@ -24,6 +26,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTextBrowser;
+class QThread;
 
 // A picture that can be clicked.
 class ObrazPrzycisk : public QLabel {
@@ -58,7 +61,8 @@ struct UstawieniaKreatora {
     std::string katalogProgramow;  // the default parent of the target, ending in "/"
     FolderyPowloki foldery;
     std::function<std::uint64_t(const std::filesystem::path&)> wolneMiejsce;
-    std::chrono::milliseconds pauzaPostepu{100};
+    // The install routine, run off the window's thread (tests wrap the real one).
+    std::function<WynikInstalacji(const UstawieniaInstalacji&, IOdbiorcaPostepu&)> instaluj = WykonajInstalacje;
     // Run by root: nothing is started or opened in a user's desktop.
     bool administrator = false;
 };
@@ -91,6 +95,8 @@ public:
 
     // The game's folder: the target and "Quorvane".
     QString FolderGry() const;
+    // Whether screen 6's installation is running.
+    bool Instaluje() const { return watek_ != nullptr; }
 
     bool SkrotNaPulpicie = true;
     bool SkrotWMenuStart = true;
@@ -120,6 +126,11 @@ private:
     QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QFont& czcionka, bool zawijaj = false);
     void UstawTekst(QLabel* etykieta, const QString& tekst);
     void UstawEtykieteFolderu();
+    void RozpocznijInstalacje();
+    void InstalacjaZakonczona();
+    // Cancel, the close picture and the window's close while installing: asks, and on yes
+    // stops the installation, which takes back what it wrote; then the program ends.
+    void ZapytajOPrzerwanie();
 
     UstawieniaKreatora u_;
     QImage skora_;
@@ -128,6 +139,12 @@ private:
     bool zakonczony_ = false;
     QPoint przesuniecie_;
     bool przesuwanie_ = false;
+    QThread* watek_ = nullptr;
+    std::unique_ptr<IOdbiorcaPostepu> odbiorca_;
+    std::atomic<bool> przerwij_{false};
+    bool pytanieOPrzerwanie_ = false;
+    bool zakonczonaWTrakciePytania_ = false;
+    WynikInstalacji wynik_;
 
     ObrazPrzycisk *btnAnuluj, *btnPoprzedni, *btnNastepny;
     QWidget* pnlKrok[8] = {};

@@ -141,8 +141,7 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
         okno.ustawienia.menuEtap = "rozgrywka";
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.panRozgrywkaGL->show();
-        if (FBazy != nullptr && !serwisHashStolu.isEmpty())
-            FBazy->WyslijDaneSerwisStart(serwisHashStolu, okno.rozgrywka.gracze);
+        if (FBazy != nullptr) FBazy->ZglosStart(serwisHashStolu, okno.rozgrywka.gracze);
         if (host.Polaczenia().empty()) {
             // nobody is left to play with: no table waits for players that will not come
             PokazKomunikat(0, QStringLiteral("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."),

@@ -1,10 +1,13 @@
 // The profiles file: defaults, matching, single-element writes, and that a file which fails
 // to load is never written over.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "PlikiTestowe.h"
@@ -43,7 +46,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(folder.filePath("dane"))); }
 };
 
-TEST(UstawieniaGracza, NazwyIDomyslneWKolejnosci) {
+TEST(UstawieniaGracza, NamesAndDefaultsComeInOrder) {
     const struct {
         int nr;
         const char* nazwa;
@@ -77,7 +80,7 @@ TEST(UstawieniaGracza, NazwyIDomyslneWKolejnosci) {
     }
 }
 
-TEST_F(PlikProfili, OdczytDopasowujeDokladnieIPierwszyWygrywa) {
+TEST_F(PlikProfili, ReadingMatchesTheNameExactlyAndTheFirstProfileWins) {
     QStringList krotki = {"Krótki", "10.0.0.1", "riichi"};
     QStringList pusty = Pelny("Pusty");
     pusty[usIlePartii] = "";
@@ -106,7 +109,7 @@ TEST_F(PlikProfili, OdczytDopasowujeDokladnieIPierwszyWygrywa) {
             << w.nazwa << " " << w.nr;
 }
 
-TEST_F(PlikProfili, KomentarzNiePrzesuwaPozycji) {
+TEST_F(PlikProfili, ACommentDoesNotShiftThePositions) {
     QByteArray profil = Profil(Pelny("Ola"));
     profil.replace("<ipHosta>", "<!-- edited by hand --><ipHosta>");
     Zapisz(plik, Plik({profil}));
@@ -116,7 +119,7 @@ TEST_F(PlikProfili, KomentarzNiePrzesuwaPozycji) {
     EXPECT_EQ(WczytajListeProfili(plik)->front().at(usWidok), "2D");
 }
 
-TEST_F(PlikProfili, BrakujacyLubUszkodzonyPlikDajeDomyslne) {
+TEST_F(PlikProfili, AMissingOrDamagedFileGivesTheDefaults) {
     EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usCzasRuchu), "15");
     EXPECT_FALSE(WczytajListeProfili(plik).has_value());
     for (const QByteArray& tresc :
@@ -127,7 +130,7 @@ TEST_F(PlikProfili, BrakujacyLubUszkodzonyPlikDajeDomyslne) {
     }
 }
 
-TEST_F(PlikProfili, ListaProfiliWKolejnosciPliku) {
+TEST_F(PlikProfili, TheListKeepsTheOrderOfTheFile) {
     Zapisz(plik, Plik({Profil(Pelny("Ala")), Profil({"Krótki", "1.2.3.4"}), Profil(Pelny("Bożena"))}));
     const auto lista = WczytajListeProfili(plik);
     ASSERT_TRUE(lista.has_value());
@@ -141,7 +144,7 @@ TEST_F(PlikProfili, ListaProfiliWKolejnosciPliku) {
     EXPECT_FALSE(CzyIstniejeGracz({}, "Ala"));
 }
 
-TEST_F(PlikProfili, ZapisZmieniaJedenElementPierwszegoProfilu) {
+TEST_F(PlikProfili, AWriteChangesOneElementOfTheFirstProfileOfTheName) {
     Zapisz(plik, Plik({Profil(Pelny("Ala")), Profil(Pelny("Ola")), Profil(Pelny("Ala"))}));
     const KListaProfili przed = *WczytajListeProfili(plik);
 
@@ -159,7 +162,7 @@ TEST_F(PlikProfili, ZapisZmieniaJedenElementPierwszegoProfilu) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(PlikProfili, ZapisBezProfiluLubZUszkodzonymPlikiemNieRuszaPliku) {
+TEST_F(PlikProfili, AWriteWithoutTheProfileOrToADamagedFileLeavesTheFile) {
     const QList<QByteArray> tresci = {Plik({Profil(Pelny("Ala"))}), "<gracze><gracz><nazwa>Ala</nazwa>",
                                       "<?xml version=\"1.0\"?><gracze><gracz>bez zamkniecia"};
     const WynikZmiany oczekiwane[] = {WynikZmiany::BrakProfilu, WynikZmiany::BladWczytania, WynikZmiany::BladWczytania};
@@ -182,7 +185,7 @@ TEST_F(PlikProfili, ZapisBezProfiluLubZUszkodzonymPlikiemNieRuszaPliku) {
     }
 }
 
-TEST_F(PlikProfili, ZapisBezProfiluZostawiaPlikBajtWBajt) {
+TEST_F(PlikProfili, AWriteWithoutTheProfileLeavesTheFileByteForByte) {
     const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
     Zapisz(plik, tresc);
     EXPECT_EQ(XMLZmienUstawienieGracza(plik, "ala", usWidok, "2D"), WynikZmiany::BrakProfilu);
@@ -190,13 +193,13 @@ TEST_F(PlikProfili, ZapisBezProfiluZostawiaPlikBajtWBajt) {
     EXPECT_EQ(Czytaj(plik), tresc);
 }
 
-TEST_F(PlikProfili, ZapisDoBrakujacegoPlikuGoNieTworzy) {
+TEST_F(PlikProfili, AWriteToAMissingFileDoesNotCreateIt) {
     EXPECT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usWidok, "2D"), WynikZmiany::BladWczytania);
     EXPECT_EQ(UsunProfil(plik, "Ala"), WynikZmiany::BladWczytania);
     EXPECT_FALSE(QFile::exists(plik));
 }
 
-TEST_F(PlikProfili, KrotkiProfilDostajeBrakujaceUstawieniaDomyslne) {
+TEST_F(PlikProfili, AShortProfileGetsTheDefaultsOfTheMissingSettings) {
     Zapisz(plik, Plik({Profil({"Krótki", "1.2.3.4", "riichi"})}));
     ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Krótki", usHasloStolu, "abc"), WynikZmiany::Zapisano);
 
@@ -207,7 +210,7 @@ TEST_F(PlikProfili, KrotkiProfilDostajeBrakujaceUstawieniaDomyslne) {
     EXPECT_TRUE(Czytaj(plik).contains("<kolorKamieni>czerwony</kolorKamieni>"));
 }
 
-TEST_F(PlikProfili, ZmianaNazwyZnajdujeProfilPodNowaNazwa) {
+TEST_F(PlikProfili, ARenamedProfileIsFoundUnderItsNewName) {
     Zapisz(plik, Plik({Profil(Pelny("Ala")), Profil(Pelny("Ola"))}));
     ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Ala", usNazwa, "Łódź-2"), WynikZmiany::Zapisano);
     ASSERT_EQ(XMLZmienUstawienieGracza(plik, "Łódź-2", usLoginGracza, "nowy"), WynikZmiany::Zapisano);
@@ -215,7 +218,7 @@ TEST_F(PlikProfili, ZmianaNazwyZnajdujeProfilPodNowaNazwa) {
     EXPECT_EQ(XMLPobierzUstawienieGracza(plik, "Ala", usLoginGracza), "");
 }
 
-TEST_F(PlikProfili, NowyProfilMa19UstawienWKolejnosci) {
+TEST_F(PlikProfili, ANewProfileHas19SettingsInOrder) {
     ASSERT_FALSE(QFile::exists(plik));
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Żaneta", "zan", "d1", "d2")), WynikZmiany::Zapisano);
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", "")), WynikZmiany::Zapisano);
@@ -241,7 +244,7 @@ TEST_F(PlikProfili, NowyProfilMa19UstawienWKolejnosci) {
     EXPECT_EQ(lista->at(1).size(), liczbaUstawienGracza);
 }
 
-TEST_F(PlikProfili, UsuwaPierwszyProfilONazwie) {
+TEST_F(PlikProfili, RemovingTakesTheFirstProfileOfTheName) {
     Zapisz(plik, Plik({Profil(Pelny("Ala", "1")), Profil(Pelny("Ola")), Profil(Pelny("Ala", "2"))}));
     ASSERT_EQ(UsunProfil(plik, "Ala"), WynikZmiany::Zapisano);
     const auto lista = WczytajListeProfili(plik);
@@ -250,8 +253,28 @@ TEST_F(PlikProfili, UsuwaPierwszyProfilONazwie) {
     EXPECT_EQ(lista->at(1).at(usIlePartii), "2");
 }
 
-TEST_F(PlikProfili, NiezapisywalnyFolderZglaszaBladIZostawiaPlik) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes through folder permissions";
+// Folder permissions bind everyone but root. Run by root (as in CI), the test runs itself
+// once more as the unprivileged user scripts/make-test-user makes, and takes that run's
+// verdict.
+TEST_F(PlikProfili, AnUnwritableFolderReportsAnErrorAndLeavesTheFile) {
+    if (geteuid() == 0) {
+        constexpr const char* uzytkownik = "quorvane-ci";
+        if (getpwnam(uzytkownik) == nullptr)
+            GTEST_SKIP() << "root writes through folder permissions, and there is no user " << uzytkownik
+                         << " to run as (scripts/make-test-user makes it)";
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        const QString nazwa = QString(test.test_suite_name()) + "." + test.name();
+        QProcess proces;
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start("runuser",
+                     {"-u", uzytkownik, "--", QCoreApplication::applicationFilePath(), "--gtest_filter=" + nazwa});
+        ASSERT_TRUE(proces.waitForFinished(-1)) << proces.errorString().toStdString();
+        const QString wynik = QString::fromUtf8(proces.readAll());
+        EXPECT_EQ(proces.exitStatus(), QProcess::NormalExit) << wynik.toStdString();
+        EXPECT_EQ(proces.exitCode(), 0) << wynik.toStdString();
+        EXPECT_TRUE(wynik.contains("[       OK ] " + nazwa)) << wynik.toStdString();
+        return;
+    }
     const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
     Zapisz(plik, tresc);
     QFile::setPermissions(folder.filePath("dane"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -263,7 +286,7 @@ TEST_F(PlikProfili, NiezapisywalnyFolderZglaszaBladIZostawiaPlik) {
 }
 
 // Values of blanks only, or with outer blanks, read back as they were written.
-TEST_F(PlikProfili, WartosciZeSpacjiWracajaBezZmian) {
+TEST_F(PlikProfili, ValuesOfBlanksOnlyReadBackUnchanged) {
     ASSERT_EQ(DodajProfil(plik, Pelny(" ")), WynikZmiany::Zapisano);
     for (const QString& wartosc : {QString(" "), QString("  \t "), QString(" a "), QString("\n")}) {
         ASSERT_EQ(XMLZmienUstawienieGracza(plik, " ", usLoginGracza, wartosc), WynikZmiany::Zapisano);
@@ -276,7 +299,7 @@ TEST_F(PlikProfili, WartosciZeSpacjiWracajaBezZmian) {
 }
 
 // Characters XML 1.0 cannot carry are dropped where they enter; the file loads again.
-TEST_F(PlikProfili, ZnakiSpozaXmlNieZepsujaPliku) {
+TEST_F(PlikProfili, CharactersXmlCannotCarryDoNotBreakTheFile) {
     const QString zle = QString("a") + QChar(0x00) + QChar(0x08) + QChar(0x0B) + QChar(0x0C) + QChar(0x0E) +
                         QChar(0x1F) + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800) + "b" + QChar(0xDC00) + "\t\n\r" +
                         QString::fromUtf8("ż😀");
@@ -292,7 +315,7 @@ TEST_F(PlikProfili, ZnakiSpozaXmlNieZepsujaPliku) {
 
 // A hand-edited file with processing instructions in unusual forms is written back in a
 // form that loads.
-TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu) {
+TEST_F(PlikProfili, UnusualProcessingInstructionsDoNotBreakAWrite) {
     const QByteArray tresci[] = {
         "<?xml version='1.0'?><?XML-stylesheet href='a'?><gracze>" + Profil(Pelny("Ala")) + "</gracze>",
         "<?xml version=\"1.0\"?>\n<?quorvane a ??>\n<gracze><?xml-foo?>" + Profil(Pelny("Ala")) + "</gracze>",
@@ -312,7 +335,7 @@ TEST_F(PlikProfili, NietypoweInstrukcjeNieZepsujaZapisu) {
 
 // The writer loads the bytes it is about to commit: a document that would not load again
 // never replaces the old file.
-TEST_F(PlikProfili, ZapisKtorySieNieWczytaZostawiaStaryPlik) {
+TEST_F(PlikProfili, AWriteThatWouldNotLoadKeepsTheOldFile) {
     const QByteArray tresc = Plik({Profil(Pelny("Ala"))});
     Zapisz(plik, tresc);
     auto dokument = WczytajDokumentProfili(plik);

@@ -87,6 +87,13 @@ TEST(StronyPomocy, ThePagesDescribeTheButtonsAndTheDealerAsTheGamePlays) {
     EXPECT_TRUE(zasady.contains(QString::fromUtf8("nie zawsze jest to Wschód")));
 }
 
+// The profile dialog's forum login and password, and what they are for.
+TEST(StronyPomocy, ThePagesSayWhatTheForumLoginIsFor) {
+    const QString ekrany = Czytaj("ekrany.html").simplified();
+    EXPECT_TRUE(ekrany.contains(QString::fromUtf8("„Login forum” i „Hasło forum”")));
+    EXPECT_TRUE(ekrany.contains(QString::fromUtf8("do dołączania do stołów ogłoszonych w Internecie")));
+}
+
 // What a new player asked the help and did not find, or found wrong: the move clock's run-out,
 // riichi on any hand and its cost, the arrow in the table's centre, the three suit letters, the
 // drawn hand's name, the tile chosen for Enter, and the meld chooser's keys.

@@ -21,6 +21,8 @@ void TestZDomem::SetUp() {
     ::setenv("HOME", dom_.c_str(), 1);
     ::setenv("XDG_DATA_HOME", dane_.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dom_ / ".config").c_str(), 1);
+    // Where root's installation puts its menu entry: never the machine's own menu.
+    ::setenv("XDG_DATA_DIRS", ((korzen_ / "system/share").string() + ":/usr/share").c_str(), 1);
 }
 
 void TestZDomem::TearDown() {
@@ -97,12 +99,6 @@ void OdbiorcaTestowy::PostepWypakowania(FazaPostepu faza, double procent) {
         case FazaPostepu::Proces: zdarzenia.push_back("proces " + std::to_string(PozycjaPaska(procent))); break;
         case FazaPostepu::Koniec: zdarzenia.push_back("koniec"); break;
     }
-}
-
-void OdbiorcaTestowy::Pompuj() { zdarzenia.push_back("pompuj"); }
-
-void OdbiorcaTestowy::Odczekaj(std::chrono::milliseconds czas) {
-    zdarzenia.push_back("czekaj " + std::to_string(czas.count()));
 }
 
 std::vector<std::string> OdbiorcaTestowy::Statusy() const {

@@ -48,11 +48,12 @@ class OdbiorcaTestowy : public IOdbiorcaPostepu {
 public:
     void PokazStatus(const std::string& tekst, const std::string& sciezka) override;
     void PostepWypakowania(FazaPostepu faza, double procent) override;
-    void Pompuj() override;
-    void Odczekaj(std::chrono::milliseconds czas) override;
+    // True from the call after the first przerwijPo ones on; never when it is negative.
+    bool Przerwac() override { return przerwijPo >= 0 && pytania++ >= przerwijPo; }
 
-    std::vector<std::string>
-        zdarzenia;  // "status <text> | <path>", "start", "proces <pos>", "koniec", "pompuj", "czekaj <ms>"
+    int przerwijPo = -1;
+    int pytania = 0;
+    std::vector<std::string> zdarzenia;  // "status <text> | <path>", "start", "proces <pos>", "koniec"
     std::vector<std::string> Statusy() const;
     std::vector<std::string> Postepy() const;  // start, proces and koniec only
 };

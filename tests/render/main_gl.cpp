@@ -1,4 +1,4 @@
-// The GL tests' application: widgets with real GL contexts on the X server of xvfb-run.
+// The GL tests' application: widgets with real GL contexts on the test's own X server (scripts/with-xvfb).
 #include <QApplication>
 #include <gtest/gtest.h>
 

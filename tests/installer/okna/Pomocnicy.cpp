@@ -79,7 +79,6 @@ UstawieniaKreatora KreatorTest::Ustawienia() {
     u.katalogProgramow = dane_.string() + "/";
     u.foldery = FolderyZSystemu();
     u.wolneMiejsce = [this](const std::filesystem::path&) { return wolne_; };
-    u.pauzaPostepu = std::chrono::milliseconds(0);
     return u;
 }
 

@@ -3,7 +3,7 @@
 # under Xvfb in a temporary HOME and xdotool clicks through its screens; then the game is
 # started from the desktop entry the installer wrote and must reach its start menu.
 #   instalacja_xvfb.sh DISTRIBUTION_FOLDER [SCREENSHOT_FOLDER]
-# Called by CTest; it starts its own Xvfb through xvfb-run.
+# Called by CTest; it starts its own Xvfb through scripts/with-xvfb.
 set -euo pipefail
 dist=$(realpath "$1")
 zrzuty=${2:-}
@@ -16,10 +16,11 @@ if [ -z "${INSTALACJA_NA_EKRANIE:-}" ]; then
   mkdir -p "$tmp/home/.config" "$tmp/home/Pulpit" "$tmp/run"
   chmod 700 "$tmp/run"
   echo 'XDG_DESKTOP_DIR="$HOME/Pulpit"' > "$tmp/home/.config/user-dirs.dirs"
+  # Root's menu entry goes to the first of XDG_DATA_DIRS: here, never the machine's menu.
   export HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" XDG_CONFIG_HOME="$tmp/home/.config" \
-    XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
+    XDG_DATA_DIRS="$tmp/system/share:/usr/share" XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
   unset QT_QPA_PLATFORM
-  exec timeout 240 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec timeout 240 bash "$(dirname "$0")/../../../scripts/with-xvfb" "$0" "$@"
 fi
 
 cel="$HOME/Moje gry"
@@ -30,7 +31,17 @@ zrzut() {
   fi
 }
 # The window's top-left corner and a click at a point of the window.
-okno() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+okno() {  # NAME: the first visible window of that name, at most 60 s; fails early when the installer ended
+  local w
+  for _ in $(seq 1 240); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    [ -z "${instalator:-}" ] || kill -0 "$instalator" 2>/dev/null || { echo "the installer ended" >&2; return 1; }
+    sleep 0.25
+  done
+  echo "no window named $1" >&2
+  return 1
+}
 polozenie() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y"
@@ -102,17 +113,19 @@ for plik in Quorvane help/index.html dates.dat bk.dat; do
   [ -f "$gra/$plik" ] || { echo "missing $gra/$plik" >&2; exit 1; }
 done
 [ -x "$gra/Quorvane" ] || { echo "the game is not executable" >&2; exit 1; }
-wpis="$XDG_DATA_HOME/applications/Vendrasi/Quorvane/Quorvane.desktop"
-[ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] && [ -f "$XDG_DATA_HOME/applications/Quorvane.desktop" ] \
-  || { echo "a shortcut is missing" >&2; exit 1; }
+menu="$XDG_DATA_HOME/applications"
+[ "$(id -u)" -ne 0 ] || menu="${XDG_DATA_DIRS%%:*}/applications"
+wpis="$menu/Quorvane.desktop"
+[ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] || { echo "a shortcut is missing" >&2; exit 1; }
+[ "$(find "$menu" -name 'Quorvane*.desktop' | wc -l)" -eq 1 ] || { echo "the game is in the menu twice" >&2; exit 1; }
 grep -q '^skasuj='"$gra"$'\r''$' "$gra/bk.dat" || { echo "bk.dat does not name the game's folder" >&2; exit 1; }
 
 # The game from its menu entry: Exec holds the one quoted program, Path the folder.
 program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$wpis" | sed 's/\\\\/\\/g')
 folder=$(sed -n 's/^Path=//p' "$wpis")
 [ "$program" = "$gra/Quorvane" ] || { echo "Exec is $program" >&2; exit 1; }
-menu="$HOME/menu.png"
-(cd "$folder" && QUORVANE_ZRZUT="start:$menu" timeout 60 "$program")
-[ -s "$menu" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
-[ -z "$zrzuty" ] || cp "$menu" "$zrzuty/gra_menu.png"
+obraz="$HOME/menu.png"
+(cd "$folder" && QUORVANE_ZRZUT="start:$obraz" timeout 60 "$program")
+[ -s "$obraz" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
+[ -z "$zrzuty" ] || { mkdir -p "$zrzuty"; cp "$obraz" "$zrzuty/gra_menu.png"; }
 echo "installed into $gra; the game reached its start menu"

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -32,7 +35,15 @@ protected:
         EXPECT_EQ(widoczne, 1) << widok;
         return widok;
     }
-    void Dalej() { Kliknij("btnNastepny"); }
+    // Next; from the summary it waits until the installation has ended.
+    void Dalej() {
+        Kliknij("btnNastepny");
+        CzekajNaInstalacje();
+    }
+    void CzekajNaInstalacje() {
+        for (int i = 0; i < 6000 && okno_->Instaluje(); ++i) QTest::qWait(10);  // only a hang takes a minute
+        ASSERT_FALSE(okno_->Instaluje());
+    }
     void Wstecz() { Kliknij("btnPoprzedni"); }
     void ZaznaczLicencje() { Dziecko<QCheckBox>("cbEkran2_Lic")->setChecked(true); }
 };
@@ -65,7 +76,7 @@ TEST_F(Nawigacja, EkranyDalejIWstecz) {
             wTrakcie += Dziecko<QWidget>(przycisk)->isEnabled() ? std::string(" ") + przycisk : "";
     });
     Dalej();
-    EXPECT_EQ(wTrakcie, "6") << "no button works during the installation";
+    EXPECT_EQ(wTrakcie, "6 btnAnuluj") << "only Cancel works during the installation";
     EXPECT_EQ(Widok(), "7: btnNastepny pnlKrok7");
     EXPECT_EQ(powloka_.zakonczenia, 0);
 }
@@ -220,6 +231,7 @@ protected:
         ASSERT_EQ(Strona(), "7");
     }
     QString FolderGry() const { return QString::fromStdString((dane_ / "Vendrasi/Quorvane").string()); }
+    std::string MenuGracza() const { return FolderyZSystemu().MenuStart; }
 };
 
 TEST_F(Koniec, AnulujPytaIKonczyBezUruchamiania) {
@@ -255,7 +267,7 @@ TEST_F(Koniec, ZakonczUruchamiaGreRaz) {
     EXPECT_TRUE(fs::is_regular_file(dane_ / "Vendrasi/Quorvane/Quorvane"));
     EXPECT_EQ(Czytaj(dane_ / "Vendrasi/Quorvane/help/index.html"), "<html>pomoc</html>");
     EXPECT_TRUE(fs::exists(pulpit_ / "Quorvane.desktop"));
-    EXPECT_TRUE(fs::exists(dane_ / "applications/Vendrasi/Quorvane/Quorvane.desktop"));
+    EXPECT_TRUE(fs::exists(MenuGracza() + "/Quorvane.desktop"));
 }
 
 TEST_F(Koniec, ZamkniecieOknaNaEkranie7UruchamiaGre) {
@@ -265,16 +277,17 @@ TEST_F(Koniec, ZamkniecieOknaNaEkranie7UruchamiaGre) {
     EXPECT_EQ(powloka_.zakonczenia, 1);
 }
 
-TEST_F(Koniec, KrzyzykKonczyOdRazu) {
+TEST_F(Koniec, TheClosePictureOnTheFinishedScreenEndsWithoutAskingToBreakOff) {
     DoEkranu7();
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(2);
     Kliknij("imgClose");
     EXPECT_EQ(powloka_.zakonczenia, 1);
     EXPECT_TRUE(powloka_.uruchomienia.empty()) << "no close query, nothing started";
+    EXPECT_TRUE(odpowiedzi.teksty.empty()) << "nothing is left to break off";
 }
 
-TEST_F(Koniec, BezIkonTylkoSkrotGrupy) {
+TEST_F(Koniec, WithoutTheIconBoxesNoShortcutIsMade) {
     okno_ = Utworz();
     Dalej();
     ZaznaczLicencje();
@@ -285,28 +298,103 @@ TEST_F(Koniec, BezIkonTylkoSkrotGrupy) {
     Dalej();
     ASSERT_EQ(Strona(), "7");
     EXPECT_FALSE(fs::exists(pulpit_ / "Quorvane.desktop"));
-    EXPECT_FALSE(fs::exists(dane_ / "applications/Quorvane.desktop"));
-    EXPECT_TRUE(fs::exists(dane_ / "applications/Vendrasi/Quorvane/Quorvane.desktop"));
+    EXPECT_FALSE(fs::exists(MenuGracza())) << "no menu entry anywhere";
 }
 
-TEST_F(Koniec, BladInstalacjiZostawiaEkran6) {
+TEST_F(Koniec, AFailedInstallationSaysWhyTakesItsFilesBackAndReturnsToTheFolderScreen) {
     Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");
     okno_ = Utworz();
     Dalej();
     ZaznaczLicencje();
     Dalej();
     Dalej();
+    const auto przed = Migawka(korzen_, inst_);
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(1);
     Dalej();
-    EXPECT_EQ(Strona(), "6");
+    EXPECT_EQ(Strona(), "3");
     ASSERT_EQ(odpowiedzi.teksty.size(), 1u);
+    EXPECT_TRUE(odpowiedzi.teksty[0].startsWith("Instalacja nie powiodła się.")) << odpowiedzi.teksty[0].toStdString();
     EXPECT_TRUE(odpowiedzi.teksty[0].contains("qv.cab")) << odpowiedzi.teksty[0].toStdString();
+    EXPECT_EQ(Migawka(korzen_, inst_), przed);
     for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
-        EXPECT_FALSE(Dziecko<QWidget>(przycisk)->isEnabled()) << przycisk;
-    odpowiedzi.Przycisk(2);
-    Kliknij("imgClose");
-    EXPECT_EQ(powloka_.zakonczenia, 1);
+        EXPECT_TRUE(Dziecko<QWidget>(przycisk)->isEnabled()) << przycisk;
+    EXPECT_EQ(powloka_.zakonczenia, 0);
+}
+
+// Holds the installation inside its extraction until the player has answered; the routine
+// itself is the real one.
+class OdbiorcaWstrzymany : public IOdbiorcaPostepu {
+public:
+    explicit OdbiorcaWstrzymany(IOdbiorcaPostepu& okno) : okno_(okno) {}
+    void PokazStatus(const std::string& tekst, const std::string& sciezka) override {
+        okno_.PokazStatus(tekst, sciezka);
+    }
+    void PostepWypakowania(FazaPostepu faza, double procent) override {
+        okno_.PostepWypakowania(faza, procent);
+        if (faza != FazaPostepu::Start) return;
+        wstrzymana = true;
+        for (int i = 0; i < 6000 && !okno_.Przerwac(); ++i) QThread::msleep(10);  // only a hang takes a minute
+    }
+    bool Przerwac() override { return okno_.Przerwac(); }
+    static inline std::atomic<bool> wstrzymana{false};
+
+private:
+    IOdbiorcaPostepu& okno_;
+};
+
+TEST_F(Koniec, CancelDuringTheCopyStopsItTakesBackWhatItWroteAndSaysSo) {
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> przerwij;
+    };
+    const Przypadek przypadki[] = {
+        {"Anuluj", [this] { Kliknij("btnAnuluj"); }},
+        {"the close picture", [this] { Kliknij("imgClose"); }},
+        {"the window's close", [this] { okno_->close(); }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        powloka_ = {};
+        fs::create_directories(dane_ / "Vendrasi/Quorvane");
+        Zapisz(dane_ / "Vendrasi/Quorvane/zapis.sav", "gra gracza");
+        UstawieniaKreatora u = Ustawienia();
+        u.instaluj = [](const UstawieniaInstalacji& ustawienia, IOdbiorcaPostepu& okno) {
+            OdbiorcaWstrzymany wstrzymany(okno);
+            return WykonajInstalacje(ustawienia, wstrzymany);
+        };
+        OdbiorcaWstrzymany::wstrzymana = false;
+        okno_ = std::make_unique<TfrmInstalator>(u);
+        okno_->show();
+        Dalej();
+        ZaznaczLicencje();
+        Dalej();
+        {
+            Odpowiedzi nadpisanie;
+            nadpisanie.Przycisk(2);  // "Kontynuuj" into the folder with a save
+            Dalej();
+        }
+        const auto przed = Migawka(korzen_, inst_);
+        Kliknij("btnNastepny");
+        for (int i = 0; i < 6000 && !OdbiorcaWstrzymany::wstrzymana; ++i) QTest::qWait(10);
+        ASSERT_TRUE(okno_->Instaluje());
+        EXPECT_TRUE(Dziecko<QWidget>("btnAnuluj")->isEnabled()) << "Cancel is live while copying";
+        Odpowiedzi odpowiedzi;
+        odpowiedzi.Przycisk(1);  // "Nie": the copy goes on
+        p.przerwij();
+        EXPECT_TRUE(okno_->Instaluje());
+        odpowiedzi.Przycisk(2);  // "Tak"
+        odpowiedzi.Przycisk(1);  // the notice
+        p.przerwij();
+        CzekajNaInstalacje();
+        EXPECT_EQ(odpowiedzi.teksty,
+                  (std::vector<QString>{okno_->Komunikat4, okno_->Komunikat4,
+                                        "Instalacja została przerwana. Pliki zapisane przez instalator usunięto."}));
+        EXPECT_EQ(Migawka(korzen_, inst_), przed);
+        EXPECT_EQ(powloka_.zakonczenia, 1);
+        EXPECT_TRUE(powloka_.uruchomienia.empty());
+        okno_.reset();
+    }
 }
 
 TEST_F(Koniec, AdministratorNiczegoNieUruchamia) {

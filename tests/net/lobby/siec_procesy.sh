@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Real copies of the game on loopback, each with its own data folder and its own loopback
 # address, driven by the program's own network driver (QUORVANE_TEST_SIECI). Runs under
-# one X server (xvfb-run around this script).
-#   siec_procesy.sh GAME PORT SCENARIO
+# one X server (scripts/with-xvfb around this script), on a game port that no other test,
+# nor another run of the suite on this machine, can take meanwhile (tests/fixtures/
+# wolny_port.py holds it).
+#   siec_procesy.sh GAME SCENARIO
 # Scenarios: pelna (a host, three clients found by the search, a hand to its end),
 # odejscie (a client crashes mid-hand: a bot takes its seat, everyone is told, the hand
 # ends), haslo (a wrong table password is refused, the right one joins), host_utracony
@@ -12,14 +14,22 @@
 # powrot_hosta (the host leaves its table before START: the seated client is told and is
 # back in the lobby).
 set -uo pipefail
-game=$1; port=$2; scenario=$3
+game=$1; scenario=$2
 work=$(mktemp -d)
 pids=()
+holder=
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  [ -n "$holder" ] && kill "$holder" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The hosts listen on 127.0.0.1 and 127.0.0.5.
+python3 "$(dirname "$0")/../../fixtures/wolny_port.py" "$work/port" 127.0.0.1 127.0.0.5 &
+holder=$!
+for _ in $(seq 1 600); do [ -s "$work/port" ] && break; sleep 0.1; done
+port=$(cat "$work/port" 2>/dev/null) || { echo "FAIL: no free port"; exit 1; }
 
 # start NAME OWN_ADDRESS ENV... : one copy in the background
 start() {
