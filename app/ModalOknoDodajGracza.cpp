@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "MD5.h"
@@ -17,6 +18,24 @@ QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tek
 
 // A field left showing the stored digest keeps it; anything typed there is a new password.
 QString NowySkrot(const QString& pole, const QString& zapisany) { return pole == zapisany ? zapisany : Skrot(pole); }
+
+constexpr int kGoraOk = 255;
+constexpr int kGoraAnuluj = 254;
+
+// The background drawn for a taller dialog: its framed top and bottom as they are, the
+// plain middle stretched between them.
+QPixmap Tlo(const QPixmap& obraz, int wysokosc) {
+    if (obraz.isNull() || obraz.height() >= wysokosc) return obraz;
+    constexpr int kBrzeg = 48;
+    QPixmap tlo(obraz.width(), wysokosc);
+    tlo.fill(Qt::black);
+    QPainter p(&tlo);
+    const int szer = obraz.width(), wys = obraz.height();
+    p.drawPixmap(QRect(0, 0, szer, kBrzeg), obraz, QRect(0, 0, szer, kBrzeg));
+    p.drawPixmap(QRect(0, kBrzeg, szer, wysokosc - 2 * kBrzeg), obraz, QRect(0, kBrzeg, szer, wys - 2 * kBrzeg));
+    p.drawPixmap(QRect(0, wysokosc - kBrzeg, szer, kBrzeg), obraz, QRect(0, wys - kBrzeg, szer, kBrzeg));
+    return tlo;
+}
 
 }  // namespace
 
@@ -38,16 +57,22 @@ TFModalOknoDodajGracza::TFModalOknoDodajGracza(QWidget* wlasciciel)
     lNazwa = NowaEtykieta("lNazwa", QString::fromUtf8("Nazwa:"), edNazwa);
     lHasloProfilu = NowaEtykieta("lHasloProfilu", QString::fromUtf8("Hasło:"), edHasloProfilu);
     lHasloProfilu2 = NowaEtykieta("lHasloProfilu2", QString::fromUtf8("Powtórz hasło:"), edHasloProfilu2);
-    // The forum login and password have no room on the dialog: they only carry the stored
-    // values through an edit, hidden, so Tab never walks into a field nobody can see.
+    // The forum account the online service's tables ask for, under a heading of its own.
     edLogin = NowePole("edLogin", 188, 32767, false);
     edHaslo = NowePole("edHaslo", 221, 40, true);
-    edLogin->hide();
-    edHaslo->hide();
+    lLogin = NowaEtykieta("lLogin", QString::fromUtf8("Login forum:"), edLogin);
+    lHaslo = NowaEtykieta("lHaslo", QString::fromUtf8("Hasło forum:"), edHaslo);
+    lKontoSerwisu = new QLabel(QString::fromUtf8("Konto w serwisie internetowym mahjonga"), this);
+    lKontoSerwisu->setObjectName("lKontoSerwisu");
+    lKontoSerwisu->setGeometry(12, 156, kSzerokosc - 24, 17);
+    lKontoSerwisu->setAlignment(Qt::AlignCenter);
+    lKontoSerwisu->setStyleSheet(lNazwa->styleSheet());
     setTabOrder(edNazwa, edHasloProfilu);
     setTabOrder(edHasloProfilu, edHasloProfilu2);
+    setTabOrder(edHasloProfilu2, edLogin);
+    setTabOrder(edLogin, edHaslo);
 
-    UtworzPrzyciski(this, QRect(153, 152, 28, 14), QRect(148, 151, 83, 15), edNazwa);
+    UtworzPrzyciski(this, QRect(153, kGoraOk, 28, 14), QRect(148, kGoraAnuluj, 83, 15), edNazwa);
     for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2, edLogin, edHaslo}) UsuwajZnakiSpozaXml(pole);
     for (QLineEdit* pole : {edNazwa, edHasloProfilu, edHasloProfilu2})
         connect(pole, &QLineEdit::textChanged, this, &TFModalOknoDodajGracza::edNazwaChange);
@@ -80,7 +105,7 @@ QLabel* TFModalOknoDodajGracza::NowaEtykieta(const QString& nazwa, const QString
 
 void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTryb, const QString& plikProfili) {
     tryb = nowyTryb;
-    RozmiescPrzyciski(opcja, kSzerokosc, 152, 151);
+    RozmiescPrzyciski(opcja, kSzerokosc, kGoraOk, kGoraAnuluj);
     nazwa = tresc;
     edNazwa->setText(tresc);
     if (tryb == 1) {
@@ -90,10 +115,10 @@ void TFModalOknoDodajGracza::Inicjuj(int opcja, const QString& tresc, int nowyTr
         edHasloProfilu2->setText(zapisaneHasloProfilu_);
         edLogin->setText(XMLPobierzUstawienieGracza(plikProfili, tresc, usLoginGracza));
         edHaslo->setText(zapisaneHaslo_);
-        imgTlo->setPixmap(FPictures->Obraz("pEdycjaProfilu"));
+        imgTlo->setPixmap(Tlo(FPictures->Obraz("pEdycjaProfilu"), kWysokosc));
     } else {
         for (QLineEdit* pole : {edHasloProfilu, edHasloProfilu2, edLogin, edHaslo}) pole->clear();
-        imgTlo->setPixmap(FPictures->Obraz("pDodawanieProfilu"));
+        imgTlo->setPixmap(Tlo(FPictures->Obraz("pDodawanieProfilu"), kWysokosc));
     }
 }
 

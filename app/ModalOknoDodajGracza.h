@@ -14,7 +14,8 @@ class TFModalOknoDodajGracza : public QDialog, public PrzyciskiOkAnuluj {
     Q_OBJECT
 public:
     static constexpr int kSzerokosc = 335;
-    static constexpr int kWysokosc = 187;
+    // Tall enough for the forum login and password below the profile's fields.
+    static constexpr int kWysokosc = 287;
 
     explicit TFModalOknoDodajGracza(QWidget* wlasciciel);
 
@@ -29,10 +30,13 @@ public:
     QLineEdit* edHasloProfilu2;
     QLineEdit* edLogin;
     QLineEdit* edHaslo;
-    // The captions of the three fields the dialog shows.
+    // The captions of the fields, and the heading of the online service's account.
     QLabel* lNazwa;
     QLabel* lHasloProfilu;
     QLabel* lHasloProfilu2;
+    QLabel* lKontoSerwisu;
+    QLabel* lLogin;
+    QLabel* lHaslo;
 
     int wynik = 1;  // 0 OK, 1 Cancel; a window closed any other way counts as Cancel
     QString nazwa;

@@ -74,6 +74,14 @@ std::string FolderPulpitu() {
     return pulpit;
 }
 
+// Root installs for every user: the menu folder under the first of the system's data
+// folders, which every user's menu reads ($XDG_DATA_DIRS, default /usr/local/share).
+std::string FolderMenuSystemu() {
+    const std::string foldery = Zmienna("XDG_DATA_DIRS");
+    const std::string pierwszy = BezUkosnikaNaKoncu(foldery.substr(0, foldery.find(':')));
+    return (pierwszy.starts_with("/") ? pierwszy : std::string("/usr/local/share")) + "/applications";
+}
+
 std::string DoWielkich(std::string_view tekst) {
     std::string wynik(tekst);
     std::transform(wynik.begin(), wynik.end(), wynik.begin(),
@@ -90,14 +98,10 @@ std::string KatalogProgramow() {
     return DodajUkosnik(FolderDanychUzytkownika());
 }
 
-std::string KatalogWydawcy() {
-    const std::string dane = FolderDanychUzytkownika();
-    return dane.empty() ? std::string() : DodajUkosnik(dane) + "Brennick/";
-}
-
 std::string CzytajFolderPowloki(std::string_view nazwa) {
     const std::string klucz = DoWielkich(nazwa);
     if (klucz == "PROGRAMS" || klucz == "START MENU") {
+        if (::geteuid() == 0) return FolderMenuSystemu();
         const std::string dane = FolderDanychUzytkownika();
         return dane.empty() ? std::string() : dane + "/applications";
     }
@@ -106,6 +110,5 @@ std::string CzytajFolderPowloki(std::string_view nazwa) {
 }
 
 FolderyPowloki FolderyZSystemu() {
-    return {CzytajFolderPowloki("PROGRAMS"), CzytajFolderPowloki("DESKTOP"), CzytajFolderPowloki("START MENU"),
-            KatalogWydawcy()};
+    return {CzytajFolderPowloki("PROGRAMS"), CzytajFolderPowloki("DESKTOP"), CzytajFolderPowloki("START MENU")};
 }

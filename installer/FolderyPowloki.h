@@ -3,8 +3,8 @@
 // (Program Files, local application data, the shell folders of the Start menu and the
 // desktop) map here, and only here, to XDG folders:
 //   Program Files      -> $XDG_DATA_HOME (default ~/.local/share), /opt for root
-//   local app data     -> $XDG_DATA_HOME
-//   PROGRAMS, START MENU -> $XDG_DATA_HOME/applications
+//   PROGRAMS, START MENU -> $XDG_DATA_HOME/applications; for root the first folder of
+//                           $XDG_DATA_DIRS (default /usr/local/share), then "applications"
 //   DESKTOP            -> XDG_DESKTOP_DIR of $XDG_CONFIG_HOME/user-dirs.dirs, default ~/Desktop
 // Folder texts carry no trailing "/" unless said otherwise; without HOME they are empty.
 #include <string>
@@ -16,9 +16,6 @@ std::string FolderDanychUzytkownika();
 // The default parent of the game's folder, ending in "/".
 std::string KatalogProgramow();
 
-// The brand folder under the user's data folder, ending in "/".
-std::string KatalogWydawcy();
-
 // "PROGRAMS", "START MENU" or "DESKTOP" (any letter case); empty text for any other name.
 std::string CzytajFolderPowloki(std::string_view nazwa);
 
@@ -28,7 +25,6 @@ struct FolderyPowloki {
     std::string Programy;
     std::string Pulpit;
     std::string MenuStart;
-    std::string Wydawca;
 };
 
 FolderyPowloki FolderyZSystemu();

@@ -3,6 +3,7 @@
 #include "ArchiwumZip.h"
 #include "BladInstalacji.h"
 #include "Dodatki.h"
+#include "DziennikZapisow.h"
 #include "PlikiAtomowe.h"
 #include "PlikiDystrybucji.h"
 #include "Skrot.h"
@@ -13,13 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view StatusGrupy = "Zakładanie folderu w Menu Start";
-constexpr std::chrono::milliseconds PauzaPoZdarzeniu{100};
+// The player asked to stop: unwinds the routine like a failure, but is no error.
+struct InstalacjaPrzerwana {};
 
 struct Skroty {
     std::string Start;
     std::string Pulpit;
-    std::string Grupa;
+    std::string Odinstaluj;
 };
 
 bool JestFolderem(const std::string& sciezka) {
@@ -43,13 +44,32 @@ void SprawdzWiersz(const std::string& tekst, std::string_view co) {
         throw BladInstalacji("Niedozwolony znak końca wiersza w nazwie (" + std::string(co) + "): " + tekst);
 }
 
-void UtworzCel(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca) {
-    if (JestFolderem(u.Cel)) return;
-    odbiorca.PokazStatus(u.Komunikat1, u.Cel);
+void SprawdzPrzerwanie(IOdbiorcaPostepu& odbiorca) {
+    if (odbiorca.Przerwac()) throw InstalacjaPrzerwana{};
+}
+
+// Makes the folder with every missing level (mode 0755 whatever the umask, each one
+// journalled); the levels that exist are taken as they are, links included: the player
+// chose this path.
+void UtworzFoldery(const fs::path& folder) {
+    fs::path istniejacy = folder;
+    std::vector<std::string> brakujace;
     std::error_code blad;
-    fs::create_directories(u.Cel, blad);
+    while (!fs::exists(istniejacy, blad) && istniejacy.has_relative_path()) {
+        brakujace.push_back(istniejacy.filename().string());
+        istniejacy = istniejacy.parent_path();
+    }
+    Folder biezacy = Folder::Otworz(istniejacy);
+    for (auto nazwa = brakujace.rbegin(); nazwa != brakujace.rend(); ++nazwa)
+        if (!nazwa->empty()) biezacy = biezacy.Podfolder(*nazwa);
+}
+
+void UtworzCel(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca) {
+    if (!JestFolderem(u.Cel)) {
+        odbiorca.PokazStatus(u.Komunikat1, u.Cel);
+        UtworzFoldery(u.Cel);
+    }
     if (!JestFolderem(u.Cel)) throw BladInstalacji("Nie można utworzyć folderu: " + u.Cel);
-    odbiorca.Pompuj();
 }
 
 void KopiujProgramGry(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca) {
@@ -58,21 +78,14 @@ void KopiujProgramGry(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca)
     const fs::path zrodlo = u.FolderInstalatora / PlikProgramuGry;
     if (!JestPlikiem(zrodlo)) throw BladInstalacji("Brak pliku: " + zrodlo.string());
     KopiujPlik(zrodlo, cel, 0755);
-    odbiorca.Pompuj();
-}
-
-void UtworzFolderWydawcy(const UstawieniaInstalacji& u) {
-    if (u.Foldery.Wydawca.empty() || JestFolderem(u.Foldery.Wydawca)) return;
-    std::error_code blad;
-    fs::create_directories(u.Foldery.Wydawca, blad);  // nothing of the game depends on it
 }
 
 void KopiujPlikiDodatkowe(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca) {
     for (const std::string& nazwa : PlikiDodatkowe(u.NazwaBat)) {
         const fs::path zrodlo = u.FolderInstalatora / nazwa;
         if (nazwa.empty() || !JestPlikiem(zrodlo)) continue;
+        SprawdzPrzerwanie(odbiorca);
         KopiujPlik(zrodlo, u.Cel + "/" + nazwa, TrybKopii(zrodlo));
-        odbiorca.Pompuj();
     }
 }
 
@@ -82,90 +95,98 @@ void Wypakuj(const UstawieniaInstalacji& u, std::string_view nazwa, IOdbiorcaPos
     odbiorca.PokazStatus(u.Komunikat3, u.Cel);
     RozpakujArchiwum(archiwum, u.Cel, [&odbiorca](FazaPostepu faza, double procent) {
         odbiorca.PostepWypakowania(faza, procent);
-        odbiorca.Pompuj();
-        odbiorca.Odczekaj(PauzaPoZdarzeniu);
+        SprawdzPrzerwanie(odbiorca);
     });
-    odbiorca.Pompuj();
 }
 
-void UtworzFolderGrupy(const std::string& folder, IOdbiorcaPostepu& odbiorca) {
-    if (JestFolderem(folder + "/")) return;
-    odbiorca.PokazStatus(std::string(StatusGrupy), folder);
-    std::error_code blad;
-    fs::create_directories(folder, blad);  // a missing group only loses its shortcut
-    odbiorca.Pompuj();
-}
-
-void UtworzFolderyGrupy(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca) {
-    const std::string p = DodajUkosnik(u.Foldery.Programy);
-    if (p.empty()) return;
-    const std::size_t ukosnik = u.Grupa.find('/');
-    if (ukosnik != std::string::npos) UtworzFolderGrupy(p + u.Grupa.substr(0, ukosnik), odbiorca);
-    UtworzFolderGrupy(p + u.Grupa, odbiorca);
-}
-
-// The shortcut's path when it was written, else empty text. A shell folder that is not
-// known gives no shortcut.
-std::string Skrot(const UstawieniaInstalacji& u, const std::string& folderPowloki, const std::string& plik,
-                  mode_t tryb) {
-    if (folderPowloki.empty()) return {};
-    const std::string link = ZamienWszystkie(plik, "//", "/");
-    return UtworzSkrot(u.Cel + "/" + u.NazwaExeca, link, u.Cel, tryb) ? link : std::string();
+// The shortcut's path when it was written, else empty text. A folder that is not known
+// gives no shortcut; the menu folder is made when missing (a new account has none).
+std::string Skrot(const std::string& folder, const std::string& nazwa, const std::string& program,
+                  const std::string& roboczy, mode_t tryb, bool utworzFolder) {
+    if (folder.empty()) return {};
+    const std::string link = ZamienWszystkie(DodajUkosnik(folder) + nazwa + ".desktop", "//", "/");
+    try {
+        if (utworzFolder) UtworzFoldery(folder);
+    } catch (const BladInstalacji&) {
+        return {};
+    }
+    return UtworzSkrot(nazwa, program, link, roboczy, tryb) ? link : std::string();
 }
 
 Skroty UtworzSkroty(const UstawieniaInstalacji& u) {
-    const std::string plik = u.NazwaSkrotu + ".desktop";
+    const std::string gra = u.Cel + "/" + u.NazwaExeca;
     Skroty skroty;
-    skroty.Grupa = Skrot(u, u.Foldery.Programy, DodajUkosnik(u.Foldery.Programy + "/" + u.Grupa) + "/" + plik, 0644);
-    if (u.SkrotNaPulpicie) skroty.Pulpit = Skrot(u, u.Foldery.Pulpit, DodajUkosnik(u.Foldery.Pulpit) + plik, 0755);
-    if (u.SkrotWMenuStart) skroty.Start = Skrot(u, u.Foldery.MenuStart, DodajUkosnik(u.Foldery.MenuStart) + plik, 0644);
+    if (u.SkrotNaPulpicie) skroty.Pulpit = Skrot(u.Foldery.Pulpit, u.NazwaSkrotu, gra, u.Cel, 0755, false);
+    if (u.SkrotWMenuStart) {
+        skroty.Start = Skrot(u.Foldery.MenuStart, u.NazwaSkrotu, gra, u.Cel, 0644, true);
+        const std::string odinstaluj = u.Cel + "/" + u.NazwaBat;
+        if (!u.NazwaBat.empty() && JestPlikiem(odinstaluj))
+            skroty.Odinstaluj =
+                Skrot(u.Foldery.MenuStart, std::string(NazwaSkrotuOdinstalowania), odinstaluj, u.Cel, 0644, true);
+    }
     return skroty;
 }
 
-std::string TrescBk(const UstawieniaInstalacji& u, const Skroty& skroty) {
-    return "[SKROTY]\r\n"
-           "start=" +
-           skroty.Start +
-           "\r\n"
-           "pulpit=" +
-           skroty.Pulpit +
-           "\r\n"
-           "grupa=" +
-           skroty.Grupa +
-           "\r\n"
-           "odinstaluj=\r\n"
-           "prezent=\r\n"
-           "skasuj=" +
-           u.Cel +
-           "\r\n"
-           "klucz=Quorvane\r\n";
+// The record: the shortcuts and the game's folder, then every file this installation wrote
+// and every folder it made, which the uninstaller removes and nothing else.
+std::string TrescBk(const UstawieniaInstalacji& u, const Skroty& skroty, const DziennikZapisow& dziennik) {
+    std::string tresc = "[SKROTY]\r\n";
+    tresc += "start=" + skroty.Start + "\r\n";
+    tresc += "pulpit=" + skroty.Pulpit + "\r\n";
+    tresc += "grupa=\r\n";
+    tresc += "odinstaluj=" + skroty.Odinstaluj + "\r\n";
+    tresc += "prezent=\r\n";
+    tresc += "skasuj=" + u.Cel + "\r\n";
+    tresc += "klucz=Quorvane\r\n";
+    tresc += "[" + std::string(SekcjaZapisanych) + "]\r\n";
+    const std::string bk = u.Cel + "/bk.dat";
+    for (const std::string& plik : dziennik.Pliki()) {
+        SprawdzWiersz(plik, "plik");
+        if (plik != bk) tresc += "plik=" + plik + "\r\n";
+    }
+    tresc += "plik=" + bk + "\r\n";
+    for (const std::string& folder : dziennik.Foldery()) {
+        SprawdzWiersz(folder, "folder");
+        tresc += "folder=" + folder + "\r\n";
+    }
+    return tresc;
 }
 
-void Instaluj(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca) {
+void Instaluj(const UstawieniaInstalacji& u, IOdbiorcaPostepu& odbiorca, DziennikZapisow& dziennik) {
     SprawdzWiersz(u.Cel, "folder");
     SprawdzWiersz(u.NazwaSkrotu, "skrót");
-    SprawdzWiersz(u.Grupa, "grupa");
+    SprawdzPrzerwanie(odbiorca);
     UtworzCel(u, odbiorca);
+    SprawdzPrzerwanie(odbiorca);
     KopiujProgramGry(u, odbiorca);
-    UtworzFolderWydawcy(u);
     KopiujPlikiDodatkowe(u, odbiorca);
+    SprawdzPrzerwanie(odbiorca);
     Wypakuj(u, u.NazwaArchiwum, odbiorca);
     Wypakuj(u, DrugieArchiwum, odbiorca);
+    SprawdzPrzerwanie(odbiorca);
     ZapiszPlik(u.Cel + "/dates.dat", "[Jezyk]\r\ndomysl=pl\r\n", 0644);
-    UtworzFolderyGrupy(u, odbiorca);
     const Skroty skroty = UtworzSkroty(u);
-    ZapiszPlik(u.Cel + "/bk.dat", TrescBk(u, skroty), 0644);
+    SprawdzPrzerwanie(odbiorca);
+    // bk.dat names itself, so it is in the journal before it is written.
+    ZapiszPlik(u.Cel + "/bk.dat", TrescBk(u, skroty, dziennik), 0644);
 }
 
 }  // namespace
 
 WynikInstalacji WykonajInstalacje(const UstawieniaInstalacji& ustawienia, IOdbiorcaPostepu& odbiorca) {
+    DziennikZapisow dziennik;  // undoes everything unless confirmed
     try {
-        Instaluj(ustawienia, odbiorca);
-        return {true, {}};
+        Instaluj(ustawienia, odbiorca, dziennik);
+        dziennik.Zatwierdz();
+        return {true, false, {}};
+    } catch (const InstalacjaPrzerwana&) {
+        dziennik.Cofnij();
+        return {false, true, "Instalacja została przerwana. Pliki zapisane przez instalator usunięto."};
     } catch (const BladInstalacji& blad) {
-        return {false, blad.what()};
+        dziennik.Cofnij();
+        return {false, false, blad.what()};
     } catch (const std::exception& blad) {
-        return {false, std::string("Błąd instalacji: ") + blad.what()};
+        dziennik.Cofnij();
+        return {false, false, std::string("Błąd instalacji: ") + blad.what()};
     }
 }

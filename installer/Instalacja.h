@@ -1,7 +1,8 @@
 #pragma once
-// The install routine: puts the game into its folder, makes the menu group, the shortcuts,
-// the brand folder and the two data files. It runs headless and reports to an
-// IOdbiorcaPostepu; the wizard shows that on its installation screen.
+// The install routine: puts the game into its folder, makes the shortcuts, the uninstall
+// script and the two data files. It runs headless, off the window's thread, and reports to
+// an IOdbiorcaPostepu; the wizard shows that on its installation screen. Whatever way it
+// ends other than success, what it wrote is taken back.
 #include "FolderyPowloki.h"
 #include "Postep.h"
 
@@ -14,7 +15,6 @@ struct UstawieniaInstalacji {
     std::string NazwaBat;       // the uninstall script, copied when present
     std::string NazwaArchiwum;  // the game's archive beside the installer
     std::string NazwaSkrotu;    // S: the shortcuts' name
-    std::string Grupa;          // G: the menu group, "First/Second" (folders under Programy)
     bool SkrotNaPulpicie = true;
     bool SkrotWMenuStart = true;
     std::string Komunikat1;  // status while T is made
@@ -26,10 +26,12 @@ struct UstawieniaInstalacji {
 
 struct WynikInstalacji {
     bool Udana = false;
-    std::string Blad;  // Polish, names the path; empty when Udana
+    bool Przerwana = false;  // the receiver asked to stop
+    std::string Blad;        // Polish, names the path and the cause; empty when Udana
 };
 
 // Every step in order; stops at the first failure that leaves the game unusable (the game's
-// folder or executable, an archive, a data file). A missing optional file or archive is
-// skipped, a shortcut that cannot be written is left out of "bk.dat".
+// folder or executable, an archive, a data file), or when the receiver asks to stop, and
+// then removes what it wrote and puts back what it replaced. A missing optional file or
+// archive is skipped, a shortcut that cannot be written is left out of "bk.dat".
 WynikInstalacji WykonajInstalacje(const UstawieniaInstalacji& ustawienia, IOdbiorcaPostepu& odbiorca);

@@ -13,3 +13,9 @@ inline constexpr std::string_view DrugieArchiwum = "Wolkrand.cab";
 inline std::vector<std::string> PlikiDodatkowe(std::string_view nazwaBat) {
     return {"libMySql.dll", "BKUnInstall.exe", std::string(nazwaBat), "wPDF300A.dll"};
 }
+
+// The menu entry of the uninstaller, made beside the game's when the menu entry is asked for.
+inline constexpr std::string_view NazwaSkrotuOdinstalowania = "Odinstaluj Quorvane";
+// The section of "bk.dat" after its shortcuts: every file the installation wrote ("plik=")
+// and every folder it made ("folder="), the uninstaller's list.
+inline constexpr std::string_view SekcjaZapisanych = "ZAPISANE";

@@ -3,8 +3,6 @@
 #include "BladInstalacji.h"
 #include "PlikiAtomowe.h"
 
-#include <filesystem>
-
 namespace {
 
 // The string escapes of a Desktop Entry value.
@@ -55,10 +53,10 @@ std::string TrescSkrotu(std::string_view nazwa, std::string_view program, std::s
            "Categories=Game;BoardGame;\n";
 }
 
-bool UtworzSkrot(const std::string& program, const std::string& plikSkrotu, const std::string& roboczy, mode_t tryb) {
-    const std::filesystem::path plik(plikSkrotu);
+bool UtworzSkrot(const std::string& nazwa, const std::string& program, const std::string& plikSkrotu,
+                 const std::string& roboczy, mode_t tryb) {
     try {
-        ZapiszPlik(plik, TrescSkrotu(plik.stem().string(), program, roboczy), tryb);
+        ZapiszPlik(plikSkrotu, TrescSkrotu(nazwa, program, roboczy), tryb);
         return true;
     } catch (const BladInstalacji&) {
         return false;

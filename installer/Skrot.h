@@ -10,6 +10,7 @@
 // argument of Exec, quoted) in the folder roboczy.
 std::string TrescSkrotu(std::string_view nazwa, std::string_view program, std::string_view roboczy);
 
-// Writes the shortcut plikSkrotu (its folder must exist; the entry's name is the file name
-// without ".desktop"), replacing an old one. False when it could not be written.
-bool UtworzSkrot(const std::string& program, const std::string& plikSkrotu, const std::string& roboczy, mode_t tryb);
+// Writes the shortcut plikSkrotu called nazwa (its folder must exist), replacing an old one.
+// False when it could not be written.
+bool UtworzSkrot(const std::string& nazwa, const std::string& program, const std::string& plikSkrotu,
+                 const std::string& roboczy, mode_t tryb);

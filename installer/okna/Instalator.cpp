@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,7 +41,7 @@ namespace {
 constexpr int SzerokoscProjektu = 994;
 constexpr int WysokoscProjektu = 672;
 const QString NazwaArchiwum = QStringLiteral("qv.cab");
-const QString NazwaBat = QStringLiteral("Odinstaluj_VD_Quorvane.bat");
+const QString NazwaBat = QStringLiteral("Odinstaluj_VD_Quorvane");
 const QString PodfolderGry = QStringLiteral("Quorvane");
 const QColor KolorNumeruStrony(0x6A, 0x64, 0x59);
 const QColor KolorRamkiLicencji(0xDD, 0x37, 0x36);
@@ -64,6 +66,19 @@ public:
     }
 
 protected:
+    // Enter is the wizard's Next, never a press of the box (Space ticks it).
+    void keyPressEvent(QKeyEvent* zdarzenie) override {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+            zdarzenie->ignore();
+        else
+            QCheckBox::keyPressEvent(zdarzenie);
+    }
+    void keyReleaseEvent(QKeyEvent* zdarzenie) override {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+            zdarzenie->ignore();
+        else
+            QCheckBox::keyReleaseEvent(zdarzenie);
+    }
     void paintEvent(QPaintEvent* zdarzenie) override {
         QCheckBox::paintEvent(zdarzenie);
         QStyleOptionButton opcja;
@@ -84,35 +99,38 @@ QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
     return przycisk;
 }
 
-// What the install routine reports goes to screen 6; its pauses keep the window live.
+// What the install routine reports, from its own thread, goes to screen 6 through the
+// window's event queue; the cancel flag is read straight from the routine's thread.
 class OdbiorcaOkna : public IOdbiorcaPostepu {
 public:
-    OdbiorcaOkna(QLabel* status, QLabel* sciezka, QProgressBar* pasek, std::chrono::milliseconds pauza)
-        : status_(status), sciezka_(sciezka), pasek_(pasek), pauza_(pauza) {}
+    OdbiorcaOkna(QLabel* status, QLabel* sciezka, QProgressBar* pasek, const std::atomic<bool>& przerwij)
+        : status_(status), sciezka_(sciezka), pasek_(pasek), przerwij_(przerwij) {}
 
     void PokazStatus(const std::string& tekst, const std::string& sciezka) override {
-        status_->setText(ZWierszami(tekst));
-        status_->adjustSize();
-        sciezka_->setText(QString::fromStdString(sciezka));
-        sciezka_->adjustSize();
+        QMetaObject::invokeMethod(
+            status_,
+            [status = status_, sciezkaEtykieta = sciezka_, tekst = ZWierszami(tekst),
+             sciezka = QString::fromStdString(sciezka)] {
+                status->setText(tekst);
+                status->adjustSize();
+                sciezkaEtykieta->setText(sciezka);
+                sciezkaEtykieta->adjustSize();
+            },
+            Qt::QueuedConnection);
     }
     void PostepWypakowania(FazaPostepu faza, double procent) override {
-        if (faza == FazaPostepu::Start) pasek_->setValue(0);
-        if (faza == FazaPostepu::Proces) pasek_->setValue(PozycjaPaska(procent));
+        if (faza == FazaPostepu::Koniec) return;
+        const int pozycja = faza == FazaPostepu::Start ? 0 : PozycjaPaska(procent);
+        QMetaObject::invokeMethod(
+            pasek_, [pasek = pasek_, pozycja] { pasek->setValue(pozycja); }, Qt::QueuedConnection);
     }
-    void Pompuj() override { QCoreApplication::processEvents(); }
-    void Odczekaj(std::chrono::milliseconds) override {
-        if (pauza_.count() <= 0) return;
-        QEventLoop petla;
-        QTimer::singleShot(pauza_, &petla, &QEventLoop::quit);
-        petla.exec();
-    }
+    bool Przerwac() override { return przerwij_.load(); }
 
 private:
     QLabel* status_;
     QLabel* sciezka_;
     QProgressBar* pasek_;
-    std::chrono::milliseconds pauza_;
+    const std::atomic<bool>& przerwij_;
 };
 
 }  // namespace
@@ -125,7 +143,27 @@ ObrazPrzycisk::ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixma
     if (reka) setCursor(Qt::PointingHandCursor);
 }
 
+void ObrazPrzycisk::PrzezKlawiature() { setFocusPolicy(Qt::StrongFocus); }
+
 void ObrazPrzycisk::mousePressEvent(QMouseEvent* zdarzenie) { zdarzenie->accept(); }
+
+void ObrazPrzycisk::keyPressEvent(QKeyEvent* zdarzenie) {
+    const int klawisz = zdarzenie->key();
+    // Only the focused button itself; a key passing through a picture panel goes on up.
+    if (hasFocus() && (klawisz == Qt::Key_Space || klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)) {
+        emit klikniety();
+        return;
+    }
+    QLabel::keyPressEvent(zdarzenie);
+}
+
+void ObrazPrzycisk::paintEvent(QPaintEvent* zdarzenie) {
+    QLabel::paintEvent(zdarzenie);
+    if (!hasFocus()) return;
+    QPainter malarz(this);
+    malarz.setPen(QPen(QColor(0x30, 0x30, 0x30), 1, Qt::DotLine));
+    malarz.drawRect(rect().adjusted(2, 2, -3, -3));
+}
 
 void ObrazPrzycisk::mouseReleaseEvent(QMouseEvent* zdarzenie) {
     if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->position().toPoint())) emit klikniety();
@@ -140,6 +178,7 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
     u.powloka = powloka;
     u.katalogProgramow = KatalogProgramow();
     u.foldery = FolderyZSystemu();
+    u.folderDanychGracza = FolderDanychUzytkownika() + "/Quorvane";
     u.wolneMiejsce = [](const std::filesystem::path& p) { return PodajWolneMiejsce(p); };
     u.administrator = ::geteuid() == 0;
     return u;
@@ -158,6 +197,8 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
         const auto [lewa, gora] = PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu);
         move(obszar.x() + lewa, obszar.y() + gora);
     }
+    if (const auto blad = BladFolderuDystrybucji(u_.folderInstalatora.toStdString(), NazwaArchiwum.toStdString()))
+        throw BladDystrybucji(*blad);
     skora_ = Premultiplikuj(WczytajSkore(u_.folderInstalatora));
     UtworzKontrolki();
     UtworzEkrany();
@@ -179,6 +220,10 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
         if (dziecko->isVisibleTo(this)) widoczne.push_back(dziecko->geometry());
     setMask(RegionSkory(skora_, widoczne));
 
+    // Tab walks the screen's controls, then Back, Next and Cancel.
+    QWidget::setTabOrder(btnPoprzedni, btnNastepny);
+    QWidget::setTabOrder(btnNastepny, btnAnuluj);
+
     PokazOpisInne(0);
     QFile licencja(u_.folderInstalatora + "/index_lic.html");
     if (licencja.open(QIODevice::ReadOnly)) HTMLLicencja->setHtml(QString::fromUtf8(licencja.readAll()));
@@ -188,7 +233,12 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
     }
 }
 
-TfrmInstalator::~TfrmInstalator() = default;
+TfrmInstalator::~TfrmInstalator() {
+    if (watek_ == nullptr) return;
+    przerwij_ = true;  // the routine takes back what it wrote before the window goes
+    watek_->wait();
+    delete watek_;
+}
 
 QPixmap TfrmInstalator::Obraz(const QString& nazwa) const {
     return QPixmap::fromImage(WczytajObraz(u_.folderInstalatora, nazwa));
@@ -236,6 +286,7 @@ void TfrmInstalator::UtworzKontrolki() {
     connect(btnAnuluj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnAnuluj1Click);
     connect(btnPoprzedni, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnPoprzedni1Click);
     connect(btnNastepny, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnNastepny1Click);
+    for (ObrazPrzycisk* przycisk : {btnPoprzedni, btnNastepny, btnAnuluj}) przycisk->PrzezKlawiature();
 
     auto* inne = new ObrazPrzycisk(this, "btnInneProgramzy", Obraz("prz_seria.jpg"), {66, 448, 166, 170});
     tag(inne, 0);
@@ -454,10 +505,10 @@ void TfrmInstalator::WczytajTeksty() {
     UstawEtykieteFolderu();
     const std::uint64_t potrzebne =
         PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
-    PotrzebneMiejsceNaDysku = potrzebne / BajtowWMegabajcie;
+    PotrzebneMiejsceNaDysku = potrzebne;
     UstawTekst(lblEkran3_1, QString::fromStdString(OpisMiejsca(podpisPotrzebne.toStdString(), potrzebne)));
     const std::uint64_t wolne = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
-    WolneMiejsceNaDysku = wolne / BajtowWMegabajcie;
+    WolneMiejsceNaDysku = wolne;
     UstawTekst(lblEkran3_2, QString::fromStdString(OpisMiejsca(podpisWolne.toStdString(), wolne)));
     update();
 }
@@ -491,34 +542,72 @@ void TfrmInstalator::PokazEkran(int n) {
         memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
         memoEkran5_1->moveCursor(QTextCursor::Start);
     }
-    if (n == 6) {
-        for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(false);
-        QCoreApplication::processEvents();
-        UstawieniaInstalacji ustawienia;
-        ustawienia.Cel = FolderGry().toStdString();
-        ustawienia.NazwaExeca = NazwaExeca.toStdString();
-        ustawienia.NazwaBat = NazwaBat.toStdString();
-        ustawienia.NazwaArchiwum = NazwaArchiwum.toStdString();
-        ustawienia.NazwaSkrotu = NazwaSkrotu.toStdString();
-        ustawienia.Grupa = (NazwaKatalogu.isEmpty() ? PodfolderGry : NazwaKatalogu + "/" + PodfolderGry).toStdString();
-        ustawienia.SkrotNaPulpicie = SkrotNaPulpicie;
-        ustawienia.SkrotWMenuStart = SkrotWMenuStart;
-        ustawienia.Komunikat1 = Komunikat1.toStdString();
-        ustawienia.Komunikat2 = Komunikat2.toStdString();
-        ustawienia.Komunikat3 = Komunikat3.toStdString();
-        ustawienia.FolderInstalatora = u_.folderInstalatora.toStdString();
-        ustawienia.Foldery = u_.foldery;
-        OdbiorcaOkna odbiorca(lblEkran6_2, lblEkran6_3, progresEkran6_1, u_.pauzaPostepu);
-        const WynikInstalacji wynik = WykonajInstalacje(ustawienia, odbiorca);
-        if (zakonczony_) return;
-        if (!wynik.Udana) {
-            // The wizard stays on this screen; the close picture still ends the program.
-            PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(wynik.Blad),
-                                QStringLiteral("OK"), {}, {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
-            return;
-        }
-        for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(true);
-        btnNastepny1Click();
+    // Enter is Next: the focus starts there.
+    if (btnNastepny->isEnabled()) btnNastepny->setFocus();
+    if (n == 6) RozpocznijInstalacje();
+}
+
+void TfrmInstalator::RozpocznijInstalacje() {
+    // Cancel stays live: it stops the installation.
+    for (QWidget* w : {btnPoprzedni, btnNastepny}) w->setEnabled(false);
+    progresEkran6_1->setValue(0);
+    UstawieniaInstalacji ustawienia;
+    ustawienia.Cel = FolderGry().toStdString();
+    ustawienia.NazwaExeca = NazwaExeca.toStdString();
+    ustawienia.NazwaBat = NazwaBat.toStdString();
+    ustawienia.NazwaArchiwum = NazwaArchiwum.toStdString();
+    ustawienia.NazwaSkrotu = NazwaSkrotu.toStdString();
+    ustawienia.SkrotNaPulpicie = SkrotNaPulpicie;
+    ustawienia.SkrotWMenuStart = SkrotWMenuStart;
+    ustawienia.Komunikat1 = Komunikat1.toStdString();
+    ustawienia.Komunikat2 = Komunikat2.toStdString();
+    ustawienia.Komunikat3 = Komunikat3.toStdString();
+    ustawienia.FolderInstalatora = u_.folderInstalatora.toStdString();
+    ustawienia.Foldery = u_.foldery;
+    przerwij_ = false;
+    odbiorca_ = std::make_unique<OdbiorcaOkna>(lblEkran6_2, lblEkran6_3, progresEkran6_1, przerwij_);
+    watek_ = QThread::create([this, ustawienia] { wynik_ = u_.instaluj(ustawienia, *odbiorca_); });
+    connect(watek_, &QThread::finished, this, &TfrmInstalator::InstalacjaZakonczona);
+    watek_->start();
+}
+
+void TfrmInstalator::InstalacjaZakonczona() {
+    if (pytanieOPrzerwanie_) {
+        zakonczonaWTrakciePytania_ = true;  // answered when the question closes
+        return;
+    }
+    watek_->wait();
+    delete watek_;
+    watek_ = nullptr;
+    odbiorca_.reset();
+    if (wynik_.Przerwana) {
+        PokazInformacje(QString::fromStdString(wynik_.Blad), 1);
+        Zakoncz();
+        return;
+    }
+    for (QWidget* w : {btnAnuluj, btnPoprzedni, btnNastepny}) w->setEnabled(true);
+    if (!wynik_.Udana) {
+        // Nothing of the installation is left: the player may choose another folder.
+        PokazInformacje(QStringLiteral("Instalacja nie powiodła się.\n%1\nPliki zapisane przez instalator usunięto. "
+                                       "Możesz wybrać inny folder docelowy.")
+                            .arg(QString::fromStdString(wynik_.Blad)),
+                        1);
+        KtoryEkran = 3;
+        PokazEkran(3);
+        return;
+    }
+    btnNastepny1Click();
+}
+
+void TfrmInstalator::ZapytajOPrzerwanie() {
+    if (pytanieOPrzerwanie_) return;
+    pytanieOPrzerwanie_ = true;
+    const bool przerwac = ChcePrzerwac();
+    pytanieOPrzerwanie_ = false;
+    if (przerwac) przerwij_ = true;
+    if (zakonczonaWTrakciePytania_) {
+        zakonczonaWTrakciePytania_ = false;
+        InstalacjaZakonczona();
     }
 }
 
@@ -529,16 +618,20 @@ bool TfrmInstalator::SprawdzZgodeNaUmowe() {
 }
 
 bool TfrmInstalator::SprawdzEkran3() {
+    if (NaczyniaSieZFolderemDanych(FolderGry().toStdString(), u_.folderDanychGracza)) {
+        PokazInformacje(
+            QStringLiteral("W tym folderze są profile graczy i zapisane gry. Wybierz inny folder docelowy."), 2);
+        return false;
+    }
     PotrzebneMiejsceNaDysku =
-        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString()) /
-        BajtowWMegabajcie;
-    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString()) / BajtowWMegabajcie;
+        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
+    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
     if (WolneMiejsceNaDysku < PotrzebneMiejsceNaDysku) {
         PokazInformacje(Komunikat5, 2);
         return false;
     }
     if (!KatalogPusty(FolderGry().toStdString()))
-        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2);
+        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2, BezpiecznaOdpowiedz::Pierwsza);
     return true;
 }
 
@@ -572,16 +665,44 @@ void TfrmInstalator::btnPoprzedni1Click() {
 
 void TfrmInstalator::btnAnuluj1Click() {
     if (!btnAnuluj->isEnabled() || !btnAnuluj->isVisible()) return;
-    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) close();
+    if (Instaluje()) return ZapytajOPrzerwanie();
+    if (ChcePrzerwac()) close();
 }
 
 void TfrmInstalator::imgCloseClick() {
-    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) Zakoncz();
+    if (Instaluje()) return ZapytajOPrzerwanie();
+    // Once the game is installed there is nothing left to break off.
+    if (KtoryEkran == 7) return Zakoncz();
+    if (ChcePrzerwac()) Zakoncz();
+}
+
+bool TfrmInstalator::ChcePrzerwac() {
+    return !ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2, BezpiecznaOdpowiedz::Pierwsza);
 }
 
 void TfrmInstalator::imgMinimazeClick() { showMinimized(); }
 
+void TfrmInstalator::keyPressEvent(QKeyEvent* zdarzenie) {
+    switch (zdarzenie->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A focused push button takes Enter; elsewhere it is Next, the default button.
+            if (auto* przycisk = qobject_cast<QPushButton*>(focusWidget()))
+                przycisk->click();
+            else
+                btnNastepny1Click();
+            return;
+        case Qt::Key_Escape: btnAnuluj1Click(); return;
+        default: QWidget::keyPressEvent(zdarzenie);
+    }
+}
+
 void TfrmInstalator::closeEvent(QCloseEvent* zdarzenie) {
+    if (Instaluje()) {
+        zdarzenie->ignore();
+        ZapytajOPrzerwanie();
+        return;
+    }
     zdarzenie->accept();
     if (!zakonczony_) UruchomZainstalowane();
 }
@@ -626,6 +747,8 @@ void TfrmInstalator::btnFolderDocelowyClick() {
                        NazwaKatalogu))
         SciezkaDocelowa = folder;
     UstawEtykieteFolderu();
+    // The free space is that of the new folder's disk.
+    WczytajTeksty();
 }
 
 void TfrmInstalator::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 // 6 installation, 7 finish), Back, Next and Cancel, the page indicator, the brand panels
 // and their links. Its texts come from the language file, read again on every screen.
 #include "FolderyPowloki.h"
+#include "Instalacja.h"
 
 #include <QHash>
 #include <QImage>
@@ -12,10 +13,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <chrono>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class IPowloka;
 class QCheckBox;
@@ -24,18 +26,23 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTextBrowser;
+class QThread;
 
 // A picture that can be clicked.
 class ObrazPrzycisk : public QLabel {
     Q_OBJECT
 public:
     ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixmap& obraz, QRect miejsce, bool reka = true);
+    // Takes the keyboard focus by Tab; Space or Enter then presses it.
+    void PrzezKlawiature();
 signals:
     void klikniety();
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void paintEvent(QPaintEvent* zdarzenie) override;
 };
 
 // A brand panel: it reports the pointer entering and leaving it.
@@ -58,7 +65,10 @@ struct UstawieniaKreatora {
     std::string katalogProgramow;  // the default parent of the target, ending in "/"
     FolderyPowloki foldery;
     std::function<std::uint64_t(const std::filesystem::path&)> wolneMiejsce;
-    std::chrono::milliseconds pauzaPostepu{100};
+    // The install routine, run off the window's thread (tests wrap the real one).
+    std::function<WynikInstalacji(const UstawieniaInstalacji&, IOdbiorcaPostepu&)> instaluj = WykonajInstalacje;
+    // The game's folder of the player's profiles and saves, which no installation may use.
+    std::string folderDanychGracza;
     // Run by root: nothing is started or opened in a user's desktop.
     bool administrator = false;
 };
@@ -70,7 +80,8 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
 class TfrmInstalator : public QWidget {
     Q_OBJECT
 public:
-    // Throws BrakObrazu when a picture is missing; nothing of the window is shown then.
+    // Throws BladDystrybucji when a file of the distribution is missing or damaged (BrakObrazu
+    // for a picture); nothing of the window is shown then.
     explicit TfrmInstalator(UstawieniaKreatora ustawienia);
     ~TfrmInstalator() override;
 
@@ -91,10 +102,13 @@ public:
 
     // The game's folder: the target and "Quorvane".
     QString FolderGry() const;
+    // Whether screen 6's installation is running.
+    bool Instaluje() const { return watek_ != nullptr; }
 
     bool SkrotNaPulpicie = true;
     bool SkrotWMenuStart = true;
     int KtoryEkran = 1;
+    // In bytes: whole megabytes would let a disk pass that is up to 1 MB short.
     std::uint64_t WolneMiejsceNaDysku = 0;
     std::uint64_t PotrzebneMiejsceNaDysku = 0;
     QString SciezkaDocelowa;
@@ -110,6 +124,7 @@ protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseMoveEvent(QMouseEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     QPixmap Obraz(const QString& nazwa) const;
@@ -120,6 +135,13 @@ private:
     QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QRect miejsce, const QFont& czcionka, bool zawijaj = false);
     void UstawTekst(QLabel* etykieta, const QString& tekst);
     void UstawEtykieteFolderu();
+    void RozpocznijInstalacje();
+    void InstalacjaZakonczona();
+    // Cancel, the close picture and the window's close while installing: asks, and on yes
+    // stops the installation, which takes back what it wrote; then the program ends.
+    void ZapytajOPrzerwanie();
+    // The question whether to break off; true for yes ("Nie" is the safe answer).
+    bool ChcePrzerwac();
 
     UstawieniaKreatora u_;
     QImage skora_;
@@ -128,6 +150,12 @@ private:
     bool zakonczony_ = false;
     QPoint przesuniecie_;
     bool przesuwanie_ = false;
+    QThread* watek_ = nullptr;
+    std::unique_ptr<IOdbiorcaPostepu> odbiorca_;
+    std::atomic<bool> przerwij_{false};
+    bool pytanieOPrzerwanie_ = false;
+    bool zakonczonaWTrakciePytania_ = false;
+    WynikInstalacji wynik_;
 
     ObrazPrzycisk *btnAnuluj, *btnPoprzedni, *btnNastepny;
     QWidget* pnlKrok[8] = {};

@@ -1,147 +1,135 @@
 #include "Bazy.h"
 
-#include <QLoggingCategory>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
-#include <atomic>
-
 #include "Gracz.h"
+#include "serwis/LogSerwisu.h"
 #include "serwis/NazwaGraczaSerwisu.h"
 
 namespace {
 
-Q_LOGGING_CATEGORY(logSerwis, "quorvane.serwis")
+// An open table has no end time; older services wrote the zero date for it.
+constexpr const char* kStolOtwarty = "(koniec IS NULL OR koniec = '0000-00-00 00:00:00')";
 
-// Several data modules may live at once (the tests make one per case); the program's one
-// keeps the design's connection name.
-QString NowaNazwaPolaczenia() {
-    static std::atomic<int> licznik{0};
-    const int nr = licznik++;
-    return nr == 0 ? QStringLiteral("MySQLConnection") : QStringLiteral("MySQLConnection-%1").arg(nr);
-}
+const std::string kPolecenieKonta = "SELECT uid, password, salt FROM mybb_users WHERE username = ?";
+const std::string kPolecenieUsuniecia = std::string("DELETE FROM mj_rooms WHERE username = ? AND ") + kStolOtwarty;
+const std::string kPolecenieHaslaStolu =
+    std::string("SELECT haslo FROM mj_rooms WHERE hash_stolu = ? AND ") + kStolOtwarty;
+const std::string kPolecenieStartu =
+    "UPDATE mj_rooms SET ostatni_update = NOW(), start = NOW(), player_1 = ?, player_2 = ?, player_3 = ?, "
+    "player_4 = ? WHERE hash_stolu = ?";
 
-// Whether the server took the connection over TLS: the login's password digests must
-// never cross in the clear when the settings ask for TLS.
-bool CzySzyfrowane(const QSqlDatabase& baza) {
-    QSqlQuery zapytanie(baza);
-    return zapytanie.exec(QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'")) && zapytanie.next() &&
-           !zapytanie.value(1).toString().isEmpty();
+QString Tekst(const std::optional<std::string>& wartosc) {
+    return wartosc ? QString::fromStdString(*wartosc) : QString();
 }
 
 }  // namespace
 
 TFBazy::TFBazy(QString plikUstawien, QObject* wlasciciel)
-    : QObject(wlasciciel), plikUstawien_(std::move(plikUstawien)), nazwaPolaczenia_(NowaNazwaPolaczenia()) {
+    : QObject(wlasciciel), plikUstawien_(std::move(plikUstawien)) {
     setObjectName("FBazy");
-    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nazwaPolaczenia_);
+    watek_.setMaxThreadCount(1);
 }
 
-TFBazy::~TFBazy() {
-    {
-        QSqlDatabase baza = QSqlDatabase::database(nazwaPolaczenia_, false);
-        if (baza.isOpen()) baza.close();
-    }
-    QSqlDatabase::removeDatabase(nazwaPolaczenia_);
-}
+TFBazy::~TFBazy() { Czekaj(); }
 
-QSqlDatabase TFBazy::conRanking() const { return QSqlDatabase::database(nazwaPolaczenia_, false); }
+void TFBazy::WTle(std::function<void()> praca) { watek_.start(std::move(praca)); }
+
+void TFBazy::Czekaj() { watek_.waitForDone(); }
 
 bool TFBazy::Polacz() {
-    QSqlDatabase baza = conRanking();
-    if (baza.isOpen()) return true;
-    if (!baza.isValid()) {
-        qCWarning(logSerwis) << "the MySQL driver of Qt SQL is not installed";
-        return false;
-    }
+    if (conRanking_.otwarte()) return true;
+    powodUstawien_.clear();
     const QString plik = plikUstawien_.isEmpty() ? DomyslnyPlikUstawienSerwisu() : plikUstawien_;
     const KWczytaneUstawieniaSerwisu wczytane = WczytajUstawieniaSerwisu(plik);
-    if (!wczytane.blad.isEmpty()) qCWarning(logSerwis).noquote() << wczytane.blad;
-    const KUstawieniaSerwisu& u = wczytane.ustawienia;
-    const QString opcje = OpcjePolaczenia(u);
-    if (!u.CzySkonfigurowany() || opcje.isEmpty()) {
+    if (!wczytane.blad.isEmpty()) {
+        qCWarning(logSerwis).noquote() << plik << "is not used:" << wczytane.blad;
+        blad_ = BladSerwisu::UstawieniaOdrzucone;
+        powodUstawien_ = wczytane.blad;
+        return false;
+    }
+    if (!wczytane.ustawienia.CzySkonfigurowany()) {
         qCWarning(logSerwis).noquote() << "the online service is not set up in" << plik;
+        blad_ = BladSerwisu::BrakUstawien;
         return false;
     }
-    baza.setHostName(u.gniazdo.isEmpty() ? u.host : QStringLiteral("localhost"));
-    baza.setPort(u.port);
-    baza.setDatabaseName(u.baza);
-    baza.setUserName(u.uzytkownik);
-    baza.setPassword(u.haslo);
-    baza.setConnectOptions(opcje);
-    const bool otwarta = baza.open();
-    // The password is needed only to log in.
-    baza.setPassword(QString());
-    if (!otwarta) {
-        qCWarning(logSerwis).noquote() << "cannot connect to the online service:" << baza.lastError().text();
-        return false;
-    }
-    if (u.tls && !CzySzyfrowane(baza)) {
-        qCWarning(logSerwis) << "the online service's server did not encrypt the connection";
-        baza.close();
-        return false;
-    }
-    return true;
+    if (!wczytane.ustawienia.tls && wczytane.ustawienia.gniazdo.isEmpty())
+        qCWarning(logSerwis) << "TLS is switched off for a server reached over TCP";
+    blad_ = conRanking_.Otworz(wczytane.ustawienia);
+    return blad_ == BladSerwisu::Brak;
 }
 
-bool TFBazy::Wykonaj(QSqlQuery& zapytanie, const QString& tekst, const QVariantList& wartosci, const char* co) {
-    bool wykonane = zapytanie.prepare(tekst);
-    if (wykonane) {
-        for (const QVariant& wartosc : wartosci) zapytanie.addBindValue(wartosc);
-        wykonane = zapytanie.exec() && zapytanie.isActive();
+void TFBazy::Rozlacz() { conRanking_.Zamknij(); }
+
+std::optional<std::vector<KWierszSerwisu>> TFBazy::Wykonaj(const char* tekst,
+                                                           const std::vector<std::string>& wartosci) {
+    const bool bylOtwarty = conRanking_.otwarte();
+    if (!Polacz()) return std::nullopt;
+    KWynikPolecenia wynik = conRanking_.Wykonaj(tekst, wartosci);
+    // A connection that had waited open may have been dropped by the server meanwhile.
+    if (wynik.zerwane && bylOtwarty) {
+        qCInfo(logSerwis) << "the connection was broken; connecting again";
+        conRanking_.Zamknij();
+        if (!Polacz()) return std::nullopt;
+        wynik = conRanking_.Wykonaj(tekst, wartosci);
     }
-    if (wykonane) return true;
-    qCWarning(logSerwis).noquote() << co << "failed:" << zapytanie.lastError().text();
-    zapytanie.finish();
-    conRanking().close();
-    return false;
+    blad_ = wynik.blad;
+    if (blad_ == BladSerwisu::Brak) return std::move(wynik.wiersze);
+    conRanking_.Zamknij();
+    return std::nullopt;
 }
 
 std::optional<KKontoForum> TFBazy::PobierzKontoForum(const QString& login) {
-    if (!Polacz()) return std::nullopt;
-    QSqlQuery dsRanking(conRanking());
-    dsRanking.setForwardOnly(true);
-    if (!Wykonaj(dsRanking, QStringLiteral("SELECT uid, password, salt FROM mybb_users WHERE username = ?"), {login},
-                 "the forum login"))
-        return std::nullopt;
+    const auto wiersze = Wykonaj(kPolecenieKonta.c_str(), {login.toStdString()});
+    if (!wiersze) return std::nullopt;
     KKontoForum konto;
-    if (dsRanking.next()) {
-        konto.uid = dsRanking.value(0).toString();
-        konto.haslo = dsRanking.value(1).toString();
-        konto.sol = dsRanking.value(2).toString();
+    if (!wiersze->empty() && wiersze->front().size() == 3) {
+        const KWierszSerwisu& w = wiersze->front();
+        konto.uid = Tekst(w[0]);
+        konto.haslo = Tekst(w[1]);
+        konto.sol = Tekst(w[2]);
     }
     return konto;
 }
 
 bool TFBazy::UsunOtwarteGry(const QString& login) {
-    if (!Polacz()) return false;
-    QSqlQuery dsRanking(conRanking());
-    return Wykonaj(dsRanking,
-                   QStringLiteral("DELETE FROM mj_rooms WHERE username = ? AND koniec = '0000-00-00 00:00:00'"),
-                   {login}, "the delete of the open tables");
+    return Wykonaj(kPolecenieUsuniecia.c_str(), {login.toStdString()}).has_value();
 }
 
 std::optional<QString> TFBazy::PobierzHasloStolu(const QString& hashStolu) {
-    if (!Polacz()) return std::nullopt;
-    QSqlQuery dsRanking(conRanking());
-    dsRanking.setForwardOnly(true);
-    if (!Wykonaj(dsRanking, QStringLiteral("SELECT haslo FROM mj_rooms WHERE hash_stolu = ?"), {hashStolu},
-                 "the table password"))
-        return std::nullopt;
-    return dsRanking.next() ? dsRanking.value(0).toString() : QString();
+    const auto wiersze = Wykonaj(kPolecenieHaslaStolu.c_str(), {hashStolu.toStdString()});
+    if (!wiersze) return std::nullopt;
+    return wiersze->empty() || wiersze->front().empty() ? QString() : Tekst(wiersze->front()[0]);
+}
+
+namespace {
+
+QStringList NazwySerwisu(const std::array<KGracz, 4>& gracze) {
+    QStringList nazwy;
+    for (int i = 0; i < 4; ++i) {
+        const KGracz& g = gracze[std::size_t(i)];
+        nazwy << NazwaGraczaSerwisu(QString::fromStdString(g.nazwa), g.typ, i, g.poziom);
+    }
+    return nazwy;
+}
+
+}  // namespace
+
+bool TFBazy::ZapiszStart(const QString& hashStolu, const QStringList& nazwy) {
+    if (hashStolu.isEmpty()) return false;
+    std::vector<std::string> wartosci;
+    for (const QString& nazwa : nazwy) wartosci.push_back(nazwa.toStdString());
+    wartosci.push_back(hashStolu.toStdString());
+    return Wykonaj(kPolecenieStartu.c_str(), wartosci).has_value();
 }
 
 bool TFBazy::WyslijDaneSerwisStart(const QString& hashStolu, const std::array<KGracz, 4>& gracze) {
-    if (hashStolu.isEmpty() || !Polacz()) return false;
-    QVariantList wartosci;
-    for (int i = 0; i < 4; ++i) {
-        const KGracz& g = gracze[std::size_t(i)];
-        wartosci << NazwaGraczaSerwisu(QString::fromStdString(g.nazwa), g.typ, i, g.poziom);
-    }
-    wartosci << hashStolu;
-    QSqlQuery dsRanking(conRanking());
-    return Wykonaj(dsRanking,
-                   QStringLiteral("UPDATE mj_rooms SET ostatni_update = NOW(), start = NOW(), player_1 = ?, "
-                                  "player_2 = ?, player_3 = ?, player_4 = ? WHERE hash_stolu = ?"),
-                   wartosci, "the start report");
+    return ZapiszStart(hashStolu, NazwySerwisu(gracze));
+}
+
+void TFBazy::ZglosStart(const QString& hashStolu, const std::array<KGracz, 4>& gracze) {
+    if (hashStolu.isEmpty()) return;
+    WTle([this, hashStolu, nazwy = NazwySerwisu(gracze)] {
+        if (!ZapiszStart(hashStolu, nazwy))
+            qCWarning(logSerwis).noquote() << "the start report was not written:" << KomunikatBledu();
+        Rozlacz();
+    });
 }

@@ -1,6 +1,8 @@
 #include "serwis/DolaczanieInternet.h"
 
-#include <memory>
+#include <QApplication>
+#include <QPointer>
+#include <optional>
 
 #include "Bazy.h"
 #include "MD5.h"
@@ -14,58 +16,105 @@ namespace {
 
 QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
 
-void Krok(TFModalOknoProgress& okno, int pozycja, const QString& tresc) {
-    okno.lTresc->setText(tresc);
-    okno.UstawPozycje(pozycja);
-    okno.PrzetworzZdarzenia();
-}
+// What the steps on the data module's thread hand back to the window's.
+struct KPrzebieg {
+    WynikDolaczenia wynik = WynikDolaczenia::BladSerwisu;
+    QString komunikat;
+    std::optional<KKontoSerwisu> konto;  // the account as the login read it
+};
 
-// The steps after the progress window is up; it closes whatever they end with.
-WynikDolaczenia Kroki(TFBazy& bazy, const KDolaczanieInternet& d, TFModalOknoProgress& okno) {
-    auto odmowa = [&d](WynikDolaczenia wynik, const QString& tekst) {
-        PokazKomunikat(0, tekst, d.oknoGlowne);
-        return wynik;
+// The steps after the progress window is up, on the data module's thread; krok shows a step.
+KPrzebieg Kroki(TFBazy& bazy, const KDolaczanieInternet& d, const std::function<void(int, QString)>& krok) {
+    KPrzebieg p;
+    auto odmowa = [&p](WynikDolaczenia wynik, const QString& tekst) {
+        p.wynik = wynik;
+        p.komunikat = tekst;
+        return p;
     };
-    if (!bazy.Polacz()) return odmowa(WynikDolaczenia::BrakPolaczenia, tekstBladSieciSerwisu);
+    auto bladSerwisu = [&] { return odmowa(WynikDolaczenia::BladSerwisu, bazy.KomunikatBledu()); };
+    if (!bazy.Polacz()) return bladSerwisu();
     const std::optional<KKontoForum> konto = bazy.PobierzKontoForum(d.login);
-    if (!konto) return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
-    const KKontoSerwisu odczytane{d.login, konto->uid, konto->haslo};
-    if (d.kontoOdczytane) d.kontoOdczytane(odczytane);
+    if (!konto) return bladSerwisu();
+    p.konto = KKontoSerwisu{d.login, konto->uid, konto->haslo};
     if (konto->haslo != QString::fromStdString(SkrotMD5ZSola(d.hasloGracza.toStdString(), konto->sol.toStdString())))
         return odmowa(WynikDolaczenia::ZlyLogin, tekstZlyLoginSerwisu);
 
-    Krok(okno, 30, tekstKrokUsuwanie);
-    if (!bazy.UsunOtwarteGry(d.login)) return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
+    krok(30, tekstKrokUsuwanie);
+    if (!bazy.UsunOtwarteGry(d.login)) return bladSerwisu();
 
-    Krok(okno, 40, tekstKrokHasloStolu);
+    krok(40, tekstKrokHasloStolu);
     const std::optional<QString> hasloStolu = bazy.PobierzHasloStolu(d.hashStolu);
-    if (!hasloStolu) return odmowa(WynikDolaczenia::BladBazy, tekstBladModuluMysql);
-    // A hash with no table reads as an empty digest, which no typed password has.
+    if (!hasloStolu) return bladSerwisu();
+    // A hash with no open table reads as an empty digest, which no typed password has.
     if (*hasloStolu != Skrot(d.hasloStolu)) return odmowa(WynikDolaczenia::ZleHasloStolu, tekstZleHasloStolu);
 
-    Krok(okno, 90, tekstKrokDolaczanie);
-    if (d.zglosGotowosc) d.zglosGotowosc(odczytane);
-    return WynikDolaczenia::Gotowy;
+    krok(90, tekstKrokDolaczanie);
+    p.wynik = WynikDolaczenia::Gotowy;
+    return p;
 }
+
+// Runs f on the window's thread while the progress window lives.
+void WOknie(const QPointer<TFModalOknoProgress>& okno, std::function<void()> f) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [okno, f = std::move(f)] {
+            if (okno) f();
+        },
+        Qt::QueuedConnection);
+}
+
+// One join at a time: a second START while the first waits for the server does nothing.
+bool dolaczanieTrwa = false;
 
 }  // namespace
 
-WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d) {
+void DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d,
+                             std::function<void(WynikDolaczenia)> zakonczone) {
+    auto koniec = [&zakonczone](WynikDolaczenia wynik) {
+        if (zakonczone) zakonczone(wynik);
+    };
+    if (dolaczanieTrwa) return koniec(WynikDolaczenia::Trwa);
     if (d.hasloProfilu && !d.hasloProfilu()) {
         PokazKomunikat(0, tekstNieprawidloweHasloProfilu, d.oknoGlowne);
-        return WynikDolaczenia::ZleHasloProfilu;
+        return koniec(WynikDolaczenia::ZleHasloProfilu);
     }
-    auto okno = std::make_unique<TFModalOknoProgress>(d.ekranUstawien);
+    dolaczanieTrwa = true;
+    QPointer<TFModalOknoProgress> okno = new TFModalOknoProgress(d.ekranUstawien);
     okno->Inicjuj(0, tekstDolaczanieWInternecie, 1);
+    okno->lTresc->setText(tekstKrokLogowanie);
+    okno->UstawPozycje(0);
     okno->show();
-    Krok(*okno, 0, tekstKrokLogowanie);
-    const WynikDolaczenia wynik = Kroki(bazy, d, *okno);
-    okno->close();
-    return wynik;
+    if (d.krokPokazany) d.krokPokazany(tekstKrokLogowanie);
+    auto krok = [okno, pokazany = d.krokPokazany](int pozycja, QString tresc) {
+        WOknie(okno, [okno, pozycja, tresc, pokazany] {
+            okno->lTresc->setText(tresc);
+            okno->UstawPozycje(pozycja);
+            if (pokazany) pokazany(tresc);
+        });
+    };
+    bazy.WTle([&bazy, d, okno, krok, zakonczone = std::move(zakonczone)] {
+        const KPrzebieg p = Kroki(bazy, d, krok);
+        // The connection is not kept for a next join: a game in its menus holds none.
+        bazy.Rozlacz();
+        QMetaObject::invokeMethod(
+            qApp,
+            [d, okno, p, zakonczone] {
+                dolaczanieTrwa = false;
+                // The progress window's owner is gone, and with it whatever the join reports to.
+                if (!okno) return;
+                if (p.konto && d.kontoOdczytane) d.kontoOdczytane(*p.konto);
+                if (!p.komunikat.isEmpty()) PokazKomunikat(0, p.komunikat, d.oknoGlowne);
+                if (p.wynik == WynikDolaczenia::Gotowy && d.zglosGotowosc) d.zglosGotowosc(*p.konto);
+                delete okno.data();
+                if (zakonczone) zakonczone(p.wynik);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
-                                        std::function<void()> zglosGotowoscKlienta) {
+void DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
+                             std::function<void()> zglosGotowoscKlienta,
+                             std::function<void(WynikDolaczenia)> zakonczone) {
     KDolaczanieInternet d;
     d.login = ustawieniaProfilu.setLoginGracza;
     d.hasloGracza = ustawieniaProfilu.setHasloGracza;
@@ -80,10 +129,10 @@ WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran
         ekran.serwisUserUid = konto.uid;
         ekran.serwisUserPassword = konto.haslo;
     };
-    d.zglosGotowosc = [&zglosGotowoscKlienta](const KKontoSerwisu&) {
+    d.zglosGotowosc = [zglosGotowoscKlienta](const KKontoSerwisu&) {
         if (zglosGotowoscKlienta) zglosGotowoscKlienta();
     };
-    return DolaczDoGryInternetowej(bazy, d);
+    DolaczDoGryInternetowej(bazy, d, std::move(zakonczone));
 }
 
 bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel) {

@@ -3,8 +3,13 @@
 // service must accept the player's forum account and the typed table password before the
 // client reports ready; the progress window shows each step, and every refusal ends the
 // join with its message, the client not ready and free to press START again.
+//
+// The statements run on the data module's thread: the window keeps drawing (its bar runs)
+// while the server is asked, and the join's end comes back to the window's thread.
 #include <QString>
 #include <functional>
+
+#include "serwis/BladSerwisu.h"
 
 class QWidget;
 class TFBazy;
@@ -16,10 +21,6 @@ inline const QString tekstKrokLogowanie = QStringLiteral("Logowanie...");
 inline const QString tekstKrokUsuwanie = QStringLiteral("Usuwanie poprzednich gier...");
 inline const QString tekstKrokHasloStolu = QStringLiteral("Sprawdzanie hasła stołu...");
 inline const QString tekstKrokDolaczanie = QStringLiteral("Dołączanie do gry...");
-inline const QString tekstBladSieciSerwisu =
-    QStringLiteral("Błąd sieciowy. Nie można połączyć się z serwisem internetowym mahjonga. Spróbuj ponownie.");
-inline const QString tekstBladModuluMysql =
-    QStringLiteral("Błąd modułu MYSQL. Nie można połączyć się z serwisem internetowym mahjonga. Spróbuj ponownie.");
 inline const QString tekstZlyLoginSerwisu = QStringLiteral(
     "Nieprawidłowy login lub hasło. Zmień je w opcjach profilu gracza. Musisz być też zarejestrowany w serwisie "
     "internetowym.");
@@ -49,18 +50,27 @@ struct KDolaczanieInternet {
     // The client's report of readiness under its forum login: "READY_TO_PLAY", the chat
     // window with the table hash, the login and KluczChatu of the account.
     std::function<void(const KKontoSerwisu&)> zglosGotowosc;
+    // Runs on the window's thread after the progress window has shown a step's line.
+    std::function<void(const QString&)> krokPokazany;
 };
 
-enum class WynikDolaczenia { Gotowy, ZleHasloProfilu, BrakPolaczenia, BladBazy, ZlyLogin, ZleHasloStolu };
+// How a join ended; BladSerwisu when the service could not be used (TFBazy::OstatniBlad
+// says why), Trwa when another join had not ended yet.
+enum class WynikDolaczenia { Gotowy, ZleHasloProfilu, BladSerwisu, ZlyLogin, ZleHasloStolu, Trwa };
 
-WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d);
+// Starts the join and returns; zakonczone runs on the window's thread when it has ended
+// (after its message, the report of readiness and the progress window's close), unless the
+// progress window's owner was destroyed meanwhile.
+void DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d,
+                             std::function<void(WynikDolaczenia)> zakonczone = {});
 
 // The join from the client's START on the game setup screen: the chosen profile's forum
 // login and password digest and its password gate, the screen's table hash and typed table
 // password; the account read goes into the screen's serwisUserUid and serwisUserPassword.
 // zglosGotowoscKlienta is the lobby's report of readiness in the "internet" mode.
-WynikDolaczenia DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
-                                        std::function<void()> zglosGotowoscKlienta);
+void DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* oknoGlowne,
+                             std::function<void()> zglosGotowoscKlienta,
+                             std::function<void(WynikDolaczenia)> zakonczone = {});
 
 // The chosen profile's password gate as the join asks it: once passed in this run, it does
 // not ask again.

@@ -14,8 +14,15 @@ QString Czytaj(const IniFile& ini, const char* klucz, const QString& domyslna) {
     return QString::fromStdString(ini.ReadString(kSekcja, klucz, domyslna.toStdString()));
 }
 
-// The option list is split at ";" and each option at its first "=".
-bool BezpiecznaWartosc(const QString& wartosc) { return !wartosc.contains(u';'); }
+// Why the file may not be used, empty when it may.
+QString PowodOdrzucenia(const QFileInfo& info) {
+    if (info.ownerId() != ::geteuid()) return QStringLiteral("należy do innego użytkownika");
+    if (info.permissions() & (QFile::WriteGroup | QFile::WriteOther))
+        return QStringLiteral("mogą go zmieniać inni użytkownicy");
+    if (info.permissions() & QFile::ReadOther)
+        return QStringLiteral("mogą go czytać inni użytkownicy, a zawiera hasło serwisu");
+    return {};
+}
 
 }  // namespace
 
@@ -23,13 +30,11 @@ KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik) {
     KWczytaneUstawieniaSerwisu wynik;
     const QFileInfo info(plik);
     if (!info.exists()) return wynik;
-    if (info.ownerId() != ::geteuid() || info.permissions() & (QFile::WriteGroup | QFile::WriteOther)) {
-        wynik.blad = QStringLiteral("%1 may be written by other users; it is not used").arg(plik);
-        return wynik;
-    }
+    wynik.blad = PowodOdrzucenia(info);
+    if (!wynik.blad.isEmpty()) return wynik;
     const IniFile ini(plik.toStdString());
     if (!ini.readable()) {
-        wynik.blad = QStringLiteral("%1 cannot be read").arg(plik);
+        wynik.blad = QStringLiteral("nie można go odczytać");
         return wynik;
     }
     KUstawieniaSerwisu& u = wynik.ustawienia;
@@ -39,29 +44,15 @@ KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik) {
     u.baza = Czytaj(ini, "Baza", u.baza);
     u.uzytkownik = Czytaj(ini, "Uzytkownik", u.uzytkownik);
     u.haslo = Czytaj(ini, "Haslo", u.haslo);
-    u.tls = ini.ReadBool(kSekcja, "TLS", u.tls);
+    // Over TCP the password and the players' logins cross networks: encrypted unless the
+    // file says otherwise. A unix socket stays on this machine.
+    u.tls = ini.ReadBool(kSekcja, "TLS", u.gniazdo.isEmpty());
     u.plikCA = Czytaj(ini, "CA", u.plikCA);
     if (u.port <= 0 || u.port > 65535) {
-        wynik.blad = QStringLiteral("%1: the port is not a port number").arg(plik);
+        wynik.blad = QStringLiteral("Port nie jest numerem portu");
         wynik.ustawienia = {};
     }
     return wynik;
-}
-
-QString OpcjePolaczenia(const KUstawieniaSerwisu& u) {
-    QStringList opcje{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(kCzasPolaczenia),
-                      QStringLiteral("MYSQL_OPT_READ_TIMEOUT=%1").arg(kCzasOdczytu),
-                      QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=%1").arg(kCzasZapisu)};
-    if (!u.gniazdo.isEmpty()) {
-        if (!BezpiecznaWartosc(u.gniazdo)) return {};
-        opcje << QStringLiteral("UNIX_SOCKET=") + u.gniazdo;
-    }
-    if (u.tls) {
-        const QString ca = u.plikCA.isEmpty() ? QStringLiteral("/etc/ssl/certs/ca-certificates.crt") : u.plikCA;
-        if (!BezpiecznaWartosc(ca)) return {};
-        opcje << QStringLiteral("SSL_CA=") + ca;
-    }
-    return opcje.join(u';');
 }
 
 QString DomyslnyPlikUstawienSerwisu() {

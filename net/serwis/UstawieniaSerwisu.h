@@ -1,7 +1,7 @@
 #pragma once
 // Where the online service's database is and how to log in to it. The program has no
 // server, account password or certificate built in: they come from "serwis.ini" in the
-// player's data folder, which the player writes and nobody else may.
+// player's data folder, which only the player may read and write.
 //
 //   [Serwis]
 //   Host=db.example.org        or   Gniazdo=/run/mysqld/mysqld.sock
@@ -9,17 +9,23 @@
 //   Baza=helvarix
 //   Uzytkownik=helvarix
 //   Haslo=...
-//   TLS=1
+//   TLS=1                      on by default over TCP, off by default on a unix socket
 //   CA=/etc/ssl/certs/ca-certificates.crt
 #include <QString>
 
 inline constexpr const char* kPlikUstawienSerwisu = "serwis.ini";
 
-// Seconds the driver may wait to connect, for one read and for one write; no operation of
-// the service holds the window longer.
+// Seconds the whole connection (name look-up, TCP, TLS and login) may take, and one read
+// and one write of a statement; no operation of the service takes longer.
 inline constexpr int kCzasPolaczenia = 5;
 inline constexpr int kCzasOdczytu = 10;
 inline constexpr int kCzasZapisu = 10;
+// Seconds the server may spend on one statement (waiting for locks included) before it
+// gives it up itself: less than the client waits, so a statement the client gave up on
+// never runs later.
+inline constexpr int kCzasPoleceniaNaSerwerze = kCzasOdczytu - 2;
+
+inline constexpr const char* kSystemoweCA = "/etc/ssl/certs/ca-certificates.crt";
 
 struct KUstawieniaSerwisu {
     QString host;
@@ -28,25 +34,23 @@ struct KUstawieniaSerwisu {
     QString baza = QStringLiteral("helvarix");
     QString uzytkownik = QStringLiteral("helvarix");
     QString haslo;
-    bool tls = false;
+    bool tls = true;
     QString plikCA;  // the authorities TLS trusts; empty for the system's
 
     bool CzySkonfigurowany() const { return !host.isEmpty() || !gniazdo.isEmpty(); }
+    QString PlikCA() const { return plikCA.isEmpty() ? QString::fromLatin1(kSystemoweCA) : plikCA; }
 };
 
 struct KWczytaneUstawieniaSerwisu {
     KUstawieniaSerwisu ustawienia;
-    QString blad;  // why the file was not used; empty when it was (or there is none)
+    QString blad;  // why the file was not used, in the player's words; empty when it was (or there is none)
 };
 
-// Reads the file. A missing file gives settings that are not configured; a file that
+// Reads the file. A missing file gives settings that are not configured. A file that
 // another user owns or that others may write is refused, as it would tell the program
-// where to send the player's forum login.
+// where to send the player's forum login; so is one that others may read, as it holds the
+// service's password.
 KWczytaneUstawieniaSerwisu WczytajUstawieniaSerwisu(const QString& plik);
-
-// The driver's connection options: the time-outs, the socket and TLS. Empty when a value
-// cannot be passed safely (the option list is split at ";").
-QString OpcjePolaczenia(const KUstawieniaSerwisu& u);
 
 // "serwis.ini" in the player's data folder of this run; empty before the folder is known.
 QString DomyslnyPlikUstawienSerwisu();

@@ -1,16 +1,26 @@
 #include "uslugi/WidokStrony.h"
 
 #include <QApplication>
+#include <QLibrary>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <unistd.h>
 
+#include "PrzegladarkaModulu.h"
 #include "uslugi/ZapytaniaHttp.h"
 
-#ifdef QUORVANE_WEBENGINE
-#include <QWebEngineSettings>
-#include <QWebEngineView>
-#endif
+namespace {
+
+// The browser module beside the program, loaded once; null where it or WebEngine is missing.
+FabrykaPrzegladarki ModulPrzegladarki() {
+    static const FabrykaPrzegladarki fabryka = [] {
+        QLibrary modul(QCoreApplication::applicationDirPath() + "/" + PlikModuluPrzegladarki);
+        return reinterpret_cast<FabrykaPrzegladarki>(modul.resolve(FunkcjaModuluPrzegladarki));
+    }();
+    return fabryka;
+}
+
+}  // namespace
 
 KWidokStrony::KWidokStrony(QWidget* rodzic) : QWidget(rodzic) {
     auto* uklad = new QVBoxLayout(this);
@@ -18,28 +28,16 @@ KWidokStrony::KWidokStrony(QWidget* rodzic) : QWidget(rodzic) {
 }
 
 bool KWidokStrony::CzyPrzegladarka() {
-#ifdef QUORVANE_WEBENGINE
-    return geteuid() != 0 || qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
-#else
-    return false;
-#endif
+    return (geteuid() != 0 || qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox")) &&
+           ModulPrzegladarki() != nullptr;
 }
 
 void KWidokStrony::UtworzWidok() {
     przegladarka_ = CzyPrzegladarka();
-#ifdef QUORVANE_WEBENGINE
     if (przegladarka_) {
-        auto* widok = new QWebEngineView(this);
-        QWebEngineSettings* ustawienia = widok->settings();
-        // Pages from the web never reach the player's files, and run no plugins.
-        ustawienia->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        ustawienia->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        ustawienia->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        connect(widok, &QWebEngineView::loadFinished, this, &KWidokStrony::zaladowano);
-        widok_ = widok;
-    }
-#endif
-    if (!przegladarka_) {
+        widok_ = ModulPrzegladarki()(this);
+        connect(widok_, SIGNAL(loadFinished(bool)), this, SIGNAL(zaladowano(bool)));
+    } else {
         auto* widok = new QTextBrowser(this);
         widok->setOpenLinks(false);
         widok->setFrameShape(QFrame::NoFrame);
@@ -58,12 +56,10 @@ void KWidokStrony::Otworz(const QUrl& adres) {
         return;
     }
     if (widok_ == nullptr) UtworzWidok();
-#ifdef QUORVANE_WEBENGINE
     if (przegladarka_) {
-        static_cast<QWebEngineView*>(widok_)->load(adres);
+        widok_->setProperty("url", adres);
         return;
     }
-#endif
     auto* widok = static_cast<QTextBrowser*>(widok_);
     widok->clear();
     const std::optional<QByteArray> tresc = PobierzTresc(adres);
@@ -73,9 +69,7 @@ void KWidokStrony::Otworz(const QUrl& adres) {
 
 QString KWidokStrony::Tytul() const {
     if (widok_ == nullptr) return {};
-#ifdef QUORVANE_WEBENGINE
-    if (przegladarka_) return static_cast<QWebEngineView*>(widok_)->title();
-#endif
+    if (przegladarka_) return widok_->property("title").toString();
     return static_cast<QTextBrowser*>(widok_)->documentTitle();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A page of the maker's web services inside a window: the news page and the chat page.
-// With Qt WebEngine in the build it is a real browser (scripts run, local files and
-// plugins off); without it, or when the program runs as root (where the browser's sandbox
+// Where the browser module beside the program loads (Qt WebEngine is installed) it is a
+// real browser (scripts run, local files and plugins off); without it, or when the program runs as root (where the browser's sandbox
 // cannot work and the browser would refuse to start), a text view that shows the page's
 // HTML as well as it can. The browser starts with the first page, not with the window.
 #include <QString>

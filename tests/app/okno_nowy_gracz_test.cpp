@@ -262,7 +262,7 @@ TEST_F(OknoNowyGracz, UsuniecieWybranegoCzysciWybor) {
 
     odpowiedzi = {1};
     Klawisz(Qt::Key_Delete);
-    EXPECT_EQ(komunikaty, QStringList{"Czy napewno usunąć gracza Bob?"});
+    EXPECT_EQ(komunikaty, QStringList{"Czy na pewno usunąć gracza Bob?"});
     EXPECT_EQ(Wiersze(), QStringList({"Ala", "Bob"}));
 
     Klawisz(Qt::Key_Delete);
@@ -379,8 +379,11 @@ protected:
 
 TEST_F(DialogGracza, UkladPrzyciskow) {
     d.Inicjuj(1, "", 0, "");
-    EXPECT_EQ(d.pOk->geometry(), QRect(104, 152, 28, 14));
-    EXPECT_EQ(d.pAnuluj->geometry(), QRect(148, 151, 83, 15));
+    // Below the forum account's fields, inside the dialog.
+    EXPECT_EQ(d.pOk->geometry(), QRect(104, 255, 28, 14));
+    EXPECT_EQ(d.pAnuluj->geometry(), QRect(148, 254, 83, 15));
+    EXPECT_TRUE(d.rect().contains(d.pAnuluj->geometry()));
+    EXPECT_GT(d.pOk->y(), d.edHaslo->geometry().bottom());
     TFModalOknoDodajGracza sam(nullptr);
     sam.Inicjuj(0, "", 0, "");
     EXPECT_EQ(sam.pOk->x(), 153);
@@ -461,8 +464,8 @@ TEST_F(DialogGracza, NazwaDoDziesieciuZnakow) {
     d.hide();
 }
 
-// Tab walks the three fields the dialog shows, in order, and comes back round; each has its
-// caption beside it.
+// Tab walks the five fields, the forum login and password last, in order, and comes back
+// round; each has its caption beside it.
 TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol) {
     d.Inicjuj(1, "", 0, "");
     d.show();
@@ -470,11 +473,12 @@ TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     ASSERT_EQ(QApplication::focusWidget(), d.edNazwa);
     QStringList kolejnosc;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         kolejnosc << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(kolejnosc, QStringList({"edHasloProfilu", "edHasloProfilu2", "edNazwa", "edHasloProfilu"}));
+    EXPECT_EQ(kolejnosc,
+              QStringList({"edHasloProfilu", "edHasloProfilu2", "edLogin", "edHaslo", "edNazwa", "edHasloProfilu"}));
     const QRect okno = d.rect();
     const struct {
         QLabel* etykieta;
@@ -484,6 +488,8 @@ TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol) {
         {d.lNazwa, d.edNazwa, "Nazwa:"},
         {d.lHasloProfilu, d.edHasloProfilu, "Hasło:"},
         {d.lHasloProfilu2, d.edHasloProfilu2, "Powtórz hasło:"},
+        {d.lLogin, d.edLogin, "Login forum:"},
+        {d.lHaslo, d.edHaslo, "Hasło forum:"},
     };
     for (const auto& p : podpisy) {
         EXPECT_EQ(p.etykieta->text(), QString::fromUtf8(p.tekst));
@@ -495,12 +501,36 @@ TEST_F(DialogGracza, KolejnoscTabulacjiIPodpisyPol) {
         EXPECT_LE(std::abs(p.etykieta->geometry().center().y() - p.pole->geometry().center().y()), 1);
         EXPECT_GE(p.etykieta->width(), p.etykieta->fontMetrics().horizontalAdvance(p.etykieta->text()));
     }
-    EXPECT_FALSE(d.edLogin->isVisible());
-    EXPECT_FALSE(d.edHaslo->isVisible());
+    for (QLineEdit* pole : {d.edLogin, d.edHaslo}) EXPECT_TRUE(pole->isVisible()) << pole->objectName().toStdString();
+    EXPECT_TRUE(d.lKontoSerwisu->isVisible());
+    EXPECT_TRUE(okno.contains(d.lKontoSerwisu->geometry()));
+    EXPECT_EQ(d.edLogin->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(d.edHasloProfilu->echoMode(), QLineEdit::Password);
     EXPECT_EQ(d.edHaslo->echoMode(), QLineEdit::Password);
     EXPECT_EQ(d.edHasloProfilu->maxLength(), 40);
     d.hide();
+}
+
+// The forum account typed as a player types it: Tab from the name to the login and the
+// password, which leaves the dialog as its digest.
+TEST_F(DialogGracza, LoginIHasloForumWpisaneZKlawiatury) {
+    d.Inicjuj(1, "", 0, "");
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClicks(QApplication::focusWidget(), "Ala");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.edLogin);
+    QTest::keyClicks(QApplication::focusWidget(), "jan.kowalski");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.edHaslo);
+    QTest::keyClicks(QApplication::focusWidget(), "tajne");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d.wynik, 0);
+    EXPECT_EQ(d.nazwa, "Ala");
+    EXPECT_EQ(d.login, "jan.kowalski");
+    EXPECT_EQ(d.haslo, Skrot("tajne"));
+    EXPECT_FALSE(d.isVisible());
 }
 
 // The real password prompt: Esc there cancels the choice; it is no wrong password.

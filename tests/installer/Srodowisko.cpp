@@ -21,6 +21,8 @@ void TestZDomem::SetUp() {
     ::setenv("HOME", dom_.c_str(), 1);
     ::setenv("XDG_DATA_HOME", dane_.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dom_ / ".config").c_str(), 1);
+    // Where root's installation puts its menu entry: never the machine's own menu.
+    ::setenv("XDG_DATA_DIRS", ((korzen_ / "system/share").string() + ":/usr/share").c_str(), 1);
 }
 
 void TestZDomem::TearDown() {
@@ -99,10 +101,19 @@ void OdbiorcaTestowy::PostepWypakowania(FazaPostepu faza, double procent) {
     }
 }
 
-void OdbiorcaTestowy::Pompuj() { zdarzenia.push_back("pompuj"); }
-
-void OdbiorcaTestowy::Odczekaj(std::chrono::milliseconds czas) {
-    zdarzenia.push_back("czekaj " + std::to_string(czas.count()));
+UstawieniaInstalacji UstawieniaTestowe(const fs::path& inst, const std::string& cel) {
+    UstawieniaInstalacji u;
+    u.Cel = cel;
+    u.NazwaExeca = "quorvane";
+    u.NazwaBat = "Odinstaluj_VD_Quorvane";
+    u.NazwaArchiwum = "qv.cab";
+    u.NazwaSkrotu = "Quorvane";
+    u.Komunikat1 = "Tworzenie folderu";
+    u.Komunikat2 = "Kopiowanie programu";
+    u.Komunikat3 = "Rozpakowywanie plików";
+    u.FolderInstalatora = inst;
+    u.Foldery = FolderyZSystemu();
+    return u;
 }
 
 std::vector<std::string> OdbiorcaTestowy::Statusy() const {

@@ -1,6 +1,7 @@
 #pragma once
 // What the installer tests share: a temporary HOME with XDG folders, an installer folder,
 // ZIP archives built on the spot, a recording progress sink and a tree snapshot.
+#include "Instalacja.h"
 #include "Postep.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +49,20 @@ class OdbiorcaTestowy : public IOdbiorcaPostepu {
 public:
     void PokazStatus(const std::string& tekst, const std::string& sciezka) override;
     void PostepWypakowania(FazaPostepu faza, double procent) override;
-    void Pompuj() override;
-    void Odczekaj(std::chrono::milliseconds czas) override;
+    // True from the call after the first przerwijPo ones on; never when it is negative.
+    bool Przerwac() override { return przerwijPo >= 0 && pytania++ >= przerwijPo; }
 
-    std::vector<std::string>
-        zdarzenia;  // "status <text> | <path>", "start", "proces <pos>", "koniec", "pompuj", "czekaj <ms>"
+    int przerwijPo = -1;
+    int pytania = 0;
+    std::vector<std::string> zdarzenia;  // "status <text> | <path>", "start", "proces <pos>", "koniec"
     std::vector<std::string> Statusy() const;
     std::vector<std::string> Postepy() const;  // start, proces and koniec only
 };
+
+// The install routine's settings the tests start from: the distribution folder inst, the
+// game's folder cel, the program "quorvane", the uninstaller, both shortcuts, the system's
+// folders (the test's own HOME).
+UstawieniaInstalacji UstawieniaTestowe(const fs::path& inst, const std::string& cel);
 
 // Key=value pairs of a Desktop Entry file, values unescaped.
 std::map<std::string, std::string> CzytajSkrot(const fs::path& plik);

@@ -13,17 +13,17 @@ class FolderyPowlokiTest : public TestZDomem {};
 TEST_F(FolderyPowlokiTest, FolderyZeZmiennychXdg) {
     const std::string dane = dane_.string();
     EXPECT_EQ(FolderDanychUzytkownika(), dane);
-    EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), dane + "/applications");
-    EXPECT_EQ(CzytajFolderPowloki("start menu"), dane + "/applications");
+    const std::string menu =
+        ::geteuid() == 0 ? (korzen_ / "system/share/applications").string() : dane + "/applications";
+    EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), menu);
+    EXPECT_EQ(CzytajFolderPowloki("start menu"), menu);
     EXPECT_EQ(CzytajFolderPowloki("Desktop"), pulpit_.string());
     EXPECT_EQ(CzytajFolderPowloki("FAVORITES"), "");
-    EXPECT_EQ(KatalogWydawcy(), dane + "/Brennick/");
     EXPECT_EQ(KatalogProgramow(), ::geteuid() == 0 ? std::string("/opt/") : dane + "/");
     const FolderyPowloki foldery = FolderyZSystemu();
-    EXPECT_EQ(foldery.Programy, dane + "/applications");
-    EXPECT_EQ(foldery.MenuStart, dane + "/applications");
+    EXPECT_EQ(foldery.Programy, menu);
+    EXPECT_EQ(foldery.MenuStart, menu);
     EXPECT_EQ(foldery.Pulpit, pulpit_.string());
-    EXPECT_EQ(foldery.Wydawca, dane + "/Brennick/");
 }
 
 TEST_F(FolderyPowlokiTest, BezXdgDataHomeDomyslnieWHome) {
@@ -40,9 +40,25 @@ TEST_F(FolderyPowlokiTest, BezHomeFolderyPuste) {
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(FolderDanychUzytkownika(), "");
-    EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), "");
     EXPECT_EQ(CzytajFolderPowloki("DESKTOP"), "");
-    EXPECT_EQ(KatalogWydawcy(), "");
+    if (::geteuid() != 0) EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), "");
+}
+
+TEST_F(FolderyPowlokiTest, RootPiszeWpisMenuDlaWszystkichUzytkownikow) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root installs for every user";
+    const std::pair<const char*, std::string> przypadki[] = {
+        {"/srv/dane/:/usr/share", "/srv/dane/applications"},
+        {"/srv/jeden", "/srv/jeden/applications"},
+        {"", "/usr/local/share/applications"},
+        {"wzgledny:/usr/share", "/usr/local/share/applications"},
+    };
+    for (const auto& [zmienna, menu] : przypadki) {
+        ::setenv("XDG_DATA_DIRS", zmienna, 1);
+        EXPECT_EQ(CzytajFolderPowloki("START MENU"), menu) << zmienna;
+        EXPECT_EQ(FolderyZSystemu().MenuStart, menu) << zmienna;
+    }
+    ::unsetenv("XDG_DATA_DIRS");
+    EXPECT_EQ(CzytajFolderPowloki("PROGRAMS"), "/usr/local/share/applications");
 }
 
 TEST_F(FolderyPowlokiTest, FolderPulpituZUserDirs) {

@@ -35,7 +35,7 @@ TEST_F(SkrotTest, ZnakiSpecjalneWracajaBezZmian) {
         SCOPED_TRACE(nazwa);
         const std::string folder = "/gry/" + nazwa + "/Quorvane";
         const fs::path plik = korzen_ / "skrot.desktop";
-        ASSERT_TRUE(UtworzSkrot(folder + "/quorvane", plik.string(), folder, 0644));
+        ASSERT_TRUE(UtworzSkrot("skrot", folder + "/quorvane", plik.string(), folder, 0644));
         const std::string tresc = Czytaj(plik);
         EXPECT_EQ(std::count(tresc.begin(), tresc.end(), '\n'), 7) << "one line per key";
         auto klucze = CzytajSkrot(plik);
@@ -47,16 +47,16 @@ TEST_F(SkrotTest, ZnakiSpecjalneWracajaBezZmian) {
     }
 }
 
-TEST_F(SkrotTest, NazwaZPlikuTrybIZastapienie) {
-    const fs::path plik = pulpit_ / "Mój Quorvane.v2.desktop";
+TEST_F(SkrotTest, NazwaTrybIZastapienie) {
+    const fs::path plik = pulpit_ / "Quorvane.desktop";
     Zapisz(plik, "stary");
-    ASSERT_TRUE(UtworzSkrot("/opt/q/gra", plik.string(), "/opt/q", 0755));
+    ASSERT_TRUE(UtworzSkrot("Mój Quorvane.v2", "/opt/q/gra", plik.string(), "/opt/q", 0755));
     EXPECT_EQ(CzytajSkrot(plik)["Name"], "Mój Quorvane.v2");
     EXPECT_EQ(TrybPliku(plik), 0755u);
 }
 
 TEST_F(SkrotTest, BrakFolderuToFalse) {
-    EXPECT_FALSE(UtworzSkrot("/opt/q/gra", (korzen_ / "brak/x.desktop").string(), "/opt/q", 0644));
+    EXPECT_FALSE(UtworzSkrot("x", "/opt/q/gra", (korzen_ / "brak/x.desktop").string(), "/opt/q", 0644));
     EXPECT_FALSE(fs::exists(korzen_ / "brak"));
 }
 

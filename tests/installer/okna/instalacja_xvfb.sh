@@ -18,8 +18,9 @@ if [ -z "${INSTALACJA_NA_EKRANIE:-}" ]; then
   mkdir -p "$tmp/home/.config" "$tmp/home/Pulpit" "$tmp/run"
   chmod 700 "$tmp/run"
   echo 'XDG_DESKTOP_DIR="$HOME/Pulpit"' > "$tmp/home/.config/user-dirs.dirs"
+  # Root's menu entry goes to the first of XDG_DATA_DIRS: here, never the machine's menu.
   export HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" XDG_CONFIG_HOME="$tmp/home/.config" \
-    XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
+    XDG_DATA_DIRS="$tmp/system/share:/usr/share" XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
   unset QT_QPA_PLATFORM
   exec timeout 900 bash "$(dirname "$0")/../../../scripts/with-xvfb" "$0" "$@"
 fi
@@ -32,7 +33,17 @@ zrzut() {
   fi
 }
 # The window's top-left corner and a click at a point of the window.
-okno() { xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+okno() {  # NAME: the first visible window of that name, at most 60 s; fails early when the installer ended
+  local w
+  for _ in $(seq 1 240); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    [ -z "${instalator:-}" ] || kill -0 "$instalator" 2>/dev/null || { echo "the installer ended" >&2; return 1; }
+    sleep 0.25
+  done
+  echo "no window named $1" >&2
+  return 1
+}
 polozenie() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y"
@@ -104,17 +115,42 @@ for plik in Quorvane help/index.html dates.dat bk.dat; do
   [ -f "$gra/$plik" ] || { echo "missing $gra/$plik" >&2; exit 1; }
 done
 [ -x "$gra/Quorvane" ] || { echo "the game is not executable" >&2; exit 1; }
-wpis="$XDG_DATA_HOME/applications/Vendrasi/Quorvane/Quorvane.desktop"
-[ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] && [ -f "$XDG_DATA_HOME/applications/Quorvane.desktop" ] \
-  || { echo "a shortcut is missing" >&2; exit 1; }
+menu="$XDG_DATA_HOME/applications"
+[ "$(id -u)" -ne 0 ] || menu="${XDG_DATA_DIRS%%:*}/applications"
+wpis="$menu/Quorvane.desktop"
+[ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] || { echo "a shortcut is missing" >&2; exit 1; }
+[ "$(find "$menu" -name 'Quorvane*.desktop' | wc -l)" -eq 1 ] || { echo "the game is in the menu twice" >&2; exit 1; }
 grep -q '^skasuj='"$gra"$'\r''$' "$gra/bk.dat" || { echo "bk.dat does not name the game's folder" >&2; exit 1; }
 
 # The game from its menu entry: Exec holds the one quoted program, Path the folder.
 program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$wpis" | sed 's/\\\\/\\/g')
 folder=$(sed -n 's/^Path=//p' "$wpis")
 [ "$program" = "$gra/Quorvane" ] || { echo "Exec is $program" >&2; exit 1; }
-menu="$HOME/menu.png"
-(cd "$folder" && QUORVANE_ZRZUT="start:$menu" timeout 300 "$program")
-[ -s "$menu" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
-[ -z "$zrzuty" ] || cp "$menu" "$zrzuty/gra_menu.png"
+obraz="$HOME/menu.png"
+(cd "$folder" && QUORVANE_ZRZUT="start:$obraz" timeout 300 "$program")
+[ -s "$obraz" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
+[ -z "$zrzuty" ] || { mkdir -p "$zrzuty"; cp "$obraz" "$zrzuty/gra_menu.png"; }
 echo "installed into $gra; the game reached its start menu"
+
+# The uninstaller from its menu entry: it asks first (Enter answers "Tak"), takes away what
+# the installation wrote, and leaves the player's data folder as the game left it.
+odinstaluj="$menu/Odinstaluj Quorvane.desktop"
+[ -f "$odinstaluj" ] || { echo "no uninstall entry in the menu" >&2; exit 1; }
+program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$odinstaluj" | sed 's/\\\\/\\/g')
+dane_gracza() { (cd "$XDG_DATA_HOME/Quorvane" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+przed=$(dane_gracza)
+[ -n "$przed" ] || { echo "the game made no data folder" >&2; exit 1; }
+"$program" &
+instalator=$!
+for odpowiedz in pytanie informacja; do
+  w=$(okno "Instalator")
+  [ -z "$zrzuty" ] || zrzut "odinstaluj_$odpowiedz"
+  xdotool windowfocus --sync "$w" key Return
+  sleep 0.6
+done
+wait "$instalator"
+[ ! -e "$gra" ] || { echo "the game's folder is still there: $(ls -A "$gra")" >&2; exit 1; }
+[ ! -e "$wpis" ] && [ ! -e "$odinstaluj" ] && [ ! -e "$HOME/Pulpit/Quorvane.desktop" ] \
+  || { echo "a shortcut is still there" >&2; exit 1; }
+[ "$(dane_gracza)" = "$przed" ] || { echo "the player's data changed" >&2; exit 1; }
+echo "uninstalled; the player's data folder kept"

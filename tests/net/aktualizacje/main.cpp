@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     qputenv("HOME", dom.path().toUtf8());
     qputenv("XDG_DATA_HOME", (dom.path() + "/.local/share").toUtf8());
     QDir().mkpath(dom.path() + "/.local/share");
+    // As in the game: the browser module is loaded after the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication aplikacja(argc, argv);
     // The game's message box draws with the picture store.
     TFPictures obrazy;

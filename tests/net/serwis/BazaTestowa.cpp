@@ -105,9 +105,10 @@ QString KAdministrator::DodajKonto(const QString& login, const QString& sol, con
 }
 
 void KAdministrator::DodajStol(const QString& hash, const QString& haslo, const QString& login, bool otwarty) {
-    Wykonaj(
-        "INSERT INTO mj_rooms (hash_stolu, haslo, username, koniec) VALUES (?, ?, ?, ?)",
-        {hash, haslo, login, otwarty ? QStringLiteral("0000-00-00 00:00:00") : QStringLiteral("2026-01-02 03:04:05")});
+    // An open table has no end time (the server runs in a strict SQL mode, which refuses the
+    // zero date).
+    Wykonaj("INSERT INTO mj_rooms (hash_stolu, haslo, username, koniec) VALUES (?, ?, ?, ?)",
+            {hash, haslo, login, otwarty ? QVariant() : QVariant(QStringLiteral("2026-01-02 03:04:05"))});
 }
 
 // Lives in the relay's thread; every call reaches it queued.
@@ -130,6 +131,17 @@ public:
 
     void Zamroz() { zamrozony_ = true; }
 
+    void AwariaPrzy(const QByteArray& polecenie, bool zamroz) {
+        wyzwalacz_ = polecenie;
+        zamrozPrzyWyzwalaczu_ = zamroz;
+    }
+
+    int IlePolaczen() const {
+        int ile = 0;
+        for (const QTcpSocket* k : findChildren<QTcpSocket*>()) ile += k->state() == QAbstractSocket::ConnectedState;
+        return ile;
+    }
+
 private:
     void Przyjmij() {
         while (QTcpSocket* klient = serwer_->nextPendingConnection()) {
@@ -138,7 +150,20 @@ private:
             auto przekaz = [this](QIODevice* z, QIODevice* do_) {
                 if (!zamrozony_) do_->write(z->readAll());
             };
-            QObject::connect(klient, &QTcpSocket::readyRead, this, [=, this] { przekaz(klient, serwerBazy); });
+            auto odKlienta = [this](QIODevice* z, QIODevice* do_) {
+                const QByteArray dane = z->peek(z->bytesAvailable());
+                if (!wyzwalacz_.isEmpty() && dane.contains(wyzwalacz_)) {
+                    wyzwalacz_.clear();
+                    z->readAll();
+                    if (zamrozPrzyWyzwalaczu_)
+                        zamrozony_ = true;
+                    else
+                        Zerwij();
+                    return;
+                }
+                if (!zamrozony_) do_->write(z->readAll());
+            };
+            QObject::connect(klient, &QTcpSocket::readyRead, this, [=, this] { odKlienta(klient, serwerBazy); });
             QObject::connect(serwerBazy, &QLocalSocket::readyRead, this, [=, this] { przekaz(serwerBazy, klient); });
             QObject::connect(klient, &QTcpSocket::disconnected, serwerBazy, &QLocalSocket::disconnectFromServer);
             QObject::connect(serwerBazy, &QLocalSocket::disconnected, klient, &QTcpSocket::disconnectFromHost);
@@ -149,6 +174,8 @@ private:
     QString gniazdo_;
     QTcpServer* serwer_ = nullptr;
     bool zamrozony_ = false;
+    QByteArray wyzwalacz_;
+    bool zamrozPrzyWyzwalaczu_ = false;
 };
 
 KPosrednik::KPosrednik(const QString& gniazdo) : watek_(std::make_unique<QThread>()) {
@@ -174,4 +201,50 @@ void KPosrednik::Zerwij() {
 void KPosrednik::Zamroz() {
     QMetaObject::invokeMethod(
         przekaznik_, [this] { przekaznik_->Zamroz(); }, Qt::BlockingQueuedConnection);
+}
+
+KUstawieniaSerwisu KPosrednik::Ustawienia() const {
+    KUstawieniaSerwisu u = UstawieniaTestowe();
+    u.gniazdo.clear();
+    u.host = "127.0.0.1";
+    u.port = port_;
+    u.tls = false;
+    return u;
+}
+
+void KPosrednik::AwariaPrzy(const QByteArray& polecenie, bool zamroz) {
+    QMetaObject::invokeMethod(
+        przekaznik_, [=, this] { przekaznik_->AwariaPrzy(polecenie, zamroz); }, Qt::BlockingQueuedConnection);
+}
+
+int KPosrednik::IlePolaczen() {
+    int ile = 0;
+    QMetaObject::invokeMethod(
+        przekaznik_, [this] { return przekaznik_->IlePolaczen(); }, Qt::BlockingQueuedConnection, &ile);
+    return ile;
+}
+
+QString PlikTestowy(const char* klucz) {
+    return QString::fromStdString(IniFile(QUORVANE_BAZA_TESTOWA).ReadString("Test", klucz));
+}
+
+KFalszywySerwer::KFalszywySerwer(const QStringList& argumenty) : zapis_(folder_.filePath("zapis")) {
+    proces_.setProgram(QStringLiteral("python3"));
+    proces_.setArguments(QStringList{QStringLiteral(QUORVANE_FALSZYWY_SERWER)} << argumenty.value(0) << zapis_
+                                                                               << argumenty.mid(1));
+    proces_.start();
+    EXPECT_TRUE(proces_.waitForStarted(30000));
+    while (!proces_.canReadLine() && proces_.state() == QProcess::Running) proces_.waitForReadyRead(30000);
+    port_ = proces_.readLine().trimmed().toInt();
+    EXPECT_GT(port_, 0) << proces_.readAllStandardError().toStdString();
+}
+
+KFalszywySerwer::~KFalszywySerwer() {
+    proces_.kill();
+    proces_.waitForFinished(30000);
+}
+
+QByteArray KFalszywySerwer::Zapis() const {
+    QFile f(zapis_);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

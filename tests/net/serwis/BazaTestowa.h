@@ -3,7 +3,9 @@
 // administrator's connection that prepares and reads rows beside the game's own account,
 // settings files for the cases that need other ones, and a relay that can fail like a
 // server going down.
+#include <QProcess>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -26,6 +28,25 @@ QString ZapiszUstawienia(const QString& folder, const KUstawieniaSerwisu& u);
 QString Unikalny(const QString& tekst);
 // A loopback port that nothing listens on.
 int WolnyPort();
+
+// A file of the fixture's run named in its [Test] section (certificates and keys).
+QString PlikTestowy(const char* klucz);
+
+// The fake server of falszywy_serwer.py on a loopback port: it records what a client sends
+// (arguments: the mode, then the certificate and key for "tls").
+class KFalszywySerwer {
+public:
+    explicit KFalszywySerwer(const QStringList& argumenty);
+    ~KFalszywySerwer();
+    int port() const { return port_; }
+    QByteArray Zapis() const;
+
+private:
+    QTemporaryDir folder_;
+    QString zapis_;
+    QProcess proces_;
+    int port_ = 0;
+};
 
 class KAdministrator {
 public:
@@ -54,10 +75,18 @@ public:
     explicit KPosrednik(const QString& gniazdo);
     ~KPosrednik();
     int port() const { return port_; }
+    // The game's settings through the relay, over plain TCP, so that the relay sees the
+    // statements.
+    KUstawieniaSerwisu Ustawienia() const;
     // Drops every connection and stops listening, as a server that went down.
     void Zerwij();
     // Passes nothing on any more and answers nothing, as a server that hangs.
     void Zamroz();
+    // When a client sends the statement's text (a plain connection), fails then: drops every
+    // connection (Zerwij), or swallows it and hangs (Zamroz).
+    void AwariaPrzy(const QByteArray& polecenie, bool zamroz);
+    // The clients' connections that are open now.
+    int IlePolaczen();
 
 private:
     class Przekaznik;

@@ -1,6 +1,9 @@
 // The data module's statements against the test server: what each reads and changes, values
 // that would break or change SQL text, the connection settings, a dropped connection.
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+#include <iostream>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -106,6 +109,31 @@ TEST_F(Bazy, HasloStoluPoHashuAPustePoBrakuStolu) {
     EXPECT_TRUE(brak->isEmpty());
 }
 
+TEST_F(Bazy, HasloStoluTylkoZOtwartegoStolu) {
+    // A finished table and an open one under the same hash, the finished one first.
+    const QString hash = Unikalny("stol");
+    admin.DodajStol(hash, Skrot("stare"), Unikalny("Gospodarz"), false);
+    admin.DodajStol(hash, Skrot("nowe"), Unikalny("Gospodarz"));
+    EXPECT_EQ(bazy.PobierzHasloStolu(hash), Skrot("nowe"));
+    // An open table as older services wrote it, with the zero date, counts as open too.
+    const QString stary = Unikalny("zero");
+    admin.Wykonaj("SET SESSION sql_mode = ''");
+    admin.Wykonaj("INSERT INTO mj_rooms (hash_stolu, haslo, koniec) VALUES (?, ?, '0000-00-00 00:00:00')",
+                  {stary, Skrot("zero")});
+    EXPECT_EQ(bazy.PobierzHasloStolu(stary), Skrot("zero"));
+    // Only finished tables: none to join.
+    const QString skonczony = Unikalny("skonczony");
+    admin.DodajStol(skonczony, Skrot("x"), Unikalny("Gospodarz"), false);
+    EXPECT_EQ(bazy.PobierzHasloStolu(skonczony), QString());
+}
+
+TEST_F(Bazy, SerwerTestowyPracujeWTrybieScislym) {
+    // The statements and the schema hold under the strictest SQL mode the server has.
+    const QString tryb = admin.Wiersze("SELECT @@GLOBAL.sql_mode").value(0).value(0);
+    for (const char* czesc : {"STRICT_ALL_TABLES", "NO_ZERO_DATE", "NO_ZERO_IN_DATE"})
+        EXPECT_TRUE(tryb.contains(czesc)) << tryb.toStdString();
+}
+
 TEST_F(Bazy, RaportStartuZapisujeGraczyTylkoWStoleZHashem) {
     const QString hash = Unikalny("stol");
     const QString inny = Unikalny("inny");
@@ -125,6 +153,25 @@ TEST_F(Bazy, RaportStartuZapisujeGraczyTylkoWStoleZHashem) {
     EXPECT_EQ(czasy, QList<QStringList>({{"1", "1"}}));
 }
 
+TEST_F(Bazy, RaportStartuWTleZamykaPolaczeniePoSobie) {
+    // Through a relay, whose side toward the server shows when the game lets go.
+    KPosrednik posrednik(UstawieniaTestowe().gniazdo);
+    QTemporaryDir inny;
+    TFBazy przezPosrednika(ZapiszUstawienia(inny.path(), posrednik.Ustawienia()));
+    const QString hash = Unikalny("stol");
+    admin.DodajStol(hash, Skrot("x"), "Gospodarz");
+    const std::array<KGracz, 4> gracze{Gracz("Jan", "czlowiek", "losowy"), Gracz("Ben Adept", "bot", "adept"),
+                                       Gracz("Gospodarz", "czlowiek", "losowy"), Gracz("Max Mistrz", "bot", "mistrz")};
+
+    przezPosrednika.ZglosStart(hash, gracze);
+    przezPosrednika.Czekaj();
+
+    EXPECT_EQ(Stol(hash), QList<QStringList>({{"Gospodarz", "Jan", "b12", "Gospodarz", "b33", "0", "0"}}));
+    EXPECT_FALSE(przezPosrednika.CzyPolaczony());
+    for (int i = 0; i < 200 && posrednik.IlePolaczen() > 0; ++i) QThread::msleep(50);
+    EXPECT_EQ(posrednik.IlePolaczen(), 0);
+}
+
 TEST_F(Bazy, RaportStartuStoluBezHashaNicNieRobi) {
     // Rows without a hash (none of this test's own) must keep their players.
     admin.Wykonaj("INSERT INTO mj_rooms (hash_stolu, username, player_1) VALUES ('', ?, 'ktos')",
@@ -138,7 +185,7 @@ TEST_F(Bazy, RaportStartuStoluBezHashaNicNieRobi) {
                             {Unikalny("Gospodarz")}),
               QList<QStringList>({{"ktos", "", "1"}}));
     // A table of the local network does not even reach for the server.
-    EXPECT_FALSE(bazy.conRanking().isOpen());
+    EXPECT_FALSE(bazy.CzyPolaczony());
 }
 
 TEST_F(Bazy, WartosciZCudzyslowamiIPolecenimiSaZwyklymTekstem) {
@@ -188,35 +235,63 @@ TEST_F(Bazy, WartosciZCudzyslowamiIPolecenimiSaZwyklymTekstem) {
               QList<QStringList>({{"2"}}));
 }
 
-TEST_F(Bazy, PolaczenieZostajeOtwarteBezHasla) {
+TEST_F(Bazy, PolaczenieSluzyPracyIZamykaSiePoNiej) {
     ASSERT_TRUE(bazy.Polacz());
-    // The password was needed only to log in.
-    EXPECT_TRUE(bazy.conRanking().password().isEmpty());
-    auto idPolaczenia = [this] {
-        QSqlQuery q(bazy.conRanking());
-        return q.exec("SELECT CONNECTION_ID()") && q.next() ? q.value(0).toString() : QString();
-    };
-    const QString id = idPolaczenia();
-    ASSERT_FALSE(id.isEmpty());
+    const unsigned long id = bazy.IdPolaczenia();
+    ASSERT_NE(id, 0u);
     ASSERT_TRUE(bazy.PobierzKontoForum("Jan"));
-    ASSERT_TRUE(bazy.Polacz());
-    EXPECT_EQ(idPolaczenia(), id);
+    ASSERT_TRUE(bazy.PobierzHasloStolu(Unikalny("stol")));
+    EXPECT_EQ(bazy.IdPolaczenia(), id);
+    bazy.Rozlacz();
+    EXPECT_FALSE(bazy.CzyPolaczony());
+    // The server no longer has it.
+    for (int i = 0;
+         i < 200 &&
+         !admin.Wiersze("SELECT 1 FROM information_schema.processlist WHERE id = ?", {qulonglong(id)}).isEmpty();
+         ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(admin.Wiersze("SELECT 1 FROM information_schema.processlist WHERE id = ?", {qulonglong(id)}).isEmpty());
 }
 
-TEST_F(Bazy, ZerwanePolaczenieOtwieraSieZnowuPrzyNastepnejOperacji) {
+TEST_F(Bazy, ZerwanePolaczenieOtwieraSieZnowuRaz) {
     ASSERT_TRUE(bazy.PobierzKontoForum("Jan"));
-    QSqlQuery q(bazy.conRanking());
-    ASSERT_TRUE(q.exec("SELECT CONNECTION_ID()") && q.next());
-    const QString id = q.value(0).toString();
-    q.finish();
-    admin.Wykonaj("KILL CONNECTION " + QString::number(id.toLongLong()));
+    const unsigned long id = bazy.IdPolaczenia();
+    ASSERT_NE(id, 0u);
+    admin.Wykonaj("KILL CONNECTION " + QString::number(id));
 
-    // The operation that finds the connection gone fails; the next one opens a new one.
-    EXPECT_FALSE(bazy.PobierzKontoForum("Jan"));
-    EXPECT_FALSE(bazy.conRanking().isOpen());
+    // The statement that finds the connection gone connects again and runs.
     const auto konto = bazy.PobierzKontoForum("Jan");
     ASSERT_TRUE(konto);
     EXPECT_EQ(konto->haslo, "e3c550bb7df90196288270f0943faf21");
+    EXPECT_NE(bazy.IdPolaczenia(), id);
+    EXPECT_TRUE(bazy.UsunOtwarteGry(Unikalny("Nikt")));
+}
+
+TEST_F(Bazy, PolecenieNaKtoreKlientNieCzekaNieWykonujeSiePozniej) {
+    const QString login = Unikalny("Zablokowany");
+    admin.DodajStol(Unikalny("stol"), Skrot("x"), login);
+    // Another connection holds the row locked past the client's wait.
+    KAdministrator blokujacy;
+    blokujacy.Wykonaj("START TRANSACTION");
+    EXPECT_EQ(blokujacy.Wiersze("SELECT id FROM mj_rooms WHERE username = ? FOR UPDATE", {login}).size(), 1);
+
+    QElapsedTimer czas;
+    czas.start();
+    EXPECT_FALSE(bazy.UsunOtwarteGry(login));
+    const qint64 ms = czas.elapsed();
+    EXPECT_EQ(bazy.OstatniBlad(), BladSerwisu::BrakOdpowiedzi);
+    std::cout << "the server gave the delete up after " << ms << " ms\n";
+    EXPECT_LT(ms, (kCzasOdczytu + 2) * 1000);
+
+    // Once the lock is gone no statement of the game's is left waiting for it.
+    blokujacy.Wykonaj("COMMIT");
+    for (int i = 0; i < 200 && !admin
+                                    .Wiersze("SELECT 1 FROM information_schema.processlist WHERE user = "
+                                             "'helvarix' AND info LIKE 'DELETE FROM mj_rooms%'")
+                                    .isEmpty();
+         ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(admin.Wiersze("SELECT COUNT(*) FROM mj_rooms WHERE username = ?", {login}), QList<QStringList>({{"1"}}));
 }
 
 TEST(PolaczenieTls, ZaufanySerwerTakObcyNie) {
@@ -242,9 +317,7 @@ TEST(PolaczenieTls, ZaufanySerwerTakObcyNie) {
             EXPECT_FALSE(bazy.PobierzKontoForum("Jan"));
             continue;
         }
-        QSqlQuery q(bazy.conRanking());
-        ASSERT_TRUE(q.exec("SHOW STATUS LIKE 'Ssl_cipher'") && q.next());
-        EXPECT_FALSE(q.value(1).toString().isEmpty());
+        EXPECT_FALSE(bazy.Szyfr().isEmpty());
         const auto jan = bazy.PobierzKontoForum("Jan");
         ASSERT_TRUE(jan);
         EXPECT_EQ(jan->haslo, "e3c550bb7df90196288270f0943faf21");
@@ -261,7 +334,7 @@ TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona) {
 
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Serwis]\nHost=db.example.org\nPort=3307\nHaslo=sekret\nTLS=1\n");
+    f.write("[Serwis]\nHost=db.example.org\nPort=3307\nHaslo=sekret\n");
     f.close();
     QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner);
     const auto dobry = WczytajUstawieniaSerwisu(plik);
@@ -271,26 +344,34 @@ TEST(UstawieniaSerwisu, PlikGraczaIJegoOchrona) {
     EXPECT_EQ(dobry.ustawienia.baza, "helvarix");
     EXPECT_EQ(dobry.ustawienia.uzytkownik, "helvarix");
     EXPECT_EQ(dobry.ustawienia.haslo, "sekret");
-    EXPECT_EQ(OpcjePolaczenia(dobry.ustawienia),
-              "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10;"
-              "SSL_CA=/etc/ssl/certs/ca-certificates.crt");
+    // Over TCP the connection is encrypted unless the file says otherwise.
+    EXPECT_TRUE(dobry.ustawienia.tls);
+    EXPECT_EQ(dobry.ustawienia.PlikCA(), "/etc/ssl/certs/ca-certificates.crt");
 
-    // A file that others may write could send the player's login anywhere.
-    for (const auto prawa : {QFile::WriteGroup, QFile::WriteOther}) {
-        QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner | prawa);
+    // A file that others may write could send the player's login anywhere; one that others
+    // may read gives them the service's password.
+    const struct {
+        QFile::Permission prawa;
+        const char* powod;
+    } odrzucone[] = {
+        {QFile::WriteGroup, "mogą go zmieniać inni użytkownicy"},
+        {QFile::WriteOther, "mogą go zmieniać inni użytkownicy"},
+        {QFile::ReadOther, "mogą go czytać inni użytkownicy, a zawiera hasło serwisu"},
+    };
+    for (const auto& w : odrzucone) {
+        QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner | w.prawa);
         const auto odrzucony = WczytajUstawieniaSerwisu(plik);
         EXPECT_FALSE(odrzucony.ustawienia.CzySkonfigurowany());
         EXPECT_TRUE(odrzucony.ustawienia.haslo.isEmpty());
-        EXPECT_FALSE(odrzucony.blad.isEmpty());
-        EXPECT_FALSE(odrzucony.blad.contains("sekret"));
+        EXPECT_EQ(odrzucony.blad, QString::fromUtf8(w.powod));
     }
 
-    KUstawieniaSerwisu u;
-    u.gniazdo = "/tmp/a;SSL_CA=/x";
-    EXPECT_EQ(OpcjePolaczenia(u), "");
-    u.gniazdo = "/tmp/sock";
-    EXPECT_EQ(OpcjePolaczenia(u),
-              "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=10;MYSQL_OPT_WRITE_TIMEOUT=10;UNIX_SOCKET=/tmp/sock");
+    // A unix socket stays on the machine: no TLS unless asked.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Serwis]\nGniazdo=/run/mysqld/mysqld.sock\n");
+    f.close();
+    QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(WczytajUstawieniaSerwisu(plik).ustawienia.tls);
 }
 
 TEST(UstawieniaSerwisu, PlikWFolderzeDanychGracza) {

@@ -2,10 +2,14 @@
 // reported ready), the steps its progress window shows, the profile-password gate, and a
 // server that goes down or hangs in the middle of it.
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "BazaTestowa.h"
 #include "Bazy.h"
@@ -40,8 +44,6 @@ protected:
     QList<QWidget*> wlascicieleKomunikatow;
     std::vector<KKontoSerwisu> zgloszenia;
     std::vector<KKrok> kroki;
-    // Runs whenever the progress window shows a new step.
-    std::function<void(const QString&)> poKroku;
     ZastepczeDialogi dialogi{[this](int, const QString& tekst, QWidget* wlasciciel) {
         komunikaty << tekst;
         wlascicieleKomunikatow << wlasciciel;
@@ -60,34 +62,48 @@ protected:
         d.oknoGlowne = &oknoGlowne;
         d.ekranUstawien = &ekranUstawien;
         d.zglosGotowosc = [this](const KKontoSerwisu& konto) { zgloszenia.push_back(konto); };
+        d.krokPokazany = [this](const QString&) { NotujKrok(ekranUstawien); };
         return d;
     }
 
-    // The join, with the progress window's steps noted as the window shows them: the join
-    // lets the window repaint after each step, and a zero timer runs then.
-    WynikDolaczenia Dolacz(TFBazy& bazy, const KDolaczanieInternet& d) {
-        return Obserwuj(ekranUstawien, [&] { return DolaczDoGryInternetowej(bazy, d); });
+    // The step the progress window shows now.
+    void NotujKrok(QWidget& wlasciciel) {
+        for (auto* okno : wlasciciel.findChildren<TFModalOknoProgress*>()) {
+            if (!okno->isVisible()) continue;
+            EXPECT_EQ(okno->lOpis->text(), "Dołączanie do gry w internecie");
+            kroki.push_back({okno->lTresc->text(), okno->pbProgress->value()});
+        }
     }
 
-    WynikDolaczenia Obserwuj(QWidget& wlasciciel, const std::function<WynikDolaczenia()>& dolacz) {
+    // The join to its end, with the progress window's steps noted as the window shows them.
+    // The window's thread is free while the server is asked: a 10 ms timer counts its turns.
+    WynikDolaczenia Dolacz(TFBazy& bazy, const KDolaczanieInternet& d) {
+        return Obserwuj(ekranUstawien, [&](auto koniec) { DolaczDoGryInternetowej(bazy, d, koniec); });
+    }
+
+    using Koniec = std::function<void(WynikDolaczenia)>;
+    WynikDolaczenia Obserwuj(QWidget& wlasciciel, const std::function<void(Koniec)>& dolacz) {
         QTimer obserwator;
-        obserwator.setInterval(0);
-        QObject::connect(&obserwator, &QTimer::timeout, [this, &wlasciciel] {
-            for (auto* okno : wlasciciel.findChildren<TFModalOknoProgress*>()) {
-                if (!okno->isVisible()) continue;
-                const KKrok krok{okno->lTresc->text(), okno->pbProgress->value()};
-                if (!kroki.empty() && kroki.back() == krok) continue;
-                EXPECT_EQ(okno->lOpis->text(), "Dołączanie do gry w internecie");
-                kroki.push_back(krok);
-                if (poKroku) poKroku(krok.tresc);
-            }
-        });
+        obserwator.setInterval(10);
+        QObject::connect(&obserwator, &QTimer::timeout, [this] { ++tykniec; });
         obserwator.start();
-        const WynikDolaczenia wynik = dolacz();
+        std::optional<WynikDolaczenia> wynik;
+        QEventLoop petla;
+        QTimer straz;  // only a join that never ends reaches it
+        straz.setSingleShot(true);
+        QObject::connect(&straz, &QTimer::timeout, &petla, &QEventLoop::quit);
+        straz.start(120000);
+        dolacz([&](WynikDolaczenia w) {
+            wynik = w;
+            petla.quit();
+        });
+        if (!wynik) petla.exec();
+        EXPECT_TRUE(wynik) << "the join did not end";
         // The window is closed and freed whatever the join ended with.
         EXPECT_TRUE(wlasciciel.findChildren<TFModalOknoProgress*>().isEmpty());
-        return wynik;
+        return wynik.value_or(WynikDolaczenia::Trwa);
     }
+    int tykniec = 0;  // the timer's runs on the window's thread during the joins
 
     QString Ustawienia(KUstawieniaSerwisu u) { return ZapiszUstawienia(folder.path(), u); }
 };
@@ -98,7 +114,9 @@ const std::vector<KKrok> krokiDoHaslaStolu{
 }  // namespace
 
 TEST_F(Dolaczanie, WynikiDolaczenia) {
-    enum class Serwer { Dziala, Zamkniety, OdebranePrawa };
+    enum class Serwer { Dziala, Zamkniety, OdebranePrawa, Zablokowane, ZmienioneHaslo, CzytelnyPlik, BezPliku };
+    const QString odrzuconyPlik =
+        tekstUstawieniaSerwisuOdrzucone.arg("mogą go czytać inni użytkownicy, a zawiera hasło serwisu");
     const struct {
         const char* opis;
         Serwer serwer;
@@ -110,10 +128,18 @@ TEST_F(Dolaczanie, WynikiDolaczenia) {
         QString komunikat;
         std::size_t krokow;
     } tabela[] = {
-        {"server unreachable", Serwer::Zamkniety, "Jan", "tajne", true, "stol1", WynikDolaczenia::BrakPolaczenia,
+        {"server unreachable", Serwer::Zamkniety, "Jan", "tajne", true, "stol1", WynikDolaczenia::BladSerwisu,
          tekstBladSieciSerwisu, 1},
-        {"privileges revoked", Serwer::OdebranePrawa, "Jan", "tajne", true, "stol1", WynikDolaczenia::BladBazy,
+        {"privileges revoked", Serwer::OdebranePrawa, "Jan", "tajne", true, "stol1", WynikDolaczenia::BladSerwisu,
          tekstBladModuluMysql, 1},
+        {"the game's account locked", Serwer::Zablokowane, "Jan", "tajne", true, "stol1", WynikDolaczenia::BladSerwisu,
+         tekstKontoSerwisuOdrzucone, 1},
+        {"the game's account password changed", Serwer::ZmienioneHaslo, "Jan", "tajne", true, "stol1",
+         WynikDolaczenia::BladSerwisu, tekstKontoSerwisuOdrzucone, 1},
+        {"settings others may read", Serwer::CzytelnyPlik, "Jan", "tajne", true, "stol1", WynikDolaczenia::BladSerwisu,
+         odrzuconyPlik, 1},
+        {"no settings", Serwer::BezPliku, "Jan", "tajne", true, "stol1", WynikDolaczenia::BladSerwisu,
+         tekstBrakUstawienSerwisu, 1},
         {"no such login", Serwer::Dziala, Unikalny("Nikt"), "tajne", true, "stol1", WynikDolaczenia::ZlyLogin,
          tekstZlyLoginSerwisu, 1},
         {"no such login, empty password", Serwer::Dziala, Unikalny("Nikt"), "", true, "stol1",
@@ -142,8 +168,16 @@ TEST_F(Dolaczanie, WynikiDolaczenia) {
             u.port = WolnyPort();
         } else if (w.serwer == Serwer::OdebranePrawa) {
             u.uzytkownik = "helvarix_odebrane";
+        } else if (w.serwer == Serwer::Zablokowane) {
+            u.uzytkownik = "helvarix_zablokowane";
+        } else if (w.serwer == Serwer::ZmienioneHaslo) {
+            u.haslo += "x";
         }
-        TFBazy bazy(Ustawienia(u));
+        const QString plik = Ustawienia(u);
+        if (w.serwer == Serwer::CzytelnyPlik)
+            QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        if (w.serwer == Serwer::BezPliku) QFile::remove(plik);
+        TFBazy bazy(plik);
         KDolaczanieInternet d = Dane(w.login, w.hasloForum, w.hasloStolu);
         if (!w.znanyHash) d.hashStolu = Unikalny("nieznany");
 
@@ -207,7 +241,7 @@ TEST_F(Dolaczanie, BramkaHaslaProfiluPytaRazNaUruchomienie) {
     EXPECT_EQ(Dolacz(bazy, d), WynikDolaczenia::ZleHasloProfilu);
     EXPECT_EQ(komunikaty, QStringList{"Nieprawidłowe hasło profilu."});
     EXPECT_TRUE(kroki.empty());
-    EXPECT_FALSE(bazy.conRanking().isOpen());
+    EXPECT_FALSE(bazy.CzyPolaczony());
 
     odpowiedz = "profil";
     komunikaty.clear();
@@ -235,7 +269,10 @@ TEST_F(Dolaczanie, ZEkranuUstawienGry) {
     ekran.edHasloStolu->setText("stol2");
     TFBazy bazy(Ustawienia(UstawieniaTestowe()));
     int zgloszen = 0;
-    auto dolacz = [&] { return DolaczDoGryInternetowej(bazy, ekran, &oknoGlowne, [&] { ++zgloszen; }); };
+    auto dolacz = [&](Koniec koniec) {
+        DolaczDoGryInternetowej(
+            bazy, ekran, &oknoGlowne, [&] { ++zgloszen; }, koniec);
+    };
 
     EXPECT_EQ(Obserwuj(ekran, dolacz), WynikDolaczenia::ZleHasloStolu);
     EXPECT_EQ(komunikaty, QStringList{tekstZleHasloStolu});
@@ -246,10 +283,8 @@ TEST_F(Dolaczanie, ZEkranuUstawienGry) {
     EXPECT_EQ(ekran.serwisUserPassword, "e3c550bb7df90196288270f0943faf21");
 
     ekran.edHasloStolu->setText("stol1");
-    kroki.clear();
     EXPECT_EQ(Obserwuj(ekran, dolacz), WynikDolaczenia::Gotowy);
     EXPECT_EQ(zgloszen, 1);
-    EXPECT_EQ(kroki.back(), (KKrok{"Dołączanie do gry...", 90}));
 
     ustawieniaProfilu = poprzednieUstawienia;
     sciezki = poprzednieSciezki;
@@ -261,57 +296,70 @@ class DolaczanieAwaria : public Dolaczanie {
 protected:
     KPosrednik posrednik{UstawieniaTestowe().gniazdo};
     qint64 ms = 0;                 // how long the failing join took
-    qint64 msDrugi = 0;            // and the next one, which finds the server gone
+    qint64 msDrugi = 0;            // and the next one, which finds the server still failing
     std::size_t krokow = 0;        // the steps the failing join showed
     QStringList komunikatyAwarii;  // and its messages
+    QStringList komunikatyDrugie;  // the next join's
+    int tykniecAwarii = 0;         // the window thread's timer runs during the failing join
 
-    WynikDolaczenia DolaczZAwaria(const QString& krok, void (KPosrednik::*awaria)()) {
-        KUstawieniaSerwisu u = UstawieniaTestowe();
-        u.gniazdo.clear();
-        u.host = "127.0.0.1";
-        u.port = posrednik.port();
-        TFBazy bazy(Ustawienia(u));
-        poKroku = [this, krok, awaria](const QString& tresc) {
-            if (tresc == krok) (posrednik.*awaria)();
-        };
+    // The relay fails when the statement reaches it: drops (zamroz false) or hangs.
+    WynikDolaczenia DolaczZAwaria(const QByteArray& polecenie, bool zamroz) {
+        TFBazy bazy(Ustawienia(posrednik.Ustawienia()));
+        posrednik.AwariaPrzy(polecenie, zamroz);
         QElapsedTimer czas;
         czas.start();
+        tykniec = 0;
         const WynikDolaczenia wynik = Dolacz(bazy, Dane("Jan", "tajne", "stol1"));
         ms = czas.restart();
+        tykniecAwarii = tykniec;
         krokow = kroki.size();
         komunikatyAwarii = komunikaty;
-        poKroku = nullptr;
         EXPECT_TRUE(zgloszenia.empty());
-        if (wynik == WynikDolaczenia::BladBazy) {
-            // With the server still gone, the next START is told the network failed.
-            komunikaty.clear();
-            EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::BrakPolaczenia);
-            EXPECT_EQ(komunikaty, QStringList{tekstBladSieciSerwisu});
-            msDrugi = czas.elapsed();
-        }
+        komunikaty.clear();
+        EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::BladSerwisu);
+        komunikatyDrugie = komunikaty;
+        msDrugi = czas.elapsed();
         return wynik;
     }
 };
 
 TEST_F(DolaczanieAwaria, SerwerPadaWTrakcie) {
-    EXPECT_EQ(DolaczZAwaria("Usuwanie poprzednich gier...", &KPosrednik::Zerwij), WynikDolaczenia::BladBazy);
+    EXPECT_EQ(DolaczZAwaria("DELETE FROM mj_rooms", false), WynikDolaczenia::BladSerwisu);
     EXPECT_EQ(krokow, 2u);
-    EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladModuluMysql});
+    // The statement found the connection gone, tried once more and found no server.
+    EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladSieciSerwisu});
+    EXPECT_EQ(komunikatyDrugie, QStringList{tekstBladSieciSerwisu});
     // A server that went away is noticed at once, not after a time-out.
     EXPECT_LT(ms, kCzasPolaczenia * 1000);
     EXPECT_LT(msDrugi, kCzasPolaczenia * 1000);
 }
 
-TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcie) {
-    EXPECT_EQ(DolaczZAwaria("Sprawdzanie hasła stołu...", &KPosrednik::Zamroz), WynikDolaczenia::BladBazy);
+TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcieAOknoDziala) {
+    EXPECT_EQ(DolaczZAwaria("SELECT haslo FROM mj_rooms", true), WynikDolaczenia::BladSerwisu);
     EXPECT_EQ(krokow, 3u);
-    EXPECT_EQ(komunikatyAwarii, QStringList{tekstBladModuluMysql});
+    EXPECT_EQ(komunikatyAwarii, QStringList{tekstBrakOdpowiedziSerwisu});
+    EXPECT_EQ(komunikatyDrugie, QStringList{tekstBrakOdpowiedziSerwisu});
     // A hung server holds the join for the read time-out, and the next one for the
     // connect time-out, no longer: not for a second time-out in a row. The upper bounds
     // leave a busy machine the rest of that second time-out as slack.
-    std::cout << "a hung server ended the join after " << ms << " ms, the next after " << msDrugi << " ms\n";
+    std::cout << "a hung server ended the join after " << ms << " ms, the next after " << msDrugi << " ms; the "
+              << "window's thread ran its timer " << tykniecAwarii << " times meanwhile\n";
     EXPECT_GE(ms, kCzasOdczytu * 1000 - 500);
     EXPECT_LT(ms, 2 * kCzasOdczytu * 1000);
     EXPECT_GE(msDrugi, kCzasPolaczenia * 1000 - 500);
     EXPECT_LT(msDrugi, 2 * kCzasPolaczenia * 1000);
+    // Meanwhile the window's thread went on: a thread blocked in the driver would have run
+    // the timer once per step.
+    EXPECT_GT(tykniecAwarii, 50);
+}
+
+TEST_F(DolaczanieAwaria, ZamykaPolaczeniePoDolaczeniu) {
+    TFBazy bazy(Ustawienia(posrednik.Ustawienia()));
+    EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::Gotowy);
+    EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol2")), WynikDolaczenia::ZleHasloStolu);
+    // The server's side of the relay saw the game leave after each join.
+    bazy.Czekaj();
+    for (int i = 0; i < 200 && posrednik.IlePolaczen() > 0; ++i) QThread::msleep(50);
+    EXPECT_EQ(posrednik.IlePolaczen(), 0);
+    EXPECT_FALSE(bazy.CzyPolaczony());
 }

@@ -60,16 +60,23 @@ if ! mariadb-install-db --no-defaults --datadir="$folder/data" --auth-root-authe
 fi
 
 # A certificate authority of this run and the server's certificate from it, for TLS over
-# the socket; a second authority that signed nothing, for a server the game must not trust.
+# the socket and through a loopback relay (valid for "localhost" and 127.0.0.1); a
+# certificate from the same authority for another name, which the game must refuse; and a
+# second authority that signed nothing, for a server the game must not trust.
 tls() {
   openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "/CN=Quorvane test CA" \
     -keyout "$folder/ca.key" -out "$folder/ca.pem" &&
-    openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj "/CN=localhost" \
-      -keyout "$folder/server.key" -out "$folder/server.csr" &&
-    openssl x509 -req -days 2 -in "$folder/server.csr" -CA "$folder/ca.pem" -CAkey "$folder/ca.key" \
-      -CAcreateserial -out "$folder/server.pem" &&
+    certyfikat server "/CN=localhost" "subjectAltName=DNS:localhost,IP:127.0.0.1" &&
+    certyfikat obcy-nazwa "/CN=attacker.example" "subjectAltName=DNS:attacker.example" &&
     openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "/CN=Quorvane other CA" \
       -keyout "$folder/obcy.key" -out "$folder/obcy.pem"
+}
+# certyfikat NAME SUBJECT EXTENSION: NAME.pem and NAME.key signed by the run's authority.
+certyfikat() {
+  openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj "$2" \
+    -keyout "$folder/$1.key" -out "$folder/$1.csr" &&
+    openssl x509 -req -days 2 -in "$folder/$1.csr" -CA "$folder/ca.pem" -CAkey "$folder/ca.key" \
+      -CAcreateserial -extfile <(echo "$3") -out "$folder/$1.pem"
 }
 if ! tls >"$folder/tls.log" 2>&1; then
   cat "$folder/tls.log" >&2
@@ -80,7 +87,7 @@ fi
 setsid mariadbd --no-defaults "${jako[@]}" --datadir="$folder/data" --socket="$folder/sock" \
   --skip-networking --pid-file="$folder/pid" --log-error="$folder/error.log" \
   --ssl-ca="$folder/ca.pem" --ssl-cert="$folder/server.pem" --ssl-key="$folder/server.key" \
-  --sql-mode="" --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+  --sql-mode=TRADITIONAL --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
   --skip-log-bin --innodb-buffer-pool-size=16M --innodb-fast-shutdown=2 --skip-name-resolve --max-connections=200 \
   </dev/null >>"$folder/error.log" 2>&1 &
 
@@ -101,39 +108,19 @@ fi
 # The game's account gets a password made for this run; only the tests read it.
 haslo=$(head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n' | head -c 24)
 
-mariadb --no-defaults --socket="$folder/sock" -u "$uzytkownik" <<SQL
-CREATE DATABASE helvarix CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
-CREATE TABLE helvarix.mybb_users (
-  uid      INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  username VARCHAR(120) NOT NULL DEFAULT '',
-  password VARCHAR(120) NOT NULL DEFAULT '',
-  salt     VARCHAR(10)  NOT NULL DEFAULT '',
-  email    VARCHAR(120) NOT NULL DEFAULT '',
-  UNIQUE KEY (username));
-CREATE TABLE helvarix.mj_rooms (
-  id             INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY,
-  hash_stolu     VARCHAR(64)  NOT NULL DEFAULT '',
-  haslo          CHAR(32)     NOT NULL DEFAULT '',
-  username       VARCHAR(120) NOT NULL DEFAULT '',
-  player_1       VARCHAR(120) NOT NULL DEFAULT '',
-  player_2       VARCHAR(120) NOT NULL DEFAULT '',
-  player_3       VARCHAR(120) NOT NULL DEFAULT '',
-  player_4       VARCHAR(120) NOT NULL DEFAULT '',
-  start          DATETIME NULL,
-  koniec         DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00',
-  ostatni_update DATETIME NULL,
-  KEY (hash_stolu), KEY (username));
+# The schema and the game's grants exactly as the operator's page gives them.
+mariadb --no-defaults --socket="$folder/sock" -u "$uzytkownik" <"$(dirname "$0")/../../../docs/serwis.sql"
 
-CREATE USER 'helvarix'@'localhost' IDENTIFIED BY '$haslo';
-GRANT SELECT (uid, username, password, salt) ON helvarix.mybb_users TO 'helvarix'@'localhost';
-GRANT SELECT, UPDATE, DELETE ON helvarix.mj_rooms TO 'helvarix'@'localhost';
+mariadb --no-defaults --socket="$folder/sock" -u "$uzytkownik" <<SQL
+ALTER USER 'helvarix'@'%' IDENTIFIED BY '$haslo';
 
 -- The same account once more with the forum accounts taken back from it: it still logs in,
 -- and the login's statement is refused.
-CREATE USER 'helvarix_odebrane'@'localhost' IDENTIFIED BY '$haslo';
-GRANT SELECT (uid, username, password, salt) ON helvarix.mybb_users TO 'helvarix_odebrane'@'localhost';
-GRANT SELECT, UPDATE, DELETE ON helvarix.mj_rooms TO 'helvarix_odebrane'@'localhost';
-REVOKE SELECT (uid, username, password, salt) ON helvarix.mybb_users FROM 'helvarix_odebrane'@'localhost';
+CREATE USER 'helvarix_odebrane'@'%' IDENTIFIED BY '$haslo';
+GRANT SELECT (hash_stolu, haslo, username, koniec), DELETE ON helvarix.mj_rooms TO 'helvarix_odebrane'@'%';
+-- And once more locked by the operator.
+CREATE USER 'helvarix_zablokowane'@'%' IDENTIFIED BY '$haslo' ACCOUNT LOCK;
+GRANT SELECT (uid, username, password, salt) ON helvarix.mybb_users TO 'helvarix_zablokowane'@'%';
 
 -- The forum stores md5(md5(salt) . md5(password)); the server works it out here, apart
 -- from the game's own digest code.
@@ -153,6 +140,10 @@ Haslo=$haslo
 Administrator=$uzytkownik
 CA=$folder/ca.pem
 ObcyCA=$folder/obcy.pem
+ObcaNazwaCertyfikat=$folder/obcy-nazwa.pem
+ObcaNazwaKlucz=$folder/obcy-nazwa.key
+Certyfikat=$folder/server.pem
+Klucz=$folder/server.key
 INI
 
 koniec=$(date +%s%N)
