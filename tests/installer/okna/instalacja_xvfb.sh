@@ -118,6 +118,8 @@ menu="$XDG_DATA_HOME/applications"
 wpis="$menu/Quorvane.desktop"
 [ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] || { echo "a shortcut is missing" >&2; exit 1; }
 [ "$(find "$menu" -name 'Quorvane*.desktop' | wc -l)" -eq 1 ] || { echo "the game is in the menu twice" >&2; exit 1; }
+ikona=$(sed -n 's/^Icon=//p' "$wpis")
+[ "$ikona" = "$gra/quorvane.png" ] && [ -s "$ikona" ] || { echo "the menu entry has no icon: $ikona" >&2; exit 1; }
 grep -q '^skasuj='"$gra"$'\r''$' "$gra/bk.dat" || { echo "bk.dat does not name the game's folder" >&2; exit 1; }
 
 # The game from its menu entry: Exec holds the one quoted program, Path the folder.
