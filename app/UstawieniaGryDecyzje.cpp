@@ -5,24 +5,25 @@
 std::string TekstPodpowiedzi(const KSytuacjaUstawien& s) {
     if (s.czyRozgrywkowe)
         return s.czyKoniecPartii ? "Wciśnij START aby rozpocząć następną partię"
-                                 : "Wciśnij POWRÓT DO GRY aby kontunuować partię";
+                                 : "Wciśnij POWRÓT DO GRY aby kontynuować partię";
     if (!s.czyHost) {
         if (!s.czyObserwator && s.czyStartEnable) return "Wciśnij przycisk START aby dołączyć do gry";
         return "Zaczekaj, aż gracz " + s.nazwaHosta + " wciśnie START";
     }
     if (s.czyTrybHosta)
-        return s.czySieciowa ? "Po ustawieniu parametrów gry wciśnij przycisk UPUBLICZNIJ, aby udostepnić stół"
+        return s.czySieciowa ? "Po ustawieniu parametrów gry wciśnij przycisk UPUBLICZNIJ, aby udostępnić stół"
                              : "Po ustawieniu parametrów gry wciśnij przycisk START, aby rozpocząć";
     if (s.ileLudzi <= 1) return "Oczekiwanie na przybycie graczy...";
-    if (s.ileLudzi < 4) return "Wcisnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy";
-    return "Wcisnij START aby rozpocząć grę sieciową";
+    if (s.ileLudzi < 4) return "Wciśnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy";
+    return "Wciśnij START aby rozpocząć grę sieciową";
 }
 
 std::string PytanieOPozostalychPartiach(int ile) {
     const std::string n = std::to_string(ile);
     if (ile == 1)
-        return "W tej rozgrywce została jeszcze " + n + " partia do rozegrania. Czy napewno chcesz z niej zrezygnować?";
-    return "W tej rozgrywce zostały jeszcze " + n + " partie do rozegrania. Czy napewno chcesz z nich zrezygnować?";
+        return "W tej rozgrywce została jeszcze " + n +
+               " partia do rozegrania. Czy na pewno chcesz z niej zrezygnować?";
+    return "W tej rozgrywce zostały jeszcze " + n + " partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?";
 }
 
 int CzasRuchuZTekstu(const std::string& tekst) {

@@ -187,7 +187,7 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     EXPECT_TRUE(u.pStart->isHidden());
     EXPECT_TRUE(u.pPowrot->isHidden());
     EXPECT_FALSE(u.pPowrotDoGry->isHidden());
-    EXPECT_EQ(u.lPodpowiedz->text(), QString::fromUtf8("Wciśnij POWRÓT DO GRY aby kontunuować partię"));
+    EXPECT_EQ(u.lPodpowiedz->text(), QString::fromUtf8("Wciśnij POWRÓT DO GRY aby kontynuować partię"));
 
     u.TypMahjongaClick(u.pHongkong);
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
@@ -238,9 +238,9 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft) {
         const char* pytanie;
     };
     const std::vector<P> przypadki = {
-        {0, 1, "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?"},
-        {1, 1, "W tej rozgrywce zostały jeszcze 2 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?"},
-        {2, 0, "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy napewno chcesz z niej zrezygnować?"},
+        {0, 1, "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?"},
+        {1, 1, "W tej rozgrywce zostały jeszcze 2 partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?"},
+        {2, 0, "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy na pewno chcesz z niej zrezygnować?"},
     };
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.nrPartii);
