@@ -196,7 +196,7 @@ void TFOknoUstawieniaGry::PotwierdzGotowoscKlienta() {
                                                  : QStringLiteral("Dołączono do rozgrywki sieciowej."),
                    FOknoGlowne);
     // Closed and shown again, so that the page loads with the table's values.
-    if (internet && FOknoChat != nullptr) {
+    if (czyUpublicznionaInternet != 0 && FOknoChat != nullptr) {
         FOknoChat->hide();
         FOknoChat->show();
     }
