@@ -18,8 +18,18 @@ public:
 
 // The keys of the language file no screen can do without.
 inline constexpr std::string_view KluczeJezykaKonieczne[] = {
-    "FolderDoc", "NazwaExeca", "NazwaSkrotu", "lblEkran1_1", "cbEkran2_lic", "lblEkran6_1", "lblEkran7_1",
-    "Komunikat4", "PrzyciskKomunikat4_1", "PrzyciskKomunikat4_2", "PrzyciskKomunikat8_1", "PrzyciskKomunikat8_2",
+    "FolderDoc",
+    "NazwaExeca",
+    "NazwaSkrotu",
+    "lblEkran1_1",
+    "cbEkran2_lic",
+    "lblEkran6_1",
+    "lblEkran7_1",
+    "Komunikat4",
+    "PrzyciskKomunikat4_1",
+    "PrzyciskKomunikat4_2",
+    "PrzyciskKomunikat8_1",
+    "PrzyciskKomunikat8_2",
 };
 
 // The first fault of the folder, or nothing when it is whole.

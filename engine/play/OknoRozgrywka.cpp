@@ -7,6 +7,7 @@
 
 #include "Nazwy.h"
 #include "play/WalidatorRuchow.h"
+#include "scoring/Punktacja.h"
 
 namespace {
 constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once
@@ -354,6 +355,14 @@ int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n) {
     KPokazWyniku pokaz;
     pokaz.czyPartiaTrwa = czyPartiaTrwa;
     pokaz.wynik = &rozgrywka_.wynikiPartii[n];
+    // The hand in play has no result yet, but its players sit at the table already: their
+    // names head its columns as they will once it is scored.
+    KWynikPartii wTrakcie;
+    if (czyPartiaTrwa && n == rozgrywka_.nrPartii) {
+        wTrakcie = rozgrywka_.wynikiPartii[n];
+        WpiszNazwyGraczy(rozgrywka_, wTrakcie);
+        pokaz.wynik = &wTrakcie;
+    }
     pokaz.nrPartii = n;
     pokaz.ostatniaPartia = rozgrywka_.nrPartii;
     pokaz.liczbaPartii = ustawienia_.setIlePartii;
