@@ -13,22 +13,12 @@
 #include <set>
 
 #include "GniazdaGry.h"
+#include "Czekanie.h"
 #include "PolaczenieTcp.h"
 #include "protokol/Komunikaty.h"
 #include "StolTestowy.h"
 
 namespace {
-
-template <class F>
-bool Czekaj(F warunek, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!warunek()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 // A listener on loopback whose first accepted socket is read by a protocol connection.
 struct KPara {
