@@ -10,7 +10,7 @@
 
 class QLabel;
 
-inline const QString tekstUsunacGracza = QStringLiteral("Czy napewno usunąć gracza ");
+inline const QString tekstUsunacGracza = QStringLiteral("Czy na pewno usunąć gracza ");
 inline const QString tekstNieWybranoGracza = QStringLiteral("Nie wybrano żadnego gracza. Kontunuować?");
 inline const QString tekstBladZapisuUstawien = QStringLiteral("Błąd zapisu pliku ustawień.");
 

@@ -269,7 +269,7 @@ void TFOknoStartowe::lWiadomosciClick() {
 
 void TFOknoStartowe::lWersjaClick() {
     if (SprawdzAktualizacje())
-        PokazKomunikat(0, QString::fromUtf8("Wesja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
+        PokazKomunikat(0, QString::fromUtf8("Wersja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
 }
 
 bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -312,7 +312,8 @@ void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie) {
     switch (zdarzenie->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: UruchomZoom(); break;
-        case Qt::Key_Escape: Uruchom(pmWyjscie); break;
+        // In the in-game menu Esc goes back to the table, as it came from there.
+        case Qt::Key_Escape: Uruchom(stan.widoczne[pmPowrotDoGry] ? pmPowrotDoGry : pmWyjscie); break;
         case Qt::Key_Up:
             UstawZoom(-1);
             RysujZoom();

@@ -22,8 +22,9 @@ std::string TekstPodpowiedzi(const KSytuacjaUstawien& s) {
 std::string PytanieOPozostalychPartiach(int ile) {
     const std::string n = std::to_string(ile);
     if (ile == 1)
-        return "W tej rozgrywce została jeszcze " + n + " partia do rozegrania. Czy napewno chcesz z niej zrezygnować?";
-    return "W tej rozgrywce zostały jeszcze " + n + " partie do rozegrania. Czy napewno chcesz z nich zrezygnować?";
+        return "W tej rozgrywce została jeszcze " + n +
+               " partia do rozegrania. Czy na pewno chcesz z niej zrezygnować?";
+    return "W tej rozgrywce zostały jeszcze " + n + " partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?";
 }
 
 int CzasRuchuZTekstu(const std::string& tekst) {

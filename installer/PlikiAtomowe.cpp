@@ -15,7 +15,11 @@
 
 namespace {
 
-std::string Przyczyna() { return OpisBleduSystemu(errno); }
+// The failed call's errno goes with the text, so callers can name a full disk.
+[[noreturn]] void BladSystemu(const std::string& tekst) {
+    const int kod = errno;
+    throw BladInstalacji(tekst + OpisBleduSystemu(kod), kod);
+}
 
 std::filesystem::path FolderPliku(const std::filesystem::path& plik) {
     return plik.has_parent_path() ? plik.parent_path() : std::filesystem::path(".");
@@ -43,7 +47,7 @@ private:
 
 Folder Folder::Otworz(const std::filesystem::path& sciezka) {
     const int fd = ::open(sciezka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw BladInstalacji("Nie można otworzyć folderu: " + sciezka.string() + Przyczyna());
+    if (fd < 0) BladSystemu("Nie można otworzyć folderu: " + sciezka.string());
     return Folder(fd, sciezka.string());
 }
 
@@ -66,10 +70,10 @@ Folder Folder::Podfolder(const std::string& nazwa) const {
         ::fchmodat(fd_, nazwa.c_str(), 0755, 0);
         if (DziennikZapisow* dziennik = DziennikZapisow::Aktywny()) dziennik->NowyFolder(sciezka);
     } else if (errno != EEXIST) {
-        throw BladInstalacji("Nie można utworzyć folderu: " + sciezka + Przyczyna());
+        BladSystemu("Nie można utworzyć folderu: " + sciezka);
     }
     const int fd = ::openat(fd_, nazwa.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw BladInstalacji("To nie jest folder: " + sciezka + Przyczyna());
+    if (fd < 0) BladSystemu("To nie jest folder: " + sciezka);
     return Folder(fd, sciezka);
 }
 
@@ -82,7 +86,7 @@ NowyPlik::NowyPlik(const Folder& folder, std::string nazwa)
         fd_ = ::openat(folderFd_, nazwaTymczasowa_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0) throw BladInstalacji("Nie można zapisać pliku: " + sciezka_ + Przyczyna());
+    if (fd_ < 0) BladSystemu("Nie można zapisać pliku: " + sciezka_);
 }
 
 NowyPlik::~NowyPlik() {
@@ -94,7 +98,7 @@ void NowyPlik::Zapisz(const char* dane, std::size_t ile) {
     while (ile > 0) {
         const ssize_t zapisane = ::write(fd_, dane, ile);
         if (zapisane < 0 && errno == EINTR) continue;
-        if (zapisane <= 0) throw BladInstalacji("Nie można zapisać pliku: " + sciezka_ + Przyczyna());
+        if (zapisane <= 0) BladSystemu("Nie można zapisać pliku: " + sciezka_);
         dane += zapisane;
         ile -= static_cast<std::size_t>(zapisane);
     }
@@ -106,11 +110,11 @@ void NowyPlik::Zatwierdz(mode_t tryb) {
     const int bladChmod = errno;
     if (::close(fd) != 0 || !dobrze) {
         if (!dobrze) errno = bladChmod;
-        throw BladInstalacji("Nie można zapisać pliku: " + sciezka_ + Przyczyna());
+        BladSystemu("Nie można zapisać pliku: " + sciezka_);
     }
     if (DziennikZapisow* dziennik = DziennikZapisow::Aktywny()) dziennik->PrzedZapisem(folderFd_, nazwa_, sciezka_);
     if (::renameat(folderFd_, nazwaTymczasowa_.c_str(), folderFd_, nazwa_.c_str()) != 0)
-        throw BladInstalacji("Nie można zapisać pliku: " + sciezka_ + Przyczyna());
+        BladSystemu("Nie można zapisać pliku: " + sciezka_);
     zatwierdzony_ = true;
 }
 
@@ -123,14 +127,14 @@ void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view tresc, mo
 
 void KopiujPlik(const std::filesystem::path& zrodlo, const std::filesystem::path& cel, mode_t tryb) {
     const Deskryptor wejscie(::open(zrodlo.c_str(), O_RDONLY | O_CLOEXEC));
-    if (wejscie.fd() < 0) throw BladInstalacji("Nie można odczytać pliku: " + zrodlo.string() + Przyczyna());
+    if (wejscie.fd() < 0) BladSystemu("Nie można odczytać pliku: " + zrodlo.string());
     const Folder folder = Folder::Otworz(FolderPliku(cel));
     NowyPlik plik(folder, cel.filename().string());
     char bufor[1 << 16];
     for (;;) {
         const ssize_t przeczytane = ::read(wejscie.fd(), bufor, sizeof bufor);
         if (przeczytane < 0 && errno == EINTR) continue;
-        if (przeczytane < 0) throw BladInstalacji("Nie można odczytać pliku: " + zrodlo.string() + Przyczyna());
+        if (przeczytane < 0) BladSystemu("Nie można odczytać pliku: " + zrodlo.string());
         if (przeczytane == 0) break;
         plik.Zapisz(bufor, static_cast<std::size_t>(przeczytane));
     }

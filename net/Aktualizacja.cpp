@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "Funkcje.h"
+#include "Tekst.h"
 #include "ModalOknoKomunikat.h"
 #include "Zasoby.h"
 #include "uslugi/AdresyUslug.h"
@@ -28,6 +29,18 @@ KSrodowiskoAktualizacji& SrodowiskoAktualizacji() {
             QCoreApplication::exit(0);
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             return true;
+        },
+        [](const QString& program, const QString& wersja) {
+            QProcess proces;
+            proces.start(program, {QStringLiteral("--wersja")});
+            // Generous: only a program that hangs reaches it.
+            if (!proces.waitForFinished(60000)) {
+                proces.kill();
+                proces.waitForFinished();
+                return false;
+            }
+            return proces.exitStatus() == QProcess::NormalExit && proces.exitCode() == 0 &&
+                   QString::fromUtf8(proces.readAllStandardOutput()).trimmed() == wersja;
         },
     };
     return srodowisko;
@@ -52,24 +65,65 @@ bool CzyNowszaWersja(const QString& oferowana) {
     return CzyNowszaWersja(oferowana.toStdString(), WersjaModulu().toStdString());
 }
 
+namespace {
+
+// The offer's "wydanie" when the release key signed it and it names the version offered;
+// otherwise nothing, with the reason in `powod`.
+std::optional<KWydanie> PodpisaneWydanie(const KOdpowiedzWersji& odpowiedz, const std::string& wersja,
+                                         std::string& powod) {
+    const std::optional<KluczPubliczny> klucz =
+        WczytajKluczPubliczny(SrodowiskoAktualizacji().program.parent_path() / plikKluczaAktualizacji);
+    if (!klucz) {
+        powod = "no release key beside the program";
+        return std::nullopt;
+    }
+    const std::string linia = odpowiedz.Wartosc("wydanie");
+    const std::optional<Podpis> podpis = PodpisZTekstu(odpowiedz.Wartosc("podpis"));
+    if (!podpis || !CzyPodpisaneWydanie(linia, *podpis, *klucz)) {
+        powod = "\"wydanie\" is not signed by the release key";
+        return std::nullopt;
+    }
+    const std::optional<KWydanie> wydanie = CzytajWydanie(linia);
+    if (!wydanie) {
+        powod = "the signed \"wydanie\" is not of the form version;bytes;sha256, or the size is over the limit";
+        return std::nullopt;
+    }
+    if (wydanie->wersja != wersja) {
+        powod = "the signed version is " + wydanie->wersja;
+        return std::nullopt;
+    }
+    return wydanie;
+}
+
+}  // namespace
+
 bool SprawdzAktualizacje() {
+    // A download or an unpacking cut short by a crash is of no use to anyone, and a stream
+    // of any size could have filled the disk.
+    KPodmianaProgramu(SrodowiskoAktualizacji().program).UsunPozostalosci();
     QString tekst;
     if (!ZapytajCentrumSerwisowe(tekst)) return false;
     const KOdpowiedzWersji odpowiedz(tekst.toStdString());
-    const QString wersja = QString::fromStdString(odpowiedz.Wartosc("wersja"));
+    const std::string wersja = Przytnij(odpowiedz.Wartosc("wersja"));
     const QString adres = QString::fromStdString(odpowiedz.Wartosc("adres_url"));
-    if (!CzyNowszaWersja(wersja) || adres.trimmed().isEmpty()) return true;
+    // A version of any other form is never shown to the player.
+    if (!CzyWersjaCzteroczesciowa(wersja) || !CzyNowszaWersja(QString::fromStdString(wersja)) ||
+        adres.trimmed().isEmpty())
+        return true;
     // An offer that cannot be checked is no offer; nor is the version then known to be current.
-    const std::optional<Podpis> podpis = PodpisZTekstu(odpowiedz.Wartosc("podpis"));
-    const std::optional<KluczPubliczny> klucz =
-        WczytajKluczPubliczny(SrodowiskoAktualizacji().program.parent_path() / plikKluczaAktualizacji);
-    if (podpis && klucz)
-        ZaproponujAktualizacje(adres, QString::fromStdString(odpowiedz.Wartosc("rozmiar")), wersja, *podpis, *klucz);
+    std::string powod;
+    const std::optional<KWydanie> wydanie = PodpisaneWydanie(odpowiedz, wersja, powod);
+    if (!wydanie) {
+        qWarning("update to %s refused: %s", wersja.c_str(), powod.c_str());
+        return false;
+    }
+    ZaproponujAktualizacje(adres, QString::fromStdString(odpowiedz.Wartosc("rozmiar")), QString::fromStdString(wersja),
+                           *wydanie);
     return false;
 }
 
-bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja, const Podpis& podpis,
-                            const KluczPubliczny& klucz) {
+bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
+                            const KWydanie& wydanie) {
     const QString oferta = QString::fromUtf8("Pojawiła się nowa wersja programu  (") + wersja + ").";
     // Installed where this user may not write, the update could only fail half-way.
     if (!KPodmianaProgramu(SrodowiskoAktualizacji().program).CzyMoznaPodmienic()) {
@@ -80,10 +134,11 @@ bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const 
         return false;
     TfrmAktualizacja okno;
     okno.AdresPliku = adres;
-    okno.RozmiarPliku = RozmiarWBlokach(rozmiar.toStdString());
+    // The signed size is the archive's true one; the reply's "rozmiar" could be anything.
+    okno.RozmiarPliku =
+        wydanie.bajty > 0 ? static_cast<int>((wydanie.bajty + 1023) / 1024) : RozmiarWBlokach(rozmiar.toStdString());
     okno.WersjaPliku = wersja;
-    okno.podpis = podpis;
-    okno.klucz = klucz;
+    okno.wydanie = wydanie;
     okno.lblAkcja->setText(QString::fromUtf8("sprawdzam wersję..."));
     okno.prgPostep->setValue(0);
     return okno.exec() == QDialog::Accepted;
@@ -154,6 +209,19 @@ TfrmAktualizacja::TfrmAktualizacja(QWidget* wlasciciel)
     };
 }
 
+namespace {
+
+const char* KomunikatPrzyczyny(PrzyczynaBledu przyczyna, const char* archiwum) {
+    switch (przyczyna) {
+        case PrzyczynaBledu::brakMiejsca: return tekstBrakMiejsca;
+        case PrzyczynaBledu::brakZapisu: return tekstBrakZapisu;
+        case PrzyczynaBledu::archiwum: break;
+    }
+    return archiwum;
+}
+
+}  // namespace
+
 void TfrmAktualizacja::tmrPostepTimer() {
     tmrPostep->stop();
     lblAkcja->setText(QString::fromUtf8("pobieram nową wersję..."));
@@ -161,25 +229,29 @@ void TfrmAktualizacja::tmrPostepTimer() {
     KPodmianaProgramu podmiana(srodowisko.program);
     prgPostep->setRange(0, std::max(RozmiarPliku, 1));
     prgPostep->setValue(0);
-    // The stated size with a margin for its rounding to whole blocks.
-    const qint64 bloki = RozmiarPliku;
-    pobieranie_.limitBajtow = (bloki + bloki / 10 + 64) * 1024;
+    // Never more than was signed, and never more than the program's own limit.
+    pobieranie_.limitBajtow = static_cast<qint64>(std::min(wydanie.bajty, limitArchiwumAktualizacji));
     pobieranie_.czasZastoju = srodowisko.czasZastoju;
+    KSkrotStrumienia skrot;
+    pobieranie_.dane = [&skrot](std::span<const char> dane) { skrot.Dodaj(dane); };
     pobiera_ = true;
     const WynikPobrania pobrano =
         pobieranie_.Pobierz(QUrl(AdresPliku.trimmed()), QString::fromStdString(podmiana.Archiwum().string()));
     pobiera_ = false;
-    if (pobrano == WynikPobrania::przerwano) {
-        podmiana.Posprzataj();
-        Zakoncz(QDialog::Rejected, nullptr);
-        return;
-    }
-    if (pobrano != WynikPobrania::pobrano) {
-        Zakoncz(Abort, tekstNieUdaloSieSciagnac);
-        return;
+    pobieranie_.dane = nullptr;
+    switch (pobrano) {
+        case WynikPobrania::pobrano: break;
+        case WynikPobrania::przerwano:
+            podmiana.Posprzataj();
+            Zakoncz(QDialog::Rejected, nullptr);
+            return;
+        case WynikPobrania::brakMiejsca: Zakoncz(Abort, tekstBrakMiejsca); return;
+        case WynikPobrania::brakZapisu: Zakoncz(Abort, tekstBrakZapisu); return;
+        case WynikPobrania::blad: Zakoncz(Abort, tekstNieUdaloSieSciagnac); return;
     }
     instaluje_ = true;
-    if (!CzyPodpisanyPlik(podmiana.Archiwum(), podpis, klucz, static_cast<std::uintmax_t>(pobieranie_.limitBajtow))) {
+    if (static_cast<std::uint64_t>(pobieranie_.Pobrane()) != wydanie.bajty || skrot.Wynik() != wydanie.sha256) {
+        qWarning("update archive refused: not the signed size and digest");
         podmiana.Posprzataj();
         Zakoncz(Abort, tekstNiepodpisanaAktualizacja);
         return;
@@ -189,20 +261,29 @@ void TfrmAktualizacja::tmrPostepTimer() {
     QCoreApplication::processEvents();
     std::string blad;
     if (!podmiana.Przygotuj([this](FazaPostepu faza, double procent) { PostepRozpakowania(faza, procent); }, blad)) {
+        qWarning("update not unpacked: %s", blad.c_str());
         podmiana.Posprzataj();
-        Zakoncz(Abort, tekstNiepodpisanaAktualizacja);
+        Zakoncz(Abort, KomunikatPrzyczyny(podmiana.Przyczyna(), tekstNiepodpisanaAktualizacja));
         return;
     }
     if (!podmiana.Podmien(blad)) {
+        qWarning("update not put in place: %s", blad.c_str());
         podmiana.Posprzataj();
         Zakoncz(Abort, tekstNieUdaloSieZainstalowac);
         return;
     }
+    const QString program = QString::fromStdString(srodowisko.program.string());
+    if (!srodowisko.sprawdzNowy(program, WersjaPliku)) {
+        qWarning("the new program does not start: the previous one is put back");
+        podmiana.Wycofaj();
+        Zakoncz(Abort, tekstNowaWersjaNieDziala);
+        return;
+    }
+    podmiana.Zatwierdz();
     podmiana.Posprzataj();
     Zakoncz(QDialog::Accepted, nullptr);
     QCoreApplication::processEvents();
-    if (!srodowisko.uruchomNowy(QString::fromStdString(srodowisko.program.string())))
-        PokazKomunikat(0, QString::fromUtf8(tekstUruchomPonownie), nullptr);
+    if (!srodowisko.uruchomNowy(program)) PokazKomunikat(0, QString::fromUtf8(tekstUruchomPonownie), nullptr);
 }
 
 void TfrmAktualizacja::Zakoncz(int wynik, const char* komunikat) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "uslugi/OdpowiedziUslug.h"
 #include "uslugi/PodpisAktualizacji.h"
 #include "uslugi/PodmianaProgramu.h"
 #include "uslugi/ZapytaniaHttp.h"
@@ -20,21 +21,30 @@ class QProgressBar;
 class QTimer;
 
 inline constexpr const char* tekstNieUdaloSieSciagnac =
-    "Nie udało się ściągnąć pliku aktualizacji.\n\rProszę spróbować za pare minut.";
+    "Nie udało się ściągnąć pliku aktualizacji.\nProszę spróbować za parę minut.";
 inline constexpr const char* tekstNiepodpisanaAktualizacja =
-    "Pobrany plik aktualizacji jest uszkodzony albo nie pochodzi od wydawcy gry.\n\rProgram nie został zmieniony.";
+    "Pobrany plik aktualizacji jest uszkodzony albo nie pochodzi od wydawcy gry.\nProgram nie został zmieniony.";
 inline constexpr const char* tekstNieUdaloSieZainstalowac =
-    "Nie udało się zainstalować aktualizacji.\n\rProgram nie został zmieniony.";
+    "Nie udało się zainstalować aktualizacji.\nProgram nie został zmieniony.";
 inline constexpr const char* tekstUruchomPonownie =
-    "Nowa wersja programu została zainstalowana, ale nie udało się jej uruchomić.\n\rUruchom program ponownie.";
+    "Nowa wersja programu została zainstalowana, ale nie udało się jej uruchomić.\nUruchom program ponownie.";
+inline constexpr const char* tekstNowaWersjaNieDziala =
+    "Nowa wersja programu nie uruchamia się, więc przywrócono poprzednią.\nProgram nie został zmieniony.";
 inline constexpr const char* tekstFolderTylkoDoOdczytu =
     "Folder programu jest tylko do odczytu, więc nie można jej zainstalować automatycznie.";
+inline constexpr const char* tekstBrakMiejsca =
+    "Na dysku zabrakło miejsca na aktualizację.\nZwolnij miejsce i spróbuj ponownie. Program nie został zmieniony.";
+inline constexpr const char* tekstBrakZapisu =
+    "Nie można zapisać plików w folderze programu.\nProgram nie został zmieniony.";
 
 // Where the update works. Set once for the program; tests point it at a folder of their own.
 struct KSrodowiskoAktualizacji {
     std::filesystem::path program;  // the running program file (the executable by default)
     // Starts the new program file and ends this one; false when it could not be started.
     std::function<bool(const QString& program)> uruchomNowy;
+    // Whether the new program file starts at all and is the signed version: it is run once
+    // with "--wersja" and must print that version and end well.
+    std::function<bool(const QString& program, const QString& wersja)> sprawdzNowy;
     // The pause after every extraction progress event, so the bar can be seen.
     std::chrono::milliseconds pauzaPostepu{100};
     std::chrono::milliseconds czasZastoju{std::chrono::seconds(30)};
@@ -50,12 +60,15 @@ QString WersjaModulu(const char* wzor = "%d.%d.%d.%d");
 bool ZapytajCentrumSerwisowe(QString& odpowiedz);
 // Whether the offered version is newer than the program's.
 bool CzyNowszaWersja(const QString& oferowana);
-// True when the service answered and offered no newer signed version with an address;
-// false when it did not answer, or after an offer.
+// First removes what an update cut short left in the program folder.
+// True when the service answered and offered no newer version with an address; false when
+// it did not answer, after an offer, or when the offer's "wydanie" is not signed by the
+// release key or is not the version offered (the refusal is logged, the player sees nothing).
 bool SprawdzAktualizacje();
 // Asks the player, then runs the update window; true when the update was put in place.
-bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja, const Podpis& podpis,
-                            const KluczPubliczny& klucz);
+// The window's bar counts the signed size; "rozmiar" is read only when that is missing.
+bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
+                            const KWydanie& wydanie);
 
 class TfrmAktualizacja : public QDialog {
     Q_OBJECT
@@ -68,8 +81,8 @@ public:
     QString AdresPliku;
     int RozmiarPliku = 10000;  // the bar's maximum, in blocks of 1024 bytes
     QString WersjaPliku;
-    Podpis podpis{};
-    KluczPubliczny klucz{};
+    // What the release key signed for this update: the archive's size and digest.
+    KWydanie wydanie;
 
     QLabel* img1;
     QLabel* lTresc;

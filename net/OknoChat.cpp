@@ -1,6 +1,7 @@
 #include "OknoChat.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include "Globalne.h"
 #include "OknoGlowne.h"
@@ -15,6 +16,8 @@ TFOknoChat::TFOknoChat() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setFocusPolicy(Qt::StrongFocus);
     WebBrowser = new KWidokStrony(this);
     UlozRamkeObrazkow(*this, this, "TFOknoChat_", {23, 76, 42, 5, 5}, WebBrowser);
+    // The web page takes every key it is given; a shortcut of the window comes first.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);
 }
 
 void TFOknoChat::Inicjuj(const QString& room_, const QString& username_, const QString& key_) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "IniFile.h"
@@ -58,6 +59,8 @@ TFWiadomosci::TFWiadomosci(QWidget* wlasciciel) : QDialog(wlasciciel), WebBrowse
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(WebBrowser);
     resize(szerokoscKomunikatuDomyslna, wysokoscKomunikatuDomyslna);
+    // The web page takes every key it is given; a shortcut of the window comes first.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QDialog::reject);
 }
 
 void TFWiadomosci::showEvent(QShowEvent* zdarzenie) {

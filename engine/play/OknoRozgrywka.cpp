@@ -7,6 +7,7 @@
 
 #include "Nazwy.h"
 #include "play/WalidatorRuchow.h"
+#include "scoring/Punktacja.h"
 
 namespace {
 constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once
@@ -37,6 +38,14 @@ void DodajLicytacje(KRozgrywka& r, int gracz, std::string_view uklad) {
         r.licytacja.emplace_back(uklad);
         licytuje = uklad;
     }
+}
+
+// The tile in the seat's last hand slot that holds a concealed tile, -1 when none does.
+int OstatniZakryty(const KRozgrywka& r, int gracz) {
+    const KGracz& g = r.gracze[gracz];
+    for (int slot = SLOTY_REKI - 1; slot >= 0; --slot)
+        if (const int nr = g.reka[slot]; nr >= 0 && r.kamienie[nr].stan == Stan::zakr) return nr;
+    return -1;
 }
 
 }  // namespace
@@ -271,6 +280,9 @@ void TFOknoRozgrywka::Arbitraz() {
     } else {
         r.stan = StanRozgrywki::odrzucanie;
         r.odrzucony = -1;
+        // As after a draw, a tile is chosen, so the claimant may discard at once (Enter,
+        // the arrows); with no drawn tile it is the last concealed one of the sorted hand.
+        zaznaczenie_.glOdrzucany = OstatniZakryty(r, r.aktywnyGracz);
     }
     Graj();
 }
@@ -307,6 +319,8 @@ void TFOknoRozgrywka::ZakonczPartie() {
         widok_.PokazUstawieniaMiedzyPartiami();
         return;
     }
+    // The table behind the last message shows the final totals the winner is named from.
+    RysujPlansze();
     int najlepszy = r.gracze[0].punkty;
     for (const KGracz& g : r.gracze) najlepszy = std::max(najlepszy, g.punkty);
     std::string nazwy;
@@ -345,6 +359,14 @@ int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n) {
     KPokazWyniku pokaz;
     pokaz.czyPartiaTrwa = czyPartiaTrwa;
     pokaz.wynik = &rozgrywka_.wynikiPartii[n];
+    // The hand in play has no result yet, but its players sit at the table already: their
+    // names head its columns as they will once it is scored.
+    KWynikPartii wTrakcie;
+    if (czyPartiaTrwa && n == rozgrywka_.nrPartii) {
+        wTrakcie = rozgrywka_.wynikiPartii[n];
+        WpiszNazwyGraczy(rozgrywka_, wTrakcie);
+        pokaz.wynik = &wTrakcie;
+    }
     pokaz.nrPartii = n;
     pokaz.ostatniaPartia = rozgrywka_.nrPartii;
     pokaz.liczbaPartii = ustawienia_.setIlePartii;

@@ -1,5 +1,6 @@
-// A version reply of any bytes: its values, the offered version against the program's and
-// the archive size must neither crash nor leak. A version is never newer than itself.
+// A version reply of any bytes: its values, the offered version against the program's, the
+// archive size and the signed "wydanie" line must neither crash nor leak. A version is never
+// newer than itself, and a "wydanie" read is always within the program's own limit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,5 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     if (RozmiarWBlokach(odpowiedz.Wartosc("rozmiar")) <= 0) std::abort();
     odpowiedz.Wartosc("adres_url");
     odpowiedz.Wartosc("podpis");
+    CzyWersjaCzteroczesciowa(wersja);
+    const auto wydanie = CzytajWydanie(odpowiedz.Wartosc("wydanie"));
+    if (wydanie && (wydanie->bajty == 0 || wydanie->bajty > limitArchiwumAktualizacji ||
+                    !CzyWersjaCzteroczesciowa(wydanie->wersja)))
+        std::abort();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "Nazwy.h"
+#include "OknoChat.h"
 #include "OknoGlowne.h"
 #include "OknoGraSieciowa.h"
 #include "OknoUstawieniaGry.h"
@@ -173,6 +174,10 @@ void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb) {
     const bool internet = tryb == "internet";
     const QString nazwa = internet ? ustawieniaProfilu.setLoginGracza : ustawieniaProfilu.setWybranyProfil;
     czyUpublicznionaInternet = internet ? 1 : 0;
+    // The chat page of this table, under the forum login, with the key of the account the
+    // service accepted.
+    if (internet && FOknoChat != nullptr)
+        FOknoChat->Inicjuj(serwisHashStolu, nazwa, KluczChatu(KKontoSerwisu{nazwa, serwisUserUid, serwisUserPassword}));
     KKlientGry& klient = FOknoGraSieciowa->siec.klient;
     bool wyslano = false;
     const std::string haslo = edHasloStolu->text().toStdString();
@@ -191,6 +196,11 @@ void TFOknoUstawieniaGry::PotwierdzGotowoscKlienta() {
                    czyUpublicznionaInternet != 0 ? QStringLiteral("Dołączono do rozgrywki internetowej.")
                                                  : QStringLiteral("Dołączono do rozgrywki sieciowej."),
                    FOknoGlowne);
+    // Closed and shown again, so that the page loads with the table's values.
+    if (czyUpublicznionaInternet != 0 && FOknoChat != nullptr) {
+        FOknoChat->hide();
+        FOknoChat->show();
+    }
 }
 
 void TFOknoUstawieniaGry::OdrzucGotowoscKlienta() {

@@ -39,10 +39,14 @@ void Wypisz(const QString& linia) {
     std::_Exit(kod);
 }
 
-// A hand takes well under this on loopback; a stuck game ends the copy with an error.
-constexpr int LIMIT_TYKOW = 20 * 60 * 2;  // 2 minutes of 50 ms ticks
-// How long a host whose hand is over waits for its clients to go.
-constexpr int CZEKANIE_NA_KLIENTOW = 20 * 15;  // 15 seconds
+// A stuck game ends the copy with an error: nothing has moved for this many ticks (2 minutes
+// of 50 ms ticks on an idle machine, longer on a busy one, where ticks come late). Counting
+// ticks without progress, not ticks since the start, lets a slow but moving hand finish
+// however busy the machine is.
+constexpr int LIMIT_TYKOW_BEZ_POSTEPU = 20 * 60 * 2;
+// How long a host whose hand is over waits for its clients to go: they only play out the
+// last moves, which takes seconds even on a busy machine.
+constexpr int CZEKANIE_NA_KLIENTOW = 20 * 60;  // a minute of ticks
 
 struct KTestSieci {
     QStringList pola;
@@ -53,9 +57,11 @@ struct KTestSieci {
     QString stol;
     int etap = 0;
     int tyki = 0;
-    int tykiKonca = 0;  // the tick the host's hand ended on
-    int przerwa = 0;    // ticks to wait before the local person's next move
-    int wyjdzPo = -1;   // the copy ends abruptly after this many moves of its person (a crash)
+    int tykiBezPostepu = 0;
+    std::string stanPostepu;  // what the copy has reached, as of the last tick
+    int tykiKonca = 0;        // the tick the host's hand ended on
+    int przerwa = 0;          // ticks to wait before the local person's next move
+    int wyjdzPo = -1;         // the copy ends abruptly after this many moves of its person (a crash)
     int ruchy = 0;
     bool obserwator = false;  // joins and never presses START
     bool wroc = false;        // goes back to the lobby once the players are seated
@@ -124,8 +130,29 @@ struct KTestSieci {
         }
     }
 
+    // Everything whose change shows the game moving on: the driver's stage, the screen, the
+    // seats and the tables seen, the turn and the wall.
+    std::string StanPostepu() const {
+        const TFOknoGlowne& okno = *FOknoGlowne;
+        const KRozgrywka& r = okno.rozgrywka;
+        std::string stan = okno.ustawienia.menuEtap;
+        stan.append(1, ' ').append(Tekst(r.stan));
+        for (const KGracz& g : r.gracze) stan.append(1, ' ').append(g.nazwa);
+        int stolyWLobby = -1;
+        if (FOknoGraSieciowa != nullptr && FOknoGraSieciowa->lobby != nullptr)
+            stolyWLobby = static_cast<int>(FOknoGraSieciowa->lobby->stoly.size());
+        for (const int liczba : {etap, ruchy, r.aktywnyGracz, r.wyrwaLewa, r.wyrwaPrawa, r.odrzucony,
+                                 static_cast<int>(r.licytacja.size()), r.test_siec_nr_polecenia, stolyWLobby})
+            stan.append(1, ' ').append(std::to_string(liczba));
+        return stan;
+    }
+
     void Krok() {
-        if (++tyki > LIMIT_TYKOW)
+        ++tyki;
+        std::string stan = StanPostepu();
+        tykiBezPostepu = stan == stanPostepu ? tykiBezPostepu + 1 : 0;
+        stanPostepu = std::move(stan);
+        if (tykiBezPostepu > LIMIT_TYKOW_BEZ_POSTEPU)
             Zakoncz(5, "CZAS MINAL w etapie " + QString::number(etap) + " " +
                            QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " +
                                                   std::string(Tekst(FOknoGlowne->rozgrywka.stan))));

@@ -122,3 +122,74 @@ int RozmiarWBlokach(std::string_view rozmiar) {
     const std::optional<int> bloki = LiczbaCalkowita(Przytnij(rozmiar));
     return bloki && *bloki > 0 ? *bloki : 10000;
 }
+
+bool CzyWersjaCzteroczesciowa(std::string_view wersja) {
+    const std::string przycieta = Przytnij(wersja);
+    int pola = 0;
+    std::size_t poczatek = 0;
+    for (;;) {
+        const std::size_t koniec = przycieta.find('.', poczatek);
+        const std::string_view pole = std::string_view(przycieta).substr(poczatek, koniec - poczatek);
+        // Digits only: no sign, no blanks, and a number that fits.
+        if (pole.empty() || pole.find_first_not_of("0123456789") != std::string_view::npos || !LiczbaCalkowita(pole))
+            return false;
+        ++pola;
+        if (koniec == std::string::npos) break;
+        poczatek = koniec + 1;
+    }
+    return pola == 4;
+}
+
+namespace {
+
+int Cyfra16(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+template <std::size_t N>
+std::optional<std::array<std::uint8_t, N>> BajtyZSzesnastkowych(std::string_view tekst) {
+    const std::string cyfry = Przytnij(tekst);
+    if (cyfry.size() != 2 * N) return std::nullopt;
+    std::array<std::uint8_t, N> bajty{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const int wyzsza = Cyfra16(cyfry[2 * i]);
+        const int nizsza = Cyfra16(cyfry[2 * i + 1]);
+        if (wyzsza < 0 || nizsza < 0) return std::nullopt;
+        bajty[i] = static_cast<std::uint8_t>(wyzsza * 16 + nizsza);
+    }
+    return bajty;
+}
+
+template std::optional<std::array<std::uint8_t, 32>> BajtyZSzesnastkowych<32>(std::string_view);
+template std::optional<std::array<std::uint8_t, 64>> BajtyZSzesnastkowych<64>(std::string_view);
+
+std::optional<KWydanie> CzytajWydanie(std::string_view tekst) {
+    const std::string linia = Przytnij(tekst);
+    std::vector<std::string_view> pola;
+    std::size_t poczatek = 0;
+    for (;;) {
+        const std::size_t koniec = linia.find(';', poczatek);
+        pola.push_back(std::string_view(linia).substr(poczatek, koniec - poczatek));
+        if (koniec == std::string::npos) break;
+        poczatek = koniec + 1;
+    }
+    if (pola.size() != 3 || !CzyWersjaCzteroczesciowa(pola[0]) || pola[0] != Przytnij(pola[0])) return std::nullopt;
+    KWydanie wydanie;
+    wydanie.wersja = std::string(pola[0]);
+    const std::string_view bajty = pola[1];
+    if (bajty.empty() || bajty.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const auto [koniec, blad] = std::from_chars(bajty.data(), bajty.data() + bajty.size(), wydanie.bajty);
+    if (blad != std::errc() || koniec != bajty.data() + bajty.size() || wydanie.bajty == 0 ||
+        wydanie.bajty > limitArchiwumAktualizacji)
+        return std::nullopt;
+    if (pola[2] != Przytnij(pola[2])) return std::nullopt;
+    const auto skrot = BajtyZSzesnastkowych<32>(pola[2]);
+    if (!skrot) return std::nullopt;
+    wydanie.sha256 = *skrot;
+    return wydanie;
+}

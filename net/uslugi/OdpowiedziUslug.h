@@ -3,6 +3,8 @@
 // version reply. Plain C++ with no Qt, so the readers can be fuzzed on their own. A reply
 // comes from the network and is trusted in nothing: whatever does not have the expected
 // form is refused here, where it enters.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,3 +55,31 @@ bool CzyNowszaWersja(std::string_view oferowana, std::string_view programu);
 // The archive size of the reply's "rozmiar" in blocks of 1024 bytes; 10000 when it is
 // empty, not a number or not positive (a bar of that many blocks).
 int RozmiarWBlokach(std::string_view rozmiar);
+
+// Whether a version is four whole numbers joined by single dots ("1.0.3.0"), surrounding
+// blanks ignored: the only form an update may be offered in.
+bool CzyWersjaCzteroczesciowa(std::string_view wersja);
+
+// The largest update archive the game downloads, whatever a reply says: well above a
+// release, so that no reply can make it fill the disk.
+inline constexpr std::uint64_t limitArchiwumAktualizacji = 256ull * 1024 * 1024;
+
+// Hexadecimal digits (either case), surrounding blanks ignored, exactly N bytes' worth.
+template <std::size_t N>
+std::optional<std::array<std::uint8_t, N>> BajtyZSzesnastkowych(std::string_view tekst);
+extern template std::optional<std::array<std::uint8_t, 32>> BajtyZSzesnastkowych<32>(std::string_view);
+extern template std::optional<std::array<std::uint8_t, 64>> BajtyZSzesnastkowych<64>(std::string_view);
+
+// What the release key signs for one update, the reply's "wydanie":
+// "<version>;<size in bytes>;<SHA-256 of the archive, 64 hexadecimal digits>". It binds
+// the offered version to one archive of one size, so an answer to the version query cannot
+// pass an older signed archive off as a newer version, nor make the game download more.
+struct KWydanie {
+    std::string wersja;
+    std::uint64_t bajty = 0;
+    std::array<std::uint8_t, 32> sha256{};
+};
+
+// Nothing unless the text has exactly that form, with a four-part version and a size from 1
+// to limitArchiwumAktualizacji.
+std::optional<KWydanie> CzytajWydanie(std::string_view tekst);

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <exception>
 #include <system_error>
-#include <vector>
+
+#include "BladInstalacji.h"
 
 namespace fs = std::filesystem;
 
@@ -21,20 +23,41 @@ bool KPodmianaProgramu::CzyMoznaPodmienic() const {
     return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+PrzyczynaBledu PrzyczynaZKodu(int kodSystemu) {
+    switch (kodSystemu) {
+        case 0: return PrzyczynaBledu::archiwum;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return PrzyczynaBledu::brakMiejsca;
+        default: return PrzyczynaBledu::brakZapisu;
+    }
+}
+
 bool KPodmianaProgramu::Przygotuj(const ZdarzeniePostepu& postep, std::string& blad) {
     std::error_code kod;
+    przyczyna_ = PrzyczynaBledu::archiwum;
     fs::remove_all(Poczekalnia(), kod);
     try {
         fs::create_directory(Poczekalnia());
         RozpakujArchiwum(Archiwum(), Poczekalnia(), postep);
+    } catch (const BladInstalacji& e) {
+        blad = e.what();
+        przyczyna_ = PrzyczynaZKodu(e.KodSystemu());
+        fs::remove_all(Poczekalnia(), kod);
+        return false;
+    } catch (const fs::filesystem_error& e) {
+        blad = e.what();
+        przyczyna_ = PrzyczynaZKodu(e.code().value());
+        fs::remove_all(Poczekalnia(), kod);
+        return false;
     } catch (const std::exception& e) {
         blad = e.what();
         fs::remove_all(Poczekalnia(), kod);
         return false;
     }
     // The update's own working names may not come from the archive.
-    for (const fs::path& nazwa :
-         {Poczekalnia().filename(), Odlozone().filename(), Archiwum().filename(), Kopia().filename()})
+    for (const fs::path& nazwa : {Poczekalnia().filename(), Odlozone().filename(), Archiwum().filename(),
+                                  Kopia().filename(), PoprzedniaKopia().filename()})
         if (fs::exists(fs::symlink_status(Poczekalnia() / nazwa, kod))) {
             blad = "Archiwum zawiera niedozwoloną nazwę: " + nazwa.string();
             fs::remove_all(Poczekalnia(), kod);
@@ -48,18 +71,10 @@ bool KPodmianaProgramu::Przygotuj(const ZdarzeniePostepu& postep, std::string& b
     return true;
 }
 
-namespace {
-
-// One file moved into place, and where the file it replaced was set aside (empty: none).
-struct KPrzeniesienie {
-    fs::path cel;
-    fs::path odlozony;
-};
-
-}  // namespace
-
 bool KPodmianaProgramu::Podmien(std::string& blad) {
     std::error_code kod;
+    zrobione_.clear();
+    utworzoneFoldery_.clear();
     std::vector<fs::path> pliki;
     for (auto it = fs::recursive_directory_iterator(Poczekalnia(), kod);
          !kod && it != fs::recursive_directory_iterator(); it.increment(kod))
@@ -70,22 +85,33 @@ bool KPodmianaProgramu::Podmien(std::string& blad) {
         return false;
     }
 
-    fs::remove(Kopia(), kod);
+    // The backup of the update before stays until this one is known to work.
+    std::error_code brak;
+    fs::remove_all(PoprzedniaKopia(), kod);
+    if (!kod && fs::exists(fs::symlink_status(Kopia(), brak))) fs::rename(Kopia(), PoprzedniaKopia(), kod);
     if (kod) {
-        blad = "Nie można usunąć starej kopii programu: " + kod.message();
+        blad = "Nie można odłożyć starej kopii programu: " + kod.message();
         return false;
     }
     fs::rename(program_, Kopia(), kod);
     if (kod) {
         blad = "Nie można przenieść programu: " + kod.message();
+        std::error_code pomijany;
+        fs::rename(PoprzedniaKopia(), Kopia(), pomijany);
         return false;
     }
+    podmieniony_ = true;
 
-    std::vector<KPrzeniesienie> zrobione;
     const auto przenies = [&](const fs::path& zrodlo, const fs::path& cel, const fs::path& wzgledna) {
         KPrzeniesienie krok{cel, {}};
+        std::vector<fs::path> brakujace;
+        std::error_code brak;
+        for (fs::path folder = cel.parent_path(); folder != Folder() && !fs::exists(fs::symlink_status(folder, brak));
+             folder = folder.parent_path())
+            brakujace.insert(brakujace.begin(), folder);
         fs::create_directories(cel.parent_path(), kod);
         if (kod) return false;
+        utworzoneFoldery_.insert(utworzoneFoldery_.end(), brakujace.begin(), brakujace.end());
         if (fs::exists(fs::symlink_status(cel, kod))) {
             krok.odlozony = Odlozone() / wzgledna;
             fs::create_directories(krok.odlozony.parent_path(), kod);
@@ -94,50 +120,72 @@ bool KPodmianaProgramu::Podmien(std::string& blad) {
         }
         fs::rename(zrodlo, cel, kod);
         if (kod) {
-            if (!krok.odlozony.empty()) fs::rename(krok.odlozony, cel, kod);
+            std::error_code pomijany;
+            if (!krok.odlozony.empty()) fs::rename(krok.odlozony, cel, pomijany);
             return false;
         }
-        zrobione.push_back(krok);
+        zrobione_.push_back(krok);
         return true;
     };
-    bool ok = true;
     for (const fs::path& wzgledna : pliki)
         if (!przenies(Poczekalnia() / wzgledna, Folder() / wzgledna, wzgledna)) {
             blad = "Nie można zapisać pliku " + (Folder() / wzgledna).string() + ": " + kod.message();
-            ok = false;
-            break;
+            Wycofaj();
+            return false;
         }
-    if (ok) {
-        fs::rename(Poczekalnia() / program_.filename(), program_, kod);
-        if (!kod)
-            fs::permissions(program_,
-                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec,
-                            fs::perm_options::replace, kod);
-        if (kod) {
-            blad = "Nie można zapisać pliku programu: " + kod.message();
-            fs::remove(program_, kod);
-            ok = false;
-        }
-    }
-    if (!ok) {
-        std::error_code pomijany;
-        for (auto it = zrobione.rbegin(); it != zrobione.rend(); ++it) {
-            fs::remove(it->cel, pomijany);
-            if (!it->odlozony.empty()) fs::rename(it->odlozony, it->cel, pomijany);
-        }
-        fs::rename(Kopia(), program_, pomijany);
-        Posprzataj();
+    fs::rename(Poczekalnia() / program_.filename(), program_, kod);
+    if (!kod)
+        fs::permissions(program_,
+                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec,
+                        fs::perm_options::replace, kod);
+    if (kod) {
+        blad = "Nie można zapisać pliku programu: " + kod.message();
+        Wycofaj();
         return false;
     }
-    fs::remove_all(Odlozone(), kod);
     fs::remove_all(Poczekalnia(), kod);
     return true;
+}
+
+void KPodmianaProgramu::Zatwierdz() {
+    std::error_code kod;
+    fs::remove_all(Odlozone(), kod);
+    fs::remove_all(PoprzedniaKopia(), kod);
+    fs::remove_all(Poczekalnia(), kod);
+    zrobione_.clear();
+    utworzoneFoldery_.clear();
+    podmieniony_ = false;
+}
+
+void KPodmianaProgramu::Wycofaj() {
+    std::error_code kod;
+    for (auto it = zrobione_.rbegin(); it != zrobione_.rend(); ++it) {
+        fs::remove(it->cel, kod);
+        if (!it->odlozony.empty()) fs::rename(it->odlozony, it->cel, kod);
+    }
+    zrobione_.clear();
+    // Only when empty: a folder the player filled since stays.
+    for (auto it = utworzoneFoldery_.rbegin(); it != utworzoneFoldery_.rend(); ++it) fs::remove(*it, kod);
+    utworzoneFoldery_.clear();
+    if (podmieniony_) {
+        fs::remove(program_, kod);
+        fs::rename(Kopia(), program_, kod);
+        if (fs::exists(fs::symlink_status(PoprzedniaKopia(), kod))) fs::rename(PoprzedniaKopia(), Kopia(), kod);
+        podmieniony_ = false;
+    }
+    Posprzataj();
 }
 
 void KPodmianaProgramu::Posprzataj() const {
     std::error_code kod;
     fs::remove_all(Poczekalnia(), kod);
     fs::remove_all(Odlozone(), kod);
+    fs::remove(Archiwum(), kod);
+}
+
+void KPodmianaProgramu::UsunPozostalosci() const {
+    std::error_code kod;
+    fs::remove_all(Poczekalnia(), kod);
     fs::remove(Archiwum(), kod);
 }

@@ -3,40 +3,15 @@
 #include <sodium.h>
 
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "Tekst.h"
+#include "uslugi/OdpowiedziUslug.h"
 
-namespace {
+std::optional<KluczPubliczny> KluczZTekstu(std::string_view tekst) { return BajtyZSzesnastkowych<32>(tekst); }
 
-int Cyfra(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-template <std::size_t N>
-std::optional<std::array<std::uint8_t, N>> ZSzesnastkowych(std::string_view tekst) {
-    const std::string cyfry = Przytnij(tekst);
-    if (cyfry.size() != 2 * N) return std::nullopt;
-    std::array<std::uint8_t, N> bajty{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const int wyzsza = Cyfra(cyfry[2 * i]);
-        const int nizsza = Cyfra(cyfry[2 * i + 1]);
-        if (wyzsza < 0 || nizsza < 0) return std::nullopt;
-        bajty[i] = static_cast<std::uint8_t>(wyzsza * 16 + nizsza);
-    }
-    return bajty;
-}
-
-}  // namespace
-
-std::optional<KluczPubliczny> KluczZTekstu(std::string_view tekst) { return ZSzesnastkowych<32>(tekst); }
-
-std::optional<Podpis> PodpisZTekstu(std::string_view tekst) { return ZSzesnastkowych<64>(tekst); }
+std::optional<Podpis> PodpisZTekstu(std::string_view tekst) { return BajtyZSzesnastkowych<64>(tekst); }
 
 std::optional<KluczPubliczny> WczytajKluczPubliczny(const std::filesystem::path& plik) {
     std::ifstream wejscie(plik, std::ios::binary);
@@ -48,15 +23,24 @@ std::optional<KluczPubliczny> WczytajKluczPubliczny(const std::filesystem::path&
     return KluczZTekstu(tekst);
 }
 
-bool CzyPodpisanyPlik(const std::filesystem::path& plik, const Podpis& podpis, const KluczPubliczny& klucz,
-                      std::uintmax_t limitBajtow) {
+bool CzyPodpisaneWydanie(std::string_view wydanie, const Podpis& podpis, const KluczPubliczny& klucz) {
     if (sodium_init() < 0) return false;
-    std::error_code blad;
-    const std::uintmax_t rozmiar = std::filesystem::file_size(plik, blad);
-    if (blad || rozmiar > limitBajtow) return false;
-    std::ifstream wejscie(plik, std::ios::binary);
-    std::vector<unsigned char> dane(static_cast<std::size_t>(rozmiar));
-    if (!wejscie || !wejscie.read(reinterpret_cast<char*>(dane.data()), static_cast<std::streamsize>(dane.size())))
-        return false;
-    return crypto_sign_verify_detached(podpis.data(), dane.data(), dane.size(), klucz.data()) == 0;
+    const std::string linia = Przytnij(wydanie);
+    return crypto_sign_verify_detached(podpis.data(), reinterpret_cast<const unsigned char*>(linia.data()),
+                                       linia.size(), klucz.data()) == 0;
+}
+
+KSkrotStrumienia::KSkrotStrumienia() {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium");
+    crypto_hash_sha256_init(&stan_);
+}
+
+void KSkrotStrumienia::Dodaj(std::span<const char> dane) {
+    crypto_hash_sha256_update(&stan_, reinterpret_cast<const unsigned char*>(dane.data()), dane.size());
+}
+
+SkrotSha256 KSkrotStrumienia::Wynik() {
+    SkrotSha256 skrot{};
+    crypto_hash_sha256_final(&stan_, skrot.data());
+    return skrot;
 }

@@ -10,31 +10,40 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 
 class QNetworkReply;
 
 // The body of a successful GET; nothing on any failure (no address, no connection, an
-// error status, no complete answer within the time, a body over 4 MiB).
-std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseconds czas = std::chrono::seconds(5));
+// error status, a redirect, no complete answer within the time, a body over `limitBajtow`).
+std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseconds czas = std::chrono::seconds(5),
+                                       qint64 limitBajtow = 4 * 1024 * 1024);
 
-enum class WynikPobrania { pobrano, blad, przerwano };
+// How a download ended. A local failure is told apart from the network's, so the player
+// hears the real cause: a full disk, or a folder this user may not write.
+enum class WynikPobrania { pobrano, blad, przerwano, brakMiejsca, brakZapisu };
 
-// A download into a file. The file is written as the data arrive, in blocks of at most 1024
-// bytes, and the number of blocks written goes to `postep` after each. It fails when the
-// answer is not 2xx, when no data arrive for `czasZastoju`, when more than `limitBajtow`
-// arrive, when fewer arrive than the answer announced, or when the file cannot be written;
-// a failed or stopped download leaves no file behind.
+// A download into a file. The data go to the file as they arrive, at most a small buffer of
+// them held in memory whatever the size, and each part is handed to `dane` (for a digest);
+// the number of whole 1024-byte blocks so far goes to `postep`. It fails when the answer is
+// not 2xx, when no data arrive for `czasZastoju`, when more than `limitBajtow` arrive, when
+// fewer arrive than the answer announced, or when the file cannot be written; a failed or
+// stopped download leaves no file behind.
 class KPobieraniePliku : public QObject {
 public:
     qint64 limitBajtow = 0;
     std::chrono::milliseconds czasZastoju = std::chrono::seconds(30);
     std::function<void(qint64 bloki)> postep;
+    std::function<void(std::span<const char> dane)> dane;
 
     WynikPobrania Pobierz(const QUrl& adres, const QString& plik);
     // Stops a download under way (from a window's close); it then ends with `przerwano`.
     void Przerwij();
+    // The bytes written by the last download.
+    qint64 Pobrane() const { return bajty_; }
 
 private:
     QPointer<QNetworkReply> odpowiedz_;
     bool przerwane_ = false;
+    qint64 bajty_ = 0;
 };

@@ -99,7 +99,7 @@ TEST(Komunikat, KlawiszeWKazdymTrybie) {
                 QTest::keyClick(okno, Qt::Key_X);  // other keys do nothing
                 QTest::keyClick(okno, k.klawisz);
             });
-            EXPECT_EQ(PokazKomunikat(tryb, "Czy napewno?", nullptr), k.wynik) << tryb << " " << k.klawisz;
+            EXPECT_EQ(PokazKomunikat(tryb, "Czy na pewno?", nullptr), k.wynik) << tryb << " " << k.klawisz;
         }
     }
 }

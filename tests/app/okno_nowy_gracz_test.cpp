@@ -262,7 +262,7 @@ TEST_F(OknoNowyGracz, UsuniecieWybranegoCzysciWybor) {
 
     odpowiedzi = {1};
     Klawisz(Qt::Key_Delete);
-    EXPECT_EQ(komunikaty, QStringList{"Czy napewno usunąć gracza Bob?"});
+    EXPECT_EQ(komunikaty, QStringList{"Czy na pewno usunąć gracza Bob?"});
     EXPECT_EQ(Wiersze(), QStringList({"Ala", "Bob"}));
 
     Klawisz(Qt::Key_Delete);

@@ -54,11 +54,11 @@ TEST(UstawieniaGry, PodpowiedzWKazdejSytuacji) {
 
 TEST(UstawieniaGry, PytanieOPozostalychPartiachOdmieniaLiczbe) {
     EXPECT_EQ(PytanieOPozostalychPartiach(1),
-              "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy napewno chcesz z niej zrezygnować?");
+              "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy na pewno chcesz z niej zrezygnować?");
     EXPECT_EQ(PytanieOPozostalychPartiach(2),
-              "W tej rozgrywce zostały jeszcze 2 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?");
+              "W tej rozgrywce zostały jeszcze 2 partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?");
     EXPECT_EQ(PytanieOPozostalychPartiach(3),
-              "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?");
+              "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?");
 }
 
 TEST(UstawieniaGry, CzasRuchuTamIZPowrotem) {

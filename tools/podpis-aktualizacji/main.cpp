@@ -2,8 +2,9 @@
 //   quorvane-podpis klucze PRIVATE_KEY_FILE
 //       makes a key pair, writes the private key (hexadecimal, mode 0600, never replacing a
 //       file) and prints the public key: the line for "aktualizacja.pub" beside the game.
-//   quorvane-podpis podpisz PRIVATE_KEY_FILE ARCHIVE
-//       prints the archive's signature: the value of "podpis" in the version reply.
+//   quorvane-podpis podpisz PRIVATE_KEY_FILE ARCHIVE VERSION
+//       prints the part of the version reply that the game checks, one line:
+//       "wydanie=VERSION;SIZE;SHA256&podpis=SIGNATURE", the signature over the "wydanie" text.
 // The private key stays with whoever publishes updates; it is never part of the game.
 #include <sodium.h>
 
@@ -12,7 +13,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,7 +46,25 @@ int Klucze(const char* plik) {
     return 0;
 }
 
-int Podpisz(const char* plikKlucza, const char* archiwum) {
+// A version as the game accepts an offer: four whole numbers joined by dots.
+bool CzyWersja(const std::string& wersja) {
+    int pola = 0;
+    std::size_t poczatek = 0;
+    for (;;) {
+        const std::size_t koniec = wersja.find('.', poczatek);
+        const std::string pole = wersja.substr(poczatek, koniec - poczatek);
+        if (pole.empty() || pole.size() > 9 || pole.find_first_not_of("0123456789") != std::string::npos) return false;
+        ++pola;
+        if (koniec == std::string::npos) return pola == 4;
+        poczatek = koniec + 1;
+    }
+}
+
+int Podpisz(const char* plikKlucza, const char* archiwum, const std::string& wersja) {
+    if (!CzyWersja(wersja)) {
+        std::fprintf(stderr, "%s: not a version of four numbers (1.0.3.0)\n", wersja.c_str());
+        return 1;
+    }
     std::ifstream klucz(plikKlucza);
     std::string tekst;
     klucz >> tekst;
@@ -63,11 +81,23 @@ int Podpisz(const char* plikKlucza, const char* archiwum) {
         sodium_memzero(prywatny, sizeof prywatny);
         return 1;
     }
-    const std::vector<unsigned char> dane((std::istreambuf_iterator<char>(wejscie)), {});
+    crypto_hash_sha256_state stan;
+    crypto_hash_sha256_init(&stan);
+    std::vector<char> blok(1 << 16);
+    unsigned long long bajty = 0;
+    while (wejscie.read(blok.data(), static_cast<std::streamsize>(blok.size())) || wejscie.gcount() > 0) {
+        const auto ile = static_cast<std::size_t>(wejscie.gcount());
+        crypto_hash_sha256_update(&stan, reinterpret_cast<const unsigned char*>(blok.data()), ile);
+        bajty += ile;
+    }
+    unsigned char skrot[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&stan, skrot);
+    const std::string wydanie = wersja + ";" + std::to_string(bajty) + ";" + Hex(skrot, sizeof skrot);
     unsigned char podpis[crypto_sign_BYTES];
-    crypto_sign_detached(podpis, nullptr, dane.data(), dane.size(), prywatny);
+    crypto_sign_detached(podpis, nullptr, reinterpret_cast<const unsigned char*>(wydanie.data()), wydanie.size(),
+                         prywatny);
     sodium_memzero(prywatny, sizeof prywatny);
-    std::printf("%s\n", Hex(podpis, sizeof podpis).c_str());
+    std::printf("wydanie=%s&podpis=%s\n", wydanie.c_str(), Hex(podpis, sizeof podpis).c_str());
     return 0;
 }
 
@@ -77,9 +107,9 @@ int main(int argc, char** argv) {
     if (sodium_init() < 0) return 1;
     const std::string polecenie = argc > 1 ? argv[1] : "";
     if (polecenie == "klucze" && argc == 3) return Klucze(argv[2]);
-    if (polecenie == "podpisz" && argc == 4) return Podpisz(argv[2], argv[3]);
+    if (polecenie == "podpisz" && argc == 5) return Podpisz(argv[2], argv[3], argv[4]);
     std::fprintf(stderr,
                  "usage: quorvane-podpis klucze PRIVATE_KEY_FILE\n"
-                 "       quorvane-podpis podpisz PRIVATE_KEY_FILE ARCHIVE\n");
+                 "       quorvane-podpis podpisz PRIVATE_KEY_FILE ARCHIVE VERSION\n");
     return 2;
 }

@@ -232,7 +232,7 @@ struct KGraSieciowa {
 
 TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave) {
     const QString niezapisana = QString::fromUtf8("Bieżąca gra nie została zapisana. Czy mimo tego chcesz wyjść?");
-    const QString wyjscie = QString::fromUtf8("Czy napewno chcesz wyjść z gry?");
+    const QString wyjscie = QString::fromUtf8("Czy na pewno chcesz wyjść z gry?");
     struct Przypadek {
         const char* menu;
         bool czyZapisana;

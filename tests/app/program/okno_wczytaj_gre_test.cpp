@@ -114,7 +114,7 @@ TEST(TFOknoWczytajGre, AHiddenFileNamedOnlyIniIsAnEmptyRowThatCanStillBeDeleted)
     ASSERT_EQ(Wiersze(), QStringList({""}));
     EXPECT_TRUE(FOknoWczytajGre->czyUsunEnable);
     FOknoWczytajGre->pUsunClick();
-    EXPECT_EQ(e.komunikaty, std::vector<QString>({QString::fromUtf8("Czy napewno usunąć grę ?")}));
+    EXPECT_EQ(e.komunikaty, std::vector<QString>({QString::fromUtf8("Czy na pewno usunąć grę ?")}));
     EXPECT_FALSE(fs::exists(Folder() / ".ini"));
     EXPECT_FALSE(FOknoWczytajGre->czyUsunEnable);
 }
@@ -239,7 +239,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
 
         ASSERT_EQ(e.komunikaty.size(), 1u);
-        EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Nie udało się wczytać gry. Spróbuj ponownie."));
+        EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Nie udało się wczytać gry. Plik zapisanej gry jest uszkodzony."));
         EXPECT_FALSE(FOknoWczytajGre->isHidden());
         EXPECT_TRUE(e.okno.panRozgrywkaGL->isHidden());
         EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
@@ -262,7 +262,7 @@ TEST(TFOknoWczytajGre, DeleteAsksFirstAndOnOkRemovesTheGameAndItsPicture) {
     e.odpowiedzi = {1};
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Delete);
     ASSERT_EQ(e.komunikaty.size(), 1u);
-    EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Czy napewno usunąć grę b z obrazem?"));
+    EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Czy na pewno usunąć grę b z obrazem?"));
     EXPECT_TRUE(fs::exists(Folder() / "b z obrazem.ini"));
     EXPECT_TRUE(fs::exists(Folder() / "b z obrazem.jpg"));
     EXPECT_EQ(Wiersze(), QStringList({"a", "b z obrazem", "c"}));
@@ -284,7 +284,7 @@ TEST(TFOknoWczytajGre, ARowWithALongerExtensionOrWithoutAPictureCanBeDeleted) {
     Pokaz();
     ASSERT_EQ(Wiersze(), QStringList({"x.ini"}));
     FOknoWczytajGre->pUsunClick();
-    EXPECT_EQ(e.komunikaty, std::vector<QString>({QString::fromUtf8("Czy napewno usunąć grę x.ini?")}));
+    EXPECT_EQ(e.komunikaty, std::vector<QString>({QString::fromUtf8("Czy na pewno usunąć grę x.ini?")}));
     EXPECT_FALSE(fs::exists(Folder() / "x.ini.bak"));
     EXPECT_EQ(Wiersze(), QStringList({""}));
 }

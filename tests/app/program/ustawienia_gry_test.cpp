@@ -238,9 +238,9 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft) {
         const char* pytanie;
     };
     const std::vector<P> przypadki = {
-        {0, 1, "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?"},
-        {1, 1, "W tej rozgrywce zostały jeszcze 2 partie do rozegrania. Czy napewno chcesz z nich zrezygnować?"},
-        {2, 0, "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy napewno chcesz z niej zrezygnować?"},
+        {0, 1, "W tej rozgrywce zostały jeszcze 3 partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?"},
+        {1, 1, "W tej rozgrywce zostały jeszcze 2 partie do rozegrania. Czy na pewno chcesz z nich zrezygnować?"},
+        {2, 0, "W tej rozgrywce została jeszcze 1 partia do rozegrania. Czy na pewno chcesz z niej zrezygnować?"},
     };
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.nrPartii);

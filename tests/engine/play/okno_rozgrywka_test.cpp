@@ -101,6 +101,11 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder) {
             EXPECT_EQ(t.r.kamienie[t.odrzucony].gracz, zwyciezca);
             EXPECT_EQ(t.r.martwe[0], -1);
             EXPECT_EQ(t.r.odrzucony, -1);
+            // a tile of the claimant's hand is chosen for the discard, as after a draw
+            const int wybrany = t.zaznaczenie.glOdrzucany;
+            ASSERT_GE(wybrany, 0);
+            EXPECT_EQ(t.r.kamienie[wybrany].stan, Stan::zakr);
+            EXPECT_GE(t.r.gracze[zwyciezca].NumerKamieniaNaRece(wybrany), 0);
         }
     }
 }
@@ -372,6 +377,28 @@ TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder) {
     }
 }
 
+// Behind the game's last message the table shows the totals the winner is named from, not
+// those from before the last hand.
+TEST(KoniecGry, TheTableBehindTheLastMessageShowsTheFinalTotals) {
+    StolKontrolera t;
+    t.Gracze("bbbb");
+    t.reguly.wynikKoncowy = {10, 20, 300, -330};
+    t.Rozdaj(0);
+    std::vector<int> narysowane;
+    t.widok.przyRysowaniu = [&] {
+        narysowane.clear();
+        for (const KGracz& g : t.r.gracze) narysowane.push_back(g.punkty);
+    };
+    std::vector<int> zaKomunikatem;
+    t.widok.wKomunikacie = [&] {
+        if (t.widok.komunikaty.back().starts_with("Koniec gry")) zaKomunikatem = narysowane;
+    };
+    t.okno.Graj();
+    ASSERT_TRUE(t.GrajDoKonca());
+    ASSERT_EQ(t.widok.komunikaty.back(), "Koniec gry. Wygrał gracz G2. Gratulacje!");
+    EXPECT_EQ(zaKomunikatem, t.reguly.wynikKoncowy);
+}
+
 TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand) {
     StolKontrolera t;
     t.u.setIlePartii = 3;
@@ -380,6 +407,27 @@ TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand) {
     t.widok.odpowiedziWynikow = {1, 1, 2, 2, 2, 0};
     t.okno.PokazWynikiPartii();
     EXPECT_EQ(t.widok.pokazanePartie, (std::vector<int>{1, 0, 0, 1, 2, 2}));
+}
+
+// The results opened during a hand name the players of the hand in play by wind, as its
+// result will; a hand not yet reached stays without names.
+TEST(WynikiPartii, TheHandInPlayIsHeadedByItsPlayersNames) {
+    StolKontrolera t;
+    t.Gracze("cccc");
+    t.u.setIlePartii = 2;
+    t.Rozdaj(0);
+    t.okno.Graj();
+    ASSERT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
+    t.widok.odpowiedziWynikow = {2, 0};
+    t.okno.PokazWynikiPartii();
+    ASSERT_EQ(t.widok.pokazaneNazwy.size(), 2u);
+    for (const KGracz& g : t.r.gracze) {
+        const int wiatr = static_cast<int>(std::string_view("ESWN").find(g.strona[0]));
+        ASSERT_GE(wiatr, 0) << g.strona;
+        EXPECT_EQ(t.widok.pokazaneNazwy[0][wiatr], g.nazwa);
+        EXPECT_EQ(t.widok.pokazaneNazwy[1][wiatr], "");
+    }
+    EXPECT_EQ(t.r.wynikiPartii[0].gracze[0], "");  // the record itself is left as it is
 }
 
 TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding) {

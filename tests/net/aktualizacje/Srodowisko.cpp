@@ -104,3 +104,18 @@ std::string KParaKluczy::Podpisz(const std::string& dane) const {
 }
 
 std::string KParaKluczy::PublicznyHex() const { return Hex(publiczny.data(), publiczny.size()); }
+
+std::string LiniaWydania(const std::string& wersja, const std::string& dane, std::size_t bajty) {
+    std::array<std::uint8_t, crypto_hash_sha256_BYTES> skrot{};
+    crypto_hash_sha256(skrot.data(), reinterpret_cast<const unsigned char*>(dane.data()), dane.size());
+    return wersja + ";" + std::to_string(bajty) + ";" + Hex(skrot.data(), skrot.size());
+}
+
+std::string KParaKluczy::Wydanie(const std::string& wersja, const std::string& archiwum) const {
+    return Wydanie(wersja, archiwum, archiwum.size());
+}
+
+std::string KParaKluczy::Wydanie(const std::string& wersja, const std::string& archiwum, std::size_t bajty) const {
+    const std::string linia = LiniaWydania(wersja, archiwum, bajty);
+    return "wydanie=" + linia + "&podpis=" + Podpisz(linia);
+}

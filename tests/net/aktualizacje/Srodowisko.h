@@ -42,10 +42,17 @@ protected:
     fs::path folderProgramu_;
 };
 
+// "<version>;<size>;<sha256 of the data>": the line the release key signs.
+std::string LiniaWydania(const std::string& wersja, const std::string& dane, std::size_t bajty);
+
 struct KParaKluczy {
     KluczPubliczny publiczny;
     std::array<std::uint8_t, 64> prywatny;
     KParaKluczy();
     std::string Podpisz(const std::string& dane) const;  // hexadecimal
+    // The reply's "wydanie=<version>;<size>;<sha256>&podpis=<signature>" for an archive.
+    std::string Wydanie(const std::string& wersja, const std::string& archiwum) const;
+    // The same with a size of the publisher's choosing.
+    std::string Wydanie(const std::string& wersja, const std::string& archiwum, std::size_t bajty) const;
     std::string PublicznyHex() const;
 };

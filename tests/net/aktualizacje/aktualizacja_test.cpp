@@ -2,7 +2,13 @@
 // of the test's own: the new program is "started" by a launcher that only records it.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <csignal>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
@@ -15,8 +21,19 @@
 
 namespace {
 
-const std::string staryProgram = "#!/bin/sh\necho stary\n";
-const std::string nowyProgram = "#!/bin/sh\necho nowy\n";
+// Data that do not compress, so an archive of them is as large as they are.
+std::string Losowe(std::size_t ile, std::uint32_t x) {
+    std::string dane(ile, '\0');
+    for (char& c : dane) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    return dane;
+}
+
+// The programs answer "--wersja" as the game does; the update runs the new one that way.
+const std::string staryProgram = "#!/bin/sh\n[ \"$1\" = --wersja ] && echo 1.0.2.0 && exit 0\necho stary\n";
+const std::string nowyProgram = "#!/bin/sh\n[ \"$1\" = --wersja ] && echo 1.0.3.0 && exit 0\necho nowy\n";
 
 class Aktualizacja : public TestUslug {
 protected:
@@ -49,16 +66,19 @@ protected:
         return dane;
     }
 
-    // Serves the version reply offering 1.0.3.0 with the archive at "<prefix>/qvr.zip".
-    void Oferuj(const std::string& archiwum, const std::string& podpis, const std::string& reszta = "") {
+    std::string AdresArchiwum() const { return KSerwerTestowy::Adres(Przedrostek()).toStdString() + "/qvr.zip"; }
+
+    // Serves the archive at "<prefix>/qvr.zip" and the version reply offering `wersja` with
+    // it, the signed part (or whatever stands in its place) after the Part's keys.
+    void Oferuj(const std::string& archiwum, const std::string& podpisane, const std::string& wersja = "1.0.3.0",
+                const std::string& rozmiar = "") {
         KSerwerTestowy::Odpowiedz(Przedrostek() + "/qvr.zip", archiwum);
-        const std::string adres = KSerwerTestowy::Adres(Przedrostek()).toStdString() + "/qvr.zip";
         KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/",
-                                  "wersja=1.0.3.0&adres_url=" + adres +
-                                      "&rozmiar=" + std::to_string(archiwum.size() / 1024 + 1) + "&podpis=" + podpis +
-                                      reszta + "\r\n");
+                                  "wersja=" + wersja + "&adres_url=" + AdresArchiwum() + "&rozmiar=" +
+                                      (rozmiar.empty() ? std::to_string(archiwum.size() / 1024 + 1) : rozmiar) + "&" +
+                                      podpisane + "\r\n");
     }
-    void OferujPodpisane(const std::string& archiwum) { Oferuj(archiwum, klucze_.Podpisz(archiwum)); }
+    void OferujPodpisane(const std::string& archiwum) { Oferuj(archiwum, klucze_.Wydanie("1.0.3.0", archiwum)); }
 
     // The version check with every message box answered `odpowiedz`; the boxes' texts are kept.
     bool Sprawdz(int odpowiedz = 0) {
@@ -149,39 +169,76 @@ TEST_F(Aktualizacja, NieudanePobranieZostawiaProgram) {
     }
 }
 
-TEST_F(Aktualizacja, PlikWiekszyNizZapowiedzianyOdrzucony) {
-    // Data that do not compress, so the archive is as large as they are.
-    std::string duzy(300 * 1024, '\0');
-    std::uint32_t x = 12345;
-    for (char& c : duzy) {
-        x = x * 1664525u + 1013904223u;
-        c = static_cast<char>(x >> 24);
-    }
+TEST_F(Aktualizacja, PlikWiekszyNizPodpisanyOdrzucony) {
+    const std::string duzy = Losowe(300 * 1024, 12345);
     const std::string archiwum =
         ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}, {"duzy", duzy, std::nullopt}});
-    KSerwerTestowy::Odpowiedz(Przedrostek() + "/qvr.zip", archiwum);
-    KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/",
-                              "wersja=1.0.3.0&adres_url=" + KSerwerTestowy::Adres(Przedrostek()).toStdString() +
-                                  "/qvr.zip&rozmiar=1&podpis=" + klucze_.Podpisz(archiwum));
+    // Signed for 1 KiB; the reply's own size may say anything.
+    Oferuj(archiwum, klucze_.Wydanie("1.0.3.0", archiwum, 1024), "1.0.3.0", "10485760");
     EXPECT_FALSE(Sprawdz());
     EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstNieUdaloSieSciagnac}));
     ProgramNietkniety();
 }
 
-TEST_F(Aktualizacja, ZlyPodpisOdrzucaPobranePlik) {
+TEST_F(Aktualizacja, StrumienBezKoncaUcietyNaPodpisanymRozmiarze) {
+    // The server sends the archive and then zeros without end, and the reply's size allows
+    // 10 GiB: the download stops right after the signed size, and nothing is kept.
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
-    const KParaKluczy obce;
-    Oferuj(archiwum, obce.Podpisz(archiwum));
+    Oferuj(archiwum, klucze_.Wydanie("1.0.3.0", archiwum), "1.0.3.0", "10485760");
+    KSerwerTestowy::Dodatek(Przedrostek() + "/qvr.zip", ".strumien", std::to_string(64 << 20));
+    EXPECT_FALSE(Sprawdz());
+    EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstNieUdaloSieSciagnac}));
+    ProgramNietkniety();
+}
+
+TEST_F(Aktualizacja, StarszeWydaniePodpisaneNieUchodziZaNowsze) {
+    // A signed archive of 1.0.1.0 (older than the program's 1.0.2.0), its "wydanie" and
+    // signature as the publisher made them, offered as a newer version.
+    const std::string stare = ZbudowaneArchiwum({{"Quorvane", staryProgram, std::nullopt}});
+    const std::string wydanieStare = klucze_.Wydanie("1.0.1.0", stare);
+    const struct {
+        const char* opis;
+        std::string wersja;
+        std::string podpisane;
+        bool wynik;
+    } przypadki[] = {
+        {"podana wersja inna niz podpisana", "9.9.9.9", wydanieStare, false},
+        {"podpisana wersja starsza", "1.0.1.0", wydanieStare, true},
+        {"podpis samego archiwum", "9.9.9.9", "podpis=" + klucze_.Podpisz(stare), false},
+        {"wydanie bez podpisu", "9.9.9.9", "wydanie=" + LiniaWydania("9.9.9.9", stare, stare.size()), false},
+        {"wydanie zmienione po podpisaniu", "9.9.9.9",
+         "wydanie=" + LiniaWydania("9.9.9.9", stare, stare.size()) +
+             "&podpis=" + klucze_.Podpisz(LiniaWydania("1.0.1.0", stare, stare.size())),
+         false},
+    };
+    for (const auto& p : przypadki) {
+        Oferuj(stare, p.podpisane, p.wersja);
+        EXPECT_EQ(Sprawdz(), p.wynik) << p.opis;
+    }
+    EXPECT_TRUE(komunikaty_.empty());
+    EXPECT_FALSE(PobranoArchiwum());
+    ProgramNietkniety();
+}
+
+TEST_F(Aktualizacja, ArchiwumInneNizPodpisaneOdrzucone) {
+    // The signed line is the publisher's; the server hands out another archive of the same size.
+    const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
+    std::string podmienione = archiwum;
+    podmienione.back() ^= 1;
+    Oferuj(podmienione, klucze_.Wydanie("1.0.3.0", archiwum));
     EXPECT_FALSE(Sprawdz());
     EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstNiepodpisanaAktualizacja}));
+    EXPECT_TRUE(PobranoArchiwum());
     ProgramNietkniety();
 }
 
 TEST_F(Aktualizacja, BezPodpisuAlboKluczaNieMaOferty) {
     const std::string archiwum = ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}});
-    for (const std::string& podpis : {std::string(), std::string("abc"), klucze_.PublicznyHex()}) {
-        Oferuj(archiwum, podpis);
-        EXPECT_FALSE(Sprawdz()) << podpis;
+    const std::string linia = LiniaWydania("1.0.3.0", archiwum, archiwum.size());
+    for (const std::string& podpisane : {std::string(), "wydanie=" + linia + "&podpis=abc",
+                                         "wydanie=" + linia + "&podpis=" + klucze_.PublicznyHex()}) {
+        Oferuj(archiwum, podpisane);
+        EXPECT_FALSE(Sprawdz()) << podpisane;
     }
     OferujPodpisane(archiwum);
     fs::remove(folderProgramu_ / "aktualizacja.pub");
@@ -220,8 +277,8 @@ TEST_F(Aktualizacja, FolderTylkoDoOdczytuMowiOTymZamiastZaczynac) {
         komunikaty_.push_back(std::to_string(tryb) + " " + tekst.toStdString());
         return 0;
     });
-    EXPECT_FALSE(ZaproponujAktualizacje(KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip", "1", "1.0.3.0",
-                                        *PodpisZTekstu(klucze_.Podpisz(archiwum)), klucze_.publiczny));
+    EXPECT_FALSE(ZaproponujAktualizacje(QString::fromStdString(AdresArchiwum()), "1", "1.0.3.0",
+                                        *CzytajWydanie(LiniaWydania("1.0.3.0", archiwum, archiwum.size()))));
     EXPECT_EQ(komunikaty_, std::vector<std::string>{"0 Pojawiła się nowa wersja programu  (1.0.3.0).\r\n" +
                                                     std::string(tekstFolderTylkoDoOdczytu)});
     EXPECT_FALSE(PobranoArchiwum());
@@ -236,6 +293,10 @@ TEST_F(Aktualizacja, OdpowiedziBezOferty) {
         {"wersja=1.0.3.0&adres_url=   ", true},
         {"wersja=1.0.2.0&adres_url=http://127.0.0.1:1/a.zip", true},
         {"wersja=1.x&adres_url=http://127.0.0.1:1/a.zip", true},
+        // Only four numbers are a version that is offered.
+        {"wersja=2.0&adres_url=http://127.0.0.1:1/a.zip", true},
+        {"wersja=1.0.3.0.7&adres_url=http://127.0.0.1:1/a.zip", true},
+        {"wersja=1.0.3.0 <b>teraz</b>&adres_url=http://127.0.0.1:1/a.zip", true},
         {"", true},
         {"<html>cokolwiek</html>", true},
     };
@@ -271,8 +332,7 @@ TEST_F(Aktualizacja, ZamkniecieWCzasiePobieraniaPrzerywaJe) {
     KSerwerTestowy::Dodatek(Przedrostek() + "/qvr.zip", ".czekaj", "2");
     TfrmAktualizacja okno;
     okno.AdresPliku = KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip";
-    okno.podpis = *PodpisZTekstu(klucze_.Podpisz(archiwum));
-    okno.klucz = klucze_.publiczny;
+    okno.wydanie = *CzytajWydanie(LiniaWydania("1.0.3.0", archiwum, archiwum.size()));
     QTimer::singleShot(1000, &okno, [&] { okno.imgZamknijClick(); });
     EXPECT_EQ(okno.exec(), QDialog::Rejected);
     ProgramNietkniety();
@@ -288,4 +348,124 @@ TEST_F(Aktualizacja, NowyProgramKtoryNieRuszyMowiOTym) {
     EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstUruchomPonownie}));
     EXPECT_EQ(uruchomione_.size(), 1u);
     EXPECT_EQ(Uruchom(program_), "nowy");
+}
+
+TEST_F(Aktualizacja, NowyProgramKtoryNieDzialaUstepujePoprzedniemu) {
+    // The signed program does not start, or is not the version signed: the old program, the
+    // files it replaced and the backup of the update before all come back.
+    const struct {
+        const char* opis;
+        std::string program;
+    } przypadki[] = {
+        {"konczy sie bledem", "#!/bin/sh\nexit 3\n"},
+        {"inna wersja", "#!/bin/sh\n[ \"$1\" = --wersja ] && echo 1.0.1.0 && exit 0\necho nowy\n"},
+        {"nie program",
+         "\x7f"
+         "ELF nie calkiem"},
+    };
+    for (const auto& p : przypadki) {
+        Zapisz(folderProgramu_ / "Quorvane_bcp", "kopia z dawnej aktualizacji");
+        fs::create_directories(folderProgramu_ / "help");
+        Zapisz(folderProgramu_ / "help" / "index.html", "stara pomoc");
+        OferujPodpisane(ZbudowaneArchiwum(
+            {{"Quorvane", p.program, std::nullopt}, {"help/index.html", "nowa pomoc", std::nullopt}}));
+        komunikaty_.clear();
+        EXPECT_FALSE(Sprawdz()) << p.opis;
+        EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstNowaWersjaNieDziala})) << p.opis;
+        EXPECT_EQ(Czytaj(folderProgramu_ / "Quorvane_bcp"), "kopia z dawnej aktualizacji") << p.opis;
+        EXPECT_EQ(Czytaj(folderProgramu_ / "help" / "index.html"), "stara pomoc") << p.opis;
+        EXPECT_FALSE(fs::exists(folderProgramu_ / ".qvr_bcp")) << p.opis;
+        fs::remove(folderProgramu_ / "Quorvane_bcp");
+        ProgramNietkniety();
+    }
+}
+
+TEST_F(Aktualizacja, PozostalosciPrzerwanejAktualizacjiZnikajaPrzyStarcie) {
+    Zapisz(folderProgramu_ / "qvr.cab", std::string(1 << 20, '\0'));
+    Zapisz(folderProgramu_ / ".qvr_nowa" / "Quorvane", nowyProgram);
+    UstawUsluge("Aktualizacje", "");
+    EXPECT_FALSE(Sprawdz());
+    EXPECT_FALSE(fs::exists(folderProgramu_ / "qvr.cab"));
+    EXPECT_FALSE(fs::exists(folderProgramu_ / ".qvr_nowa"));
+    ProgramNietkniety();
+}
+
+namespace {
+
+// A limit on the size of the files this process writes, as a full disk would set one;
+// the signal it sends is ignored, so a write just fails (EFBIG).
+class KLimitPlikow {
+public:
+    explicit KLimitPlikow(rlim_t bajty) {
+        getrlimit(RLIMIT_FSIZE, &poprzedni_);
+        sygnal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = poprzedni_;
+        limit.rlim_cur = bajty;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~KLimitPlikow() {
+        setrlimit(RLIMIT_FSIZE, &poprzedni_);
+        std::signal(SIGXFSZ, sygnal_);
+    }
+
+private:
+    rlimit poprzedni_{};
+    void (*sygnal_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Aktualizacja, BrakMiejscaNazwanyPoImieniu) {
+    // One archive of random data (no room to download it) and one of zeros that packs small
+    // but unpacks large (no room to unpack it): the player hears about the disk, not about
+    // the publisher or the network.
+    const std::string losowe = Losowe(200 * 1024, 777);
+    const std::string duzeDoPobrania =
+        ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}, {"dane", losowe, std::nullopt}});
+    const std::string duzeDoRozpakowania = ZbudowaneArchiwum(
+        {{"Quorvane", nowyProgram, std::nullopt}, {"dane", std::string(2 << 20, '\0'), std::nullopt}});
+    ASSERT_LT(duzeDoRozpakowania.size(), 64u * 1024);
+    for (const std::string& archiwum : {duzeDoPobrania, duzeDoRozpakowania}) {
+        OferujPodpisane(archiwum);
+        komunikaty_.clear();
+        {
+            const KLimitPlikow limit(100 * 1024);
+            EXPECT_FALSE(Sprawdz());
+        }
+        EXPECT_EQ(komunikaty_, (std::vector<std::string>{tekstOferty, tekstBrakMiejsca}));
+        ProgramNietkniety();
+    }
+}
+
+TEST_F(Aktualizacja, PasekPostepuLiczyPodpisanyRozmiar) {
+    // The reply's "rozmiar" says 10 GiB; the bar still fills as the signed archive arrives.
+    const std::string losowe = Losowe(24 * 1024, 99);
+    const std::string archiwum =
+        ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}, {"dane", losowe, std::nullopt}});
+    Oferuj(archiwum, klucze_.Wydanie("1.0.3.0", archiwum), "1.0.3.0", "10485760");
+    KSerwerTestowy::Dodatek(Przedrostek() + "/qvr.zip", ".powoli", "4096");
+    double najwiecej = 0;
+    QTimer podglad;
+    QObject::connect(&podglad, &QTimer::timeout, [&] {
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (auto* aktualizacja = qobject_cast<TfrmAktualizacja*>(okno);
+                aktualizacja != nullptr && aktualizacja->isVisible() &&
+                aktualizacja->lblAkcja->text() == QString::fromUtf8("pobieram nową wersję..."))
+                najwiecej = std::max(najwiecej, double(aktualizacja->prgPostep->value()) /
+                                                    std::max(1, aktualizacja->prgPostep->maximum()));
+    });
+    podglad.start(10);
+    EXPECT_FALSE(Sprawdz());
+    podglad.stop();
+    EXPECT_EQ(Uruchom(program_), "nowy");
+    EXPECT_GE(najwiecej, 0.5);
+}
+
+TEST(TekstyAktualizacji, ZwyklaNowaLiniaIPoprawnaPolszczyzna) {
+    EXPECT_STREQ(tekstNieUdaloSieSciagnac,
+                 "Nie udało się ściągnąć pliku aktualizacji.\nProszę spróbować za parę minut.");
+    for (const char* tekst :
+         {tekstNieUdaloSieSciagnac, tekstNiepodpisanaAktualizacja, tekstNieUdaloSieZainstalowac, tekstUruchomPonownie,
+          tekstNowaWersjaNieDziala, tekstFolderTylkoDoOdczytu, tekstBrakMiejsca, tekstBrakZapisu})
+        EXPECT_EQ(std::string(tekst).find('\r'), std::string::npos) << tekst;
 }

@@ -89,3 +89,46 @@ TEST(Wersja, RozmiarWBlokach) {
     EXPECT_EQ(RozmiarWBlokach("0"), 10000);
     EXPECT_EQ(RozmiarWBlokach("-5"), 10000);
 }
+
+TEST(Wersja, TylkoCzteryLiczbySaWersjaOferty) {
+    const struct {
+        const char* wersja;
+        bool cztery;
+    } przypadki[] = {
+        {"1.0.3.0", true},   {" 1.0.3.0 ", true},    {"10.20.30.40", true},
+        {"2.0", false},      {"1.0.3.0.7", false},   {"1..0.3", false},
+        {"1.0.3.", false},   {".1.0.3", false},      {"1.0.3.x", false},
+        {"1.0.-3.0", false}, {"1.0.+3.0", false},    {"1.0.3.0 <b>", false},
+        {"1.0. 3.0", false}, {"\"1\".0.3.0", false}, {"1.0.3.99999999999", false},
+        {"", false},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(CzyWersjaCzteroczesciowa(p.wersja), p.cztery) << '"' << p.wersja << '"';
+}
+
+TEST(Wersja, WydanieWiazeWersjeRozmiarISkrot) {
+    const std::string skrot = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    const auto wydanie = CzytajWydanie(" 1.0.3.0;12345;" + skrot + "\r\n");
+    ASSERT_TRUE(wydanie);
+    EXPECT_EQ(wydanie->wersja, "1.0.3.0");
+    EXPECT_EQ(wydanie->bajty, 12345u);
+    EXPECT_EQ(wydanie->sha256, *BajtyZSzesnastkowych<32>(skrot));
+    const std::string limit = std::to_string(limitArchiwumAktualizacji);
+    const std::string ponadLimit = std::to_string(limitArchiwumAktualizacji + 1);
+    EXPECT_TRUE(CzytajWydanie("1.0.3.0;" + limit + ";" + skrot));
+    for (const std::string& zle : {
+             "1.0.3;12345;" + skrot,                 // not four numbers
+             std::string("1.0.3.0;12345"),           // no digest
+             "1.0.3.0;12345;" + skrot + ";x",        // too much
+             "1.0.3.0;0;" + skrot,                   // empty archive
+             "1.0.3.0;-5;" + skrot,                  // negative
+             "1.0.3.0;+5;" + skrot,                  // a sign
+             "1.0.3.0;" + ponadLimit + ";" + skrot,  // over the program's own limit
+             "1.0.3.0;99999999999999999999999;" + skrot,
+             "1.0.3.0;12345;" + skrot.substr(2),    // short digest
+             "1.0.3.0;12345;zz" + skrot.substr(2),  // not hexadecimal
+             "1.0.3.0 ;12345;" + skrot,             // blanks inside
+             "1.0.3.0;12345; " + skrot,
+             std::string(),
+         })
+        EXPECT_FALSE(CzytajWydanie(zle)) << zle;
+}

@@ -6,17 +6,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "Globalne.h"
+#include "MD5.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoChat.h"
 #include "OknoGlowne.h"
 #include "OknoHelp.h"
 #include "OknoStartowe.h"
+#include "OknoUstawieniaGry.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
+#include "UstawieniaProfilu.h"
 #include "Wiadomosci.h"
+#include "uslugi/WidokStrony.h"
 
 namespace {
 
@@ -121,7 +126,7 @@ TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial) {
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/", "wersja=1.0.2.0&adres_url=x");
     QTest::mouseClick(etykieta, Qt::LeftButton);
     EXPECT_EQ(komunikaty,
-              std::vector<std::string>{"Wesja programu " + okno_->wersjaExe.toStdString() + " jest aktualna!"});
+              std::vector<std::string>{"Wersja programu " + okno_->wersjaExe.toStdString() + " jest aktualna!"});
     EXPECT_EQ(okno_->wersjaExe, "1.0.2.0");
     // No answer: nothing is said.
     komunikaty.clear();
@@ -160,4 +165,28 @@ TEST_F(StronyZOknemGlownym, EtykietaWiadomosciOtwieraOknoGdyStronaJestUstawiona)
     EXPECT_EQ(zamykanie.otwarte, 1);
     EXPECT_FALSE(czyNowyKomunikat);
     EXPECT_EQ(etykieta->text(), QString::fromUtf8("✉ Wiadomości"));
+}
+
+TEST_F(StronyZOknemGlownym, GotowoscPrzezInternetOtwieraChatStoluZLoginemIKluczem) {
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/blog/mj_chat_do_programu.php",
+                              "<html><head><title>Chat</title></head></html>");
+    UstawUsluge("Chat", KSerwerTestowy::Adres(Przedrostek()));
+    TFOknoChat chat;
+    FOknoChat = &chat;
+    const KUstawieniaProfilu poprzednie = ustawieniaProfilu;
+    ustawieniaProfilu.setLoginGracza = QString::fromUtf8("jan & ala");
+    FOknoUstawieniaGry->serwisHashStolu = "a1b2c3";
+    FOknoUstawieniaGry->serwisUserPassword = "e3c550bb7df90196288270f0943faf21";
+    // No host is connected here, so nothing is sent; the chat is prepared all the same.
+    FOknoUstawieniaGry->ZglosGotowoscKlienta("internet");
+    QSignalSpy zaladowano(chat.WebBrowser, &KWidokStrony::zaladowano);
+    chat.show();
+    ASSERT_TRUE(!zaladowano.isEmpty() || zaladowano.wait(30000));
+    const auto zapytania = KSerwerTestowy::Zapytania(Przedrostek());
+    ASSERT_FALSE(zapytania.empty());
+    EXPECT_EQ(zapytania.back(), "/" + Przedrostek() +
+                                    "/blog/mj_chat_do_programu.php?room=a1b2c3&username=jan%20%26%20ala&key=" +
+                                    SkrotMD5("e3c550bb7df90196288270f0943faf21"));
+    FOknoChat = nullptr;
+    ustawieniaProfilu = poprzednie;
 }

@@ -5,8 +5,13 @@
 #include <QProcess>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <span>
+
 #include "Srodowisko.h"
 #include "installer/Srodowisko.h"
+#include "uslugi/OdpowiedziUslug.h"
 #include "uslugi/PodmianaProgramu.h"
 
 namespace {
@@ -51,7 +56,11 @@ TEST_F(Podmiana, UdanaPodmianaZostawiaKopieINowePliki) {
     auto poRozpakowaniu = Migawka(folder_ / "gra", p.Poczekalnia());
     EXPECT_EQ(poRozpakowaniu, przed);
     ASSERT_TRUE(podmiana.Podmien(blad)) << blad;
+    // Until the new program is known to work, the backup of the update before is kept.
+    EXPECT_EQ(Czytaj(p.PoprzedniaKopia()), "kopia sprzed dawna");
+    podmiana.Zatwierdz();
     podmiana.Posprzataj();
+    EXPECT_FALSE(fs::exists(p.PoprzedniaKopia()));
     EXPECT_EQ(Czytaj(program_), "nowy program");
     EXPECT_EQ(TrybPliku(program_) & 0777, 0755u);
     EXPECT_EQ(Czytaj(p.Kopia()), "stary program");
@@ -78,6 +87,7 @@ TEST_F(Podmiana, ZleArchiwaOdrzucaneZanimCokolwiekZmienia) {
         {"program jako folder", {{"Quorvane/", "", std::nullopt}, {"Quorvane/x", "x", std::nullopt}}},
         {"nazwa robocza", {{"Quorvane", "zly", std::nullopt}, {"Quorvane_bcp", "x", std::nullopt}}},
         {"nazwa robocza 2", {{"Quorvane", "zly", std::nullopt}, {".qvr_stare/help/index.html", "x", std::nullopt}}},
+        {"nazwa robocza 3", {{"Quorvane", "zly", std::nullopt}, {".qvr_bcp", "x", std::nullopt}}},
     };
     for (const auto& p : przypadki) {
         const KPodmianaProgramu podmiana = Podmiana_();
@@ -121,18 +131,65 @@ TEST_F(Podmiana, NieudanyKrokWPolowieCofaWszystko) {
     EXPECT_EQ(Czytaj(program_), "stary program");
 }
 
-TEST(PodpisAktualizacji, PodpisPasujeTylkoDoSwojegoPlikuIKlucza) {
-    const fs::path plik = fs::temp_directory_path() / ("quorvane-podpis-" + std::to_string(getpid()));
-    Zapisz(plik, "archiwum");
+TEST_F(Podmiana, WycofanieKladzieWszystkoJakBylo) {
+    const KPodmianaProgramu p = Podmiana_();
+    Zapisz(p.Kopia(), "kopia sprzed dawna");
+    ZbudujZip(p.Archiwum(), {{"Quorvane", "nowy program", std::nullopt},
+                             {"help/index.html", "nowa pomoc", std::nullopt},
+                             {"dane/nowe.txt", "nowy plik", std::nullopt}});
+    const auto przed = Migawka(folder_ / "gra", p.Archiwum());
+    KPodmianaProgramu podmiana = Podmiana_();
+    std::string blad;
+    ASSERT_TRUE(podmiana.Przygotuj(bezPostepu, blad)) << blad;
+    ASSERT_TRUE(podmiana.Podmien(blad)) << blad;
+    ASSERT_EQ(Czytaj(program_), "nowy program");
+    podmiana.Wycofaj();
+    EXPECT_EQ(Migawka(folder_ / "gra", p.Archiwum()), przed);
+    EXPECT_FALSE(fs::exists(p.Archiwum()));
+}
+
+TEST_F(Podmiana, PrzyczynaBleduRozpakowania) {
+    // A damaged archive is the archive's fault; errors of the system name the computer's.
+    const struct {
+        int kod;
+        PrzyczynaBledu przyczyna;
+    } przypadki[] = {
+        {0, PrzyczynaBledu::archiwum},         {ENOSPC, PrzyczynaBledu::brakMiejsca},
+        {EDQUOT, PrzyczynaBledu::brakMiejsca}, {EFBIG, PrzyczynaBledu::brakMiejsca},
+        {EACCES, PrzyczynaBledu::brakZapisu},  {EROFS, PrzyczynaBledu::brakZapisu},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(PrzyczynaZKodu(p.kod), p.przyczyna) << p.kod;
+    const KPodmianaProgramu p = Podmiana_();
+    Zapisz(p.Archiwum(), "PK\x03\x04 nie archiwum");
+    KPodmianaProgramu podmiana = Podmiana_();
+    std::string blad;
+    EXPECT_FALSE(podmiana.Przygotuj(bezPostepu, blad));
+    EXPECT_EQ(podmiana.Przyczyna(), PrzyczynaBledu::archiwum);
+}
+
+TEST(PodpisAktualizacji, PodpisPasujeTylkoDoSwojegoWydaniaIKlucza) {
     const KParaKluczy klucze, obce;
-    const auto podpis = PodpisZTekstu(klucze.Podpisz("archiwum"));
+    const std::string linia = LiniaWydania("1.0.3.0", "archiwum", 8);
+    const auto podpis = PodpisZTekstu(klucze.Podpisz(linia));
     ASSERT_TRUE(podpis);
-    EXPECT_TRUE(CzyPodpisanyPlik(plik, *podpis, klucze.publiczny, 1000));
-    EXPECT_FALSE(CzyPodpisanyPlik(plik, *podpis, obce.publiczny, 1000));
-    EXPECT_FALSE(CzyPodpisanyPlik(plik, *PodpisZTekstu(klucze.Podpisz("archiwun")), klucze.publiczny, 1000));
-    EXPECT_FALSE(CzyPodpisanyPlik(plik, *podpis, klucze.publiczny, 5));  // larger than allowed
-    EXPECT_FALSE(CzyPodpisanyPlik(plik.string() + "-brak", *podpis, klucze.publiczny, 1000));
-    fs::remove(plik);
+    EXPECT_TRUE(CzyPodpisaneWydanie(linia, *podpis, klucze.publiczny));
+    EXPECT_TRUE(CzyPodpisaneWydanie(" " + linia + "\r\n", *podpis, klucze.publiczny));
+    EXPECT_FALSE(CzyPodpisaneWydanie(linia, *podpis, obce.publiczny));
+    EXPECT_FALSE(CzyPodpisaneWydanie(LiniaWydania("9.9.9.9", "archiwum", 8), *podpis, klucze.publiczny));
+    EXPECT_FALSE(CzyPodpisaneWydanie(LiniaWydania("1.0.3.0", "archiwum", 9), *podpis, klucze.publiczny));
+    EXPECT_FALSE(CzyPodpisaneWydanie(LiniaWydania("1.0.3.0", "archiwun", 8), *podpis, klucze.publiczny));
+}
+
+TEST(PodpisAktualizacji, SkrotCzesciamiToSkrotCalosci) {
+    // SHA-256 of "abc", the standard's own example.
+    const SkrotSha256 abc =
+        *BajtyZSzesnastkowych<32>("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    KSkrotStrumienia calosc;
+    calosc.Dodaj(std::span<const char>("abc", 3));
+    EXPECT_EQ(calosc.Wynik(), abc);
+    KSkrotStrumienia czesci;
+    for (const char* c : {"a", "", "b", "c"}) czesci.Dodaj(std::span<const char>(c, std::strlen(c)));
+    EXPECT_EQ(czesci.Wynik(), abc);
 }
 
 TEST(PodpisAktualizacji, TekstyKluczaIPodpisu) {
@@ -167,12 +224,20 @@ TEST(PodpisAktualizacji, NarzedzieWydawcyPodpisujeTakJakGraSprawdza) {
     EXPECT_EQ(TrybPliku(folder / "klucz") & 0777, 0600u);
     uruchom({"klucze", klucz}, kod);  // never replaces a key
     EXPECT_NE(kod, 0);
-    Zapisz(folder / "qvr.zip", "archiwum aktualizacji");
-    const std::string podpis = uruchom({"podpisz", klucz, QString::fromStdString((folder / "qvr.zip").string())}, kod);
+    // More than one block of the tool's reading, so the digest is made of parts.
+    std::string archiwum(200 * 1024, 'a');
+    archiwum += "koniec";
+    Zapisz(folder / "qvr.zip", archiwum);
+    const QString plik = QString::fromStdString((folder / "qvr.zip").string());
+    uruchom({"podpisz", klucz, plik, "1.0.3"}, kod);  // not a version the game offers
+    EXPECT_NE(kod, 0);
+    const std::string odpowiedz = uruchom({"podpisz", klucz, plik, "1.0.3.0"}, kod);
     ASSERT_EQ(kod, 0);
+    const KOdpowiedzWersji wartosci(odpowiedz);
     const auto kluczPubliczny = KluczZTekstu(publiczny);
-    const auto podpisArchiwum = PodpisZTekstu(podpis);
-    ASSERT_TRUE(kluczPubliczny && podpisArchiwum) << publiczny << " " << podpis;
-    EXPECT_TRUE(CzyPodpisanyPlik(folder / "qvr.zip", *podpisArchiwum, *kluczPubliczny, 1 << 20));
+    const auto podpis = PodpisZTekstu(wartosci.Wartosc("podpis"));
+    ASSERT_TRUE(kluczPubliczny && podpis) << publiczny << " " << odpowiedz;
+    EXPECT_EQ(wartosci.Wartosc("wydanie"), LiniaWydania("1.0.3.0", archiwum, archiwum.size()));
+    EXPECT_TRUE(CzyPodpisaneWydanie(wartosci.Wartosc("wydanie"), *podpis, *kluczPubliczny));
     fs::remove_all(folder);
 }

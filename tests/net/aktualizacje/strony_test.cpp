@@ -100,7 +100,6 @@ TEST_F(Strony, OknoChatuLadujeStroneZKodowanymiWartosciami) {
 }
 
 TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania) {
-    KParaKluczy klucze;
     const fs::path program = folderProgramu_ / "Quorvane";
     Zapisz(program, "#!/bin/sh\n");
     const KSrodowiskoAktualizacji poprzednie = SrodowiskoAktualizacji();
@@ -116,12 +115,13 @@ TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania) {
             if (auto* pytanie = qobject_cast<TFModalOknoKomunikat*>(okno); pytanie && pytanie->isVisible())
                 pytanie->pAnulujClick();
     });
-    EXPECT_FALSE(ZaproponujAktualizacje(KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip", "64", "1.0.3.0",
-                                        *PodpisZTekstu(klucze.Podpisz(archiwum)), klucze.publiczny));
+    const KWydanie wydanie = *CzytajWydanie(LiniaWydania("1.0.3.0", archiwum, archiwum.size()));
+    EXPECT_FALSE(ZaproponujAktualizacje(KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip", "64", "1.0.3.0", wydanie));
 
     TfrmAktualizacja okno;
     okno.AdresPliku = KSerwerTestowy::Adres(Przedrostek()) + "/qvr.zip";
     okno.RozmiarPliku = 64;
+    okno.wydanie = wydanie;
     okno.lblAkcja->setText(QString::fromUtf8("sprawdzam wersję..."));
     int wPolowie = -1;
     QString akcja;
@@ -138,4 +138,26 @@ TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania) {
     EXPECT_EQ(Czytaj(program), "#!/bin/sh\n");
     EXPECT_FALSE(fs::exists(folderProgramu_ / "qvr.cab"));
     SrodowiskoAktualizacji() = poprzednie;
+}
+
+TEST_F(Strony, EscZamykaOknaGdyStronaMaKlawiature) {
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/blog/mj_chat_do_programu.php",
+                              "<html><head><title>Chat</title></head><body><input id='t' autofocus></body></html>");
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/",
+                              "<html><head><title>Komunikat</title></head><body><input autofocus></body></html>");
+    UstawUsluge("Chat", KSerwerTestowy::Adres(Przedrostek()));
+    UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));
+    const auto escNaStronie = [](QWidget& okno, KWidokStrony* widok) {
+        okno.activateWindow();
+        widok->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widok->CzyMaFokus(); }, 10000));
+        QTest::keyClick(okno.windowHandle(), Qt::Key_Escape);
+        return QTest::qWaitFor([&] { return !okno.isVisible(); }, 5000);
+    };
+    TFOknoChat chat;
+    ASSERT_EQ(Zaladuj(chat.WebBrowser, [&] { chat.show(); }), "Chat");
+    EXPECT_TRUE(escNaStronie(chat, chat.WebBrowser));
+    TFWiadomosci wiadomosci(nullptr);
+    ASSERT_EQ(Zaladuj(wiadomosci.WebBrowser, [&] { wiadomosci.show(); }), "Komunikat");
+    EXPECT_TRUE(escNaStronie(wiadomosci, wiadomosci.WebBrowser));
 }

@@ -43,7 +43,7 @@ start() {
   # the peers' time limits out of the way: a busy machine must not end these games
   printf '[siec]\r\nport=%s\r\nlimitGotowosci=600\r\nlimitPotwierdzenia=600\r\n' "$port" > "$d/xdg/Quorvane/dane/settings.ini"
   env XDG_DATA_HOME="$d/xdg" HOME="$d/home" XDG_RUNTIME_DIR="$d/run" QUORVANE_TYLKO_LOOPBACK=1 \
-    QUORVANE_WLASNE_IP="$ip" "$@" timeout 150 "$game" > "$work/$name.out" 2> "$work/$name.err" &
+    QUORVANE_WLASNE_IP="$ip" "$@" timeout 600 "$game" > "$work/$name.out" 2> "$work/$name.err" &
   pids+=($!)
   eval "pid_$name=$!"
 }
@@ -145,7 +145,12 @@ obserwator)
   host h 127.0.0.1 "host;1;;Hania"
   sleep 1
   client w 127.0.0.3 127.0.0.1 "klient;;Widz;;-1;obserwator"
-  for i in $(seq 1 100); do grep -q OBSERWUJE "$work/w.out" && break; sleep 0.2; done
+  # the watcher joins first; a limit only a hang reaches (the copy's own ends it sooner)
+  for i in $(seq 1 3000); do
+    grep -q OBSERWUJE "$work/w.out" && break
+    kill -0 "$pid_w" 2>/dev/null || break
+    sleep 0.2
+  done
   client k1 127.0.0.2 127.0.0.1 "klient;;Kuba"
   for n in h k1; do expect_rc $n 0; done
   # the one who never pressed START is let go when the game starts, and is told
