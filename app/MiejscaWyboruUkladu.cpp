@@ -25,4 +25,7 @@ std::vector<int> WierszeWyboru(const std::vector<std::string>& uklady) {
     return wiersze;
 }
 
-int WysokoscOknaWyboru(int R) { return std::max(kWysokoscWyboru, R * (kKamienH + kOdstepH) + 14); }
+int WysokoscOknaWyboru(int R) {
+    // The rows' block is centred 7 pixels low: its top at half the spare height plus 7.
+    return std::max(kWysokoscWyboru, R * (kKamienH + kOdstepH) + 2 * (kDolTytulu - 7));
+}

@@ -1,6 +1,8 @@
 #include "ModalOknoKomunikat.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int kGora = 90;
 constexpr int kOdstep = 16;
 constexpr int kMargines = 10;  // the least room above and below the text
+constexpr int kOdstepOdGoryStolu = 8;
 }  // namespace
 
 TFModalOknoKomunikat::TFModalOknoKomunikat(QWidget* wlasciciel) : OknoSkorki("TFModalOknoKomunikat", wlasciciel) {
@@ -66,6 +69,13 @@ void TFModalOknoKomunikat::showEvent(QShowEvent* e) {
         pAnuluj->move(lewy + pOk->width() + kOdstep, pAnuluj->y());
     }
     OknoSkorki::showEvent(e);
+    // A box over the table is about what lies on it (the discard, the winning tile): it
+    // stands in the table's top band instead of over the table's centre.
+    const QWidget* wlasciciel = parentWidget();
+    const auto* stol =
+        wlasciciel != nullptr ? wlasciciel->findChild<QWidget*>("panRozgrywkaGL", Qt::FindDirectChildrenOnly) : nullptr;
+    if (stol != nullptr && stol->isVisible())
+        move(MiejsceKomunikatuPrzyStole(QRect(stol->mapToGlobal(QPoint(0, 0)), stol->size()), size()));
 }
 
 void TFModalOknoKomunikat::keyPressEvent(QKeyEvent* e) {
@@ -113,10 +123,21 @@ void TFModalOknoKomunikat::PrzyciskiLeave() {
     p->UstawObraz(ObrazPrzycisku(p, "Up"));
 }
 
+QPoint MiejsceKomunikatuPrzyStole(const QRect& stol, QSize okno) {
+    return {stol.x() + (stol.width() - okno.width()) / 2, stol.y() + kOdstepOdGoryStolu};
+}
+
 int PokazKomunikat(int tryb, const QString& tekst, QWidget* wlasciciel) {
     if (const auto& zastepczy = ZastepczeDialogi::Komunikat()) return zastepczy(tryb, tekst, wlasciciel);
+    // The field or window that had the keys gets them back when the box closes: after a
+    // refusal the player types on where they were, without reaching for the mouse.
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
     TFModalOknoKomunikat okno(wlasciciel);
     okno.Inicjuj(tryb, tekst);
     okno.exec();
+    if (fokus != nullptr && fokus->isVisible()) {
+        fokus->activateWindow();
+        fokus->setFocus();
+    }
     return okno.wynik;
 }

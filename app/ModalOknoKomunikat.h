@@ -37,5 +37,9 @@ private:
     bool zamknietyPrzyciskiem_ = false;
 };
 
+// Where a box goes while the table is shown: centred in the table's top band, over the
+// rule set's name and the clock, clear of the discards in the middle.
+QPoint MiejsceKomunikatuPrzyStole(const QRect& stol, QSize okno);
+
 // Shows the message modally and returns 0 (OK, Yes) or 1 (Cancel, No).
 int PokazKomunikat(int tryb, const QString& tekst, QWidget* wlasciciel);

@@ -22,10 +22,17 @@ TFModalOknoProgress::TFModalOknoProgress(QWidget* wlasciciel) : OknoSkorki("TFMo
     pAnuluj->setGeometry(126, 90, 83, 15);
     connect(pAnuluj, &PictureButton::entered, this, [this] { pAnuluj->UstawObraz("pAnulujDown"); });
     connect(pAnuluj, &PictureButton::left, this, [this] { pAnuluj->UstawObraz("pAnulujUp"); });
+    connect(pAnuluj, &PictureButton::clicked, this, [this] {
+        if (!przyAnulowaniu) return;
+        hide();
+        przyAnulowaniu();
+    });
 }
 
 void TFModalOknoProgress::Inicjuj(int opcja, const QString& opis, int styl) {
     pAnuluj->setVisible(opcja == 1);
+    przyAnulowaniu = nullptr;
+    lTresc->clear();
     if (styl == 0)
         pbProgress->setRange(0, 100);
     else if (styl == 1)

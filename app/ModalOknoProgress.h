@@ -2,6 +2,7 @@
 // The progress window, shown without blocking while a long step runs. The engine's long
 // steps (saving and loading a game) move it through IOknoProgress.
 #include <QProgressBar>
+#include <functional>
 
 #include "play/OknoProgress.h"
 #include "OknoSkorki.h"
@@ -13,13 +14,16 @@ public:
     explicit TFModalOknoProgress(QWidget* wlasciciel = nullptr);
 
     // option 1 shows Cancel, any other hides it; style 0 a normal bar, 1 a running bar,
-    // any other leaves the bar as it is.
+    // any other leaves the bar as it is. The line below the bar is emptied, and Cancel does
+    // nothing until przyAnulowaniu is set.
     void Inicjuj(int opcja, const QString& opis, int styl);
+    // What Cancel does (the window closes first).
+    std::function<void()> przyAnulowaniu;
 
     QLabel* lOpis;
     QLabel* lTresc;
     QProgressBar* pbProgress;
-    PictureButton* pAnuluj;  // hover only, no action
+    PictureButton* pAnuluj;
 
     void UstawTresc(std::string_view tekst) override;
     // Repaints only: a click or key waiting meanwhile must not start another action in the

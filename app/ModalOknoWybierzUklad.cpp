@@ -1,5 +1,6 @@
 #include "ModalOknoWybierzUklad.h"
 
+#include <QKeyEvent>
 #include <QVariant>
 
 #include "Uklad.h"
@@ -16,10 +17,17 @@ OdpowiedzWyboruUkladu& BiezacaOdpowiedz() {
 TFModalOknoWybierzUklad::TFModalOknoWybierzUklad(QWidget* wlasciciel)
     : OknoSkorki("TFModalOknoWybierzUklad", QSize(kSzerokoscWyboru, kWysokoscWyboru), wlasciciel) {
     setObjectName("FModalOknoWybierzUklad");
+    // The keys reach the window itself: its tile pictures never take the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    lTytul = NowaEtykieta(QRect(0, kGoraTytulu, kSzerokoscWyboru, kWysokoscTytulu), true);
+    lTytul->setObjectName("lTytul");
+    lTytul->setAlignment(Qt::AlignCenter);
+    lTytul->setText(QString::fromUtf8("Wybierz układ"));
 }
 
 void TFModalOknoWybierzUklad::Inicjuj(const std::vector<std::string>& uklady, int stylKamieni) {
     nrUkladu = -1;
+    wybranyWiersz_ = -1;
     KAMIEN_W = kKamienW;
     KAMIEN_H = kKamienH;
     for (const auto& wiersz : licUklady) qDeleteAll(wiersz);
@@ -62,11 +70,20 @@ void TFModalOknoWybierzUklad::UlozWiersz(int wiersz) {
     }
 }
 
-void TFModalOknoWybierzUklad::UkladyEnter() {
+void TFModalOknoWybierzUklad::WskazWiersz(int wiersz) {
+    const int poprzedni = wybranyWiersz_;
+    wybranyWiersz_ = wiersz;
+    if (poprzedni >= 0 && poprzedni != wiersz) {
+        KAMIEN_W = kKamienW;
+        KAMIEN_H = kKamienH;
+        UlozWiersz(poprzedni);
+    }
     KAMIEN_W = kKamienWNad;
     KAMIEN_H = kKamienHNad;
-    UlozWiersz(sender()->property("wiersz").toInt());
+    UlozWiersz(wiersz);
 }
+
+void TFModalOknoWybierzUklad::UkladyEnter() { WskazWiersz(sender()->property("wiersz").toInt()); }
 
 void TFModalOknoWybierzUklad::UkladyLeave() {
     KAMIEN_W = kKamienW;
@@ -77,6 +94,38 @@ void TFModalOknoWybierzUklad::UkladyLeave() {
 void TFModalOknoWybierzUklad::UkladyClick() {
     nrUkladu = sender()->property("Tag").toInt();
     accept();
+}
+
+void TFModalOknoWybierzUklad::showEvent(QShowEvent* e) {
+    OknoSkorki::showEvent(e);
+    // A keyboard player sees at once which row Enter takes, and the keys come here.
+    if (!licUklady.empty() && wybranyWiersz_ < 0) WskazWiersz(0);
+    activateWindow();
+    setFocus();
+}
+
+void TFModalOknoWybierzUklad::keyPressEvent(QKeyEvent* e) {
+    const int R = static_cast<int>(licUklady.size());
+    switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            if (R > 0) WskazWiersz(wybranyWiersz_ <= 0 ? R - 1 : wybranyWiersz_ - 1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            if (R > 0) WskazWiersz(wybranyWiersz_ < 0 || wybranyWiersz_ >= R - 1 ? 0 : wybranyWiersz_ + 1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (wybranyWiersz_ >= 0 && wybranyWiersz_ < R) {
+                nrUkladu = licUklady[static_cast<std::size_t>(wybranyWiersz_)].front()->property("Tag").toInt();
+                accept();
+            }
+            break;
+        case Qt::Key_Escape: reject(); break;
+        default: OknoSkorki::keyPressEvent(e);
+    }
 }
 
 int WybierzUklad(const std::vector<std::string>& uklady, int stylKamieni, QWidget* wlasciciel) {

@@ -1,6 +1,7 @@
 #pragma once
-// The meld chooser: one row of tile pictures per candidate meld; a click on any tile of a
-// row chooses that candidate. Closed without a click, nothing is chosen.
+// The meld chooser: one row of tile pictures per candidate meld under a caption; a click on
+// any tile of a row chooses that candidate, and so does Enter on the row the arrows lead to.
+// Esc, or closing the window, chooses nothing.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ public:
     std::vector<std::vector<PictureButton*>> licUklady;
     int KAMIEN_W = kKamienW, KAMIEN_H = kKamienH;
     int nrUkladu = -1;  // the chosen candidate's index in the caller's list, -1 for none
+    QLabel* lTytul;
+    // The row the keyboard points at (shown enlarged as under the mouse), -1 for none.
+    int WybranyWiersz() const { return wybranyWiersz_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private slots:
     void UkladyClick();
@@ -31,6 +39,9 @@ private slots:
 
 private:
     void UlozWiersz(int wiersz);
+    // The row becomes the enlarged one; the one enlarged before goes back to rest.
+    void WskazWiersz(int wiersz);
+    int wybranyWiersz_ = -1;
 };
 
 // Shows the chooser modally over the owner and returns the chosen index, -1 for none.

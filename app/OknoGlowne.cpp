@@ -41,6 +41,9 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     setWindowTitle("Mahjong");
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
+    // The table and the screens over it are drawn at their own size: a smaller window
+    // would cut off the scores and the claim buttons.
+    setMinimumSize(SZEROKOSC_STOLU, WYSOKOSC_STOLU);
     Image1->setObjectName("Image1");
     // The background is kept only at the window's size (UstawTlo), not also at the
     // picture's own.
@@ -177,6 +180,9 @@ void TFOknoGlowne::pMenuClick() {
     menuTypOknaStartowego = "rozgrywkowe";
     ZapamietajObrazStolu();
     panRozgrywkaGL->hide();
+    // The keyboard starts on the way back: Esc and Enter, pressed out of habit, return to
+    // the table instead of reaching for a new game.
+    FOknoStartowe->zoom = pmPowrotDoGry;
     FOknoStartowe->show();
 }
 
@@ -350,8 +356,17 @@ void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie) {
             ekran->move((width() - ekran->width()) / 2, (height() - ekran->height()) / 2);
 }
 
+bool TFOknoGlowne::CzyGraWToku() const {
+    // The in-game menu marks a game left for the menu; a game at the table, or with its
+    // setup opened from the table or between hands, is just as much in progress, and the
+    // window's own close control reaches all of them.
+    const std::string& etap = ustawienia.menuEtap;
+    return menuTypOknaStartowego == "rozgrywkowe" || etap == "rozgrywka" ||
+           (etap == "ustawienia" && menuTypOknaUstawien == "rozgrywkowe");
+}
+
 bool TFOknoGlowne::FormCloseQuery() {
-    if (menuTypOknaStartowego == "rozgrywkowe" && !rozgrywka.czyGraZapisana) {
+    if (CzyGraWToku() && !rozgrywka.czyGraZapisana) {
         if (PokazKomunikat(2, QString::fromUtf8(tekstPytanieNiezapisanaGra), this) != 0) return false;
         // Closing the sockets runs their handlers at once; they must see the menu state.
         menuTypOknaStartowego = "startowe";

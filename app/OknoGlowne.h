@@ -75,6 +75,8 @@ public:
 
     // True when the window may close; asks the player first where a game could be lost.
     bool FormCloseQuery();
+    // A game is going on: at the table, in its setup or in the in-game menu.
+    bool CzyGraWToku() const;
     // Keeps the table as it is now shown, for the picture saved with a game.
     void ZapamietajObrazStolu();
     // Leaving the table for the menu or the setup screen pauses a single game: neither the

@@ -312,7 +312,8 @@ void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie) {
     switch (zdarzenie->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: UruchomZoom(); break;
-        case Qt::Key_Escape: Uruchom(pmWyjscie); break;
+        // In the in-game menu Esc goes back to the table, as it came from there.
+        case Qt::Key_Escape: Uruchom(stan.widoczne[pmPowrotDoGry] ? pmPowrotDoGry : pmWyjscie); break;
         case Qt::Key_Up:
             UstawZoom(-1);
             RysujZoom();

@@ -36,7 +36,6 @@ public:
     QString serwisUserUid;
     QString serwisHashStolu;
     QString serwisUserPassword;
-    QString siecHasloStolu;
 
     // Prepares the screen for the current situation; every caller runs it before showing it.
     void Inicjuj();
@@ -64,10 +63,13 @@ public:
     void pUpublicznijClick();
     void UpublicznijGre();
     // START of a network game: the host sends the game to every client, a client reports
-    // ready (after the table password's check, or through the online service).
+    // ready with its answer to the table password (through the online service first for an
+    // internet table); the host's verdict seats it or refuses the password.
     void StartHosta();
     void StartKlienta();
     void ZglosGotowoscKlienta(const QString& tryb);
+    void PotwierdzGotowoscKlienta();
+    void OdrzucGotowoscKlienta();
     void tmWyslijListeGraczyTimer();
     void tmWyslijDaneRozgrywkiTimer();
     void pPowrotClick();

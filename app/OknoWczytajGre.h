@@ -14,7 +14,8 @@ class QLabel;
 class TFModalOknoProgress;
 
 inline const QString tekstWczytywanieGry = QStringLiteral("Wczytywanie gry ");
-inline const QString tekstNieUdaloSieWczytac = QStringLiteral("Nie udało się wczytać gry. Spróbuj ponownie.");
+inline const QString tekstNieUdaloSieWczytac =
+    QStringLiteral("Nie udało się wczytać gry. Plik zapisanej gry jest uszkodzony.");
 inline const QString tekstUsunacGre = QStringLiteral("Czy na pewno usunąć grę ");
 inline const QString tekstNiezapisanaWczytaj =
     QStringLiteral("Bieżąca gra nie została zapisana. Czy mimo tego chcesz wczytać nową?");

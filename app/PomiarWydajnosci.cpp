@@ -23,14 +23,7 @@ long long TerazNs() {
         .count();
 }
 
-// The process's peak resident memory in kB, as the kernel counts it.
-long long SzczytPamieciKb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& wiersz : status.readAll().split('\n'))
-        if (wiersz.startsWith("VmHWM:")) return wiersz.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
+long long SzczytPamieciKb() { return PamiecProcesuKb("VmHWM"); }
 
 double CzasProcesoraS() {
     rusage r{};
@@ -85,6 +78,15 @@ void MierzStol() {
 }
 
 }  // namespace
+
+long long PamiecProcesuKb(const char* pole) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray klucz = QByteArray(pole) + ':';
+    for (const QByteArray& wiersz : status.readAll().split('\n'))
+        if (wiersz.startsWith(klucz)) return wiersz.mid(klucz.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 void PrzygotujPomiar() {
     const QString tryb = qEnvironmentVariable("QUORVANE_POMIAR");

@@ -7,3 +7,7 @@
 
 // Call before the start-up steps: the start menu may be drawn during them.
 void PrzygotujPomiar();
+
+// A memory figure of this process in kB as the kernel counts it: "VmHWM" the peak resident
+// memory, "VmRSS" the resident memory now; -1 when it cannot be read.
+long long PamiecProcesuKb(const char* pole);

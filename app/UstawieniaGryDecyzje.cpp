@@ -5,17 +5,17 @@
 std::string TekstPodpowiedzi(const KSytuacjaUstawien& s) {
     if (s.czyRozgrywkowe)
         return s.czyKoniecPartii ? "Wciśnij START aby rozpocząć następną partię"
-                                 : "Wciśnij POWRÓT DO GRY aby kontunuować partię";
+                                 : "Wciśnij POWRÓT DO GRY aby kontynuować partię";
     if (!s.czyHost) {
         if (!s.czyObserwator && s.czyStartEnable) return "Wciśnij przycisk START aby dołączyć do gry";
         return "Zaczekaj, aż gracz " + s.nazwaHosta + " wciśnie START";
     }
     if (s.czyTrybHosta)
-        return s.czySieciowa ? "Po ustawieniu parametrów gry wciśnij przycisk UPUBLICZNIJ, aby udostepnić stół"
+        return s.czySieciowa ? "Po ustawieniu parametrów gry wciśnij przycisk UPUBLICZNIJ, aby udostępnić stół"
                              : "Po ustawieniu parametrów gry wciśnij przycisk START, aby rozpocząć";
     if (s.ileLudzi <= 1) return "Oczekiwanie na przybycie graczy...";
-    if (s.ileLudzi < 4) return "Wcisnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy";
-    return "Wcisnij START aby rozpocząć grę sieciową";
+    if (s.ileLudzi < 4) return "Wciśnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy";
+    return "Wciśnij START aby rozpocząć grę sieciową";
 }
 
 std::string PytanieOPozostalychPartiach(int ile) {

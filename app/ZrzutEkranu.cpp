@@ -56,6 +56,13 @@ const std::map<QString, std::function<void()>>& Stany() {
              if (!GrajDoZgloszenia(*FOknoGlowne))
                  Zakoncz(3, "screenshot: no claim was offered");
          }},
+        // The table's Menu key pressed in a single game: the in-game menu on its way back.
+        {"ingame", [] {
+             WybierzNowyProfil();
+             FOknoStartowe->hide();
+             RozpocznijGrePojedyncza(*FOknoGlowne, 3);
+             FOknoGlowne->WejscieStolu().FormKeyDown(KlawiszStolu::esc);
+         }},
         {"menu",
          [] {
              WybierzNowyProfil();

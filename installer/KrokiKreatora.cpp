@@ -104,3 +104,29 @@ std::string SkrocSciezke(const std::string& sciezka, int szerokosc,
     }
     return "...";
 }
+
+namespace {
+
+// The path with links resolved as far as it exists, the rest as written.
+std::filesystem::path Rozwiazana(const std::string& sciezka) {
+    std::error_code blad;
+    const std::filesystem::path wynik = std::filesystem::weakly_canonical(sciezka, blad);
+    return (blad ? std::filesystem::path(sciezka) : wynik).lexically_normal();
+}
+
+bool Zawiera(const std::filesystem::path& folder, const std::filesystem::path& sciezka) {
+    auto f = folder.begin();
+    auto s = sciezka.begin();
+    for (; f != folder.end() && !f->empty(); ++f, ++s)
+        if (s == sciezka.end() || *f != *s) return false;
+    return true;
+}
+
+}  // namespace
+
+bool NaczyniaSieZFolderemDanych(const std::string& folderGry, const std::string& folderDanych) {
+    if (folderGry.empty() || folderDanych.empty()) return false;
+    const std::filesystem::path gra = Rozwiazana(folderGry);
+    const std::filesystem::path dane = Rozwiazana(folderDanych);
+    return Zawiera(dane, gra) || Zawiera(gra, dane);
+}

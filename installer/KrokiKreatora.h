@@ -49,3 +49,8 @@ std::optional<std::string> OczyscFolderDocelowy(std::string_view tekst, std::str
 // "..." put in front. szerokoscTekstu measures a text.
 std::string SkrocSciezke(const std::string& sciezka, int szerokosc,
                          const std::function<int(const std::string&)>& szerokoscTekstu);
+
+// Whether the game's folder is the player's data folder (profiles and saves), lies inside it
+// or holds it. Links are followed as far as the folders exist. An empty data folder meets
+// nothing.
+bool NaczyniaSieZFolderemDanych(const std::string& folderGry, const std::string& folderDanych);

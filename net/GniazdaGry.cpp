@@ -7,8 +7,16 @@
 #include "protokol/Komunikaty.h"
 
 KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
-    : QObject(wlasciciel), siecSerwer(new QTcpServer(this)), siecKlient(new QTcpSocket(this)), tmKlientWyszedl(this) {
+    : QObject(wlasciciel),
+      siecSerwer(new QTcpServer(this)),
+      siecKlient(new QTcpSocket(this)),
+      tmKlientWyszedl(this),
+      tmStraz(this) {
     tmKlientWyszedl.setInterval(1000);
+    tmStraz.setInterval(1000);
+    connect(&tmStraz, &QTimer::timeout, this, [this] {
+        if (host_ != nullptr) host_->Pilnuj();
+    });
     connect(&tmKlientWyszedl, &QTimer::timeout, this, [this] {
         if (host_ != nullptr && !host_->KrokPytaniaONumery()) tmKlientWyszedl.stop();
     });
@@ -33,7 +41,9 @@ bool KGniazdaGry::Hostuj(KHostGry& host, quint16 port, const QHostAddress& adres
     // the listener's connections are the protocol's only once it hosts a game
     connect(siecSerwer, &QTcpServer::newConnection, this, &KGniazdaGry::Przyjmij, Qt::UniqueConnection);
     if (siecSerwer->isListening()) siecSerwer->close();
-    return siecSerwer->listen(adres, port);
+    if (!siecSerwer->listen(adres, port)) return false;
+    tmStraz.start();
+    return true;
 }
 
 void KGniazdaGry::Przyjmij() {
@@ -42,21 +52,19 @@ void KGniazdaGry::Przyjmij() {
                        "\r\n");
         gniazdo->flush();
         KHostGry* host = host_;
-        if (host->CzyPoStarcie()) {
-            // a lobby's question during the game: answered and closed, never a player
+        auto* polaczenie = host->CzyPoStarcie() ? nullptr : new KPolaczenieTcp(gniazdo);
+        if (polaczenie == nullptr || !host->DodajPolaczenie(polaczenie)) {
+            // During the game, or with every place taken: a lobby's question is answered
+            // all the same (the table stays listed), and the connection closed.
             const std::string pokoj = host->TekstPokoju();
             gniazdo->write(QByteArray(pokoj.data(), static_cast<qsizetype>(pokoj.size())) + "\r\n");
             gniazdo->disconnectFromHost();
             connect(gniazdo, &QTcpSocket::disconnected, gniazdo, &QObject::deleteLater);
+            delete polaczenie;
             continue;
         }
-        auto* polaczenie = new KPolaczenieTcp(gniazdo);
-        if (!host->DodajPolaczenie(polaczenie)) {
-            // over the limit: greeted and closed
-            gniazdo->disconnectFromHost();
-            connect(gniazdo, &QTcpSocket::disconnected, gniazdo, &QObject::deleteLater);
-            continue;
-        }
+        const std::string wyzwanie = TekstWyzwania(polaczenie->wyzwanie);
+        gniazdo->write(QByteArray(wyzwanie.data(), static_cast<qsizetype>(wyzwanie.size())) + "\r\n");
         polaczenie->Uruchom(
             [host, polaczenie](std::string_view linia) { return host->CzytajLinie(*polaczenie, linia); },
             [this, host, polaczenie, gniazdo] {
@@ -75,6 +83,7 @@ void KGniazdaGry::Dolacz(KKlientGry& klient, const QHostAddress& adres, quint16 
 
 void KGniazdaGry::Zamknij() {
     tmKlientWyszedl.stop();
+    tmStraz.stop();
     for (QTcpSocket* p : siecSerwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
         if (p->state() == QAbstractSocket::ConnectedState) p->disconnectFromHost();
     if (siecSerwer->isListening()) siecSerwer->close();

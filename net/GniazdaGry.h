@@ -30,6 +30,8 @@ public:
     QTcpSocket* siecKlient;
     // The client-number timer of the host after a client left during play (1 s).
     QTimer tmKlientWyszedl;
+    // The host's watch over peers that let their time for a step pass (1 s, while hosting).
+    QTimer tmStraz;
 
     // Listens for clients of host (on every IPv4 address unless told otherwise). False when
     // the port cannot be had.

@@ -61,7 +61,7 @@ inline constexpr const char* tekstNiePung = "Nie możesz zgłosić układu PUNG.
 inline constexpr const char* tekstNieKong = "Nie możesz zgłosić układu KONG.";
 inline constexpr const char* tekstNieMahjong = "Nie możesz zgłosić MAHJONGA.";
 inline constexpr const char* tekstPytanieRiichi =
-    "Po ogłoszeniu Riichi nie będziesz mógł zmieniać zawartosci ręki aż do ogłoszenia Mahjonga. "
+    "Po ogłoszeniu Riichi nie będziesz mógł zmieniać zawartości ręki aż do ogłoszenia Mahjonga. "
     "Zgłoszenie kosztuje 1000. Czy chcesz zgłosić Riichi?";
 
 // The next hand slot of the seat, stepping by krok (-1 or +1) round the 18 slots, that holds

@@ -39,6 +39,14 @@ void DodajLicytacje(KRozgrywka& r, int gracz, std::string_view uklad) {
     }
 }
 
+// The tile in the seat's last hand slot that holds a concealed tile, -1 when none does.
+int OstatniZakryty(const KRozgrywka& r, int gracz) {
+    const KGracz& g = r.gracze[gracz];
+    for (int slot = SLOTY_REKI - 1; slot >= 0; --slot)
+        if (const int nr = g.reka[slot]; nr >= 0 && r.kamienie[nr].stan == Stan::zakr) return nr;
+    return -1;
+}
+
 }  // namespace
 
 void KZapisRuchu::DopiszLinie(std::string& tekst) const {
@@ -271,6 +279,9 @@ void TFOknoRozgrywka::Arbitraz() {
     } else {
         r.stan = StanRozgrywki::odrzucanie;
         r.odrzucony = -1;
+        // As after a draw, a tile is chosen, so the claimant may discard at once (Enter,
+        // the arrows); with no drawn tile it is the last concealed one of the sorted hand.
+        zaznaczenie_.glOdrzucany = OstatniZakryty(r, r.aktywnyGracz);
     }
     Graj();
 }
@@ -307,6 +318,8 @@ void TFOknoRozgrywka::ZakonczPartie() {
         widok_.PokazUstawieniaMiedzyPartiami();
         return;
     }
+    // The table behind the last message shows the final totals the winner is named from.
+    RysujPlansze();
     int najlepszy = r.gracze[0].punkty;
     for (const KGracz& g : r.gracze) najlepszy = std::max(najlepszy, g.punkty);
     std::string nazwy;

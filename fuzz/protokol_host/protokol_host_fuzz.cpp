@@ -1,5 +1,6 @@
 // What clients send a host in play: three connections (a person at seat 0, a person at
-// seat 1 whose turn it is not, a watcher) on a table at the person's discard. The first
+// seat 1 whose turn it is not, one holding seat 3 that a bot plays) on a table at the
+// person's discard. The first
 // byte picks, line by line, the connection each line comes from; whatever comes, the
 // host's reader must neither crash nor leak, and the table must stay sound.
 #include <cstddef>
@@ -27,10 +28,15 @@ struct KHostFuzz : KStolFuzz, IZdarzeniaHosta {
         rekord.gracze[1].typ = RodzajGracza::czlowiek;
         polaczenia[0].miejsce = 0;
         polaczenia[1].miejsce = 1;
-        for (int i = 0; i < 3; ++i) polaczenia[i].nrKlienta = i + 1;
-        // play has started: every connection is in the game
+        polaczenia[2].miejsce = 3;
+        // play has started: the game was sent and every connection is in the game
         host.RozpocznijTransfer();
-        for (int i = 0; i < 3; ++i) host.CzytajLinie(polaczenia[i], "IN_GAME;" + std::to_string(i + 1) + ";*");
+        for (int krok = 0; krok < 100 && !host.CzyTransferSkonczony(); ++krok) {
+            if (host.KrokTransferu() || host.CzyTransferSkonczony()) continue;
+            IPolaczenie& p = *host.Polaczenia()[static_cast<std::size_t>(host.AktualnyKlient())];
+            host.CzytajLinie(p, TekstGotDataGame(p.sekcjaWToku));
+        }
+        for (auto& p : polaczenia) host.CzytajLinie(p, TekstInGame(p.nrKlienta) + "*");
     }
     bool CzyStolOtwarty() override { return otwarty; }
     bool otwarty = false;

@@ -17,8 +17,7 @@ set(WTYCZKI_GRY ${WTYCZKI_INSTALATORA}
   imageformats/libqgif.so
   imageformats/libqico.so
   tls/libqopensslbackend.so
-  tls/libqcertonlybackend.so
-  sqldrivers/libqsqlmysql.so)
+  tls/libqcertonlybackend.so)
 
 set(BIBLIOTEKI_KAZDEGO_PULPITU
   "^(ld-linux.*|libc|libm|libdl|libpthread|librt|libresolv|libutil|libmvec)\\.so"

@@ -1,5 +1,5 @@
 # Run by the dystrybucja target: makes the distribution folder CEL afresh from the
-# installer INSTALATOR, the game GRA, the browser module PRZEGLADARKA (may be empty), the
+# installer INSTALATOR, the game GRA, the uninstaller ODINSTALATOR, the browser module PRZEGLADARKA (may be empty), the
 # texts in TEKSTY, the pictures OBRAZY and the help pages POMOC (lists separated by ";");
 # PAKUJ packs the archive; AKTUALIZACJE lists the files the game's self-update needs beside
 # it (the release key and the services' addresses). QT_WTYCZKI, QT_PROGRAMY_POMOCNICZE, QT_DANE and QT_TLUMACZENIA
@@ -12,6 +12,7 @@ file(COPY "${INSTALATOR}" DESTINATION "${CEL}")
 file(COPY "${TEKSTY}/lang_qv.ini" "${TEKSTY}/index_lic.html" DESTINATION "${CEL}")
 file(COPY ${OBRAZY} DESTINATION "${CEL}/Resource")
 file(COPY_FILE "${GRA}" "${CEL}/control.bk_")
+file(COPY "${ODINSTALATOR}" DESTINATION "${CEL}")
 get_filename_component(nazwa_instalatora "${INSTALATOR}" NAME)
 DolaczBiblioteki("${CEL}" PROGRAMY "${CEL}/${nazwa_instalatora}" WTYCZKI ${WTYCZKI_INSTALATORA})
 
@@ -25,7 +26,8 @@ file(COPY ${AKTUALIZACJE} DESTINATION "${pakowanie}")
 if(PRZEGLADARKA)
   file(COPY "${PRZEGLADARKA}" DESTINATION "${pakowanie}")
 endif()
-DolaczBiblioteki("${pakowanie}" PROGRAMY "${GRA}" WTYCZKI ${WTYCZKI_GRY})
+# The uninstaller lies beside the game and uses its libraries.
+DolaczBiblioteki("${pakowanie}" PROGRAMY "${GRA}" "${ODINSTALATOR}" WTYCZKI ${WTYCZKI_GRY})
 execute_process(
   COMMAND "${PAKUJ}" "${CEL}/qv.cab" .
   WORKING_DIRECTORY "${pakowanie}"

@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +66,19 @@ public:
     }
 
 protected:
+    // Enter is the wizard's Next, never a press of the box (Space ticks it).
+    void keyPressEvent(QKeyEvent* zdarzenie) override {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+            zdarzenie->ignore();
+        else
+            QCheckBox::keyPressEvent(zdarzenie);
+    }
+    void keyReleaseEvent(QKeyEvent* zdarzenie) override {
+        if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter)
+            zdarzenie->ignore();
+        else
+            QCheckBox::keyReleaseEvent(zdarzenie);
+    }
     void paintEvent(QPaintEvent* zdarzenie) override {
         QCheckBox::paintEvent(zdarzenie);
         QStyleOptionButton opcja;
@@ -129,7 +143,27 @@ ObrazPrzycisk::ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixma
     if (reka) setCursor(Qt::PointingHandCursor);
 }
 
+void ObrazPrzycisk::PrzezKlawiature() { setFocusPolicy(Qt::StrongFocus); }
+
 void ObrazPrzycisk::mousePressEvent(QMouseEvent* zdarzenie) { zdarzenie->accept(); }
+
+void ObrazPrzycisk::keyPressEvent(QKeyEvent* zdarzenie) {
+    const int klawisz = zdarzenie->key();
+    // Only the focused button itself; a key passing through a picture panel goes on up.
+    if (hasFocus() && (klawisz == Qt::Key_Space || klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)) {
+        emit klikniety();
+        return;
+    }
+    QLabel::keyPressEvent(zdarzenie);
+}
+
+void ObrazPrzycisk::paintEvent(QPaintEvent* zdarzenie) {
+    QLabel::paintEvent(zdarzenie);
+    if (!hasFocus()) return;
+    QPainter malarz(this);
+    malarz.setPen(QPen(QColor(0x30, 0x30, 0x30), 1, Qt::DotLine));
+    malarz.drawRect(rect().adjusted(2, 2, -3, -3));
+}
 
 void ObrazPrzycisk::mouseReleaseEvent(QMouseEvent* zdarzenie) {
     if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->position().toPoint())) emit klikniety();
@@ -144,6 +178,7 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
     u.powloka = powloka;
     u.katalogProgramow = KatalogProgramow();
     u.foldery = FolderyZSystemu();
+    u.folderDanychGracza = FolderDanychUzytkownika() + "/Quorvane";
     u.wolneMiejsce = [](const std::filesystem::path& p) { return PodajWolneMiejsce(p); };
     u.administrator = ::geteuid() == 0;
     return u;
@@ -162,6 +197,8 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
         const auto [lewa, gora] = PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu);
         move(obszar.x() + lewa, obszar.y() + gora);
     }
+    if (const auto blad = BladFolderuDystrybucji(u_.folderInstalatora.toStdString(), NazwaArchiwum.toStdString()))
+        throw BladDystrybucji(*blad);
     skora_ = Premultiplikuj(WczytajSkore(u_.folderInstalatora));
     UtworzKontrolki();
     UtworzEkrany();
@@ -182,6 +219,10 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
     for (QWidget* dziecko : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (dziecko->isVisibleTo(this)) widoczne.push_back(dziecko->geometry());
     setMask(RegionSkory(skora_, widoczne));
+
+    // Tab walks the screen's controls, then Back, Next and Cancel.
+    QWidget::setTabOrder(btnPoprzedni, btnNastepny);
+    QWidget::setTabOrder(btnNastepny, btnAnuluj);
 
     PokazOpisInne(0);
     QFile licencja(u_.folderInstalatora + "/index_lic.html");
@@ -245,6 +286,7 @@ void TfrmInstalator::UtworzKontrolki() {
     connect(btnAnuluj, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnAnuluj1Click);
     connect(btnPoprzedni, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnPoprzedni1Click);
     connect(btnNastepny, &ObrazPrzycisk::klikniety, this, &TfrmInstalator::btnNastepny1Click);
+    for (ObrazPrzycisk* przycisk : {btnPoprzedni, btnNastepny, btnAnuluj}) przycisk->PrzezKlawiature();
 
     auto* inne = new ObrazPrzycisk(this, "btnInneProgramzy", Obraz("prz_seria.jpg"), {66, 448, 166, 170});
     tag(inne, 0);
@@ -463,10 +505,10 @@ void TfrmInstalator::WczytajTeksty() {
     UstawEtykieteFolderu();
     const std::uint64_t potrzebne =
         PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
-    PotrzebneMiejsceNaDysku = potrzebne / BajtowWMegabajcie;
+    PotrzebneMiejsceNaDysku = potrzebne;
     UstawTekst(lblEkran3_1, QString::fromStdString(OpisMiejsca(podpisPotrzebne.toStdString(), potrzebne)));
     const std::uint64_t wolne = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
-    WolneMiejsceNaDysku = wolne / BajtowWMegabajcie;
+    WolneMiejsceNaDysku = wolne;
     UstawTekst(lblEkran3_2, QString::fromStdString(OpisMiejsca(podpisWolne.toStdString(), wolne)));
     update();
 }
@@ -500,6 +542,8 @@ void TfrmInstalator::PokazEkran(int n) {
         memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
         memoEkran5_1->moveCursor(QTextCursor::Start);
     }
+    // Enter is Next: the focus starts there.
+    if (btnNastepny->isEnabled()) btnNastepny->setFocus();
     if (n == 6) RozpocznijInstalacje();
 }
 
@@ -558,7 +602,7 @@ void TfrmInstalator::InstalacjaZakonczona() {
 void TfrmInstalator::ZapytajOPrzerwanie() {
     if (pytanieOPrzerwanie_) return;
     pytanieOPrzerwanie_ = true;
-    const bool przerwac = !ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2);
+    const bool przerwac = ChcePrzerwac();
     pytanieOPrzerwanie_ = false;
     if (przerwac) przerwij_ = true;
     if (zakonczonaWTrakciePytania_) {
@@ -574,16 +618,20 @@ bool TfrmInstalator::SprawdzZgodeNaUmowe() {
 }
 
 bool TfrmInstalator::SprawdzEkran3() {
+    if (NaczyniaSieZFolderemDanych(FolderGry().toStdString(), u_.folderDanychGracza)) {
+        PokazInformacje(
+            QStringLiteral("W tym folderze są profile graczy i zapisane gry. Wybierz inny folder docelowy."), 2);
+        return false;
+    }
     PotrzebneMiejsceNaDysku =
-        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString()) /
-        BajtowWMegabajcie;
-    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString()) / BajtowWMegabajcie;
+        PodajPotrzebneMiejsce(u_.folderInstalatora.toStdString(), NazwaBat.toStdString(), NazwaArchiwum.toStdString());
+    WolneMiejsceNaDysku = u_.wolneMiejsce(SciezkaDocelowa.toStdString());
     if (WolneMiejsceNaDysku < PotrzebneMiejsceNaDysku) {
         PokazInformacje(Komunikat5, 2);
         return false;
     }
     if (!KatalogPusty(FolderGry().toStdString()))
-        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2);
+        return !ZadajPytanie(Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2, 2, BezpiecznaOdpowiedz::Pierwsza);
     return true;
 }
 
@@ -618,17 +666,36 @@ void TfrmInstalator::btnPoprzedni1Click() {
 void TfrmInstalator::btnAnuluj1Click() {
     if (!btnAnuluj->isEnabled() || !btnAnuluj->isVisible()) return;
     if (Instaluje()) return ZapytajOPrzerwanie();
-    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) close();
+    if (ChcePrzerwac()) close();
 }
 
 void TfrmInstalator::imgCloseClick() {
     if (Instaluje()) return ZapytajOPrzerwanie();
     // Once the game is installed there is nothing left to break off.
     if (KtoryEkran == 7) return Zakoncz();
-    if (!ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2)) Zakoncz();
+    if (ChcePrzerwac()) Zakoncz();
+}
+
+bool TfrmInstalator::ChcePrzerwac() {
+    return !ZadajPytanie(Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2, 2, BezpiecznaOdpowiedz::Pierwsza);
 }
 
 void TfrmInstalator::imgMinimazeClick() { showMinimized(); }
+
+void TfrmInstalator::keyPressEvent(QKeyEvent* zdarzenie) {
+    switch (zdarzenie->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // A focused push button takes Enter; elsewhere it is Next, the default button.
+            if (auto* przycisk = qobject_cast<QPushButton*>(focusWidget()))
+                przycisk->click();
+            else
+                btnNastepny1Click();
+            return;
+        case Qt::Key_Escape: btnAnuluj1Click(); return;
+        default: QWidget::keyPressEvent(zdarzenie);
+    }
+}
 
 void TfrmInstalator::closeEvent(QCloseEvent* zdarzenie) {
     if (Instaluje()) {
@@ -680,6 +747,8 @@ void TfrmInstalator::btnFolderDocelowyClick() {
                        NazwaKatalogu))
         SciezkaDocelowa = folder;
     UstawEtykieteFolderu();
+    // The free space is that of the new folder's disk.
+    WczytajTeksty();
 }
 
 void TfrmInstalator::paintEvent(QPaintEvent*) {

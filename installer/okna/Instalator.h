@@ -33,12 +33,16 @@ class ObrazPrzycisk : public QLabel {
     Q_OBJECT
 public:
     ObrazPrzycisk(QWidget* rodzic, const QString& nazwa, const QPixmap& obraz, QRect miejsce, bool reka = true);
+    // Takes the keyboard focus by Tab; Space or Enter then presses it.
+    void PrzezKlawiature();
 signals:
     void klikniety();
 
 protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void paintEvent(QPaintEvent* zdarzenie) override;
 };
 
 // A brand panel: it reports the pointer entering and leaving it.
@@ -63,6 +67,8 @@ struct UstawieniaKreatora {
     std::function<std::uint64_t(const std::filesystem::path&)> wolneMiejsce;
     // The install routine, run off the window's thread (tests wrap the real one).
     std::function<WynikInstalacji(const UstawieniaInstalacji&, IOdbiorcaPostepu&)> instaluj = WykonajInstalacje;
+    // The game's folder of the player's profiles and saves, which no installation may use.
+    std::string folderDanychGracza;
     // Run by root: nothing is started or opened in a user's desktop.
     bool administrator = false;
 };
@@ -74,7 +80,8 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
 class TfrmInstalator : public QWidget {
     Q_OBJECT
 public:
-    // Throws BrakObrazu when a picture is missing; nothing of the window is shown then.
+    // Throws BladDystrybucji when a file of the distribution is missing or damaged (BrakObrazu
+    // for a picture); nothing of the window is shown then.
     explicit TfrmInstalator(UstawieniaKreatora ustawienia);
     ~TfrmInstalator() override;
 
@@ -101,6 +108,7 @@ public:
     bool SkrotNaPulpicie = true;
     bool SkrotWMenuStart = true;
     int KtoryEkran = 1;
+    // In bytes: whole megabytes would let a disk pass that is up to 1 MB short.
     std::uint64_t WolneMiejsceNaDysku = 0;
     std::uint64_t PotrzebneMiejsceNaDysku = 0;
     QString SciezkaDocelowa;
@@ -116,6 +124,7 @@ protected:
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseMoveEvent(QMouseEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     QPixmap Obraz(const QString& nazwa) const;
@@ -131,6 +140,8 @@ private:
     // Cancel, the close picture and the window's close while installing: asks, and on yes
     // stops the installation, which takes back what it wrote; then the program ends.
     void ZapytajOPrzerwanie();
+    // The question whether to break off; true for yes ("Nie" is the safe answer).
+    bool ChcePrzerwac();
 
     UstawieniaKreatora u_;
     QImage skora_;

@@ -113,6 +113,11 @@ TfrmKomunikat::TfrmKomunikat(int rodzaj, const QString& tytul, const QString& te
                            QRect(u.lewa[i], 3, u.szerokoscPrzycisku[i], WysokoscPrzyciskuKomunikatu));
         przycisk->setVisible(u.widoczny[i]);
         connect(przycisk, &QPushButton::clicked, this, [this, i] { done(i + 1); });
+        // Enter presses the first button; Tab walks the buttons from it.
+        if (i == 0) {
+            przycisk->setDefault(true);
+            przycisk->setFocus();
+        }
     }
     adjustSize();
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
@@ -144,8 +149,9 @@ void PokazInformacje(const QString& tekst, int rodzaj, QColor tlo, QColor belka)
     PokazOknoKomunikatu(rodzaj, QStringLiteral("Instalator"), tekst, QStringLiteral("OK"), {}, {}, {}, 1, tlo, belka);
 }
 
-bool ZadajPytanie(const QString& tekst, const QString& przycisk1, const QString& przycisk2, int rodzaj, QColor tlo,
-                  QColor belka) {
-    return PokazOknoKomunikatu(rodzaj, QStringLiteral("Instalator"), tekst, przycisk1, przycisk2, {}, {}, 2, tlo,
+bool ZadajPytanie(const QString& tekst, const QString& przycisk1, const QString& przycisk2, int rodzaj,
+                  BezpiecznaOdpowiedz bezpieczna, QColor tlo, QColor belka) {
+    const int anuluj = bezpieczna == BezpiecznaOdpowiedz::Pierwsza ? 1 : 2;
+    return PokazOknoKomunikatu(rodzaj, QStringLiteral("Instalator"), tekst, przycisk1, przycisk2, {}, {}, anuluj, tlo,
                                belka) == 1;
 }

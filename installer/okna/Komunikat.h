@@ -46,9 +46,12 @@ int PokazOknoKomunikatu(int rodzaj, const QString& tytul, const QString& tekst, 
 // A notice with one "OK" that is also the cancel button.
 void PokazInformacje(const QString& tekst, int rodzaj, QColor tlo = KolorTlaKomunikatow,
                      QColor belka = KolorBelkiKomunikatow);
-// A question with two buttons, the second being the cancel button; true for the first.
+// Which answer of a question does no harm: Escape and the close box give it.
+enum class BezpiecznaOdpowiedz { Pierwsza, Druga };
+// A question with two buttons; true for the first. Enter presses the first.
 bool ZadajPytanie(const QString& tekst, const QString& przycisk1, const QString& przycisk2, int rodzaj,
-                  QColor tlo = KolorTlaKomunikatow, QColor belka = KolorBelkiKomunikatow);
+                  BezpiecznaOdpowiedz bezpieczna = BezpiecznaOdpowiedz::Druga, QColor tlo = KolorTlaKomunikatow,
+                  QColor belka = KolorBelkiKomunikatow);
 
 // A button or check box text shows "&" as it stands.
 QString BezSkrotow(QString tekst);

@@ -6,14 +6,15 @@
 #include <QRegion>
 #include <QString>
 
-#include <stdexcept>
+#include "SprawdzenieDystrybucji.h"
+
 #include <vector>
 
 // A picture the wizard cannot do without is missing or unreadable; the text is Polish and
 // names the file.
-class BrakObrazu : public std::runtime_error {
+class BrakObrazu : public BladDystrybucji {
 public:
-    using std::runtime_error::runtime_error;
+    using BladDystrybucji::BladDystrybucji;
 };
 
 inline constexpr int SzerokoscSkory = 900;

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
         TfrmInstalator okno(UstawieniaZSystemu(folder, &powloka));
         okno.show();
         return aplikacja.exec();
-    } catch (const BrakObrazu& blad) {
+    } catch (const BladDystrybucji& blad) {
         PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(blad.what()), QStringLiteral("OK"),
                             {}, {}, {}, 1, KolorTlaKomunikatow, KolorBelkiKomunikatow);
         return 1;

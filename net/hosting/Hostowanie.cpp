@@ -8,7 +8,6 @@
 #include "Globalne.h"
 #include "hosting/ZdarzeniaSieci.h"
 #include "lobby/Lobby.h"
-#include "MD5.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "Nazwy.h"
@@ -54,9 +53,9 @@ void TFOknoUstawieniaGry::UpublicznijGre() {
     ZapiszUstawienie(usRodzajRozgrywki, "0");
     pTowarzyskaClick(nullptr);
     lHost->setText(nazwaHosta);
-    // the password is announced and checked as its digest, and never stored in clear
+    // the password never leaves this computer: each player proves it against a challenge
     ustawieniaProfilu.setHasloStolu = edHasloStolu->text();
-    z.skrotHasla = SkrotMD5(edHasloStolu->text().toStdString());
+    z.hasloStolu = edHasloStolu->text().toStdString();
     z.czyStolOtwarty = true;
     tmWyslijListeGraczy.start();
     czyTrybHosta = false;
@@ -118,7 +117,9 @@ void TFOknoUstawieniaGry::StartHosta() {
     if (!ok) return;
     okno.grafika.Inicjuj();
     if (okno.siecOknoProgress != nullptr) {
-        okno.siecOknoProgress->Inicjuj(0, QStringLiteral("Wysyłanie danych rozgrywki"), 0);
+        okno.siecOknoProgress->Inicjuj(1, QStringLiteral("Wysyłanie danych rozgrywki"), 0);
+        // the host may give up a start that a client holds up
+        okno.siecOknoProgress->przyAnulowaniu = [] { PorzucGreSieciowa(); };
         okno.siecOknoProgress->UstawPozycje(0);
         okno.siecOknoProgress->show();
     }
@@ -137,18 +138,14 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
             okno.siecOknoProgress->UstawPozycje(100);
             okno.siecOknoProgress->hide();
         }
+        // every player left meanwhile: the client-number question says so and gives up
+        if (!host.CzySaGracze()) return;
         hide();
         okno.grafika.Inicjuj();
         okno.ustawienia.menuEtap = "rozgrywka";
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.panRozgrywkaGL->show();
         if (FBazy != nullptr) FBazy->ZglosStart(serwisHashStolu, okno.rozgrywka.gracze);
-        if (host.Polaczenia().empty()) {
-            // nobody is left to play with: no table waits for players that will not come
-            PokazKomunikat(0, QStringLiteral("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki."),
-                           FOknoGlowne);
-            PorzucGreSieciowa();
-        }
         return;
     }
     const IPolaczenie& p = *host.Polaczenia()[std::size_t(host.AktualnyKlient())];
@@ -160,11 +157,8 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
 
 void TFOknoUstawieniaGry::StartKlienta() {
     if (czyKlientGotowyDoGry) return;
+    // the host alone can tell whether the password is right: its refusal is the answer
     if (serwisHashStolu.isEmpty()) {
-        if (QString::fromStdString(SkrotMD5(edHasloStolu->text().toStdString())) != siecHasloStolu) {
-            PokazKomunikat(0, tekstZleHasloStolu, FOknoGlowne);
-            return;
-        }
         ZglosGotowoscKlienta("siec");
         return;
     }
@@ -185,21 +179,36 @@ void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb) {
         FOknoChat->Inicjuj(serwisHashStolu, nazwa, KluczChatu(KKontoSerwisu{nazwa, serwisUserUid, serwisUserPassword}));
     KKlientGry& klient = FOknoGraSieciowa->siec.klient;
     bool wyslano = false;
-    const std::string skrot = SkrotMD5(edHasloStolu->text().toStdString());
-    FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString(), skrot); });
+    const std::string haslo = edHasloStolu->text().toStdString();
+    FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString(), haslo); });
     if (!wyslano) return;
     FOknoGraSieciowa->czyObserwator = false;
     czyKlientGotowyDoGry = true;
     UstawStart(false);
     UstawPodpowiedz();
     edHasloStolu->setReadOnly(true);
+}
+
+void TFOknoUstawieniaGry::PotwierdzGotowoscKlienta() {
+    if (!czyKlientGotowyDoGry) return;
     PokazKomunikat(0,
-                   internet ? QStringLiteral("Dołączono do rozgrywki internetowej.")
-                            : QStringLiteral("Dołączono do rozgrywki sieciowej."),
+                   czyUpublicznionaInternet != 0 ? QStringLiteral("Dołączono do rozgrywki internetowej.")
+                                                 : QStringLiteral("Dołączono do rozgrywki sieciowej."),
                    FOknoGlowne);
     // Closed and shown again, so that the page loads with the table's values.
-    if (internet && FOknoChat != nullptr) {
+    if (czyUpublicznionaInternet != 0 && FOknoChat != nullptr) {
         FOknoChat->hide();
         FOknoChat->show();
     }
+}
+
+void TFOknoUstawieniaGry::OdrzucGotowoscKlienta() {
+    if (!czyKlientGotowyDoGry) return;
+    // the player stays at the table and may type the password again
+    czyKlientGotowyDoGry = false;
+    FOknoGraSieciowa->czyObserwator = true;
+    edHasloStolu->setReadOnly(false);
+    UstawStart(true);
+    UstawPodpowiedz();
+    PokazKomunikat(0, tekstZleHasloStolu, FOknoGlowne);
 }

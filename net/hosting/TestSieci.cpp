@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "PlikProfili.h"
+#include "serwis/DolaczanieInternet.h"
 #include "Sciezki.h"
 #include "UstawieniaProfilu.h"
 
@@ -37,10 +39,14 @@ void Wypisz(const QString& linia) {
     std::_Exit(kod);
 }
 
-// A hand takes well under this on loopback; a stuck game ends the copy with an error.
-constexpr int LIMIT_TYKOW = 20 * 60 * 2;  // 2 minutes of 50 ms ticks
-// How long a host whose hand is over waits for its clients to go.
-constexpr int CZEKANIE_NA_KLIENTOW = 20 * 15;  // 15 seconds
+// A stuck game ends the copy with an error: nothing has moved for this many ticks (2 minutes
+// of 50 ms ticks on an idle machine, longer on a busy one, where ticks come late). Counting
+// ticks without progress, not ticks since the start, lets a slow but moving hand finish
+// however busy the machine is.
+constexpr int LIMIT_TYKOW_BEZ_POSTEPU = 20 * 60 * 2;
+// How long a host whose hand is over waits for its clients to go: they only play out the
+// last moves, which takes seconds even on a busy machine.
+constexpr int CZEKANIE_NA_KLIENTOW = 20 * 60;  // a minute of ticks
 
 struct KTestSieci {
     QStringList pola;
@@ -51,12 +57,18 @@ struct KTestSieci {
     QString stol;
     int etap = 0;
     int tyki = 0;
-    int tykiKonca = 0;  // the tick the host's hand ended on
-    int przerwa = 0;    // ticks to wait before the local person's next move
-    int wyjdzPo = -1;   // the copy ends abruptly after this many moves of its person (a crash)
+    int tykiBezPostepu = 0;
+    std::string stanPostepu;  // what the copy has reached, as of the last tick
+    int tykiKonca = 0;        // the tick the host's hand ended on
+    int przerwa = 0;          // ticks to wait before the local person's next move
+    int wyjdzPo = -1;         // the copy ends abruptly after this many moves of its person (a crash)
     int ruchy = 0;
     bool obserwator = false;  // joins and never presses START
-    bool wroc = false;        // the host goes back to the lobby once the players are seated
+    bool wroc = false;        // goes back to the lobby once the players are seated
+    bool poOdejsciu = false;  // the host starts once a seated player left
+    bool bezObcych = false;   // the host starts only when every connection is a player
+    int najwiecejLudzi = 0;
+    bool posadzony = false;  // the host seated this client
     std::unique_ptr<ZastepczeDialogi> dialogi;
 
     void WybierzProfil() {
@@ -71,6 +83,13 @@ struct KTestSieci {
     int MiejsceLokalne() const {
         const KUstawienia& u = FOknoGlowne->ustawienia;
         return host ? 2 : NrKlientaNaNrGracza(u.siecNumerKlienta - 1);
+    }
+
+    int LudzieNaMiejscach() const {
+        int ludzie = 0;
+        for (int i = 0; i < 3; ++i)
+            ludzie += FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::czlowiek;
+        return ludzie;
     }
 
     void GrajZaCzlowieka() {
@@ -111,8 +130,29 @@ struct KTestSieci {
         }
     }
 
+    // Everything whose change shows the game moving on: the driver's stage, the screen, the
+    // seats and the tables seen, the turn and the wall.
+    std::string StanPostepu() const {
+        const TFOknoGlowne& okno = *FOknoGlowne;
+        const KRozgrywka& r = okno.rozgrywka;
+        std::string stan = okno.ustawienia.menuEtap;
+        stan.append(1, ' ').append(Tekst(r.stan));
+        for (const KGracz& g : r.gracze) stan.append(1, ' ').append(g.nazwa);
+        int stolyWLobby = -1;
+        if (FOknoGraSieciowa != nullptr && FOknoGraSieciowa->lobby != nullptr)
+            stolyWLobby = static_cast<int>(FOknoGraSieciowa->lobby->stoly.size());
+        for (const int liczba : {etap, ruchy, r.aktywnyGracz, r.wyrwaLewa, r.wyrwaPrawa, r.odrzucony,
+                                 static_cast<int>(r.licytacja.size()), r.test_siec_nr_polecenia, stolyWLobby})
+            stan.append(1, ' ').append(std::to_string(liczba));
+        return stan;
+    }
+
     void Krok() {
-        if (++tyki > LIMIT_TYKOW)
+        ++tyki;
+        std::string stan = StanPostepu();
+        tykiBezPostepu = stan == stanPostepu ? tykiBezPostepu + 1 : 0;
+        stanPostepu = std::move(stan);
+        if (tykiBezPostepu > LIMIT_TYKOW_BEZ_POSTEPU)
             Zakoncz(5, "CZAS MINAL w etapie " + QString::number(etap) + " " +
                            QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " +
                                                   std::string(Tekst(FOknoGlowne->rozgrywka.stan))));
@@ -135,11 +175,20 @@ struct KTestSieci {
                 return;
             case 1:
                 if (host) {
-                    int ludzie = 0;
-                    for (int i = 0; i < 3; ++i)
-                        ludzie +=
-                            okno.rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::czlowiek;
-                    if (ludzie < ileKlientow || !FOknoUstawieniaGry->czyStartEnable) return;
+                    const int ludzie = LudzieNaMiejscach();
+                    najwiecejLudzi = std::max(najwiecejLudzi, ludzie);
+                    if (poOdejsciu) {
+                        // everyone came, then one went: START with those who stayed
+                        if (najwiecejLudzi < ileKlientow || ludzie != ileKlientow - 1) return;
+                    } else if (ludzie < ileKlientow) {
+                        return;
+                    }
+                    if (!FOknoUstawieniaGry->czyStartEnable) return;
+                    if (bezObcych) {
+                        const auto& p = FOknoGraSieciowa->siec.host.Polaczenia();
+                        if (std::any_of(p.begin(), p.end(), [](const IPolaczenie* c) { return c->miejsce < 0; }))
+                            return;
+                    }
                     Wypisz("GRACZE " + QString::number(ludzie));
                     if (wroc) {
                         // the host leaves the table before START (the question is answered yes)
@@ -176,10 +225,15 @@ struct KTestSieci {
                 }
                 FOknoUstawieniaGry->edHasloStolu->setText(haslo);
                 FOknoUstawieniaGry->bStartClick();
-                if (!FOknoUstawieniaGry->czyKlientGotowyDoGry) Zakoncz(3, "HASLO ODRZUCONE");
+                // the host's refusal of the password ends the copy (see the boxes below)
                 Wypisz("GOTOWY");
-                etap = 2;
+                etap = wroc ? 20 : 2;
                 return;
+            case 20:
+                // seated, and another player sat down too: back to the lobby
+                if (!posadzony || LudzieNaMiejscach() < 2) return;
+                FOknoUstawieniaGry->pPowrotClick();
+                Zakoncz(0, "WROCIL DO LOBBY");
             case 2:
                 if (u.menuEtap == "rozgrywka") {
                     // the hand is over once won or drawn (the results show then)
@@ -199,6 +253,7 @@ struct KTestSieci {
                         tykiKonca = tyki;
                         return;
                     }
+                    if (wyjdzPo == -2) Zakoncz(6, "PRZERWANO PO WEJSCIU DO GRY");
                     GrajZaCzlowieka();
                     return;
                 }
@@ -235,15 +290,20 @@ bool ZaplanujTestSieci() {
         t->profil = t->pola.value(3, "Host");
         t->wyjdzPo = t->pola.value(4, "-1").toInt();
         t->wroc = t->pola.value(5) == "wroc";
+        t->poOdejsciu = t->pola.value(5) == "po_odejsciu";
+        t->bezObcych = t->pola.value(5) == "bez_obcych";
     } else {
         t->haslo = t->pola.value(1);
         t->profil = t->pola.value(2, "Klient");
         t->stol = t->pola.value(3);
         t->wyjdzPo = t->pola.value(4, "-1").toInt();
         t->obserwator = t->pola.value(5) == "obserwator";
+        t->wroc = t->pola.value(5) == "wroc";
     }
-    t->dialogi = std::make_unique<ZastepczeDialogi>([](int, const QString& tekst, QWidget*) {
+    t->dialogi = std::make_unique<ZastepczeDialogi>([t](int, const QString& tekst, QWidget*) {
         Wypisz("KOMUNIKAT " + tekst);
+        if (!t->host && tekst == tekstZleHasloStolu) Zakoncz(3, "HASLO ODRZUCONE");
+        if (tekst == QStringLiteral("Dołączono do rozgrywki sieciowej.")) t->posadzony = true;
         return 0;
     });
     auto* zegar = new QTimer(QCoreApplication::instance());

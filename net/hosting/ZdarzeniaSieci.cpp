@@ -12,12 +12,14 @@
 #include "OknoUstawieniaGry.h"
 #include "play/OknoRozgrywka.h"
 #include "PlikProfili.h"
+#include "protokol/HasloStolu.h"
 #include "Sciezki.h"
 #include "UstawieniaGryOpcje.h"
 #include "UstawieniaProfilu.h"
 
 KPokoj KZdarzeniaSieci::Pokoj() {
     KPokoj p;
+    p.czyHaslo = !hasloStolu.empty();
     if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr) return p;
     const KUstawienia& u = FOknoGlowne->ustawienia;
     p.nazwa = FOknoUstawieniaGry->nazwaHosta.toStdString();
@@ -25,8 +27,11 @@ KPokoj KZdarzeniaSieci::Pokoj() {
     p.ilePartii = u.setIlePartii;
     p.czasRuchu = u.setCzasRuchu;
     p.rodzaj = 0;
-    p.skrotHasla = skrotHasla;
     return p;
+}
+
+bool KZdarzeniaSieci::CzyOdpowiedzHasla(const std::string& wyzwanie, const std::string& odpowiedz) {
+    return CzyOdpowiedzPoprawna(wyzwanie, hasloStolu, odpowiedz);
 }
 
 void KZdarzeniaSieci::ListaChange() {
@@ -73,9 +78,16 @@ void KZdarzeniaSieci::OdlaczGreSieciowa() {
     czyZamykanieCelowe = false;
 }
 
-void KZdarzeniaSieci::PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& skrot,
-                                    const std::string& hash) {
-    if (lobby != nullptr) lobby->PrzyjmijPokoj(wiersz, skrot, hash);
+void KZdarzeniaSieci::PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& hash) {
+    if (lobby != nullptr) lobby->PrzyjmijPokoj(wiersz, hash);
+}
+
+void KZdarzeniaSieci::Posadzony() {
+    if (FOknoUstawieniaGry != nullptr) FOknoUstawieniaGry->PotwierdzGotowoscKlienta();
+}
+
+void KZdarzeniaSieci::HasloOdrzucone() {
+    if (FOknoUstawieniaGry != nullptr) FOknoUstawieniaGry->OdrzucGotowoscKlienta();
 }
 
 void KZdarzeniaSieci::PokazStol() {

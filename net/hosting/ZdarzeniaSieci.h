@@ -17,19 +17,20 @@ struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     KLobby* lobby = nullptr;
     bool czyStolOtwarty = false;  // published and not started
     bool czyZamykanieCelowe = false;
-    std::string skrotHasla;  // the announced digest of the table password
+    std::string hasloStolu;  // the published table's password, checked against each challenge
 
     KPokoj Pokoj() override;
     bool CzyStolOtwarty() override { return czyStolOtwarty; }
-    bool CzyHasloStolu(const std::string& skrot) override { return skrot == skrotHasla; }
+    bool CzyOdpowiedzHasla(const std::string& wyzwanie, const std::string& odpowiedz) override;
     void ListaChange() override;
     void WlaczTransfer() override;
     void ZatrzymajPytanieONumery() override;
     PoziomBota PoziomZastepczy(int nrKlienta) override;
     void PokazKomunikat(std::string_view tekst) override;
     void OdlaczGreSieciowa() override;
-    void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& skrotHasla,
-                       const std::string& hashStolu) override;
+    void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& hashStolu) override;
+    void Posadzony() override;
+    void HasloOdrzucone() override;
     void PokazStol() override;
     void OpuscGre() override;
 };

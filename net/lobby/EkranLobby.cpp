@@ -82,7 +82,7 @@ void TFOknoGraSieciowa::UtworzLobby() {
     // After the client-number question found nobody left (and said so), the game is given
     // up: nothing plays on for players who are gone.
     connect(&gniazda->tmKlientWyszedl, &QTimer::timeout, this, [this] {
-        if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || !siec.host.Polaczenia().empty()) return;
+        if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || siec.host.CzySaGracze()) return;
         const KUstawienia& u = FOknoGlowne->ustawienia;
         if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" &&
             FOknoGlowne->rozgrywka.stan != StanRozgrywki::koniec)
@@ -270,7 +270,6 @@ void KEkranLobby::Dolaczono() {
     const KStolWSieci& s = lobby_.cel;
     TFOknoUstawieniaGry& ust = *FOknoUstawieniaGry;
     ust.nazwaHosta = s.wiersz[0];
-    ust.siecHasloStolu = s.skrotHasla;
     ust.serwisHashStolu = s.hashStolu;
     // the lobby lists only rows of a known rule set (SprawdzWierszStolu)
     if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString())) okno.ustawienia.setTypMahjonga = *typ;

@@ -77,14 +77,13 @@ void KLobby::tmSprawdzajCzyHostTimer() {
     Loguj(k.peerAddress().toString() + " connected");
 }
 
-void KLobby::PrzyjmijPokoj(const std::array<std::string, 8>& pola, const std::string& skrot, const std::string& hash) {
+void KLobby::PrzyjmijPokoj(const std::array<std::string, 8>& pola, const std::string& hash) {
     KStolWSieci s;
     for (std::size_t i = 0; i < pola.size(); ++i) s.wiersz[i] = QString::fromStdString(pola[i]);
     if (!SprawdzWierszStolu(s.wiersz)) {
         Loguj(s.wiersz[1] + ": zły opis stołu");
         return;
     }
-    s.skrotHasla = QString::fromStdString(skrot);
     s.hashStolu = QString::fromStdString(hash);
     tykiPolaczenia_ = 0;
     for (KStolWSieci& st : stoly)

@@ -18,11 +18,10 @@ class KGniazdaGry;
 class KKlientGry;
 
 // A table as its host announced it: the grid's eight cells (name, address, rule set,
-// hands, move time, people, kind, password flag) and, kept per row, the password digest
-// and table hash a join takes from the chosen row.
+// hands, move time, people, kind, password flag) and, kept per row, the table hash a join
+// takes from the chosen row.
 struct KStolWSieci {
     std::array<QString, 8> wiersz;
-    QString skrotHasla;
     QString hashStolu;
 };
 
@@ -60,7 +59,7 @@ public:
     void tmSprawdzajCzyHostTimer();
     void tmDolaczTimer();
     // An UPDATE_ROOM from a host: its row is added, or replaces the row of that address.
-    void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& skrot, const std::string& hash);
+    void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& hash);
     // The typed host: "" when it was taken, else the message to show.
     QString DodajHosta(const QString& tekst);
     // Joins the table of that row; nothing for a row that is not there.

@@ -6,6 +6,7 @@
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "protokol/DaneGry.h"
+#include "protokol/HasloStolu.h"
 #include "protokol/RuchySieci.h"
 
 namespace {
@@ -22,12 +23,18 @@ KHostGry::KHostGry(KRozgrywka& rozgrywka, KUstawienia& ustawienia, IZdarzeniaHos
 bool KHostGry::DodajPolaczenie(IPolaczenie* polaczenie) {
     if (static_cast<int>(polaczenia_.size()) >= MAKS_POLACZEN) return false;
     polaczenia_.push_back(polaczenie);
+    polaczenie->wyzwanie = NoweWyzwanie();
+    polaczenie->termin = zegar() + LIMIT_GOTOWOSCI;
     return true;
 }
 
 int KHostGry::IndeksPolaczenia(const IPolaczenie* polaczenie) const {
     const auto it = std::find(polaczenia_.begin(), polaczenia_.end(), polaczenie);
     return it == polaczenia_.end() ? -1 : static_cast<int>(it - polaczenia_.begin());
+}
+
+bool KHostGry::CzySaGracze() const {
+    return std::any_of(polaczenia_.begin(), polaczenia_.end(), [](const IPolaczenie* p) { return p->miejsce >= 0; });
 }
 
 bool KHostGry::UsunPolaczenie(IPolaczenie* polaczenie) {
@@ -40,9 +47,33 @@ bool KHostGry::UsunPolaczenie(IPolaczenie* polaczenie) {
         --aktualnyKlient_;
     else if (i == aktualnyKlient_ && polaczenie->sekcjaWToku >= 0)
         zdarzenia_.WlaczTransfer();
-    // a network hand in play, whatever screen the host shows
-    const bool wGrze = u_.menuEtap == "rozgrywka" || (czyPoStarcie_ && CzyTransferSkonczony());
-    return wGrze && r_.stan != StanRozgrywki::koniec;
+    const int s = polaczenie->miejsce;
+    if (s < 0 || r_.gracze[s].typ != RodzajGracza::czlowiek) return false;
+    if (!czyPoStarcie_) {
+        // its seat is free at once: a START now must not wait for a person who is gone
+        KGracz& g = r_.gracze[s];
+        g.nazwa = NazwaBota(NrGraczaNaNrKlienta(s), g.poziom);
+        g.typ = RodzajGracza::bot;
+        zdarzenia_.ListaChange();
+        return false;
+    }
+    if (r_.stan == StanRozgrywki::koniec) return false;
+    // nobody left to play with: the question finds that out and the game is given up
+    if (!CzySaGracze()) return true;
+    if (czyGraUruchomiona_) return true;
+    // before play: the seat passes to a bot when the others have entered play
+    SprawdzWejscieDoGry();
+    return false;
+}
+
+void KHostGry::Pilnuj() {
+    const auto teraz = zegar();
+    for (IPolaczenie* p : std::vector<IPolaczenie*>(polaczenia_)) {
+        if (p->termin > teraz) continue;
+        Loguj("ODRZUCONO: " + p->adres + ": czas minął");
+        p->termin = std::chrono::steady_clock::time_point::max();
+        p->Przerwij();
+    }
 }
 
 bool KHostGry::CzytajLinie(IPolaczenie& od, std::string_view linia) {
@@ -63,53 +94,99 @@ bool KHostGry::ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& po
     } else if (nazwa == komunikat::READY_TO_PLAY) {
         if (pola.size() < 2) return false;
         if (!zdarzenia_.CzyStolOtwarty()) return true;
-        // a client that does not know the table password is not seated, and is closed
-        if (!zdarzenia_.CzyHasloStolu(pola.size() > 2 ? pola[2] : std::string())) {
+        // a client that does not know the table password is not seated; it may try again,
+        // a few times
+        if (!zdarzenia_.CzyOdpowiedzHasla(od.wyzwanie, pola.size() > 2 ? pola[2] : std::string())) {
             Loguj("ODRZUCONO: " + od.adres + ": złe hasło stołu");
-            return false;
+            od.WyslijLinie(komunikat::WRONG_TABLE_PASSWORD);
+            return ++od.zleHasla < MAKS_ZLYCH_HASEL;
         }
-        GotowyDoGry(od, pola[1]);
+        if (!GotowyDoGry(od, pola[1])) return false;
+        od.WyslijLinie(komunikat::SEATED);
     } else if (nazwa.find(komunikat::GOT_DATA_GAME) != std::string::npos) {
         const std::size_t d = komunikat::GOT_DATA_GAME.size();
         if (nazwa.size() <= d || nazwa[d] < '0' || nazwa[d] > '9') return false;
         Potwierdzenie(od, nazwa);
     } else if (nazwa == komunikat::IN_GAME) {
         if (pola.size() < 2) return false;
-        DodajRaz(siecKlienciWGrze_, pola[1]);
-        // counted by connection: watchers all report the number 0
-        od.czyWGrze = true;
-        const bool wszyscy =
-            std::all_of(polaczenia_.begin(), polaczenia_.end(), [](const IPolaczenie* p) { return p->czyWGrze; });
-        if (!czyGraUruchomiona_ && wszyscy) {
-            czyGraUruchomiona_ = true;
-            UaktualnijDaneKlientom(tekstInGameHosta);
-            if (sterownik_ != nullptr) sterownik_->Graj();
-        }
+        WGrze(od);
     } else if (nazwa == komunikat::MY_KLIENT_NUMBER_IS) {
         if (pola.size() < 2) return false;
-        DodajRaz(siecDostepniGracze_, pola[1]);
-        if (siecDostepniGracze_.size() >= polaczenia_.size()) {
-            zdarzenia_.ZatrzymajPytanieONumery();
-            siecDostepniGracze_.clear();
-            SiecOrganizujKlientow();
-        }
+        Odpowiedz(od, pola[1]);
     } else if (nazwa == komunikat::FROM_PLAY) {
         return ZRozgrywki(od, pola);
     }
     return true;
 }
 
-void KHostGry::GotowyDoGry(IPolaczenie& od, const std::string& nazwa) {
-    // The connection plays the seat of its index (0, 1 and 2 sit at 0, 1 and 3), which its
-    // client number from LETS_PLAY names on its own table too; a later connection watches.
-    const int miejsce = NrKlientaNaNrGracza(IndeksPolaczenia(&od));
-    if (miejsce < 0) return;
-    KGracz& g = r_.gracze[miejsce];
+bool KHostGry::GotowyDoGry(IPolaczenie& od, const std::string& nazwa) {
+    // The seat is the connection's from now on, whatever other connections do; its
+    // LETS_PLAY number will name this seat.
+    if (od.miejsce < 0) {
+        od.miejsce = WolneMiejsce(od.adres);
+        // every seat is taken: a fourth player cannot sit down
+        if (od.miejsce < 0) {
+            Loguj("ODRZUCONO: " + od.adres + ": brak wolnego miejsca");
+            return false;
+        }
+    }
+    KGracz& g = r_.gracze[od.miejsce];
     g.nazwa = OczyscNazwe(nazwa);
     g.siecIp = od.adres;
     g.typ = RodzajGracza::czlowiek;
-    od.miejsce = miejsce;
+    od.termin = std::chrono::steady_clock::time_point::max();
     zdarzenia_.ListaChange();
+    return true;
+}
+
+int KHostGry::WolneMiejsce(const std::string& adres) const {
+    const auto wolne = [&](int s) {
+        return std::none_of(polaczenia_.begin(), polaczenia_.end(),
+                            [s](const IPolaczenie* p) { return p->miejsce == s; });
+    };
+    // the seat last held from this address, then one nobody held, then any
+    for (int proba = 0; proba < 3; ++proba)
+        for (int i = 0; i < 3; ++i) {
+            const int s = NrKlientaNaNrGracza(i);
+            const std::string& ip = r_.gracze[s].siecIp;
+            if (wolne(s) && (proba == 2 || (proba == 0 ? ip == adres : ip.empty()))) return s;
+        }
+    return -1;
+}
+
+void KHostGry::WGrze(IPolaczenie& od) {
+    // only a seated connection that was sent its LETS_PLAY, once, before play starts
+    if (czyGraUruchomiona_ || od.miejsce < 0 || od.nrKlienta <= 0 || od.czyWGrze) return;
+    od.czyWGrze = true;
+    od.termin = std::chrono::steady_clock::time_point::max();
+    DodajRaz(siecKlienciWGrze_, std::to_string(od.nrKlienta));
+    SprawdzWejscieDoGry();
+}
+
+void KHostGry::SprawdzWejscieDoGry() {
+    if (czyGraUruchomiona_ || !czyPoStarcie_ || !CzyTransferSkonczony() || !CzySaGracze()) return;
+    const bool wszyscy = std::all_of(polaczenia_.begin(), polaczenia_.end(),
+                                     [](const IPolaczenie* p) { return p->miejsce < 0 || p->czyWGrze; });
+    if (!wszyscy) return;
+    czyGraUruchomiona_ = true;
+    // those who left during the transfer: every table hands their seats to bots first
+    ZastapOdeszlych();
+    UaktualnijDaneKlientom(tekstInGameHosta);
+    if (sterownik_ != nullptr) sterownik_->Graj();
+}
+
+void KHostGry::Odpowiedz(IPolaczenie& od, const std::string& numer) {
+    // an answer counts only while the question is out, once per seated connection
+    if (!czyPytanie_ || od.miejsce < 0 || od.czyOdpowiedzial) return;
+    od.czyOdpowiedzial = true;
+    DodajRaz(siecDostepniGracze_, numer);
+    const bool wszyscy = std::all_of(polaczenia_.begin(), polaczenia_.end(),
+                                     [](const IPolaczenie* p) { return p->miejsce < 0 || p->czyOdpowiedzial; });
+    if (!wszyscy) return;
+    czyPytanie_ = false;
+    zdarzenia_.ZatrzymajPytanieONumery();
+    siecDostepniGracze_.clear();
+    SiecOrganizujKlientow();
 }
 
 void KHostGry::Potwierdzenie(IPolaczenie& od, const std::string& pole) {
@@ -117,6 +194,7 @@ void KHostGry::Potwierdzenie(IPolaczenie& od, const std::string& pole) {
     // only the connection being served, for the section it was sent
     if (IndeksPolaczenia(&od) != aktualnyKlient_ || od.sekcjaWToku != d) return;
     od.sekcjaWToku = -1;
+    od.termin = std::chrono::steady_clock::time_point::max();
     od.stanDanych = d >= 8 ? std::string(komunikat::GOT_DATA_GAME) : "WAITING_FOR_DATA_GAME" + std::to_string(d + 1);
     zdarzenia_.WlaczTransfer();
 }
@@ -152,28 +230,43 @@ std::string KHostGry::TekstPokoju() {
 
 void KHostGry::RozpocznijTransfer() {
     czyPoStarcie_ = true;
-    for (IPolaczenie* p : polaczenia_) {
-        p->stanDanych = "WAITING_FOR_DATA_GAME0";
+    for (IPolaczenie* p : std::vector<IPolaczenie*>(polaczenia_)) {
         p->sekcjaWToku = -1;
         p->czyWGrze = false;
+        p->czyOdpowiedzial = false;
+        p->nrKlienta = 0;
+        p->termin = std::chrono::steady_clock::time_point::max();
+        // the game is the seated players' only: the others get nothing of it
+        p->stanDanych = p->miejsce >= 0 ? "WAITING_FOR_DATA_GAME0" : "";
+        if (p->miejsce < 0) p->Przerwij();
     }
     aktualnyKlient_ = 0;
     sekcje_.clear();
     siecKlienciWGrze_.clear();
     czyGraUruchomiona_ = false;
+    czyPytanie_ = false;
 }
 
 bool KHostGry::KrokTransferu() {
-    if (CzyTransferSkonczony()) return false;
+    // connections without a seat (closing) are passed over
+    while (!CzyTransferSkonczony() && polaczenia_[static_cast<std::size_t>(aktualnyKlient_)]->miejsce < 0)
+        ++aktualnyKlient_;
+    if (CzyTransferSkonczony()) {
+        SprawdzWejscieDoGry();
+        return false;
+    }
     IPolaczenie& p = *polaczenia_[static_cast<std::size_t>(aktualnyKlient_)];
     static constexpr std::string_view czeka = "WAITING_FOR_DATA_GAME";
     if (p.stanDanych.size() == czeka.size() + 1 && p.stanDanych.starts_with(czeka)) {
         const int n = p.stanDanych.back() - '0';
         p.sekcjaWToku = n;
+        p.termin = zegar() + LIMIT_POTWIERDZENIA;
         WyslijDaneGry(aktualnyKlient_, n);
         return false;
     }
-    p.nrKlienta = aktualnyKlient_ + 1;
+    // the number names the connection's own seat on its table
+    p.nrKlienta = NrGraczaNaNrKlienta(p.miejsce) + 1;
+    p.termin = zegar() + LIMIT_POTWIERDZENIA;
     p.WyslijLinie(TekstLetsPlay(p.nrKlienta));
     ++aktualnyKlient_;
     return true;
@@ -191,26 +284,28 @@ void KHostGry::WyslijDaneGry(int nrPolaczenia, int sekcja) {
 }
 
 bool KHostGry::KrokPytaniaONumery() {
-    if (polaczenia_.empty()) {
+    if (!CzySaGracze()) {
+        czyPytanie_ = false;
         zdarzenia_.PokazKomunikat("Wszyscy gracze opuścili grę. Nie można kontynuować rozgrywki.");
         return false;
     }
+    czyPytanie_ = true;
     siecDostepniGracze_.clear();
     const std::string tekst = std::string(komunikat::GAME_WHATS_YOUR_KLEINT_NUMBER) + "*";
     for (IPolaczenie* p : std::vector<IPolaczenie*>(polaczenia_)) {
+        p->czyOdpowiedzial = false;
         p->WyslijLinie(tekst);
         Loguj("WYSYŁAM: " + tekst);
     }
     return true;
 }
 
-void KHostGry::SiecOrganizujKlientow() {
-    // A seat is left when no connection given its number is still here (the answers to
-    // the question only tell that every connection that remains has been heard).
+void KHostGry::ZastapOdeszlych() {
+    // A seat is left when no connection holds it any more.
     for (int i = 0; i < 3; ++i) {
         const int s = NrKlientaNaNrGracza(i);
-        const bool obecny = std::any_of(polaczenia_.begin(), polaczenia_.end(),
-                                        [&](const IPolaczenie* p) { return p->nrKlienta - 1 == i; });
+        const bool obecny =
+            std::any_of(polaczenia_.begin(), polaczenia_.end(), [s](const IPolaczenie* p) { return p->miejsce == s; });
         KGracz& g = r_.gracze[s];
         if (obecny || g.typ != RodzajGracza::czlowiek) continue;
         const std::string stara = g.nazwa;
@@ -220,6 +315,10 @@ void KHostGry::SiecOrganizujKlientow() {
         UaktualnijDaneKlientom(TekstGamePlayerDate(s, g, stara));
         zdarzenia_.PokazKomunikat("Gracz " + stara + " opuścił grę. Zastąpił go " + g.nazwa + ".");
     }
+}
+
+void KHostGry::SiecOrganizujKlientow() {
+    ZastapOdeszlych();
     if (sterownik_ != nullptr) sterownik_->Graj();
 }
 

@@ -3,6 +3,7 @@
 // transfer, the seats of the clients, the replacement of a client who left, and the
 // turn controller's sends to the clients. Plain C++; the socket layer feeds it lines and
 // gives it the connections in their order.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,9 @@ public:
     virtual KPokoj Pokoj() { return {}; }
     // The table is published and not started: READY_TO_PLAY is taken only then.
     virtual bool CzyStolOtwarty() { return false; }
-    // The digest of the table password a READY_TO_PLAY carries as its last field ("" when
-    // it carries none) opens the table.
-    virtual bool CzyHasloStolu(const std::string& /*skrot*/) { return true; }
+    // The answer a READY_TO_PLAY carries as its last field ("" when it carries none) proves
+    // the table password for the connection's challenge.
+    virtual bool CzyOdpowiedzHasla(const std::string& /*wyzwanie*/, const std::string& /*odpowiedz*/) { return true; }
     // A seat changed hands (ListaChange).
     virtual void ListaChange() {}
     // The transfer's timer goes on after an acknowledgement.
@@ -40,8 +41,16 @@ public:
     virtual void OdlaczGreSieciowa() {}
 };
 
-// At most three seated connections and four watchers; more are greeted and closed.
+// At most three seated connections and four that have not reported ready yet; more are
+// told the table (a lobby's question) and closed.
 inline constexpr int MAKS_POLACZEN = 3 + 4;
+// Wrong answers to the table password a connection may give before it is closed.
+inline constexpr int MAKS_ZLYCH_HASEL = 3;
+// How long a peer may take over each step before it is closed: a person joining has the
+// time to type the table password and press START; a program acknowledges a section and
+// enters play at once.
+inline constexpr std::chrono::seconds LIMIT_GOTOWOSCI{20};
+inline constexpr std::chrono::seconds LIMIT_POTWIERDZENIA{10};
 
 class KHostGry : public ISiecRozgrywki {
 public:
@@ -51,12 +60,23 @@ public:
     // The hidden log's lines.
     std::function<void(std::string_view)> dziennik;
 
-    // The accepted connections, in index order. False for one over the limit, which the
-    // caller then greets and closes.
+    // The host's clock (the tests set their own).
+    std::function<std::chrono::steady_clock::time_point()> zegar = [] { return std::chrono::steady_clock::now(); };
+
+    // The accepted connections, in index order, each given its challenge (which the caller
+    // sends after the greeting). False for one over the limit, which the caller then
+    // answers with the table and closes.
     bool DodajPolaczenie(IPolaczenie* polaczenie);
-    // A connection went away: the later ones move down. True when it happened during play,
-    // when the client-number timer is to start.
+    // A connection went away. Before START its seat is a bot's again at once; after START
+    // a bot takes it over with the players told, once play has started. True when that
+    // happened during play, or when no player is left, when the client-number timer is to
+    // start.
     bool UsunPolaczenie(IPolaczenie* polaczenie);
+    // Closes every connection whose peer let its time for a step pass (Pilnuj runs every
+    // second); the close then goes the way of any lost connection.
+    void Pilnuj();
+    // A connection holds a seat.
+    bool CzySaGracze() const;
     const std::vector<IPolaczenie*>& Polaczenia() const { return polaczenia_; }
     int IndeksPolaczenia(const IPolaczenie* polaczenie) const;
 
@@ -64,7 +84,8 @@ public:
     // message: the rest of the read is not handled and the connection is to be closed.
     bool CzytajLinie(IPolaczenie& od, std::string_view linia);
 
-    // The host's START: every connection waits for section 0, the first is served.
+    // The host's START: every seated connection waits for section 0, the first is served;
+    // one without a seat is closed (it takes no part in the game).
     void RozpocznijTransfer();
     // From START until the next table is published only the connections there at START
     // take part: a later one (a lobby asking) is told the table and closed.
@@ -100,7 +121,16 @@ private:
     bool ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& pola);
     bool ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola);
     void Potwierdzenie(IPolaczenie& od, const std::string& pole);
-    void GotowyDoGry(IPolaczenie& od, const std::string& nazwa);
+    bool GotowyDoGry(IPolaczenie& od, const std::string& nazwa);
+    void WGrze(IPolaczenie& od);
+    void Odpowiedz(IPolaczenie& od, const std::string& numer);
+    // A seat of 0, 1 and 3 that no connection holds, -1 when none is left.
+    int WolneMiejsce(const std::string& adres) const;
+    // Starts play once every seated connection has entered it, after the seats of those
+    // who left before are handed to bots.
+    void SprawdzWejscieDoGry();
+    // The seats whose connection is gone become bots of the chosen level; everyone is told.
+    void ZastapOdeszlych();
     void Loguj(std::string_view linia) const {
         if (dziennik) dziennik(linia);
     }
@@ -118,4 +148,5 @@ private:
     std::vector<std::string> sekcje_;
     bool czyGraUruchomiona_ = false;  // Graj ran for the IN_GAME of every connection
     bool czyPoStarcie_ = false;
+    bool czyPytanie_ = false;  // the client-number question is out (a client left during play)
 };

@@ -6,6 +6,7 @@
 #include "Funkcje.h"
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
+#include "protokol/HasloStolu.h"
 #include "protokol/Komunikaty.h"
 #include "protokol/RuchySieci.h"
 #include "save/Walidacja.h"
@@ -46,6 +47,15 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
     const auto krotko = [&] {
         return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20));
     };
+    // the messages of play count only in play: before it a host has nothing to say with
+    // them, and what it said would only be kept
+    const bool gry = nazwa == komunikat::IN_GAME || nazwa == komunikat::GAME_PLAYER_DATE ||
+                     nazwa == komunikat::GAME_WHATS_YOUR_KLEINT_NUMBER || nazwa == komunikat::GAME_DATA_UPDATE ||
+                     nazwa == komunikat::EXECUTE_PLAY_BUFFER;
+    if (gry && !czyWGrze_) {
+        Loguj(Adres() + ": poza grą: " + PoczatekTekstu(kawalek, 20));
+        return true;
+    }
     if (nazwa == komunikat::IN_GAME) {
         u_.menuEtap = "rozgrywka";
         // The host starts play with a step of its turn controller; this table takes the
@@ -57,8 +67,7 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         WyslijDaneHostowi(TekstMyKlientNumberIs(u_.siecNumerKlienta));
     } else if (nazwa == komunikat::UPDATE_ROOM) {
         Loguj(krotko());
-        auto pole = [&](std::size_t i) { return i < pola.size() ? pola[i] : std::string(); };
-        zdarzenia_.PrzyjmijPokoj(WierszPokoju(pola, Adres()), pole(7), pole(8));
+        zdarzenia_.PrzyjmijPokoj(WierszPokoju(pola, Adres()), pola.size() > 8 ? pola[8] : std::string());
         // the lobby goes on to the next address
         if (host_ != nullptr) host_->Przerwij();
     } else if (nazwa == komunikat::GAME_DATA) {
@@ -74,10 +83,19 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], n) || n < 1 || n > 3 || !odbior_.CzyKompletne())
             return false;
         u_.siecNumerKlienta = czyObserwator ? 0 : n;
+        czyWGrze_ = true;
         UruchomGreKlienta();
+    } else if (nazwa == komunikat::TABLE_CHALLENGE) {
+        // a challenge is 32 hexadecimal digits; anything longer is no challenge of ours
+        if (pola.size() < 2 || pola[1].size() > 64) return false;
+        wyzwanie_ = pola[1];
+    } else if (nazwa == komunikat::SEATED) {
+        zdarzenia_.Posadzony();
+    } else if (nazwa == komunikat::WRONG_TABLE_PASSWORD) {
+        zdarzenia_.HasloOdrzucone();
     } else if (nazwa == komunikat::GAME_DATA_UPDATE) {
         Loguj("ODBIERAM: " + Adres() + ": " + kawalek);
-        if (bufor_.size() >= MAKS_BUFOR_POLECEN) return false;
+        if (bufor_.size() >= MAKS_BUFOR_POLECEN || kawalek.size() > MAKS_DLUGOSC_POLECENIA) return false;
         bufor_.push_back(kawalek);
     } else if (nazwa == komunikat::EXECUTE_PLAY_BUFFER) {
         Loguj("ODBIERAM: " + Adres() + ": " + std::string(komunikat::EXECUTE_PLAY_BUFFER));
@@ -174,18 +192,20 @@ void KKlientGry::UruchomGreKlienta() {
     WyslijDaneHostowi(TekstInGame(u_.siecNumerKlienta));
 }
 
-bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view skrotHasla) {
+bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view haslo) {
     if (sterownik_ != nullptr) sterownik_->InicjujRozgrywke();
     czyObserwator = false;
-    std::string tekst = TekstReadyToPlay(OczyscNazwe(nazwa));
-    if (!skrotHasla.empty()) tekst.append(";").append(skrotHasla);
-    return host_ != nullptr && host_->WyslijLinie(tekst);
+    czyWGrze_ = false;
+    bufor_.clear();
+    return host_ != nullptr &&
+           host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(nazwa), OdpowiedzNaWyzwanie(wyzwanie_, haslo)));
 }
 
 void KKlientGry::PolaczenieUtracone() {
     host_ = nullptr;
+    czyWGrze_ = false;
     if (u_.menuEtap == "rozgrywka" && r_.stan == StanRozgrywki::koniec) return;
-    zdarzenia_.PokazKomunikat("Połączenie z hostem zostało przerwane i gra nie może być kontynuwana.");
+    zdarzenia_.PokazKomunikat("Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
     zdarzenia_.OpuscGre();
 }
 

@@ -21,10 +21,12 @@ class TFOknoRozgrywka;
 class IZdarzeniaKlienta {
 public:
     virtual ~IZdarzeniaKlienta() = default;
-    // An UPDATE_ROOM: the lobby's grid row and the password digest and table hash
-    // (fields 7 and 8); the connection is aborted right after.
-    virtual void PrzyjmijPokoj(const std::array<std::string, 8>& /*wiersz*/, const std::string& /*skrotHasla*/,
-                               const std::string& /*hashStolu*/) {}
+    // An UPDATE_ROOM: the lobby's grid row and the table hash (field 8); the connection is
+    // aborted right after.
+    virtual void PrzyjmijPokoj(const std::array<std::string, 8>& /*wiersz*/, const std::string& /*hashStolu*/) {}
+    // The host's verdict on READY_TO_PLAY: seated, or the table password was wrong.
+    virtual void Posadzony() {}
+    virtual void HasloOdrzucone() {}
     virtual void ListaChange() {}
     // The setup screen closes and the table shows (UruchomGreKlienta).
     virtual void PokazStol() {}
@@ -34,8 +36,10 @@ public:
     virtual void OdlaczGreSieciowa() {}
 };
 
-// More play updates than a hand has moves: a host that sends more is no host of ours.
+// More play updates than a hand has moves, or one longer than any move: a host that sends
+// that is no host of ours.
 inline constexpr std::size_t MAKS_BUFOR_POLECEN = 4096;
+inline constexpr std::size_t MAKS_DLUGOSC_POLECENIA = 256;
 
 class KKlientGry : public ISiecRozgrywki {
 public:
@@ -43,7 +47,11 @@ public:
 
     void UstawSterownik(TFOknoRozgrywka* sterownik) { sterownik_ = sterownik; }
     // The connection to the host (siecKlient); none while not connected.
-    void UstawPolaczenie(IPolaczenie* host) { host_ = host; }
+    void UstawPolaczenie(IPolaczenie* host) {
+        host_ = host;
+        wyzwanie_.clear();
+        czyWGrze_ = false;
+    }
     std::function<void(std::string_view)> dziennik;
     // Joined without pressing START: watches only.
     bool czyObserwator = false;
@@ -59,9 +67,11 @@ public:
     // left.
     void PolaczenieUtracone();
 
-    // The client's START: the hand is reset and the host told the name and the digest of
-    // the table password typed.
-    bool ZglosGotowosc(std::string_view nazwa, std::string_view skrotHasla = {});
+    // The client's START: the hand is reset and the host told the name and the answer the
+    // typed table password gives to the host's challenge.
+    bool ZglosGotowosc(std::string_view nazwa, std::string_view haslo = {});
+    // Play has begun on this table (LETS_PLAY came): only then do the messages of play count.
+    bool CzyWGrze() const { return czyWGrze_; }
 
     // The turn controller's sends to the host.
     bool WyslijDaneHostowi(std::string_view linia) override;
@@ -92,4 +102,6 @@ private:
     IPolaczenie* host_ = nullptr;
     std::vector<std::string> bufor_;  // siecKlientBuforPolecen
     KOdbiorDanychGry odbior_;
+    std::string wyzwanie_;   // the host's challenge on this connection
+    bool czyWGrze_ = false;  // from LETS_PLAY until the connection ends or START is pressed again
 };

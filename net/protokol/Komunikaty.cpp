@@ -5,7 +5,6 @@
 
 #include "Funkcje.h"
 #include "Gracz.h"
-#include "MD5.h"
 
 std::vector<std::string> KawalkiOdczytu(std::string_view odczyt) {
     std::vector<std::string> kawalki = PodzielTekst(odczyt, '*');
@@ -36,7 +35,7 @@ std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, st
     w[4] = pole(4) == "0" ? "∞" : pole(4);
     w[5] = pole(5);
     w[6] = pole(6);
-    w[7].assign(1, pole(7) != SkrotMD5("") ? '1' : '0');
+    w[7].assign(1, pole(7) == "1" ? '1' : '0');
     return w;
 }
 
@@ -55,7 +54,7 @@ std::string Tekst(std::initializer_list<std::string_view> czesci) {
 std::string TekstUpdateRoom(const KPokoj& p) {
     return Tekst({komunikat::UPDATE_ROOM, ";", p.nazwa, ";", p.reguly, ";", std::to_string(p.ilePartii), ";",
                   std::to_string(p.czasRuchu), ";", std::to_string(p.ileLudzi), "/4;", std::to_string(p.rodzaj), ";",
-                  p.skrotHasla, ";", p.hashStolu, ";"});
+                  p.czyHaslo ? "1" : "0", ";", p.hashStolu, ";"});
 }
 
 std::string WpisListyGraczy(const KGracz& g) {
@@ -66,7 +65,11 @@ std::string TekstPlayersList(const std::array<std::string, 3>& wpisy) {
     return Tekst({komunikat::PLAYERS_LIST, ";", wpisy[0], ";", wpisy[1], ";", wpisy[2], ";"});
 }
 
-std::string TekstReadyToPlay(std::string_view nazwa) { return Tekst({komunikat::READY_TO_PLAY, ";", nazwa}); }
+std::string TekstReadyToPlay(std::string_view nazwa, std::string_view odpowiedz) {
+    return Tekst({komunikat::READY_TO_PLAY, ";", nazwa, ";", odpowiedz});
+}
+
+std::string TekstWyzwania(std::string_view wyzwanie) { return Tekst({komunikat::TABLE_CHALLENGE, ";", wyzwanie}); }
 
 std::string TekstGotDataGame(int sekcja) { return Tekst({komunikat::GOT_DATA_GAME, std::to_string(sekcja)}); }
 

@@ -24,6 +24,11 @@ inline constexpr std::string_view EXECUTE_PLAY_BUFFER = "EXECUTE_PLAY_BUFFER";
 inline constexpr std::string_view GAME_WHATS_YOUR_KLEINT_NUMBER = "GAME_WHATS_YOUR_KLEINT_NUMBER";
 inline constexpr std::string_view MY_KLIENT_NUMBER_IS = "MY_KLIENT_NUMBER_IS";
 inline constexpr std::string_view GAME_PLAYER_DATE = "GAME_PLAYER_DATE";
+// The table password: the host's challenge on every connection, and its verdict on a
+// READY_TO_PLAY (seated, or the answer did not prove the password).
+inline constexpr std::string_view TABLE_CHALLENGE = "TABLE_CHALLENGE";
+inline constexpr std::string_view SEATED = "SEATED";
+inline constexpr std::string_view WRONG_TABLE_PASSWORD = "WRONG_TABLE_PASSWORD";
 // The listener's greeting of every accepted connection; no message, ignored by readers.
 inline constexpr std::string_view POWITANIE = "Welcome to OverByte ICS TcpSrv";
 }  // namespace komunikat
@@ -53,11 +58,11 @@ struct KPokoj {
     std::string nazwa;
     std::string reguly;  // setTypMahjonga
     int ilePartii = 1;
-    int czasRuchu = 0;       // seconds, 0 for no limit
-    int ileLudzi = 0;        // seats of kind "czlowiek"
-    int rodzaj = 0;          // 0 social, 1 ranked
-    std::string skrotHasla;  // MD5 of the table password (of "" without one)
-    std::string hashStolu;   // empty on a local network
+    int czasRuchu = 0;      // seconds, 0 for no limit
+    int ileLudzi = 0;       // seats of kind "czlowiek"
+    int rodzaj = 0;         // 0 social, 1 ranked
+    bool czyHaslo = false;  // the table has a password
+    std::string hashStolu;  // empty on a local network
 };
 
 // The lobby grid's row for an UPDATE_ROOM from adres: 8 columns (name, address, rule set,
@@ -70,7 +75,9 @@ std::string TekstUpdateRoom(const KPokoj& pokoj);
 // A PLAYERS_LIST entry: "bot:" level for a bot, else kind ":" name.
 std::string WpisListyGraczy(const KGracz& gracz);
 std::string TekstPlayersList(const std::array<std::string, 3>& wpisy);
-std::string TekstReadyToPlay(std::string_view nazwa);
+// The client's READY_TO_PLAY: its name and its answer to the host's challenge.
+std::string TekstReadyToPlay(std::string_view nazwa, std::string_view odpowiedz);
+std::string TekstWyzwania(std::string_view wyzwanie);
 std::string TekstGotDataGame(int sekcja);
 std::string TekstLetsPlay(int nrKlienta);
 // "IN_GAME;" n ";", sent through WyslijDaneHostowi, which adds the "*".

@@ -3,6 +3,7 @@
 // layer (or a test) behind it writes and closes, the protocol keeps its seat and state here.
 // Peers are told apart by their connection, never by their address, which is kept for the
 // log and the lobby's grid only.
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -18,11 +19,11 @@ public:
     virtual void Przerwij() = 0;
 
     std::string adres;  // the peer's IPv4 address, dotted
-    // On the host: the seat the connection plays (after READY_TO_PLAY and the seating),
-    // -1 for a watcher.
+    // On the host: the seat the connection holds from its READY_TO_PLAY on, whatever other
+    // connections do; -1 while it has none.
     int miejsce = -1;
-    // On the host: the client number the connection was given with LETS_PLAY (its index
-    // then plus one), 0 before.
+    // On the host: the client number the connection was given with LETS_PLAY (the one its
+    // seat maps to), 0 before.
     int nrKlienta = 0;
     // On the host: the game-data transfer's state ("WAITING_FOR_DATA_GAME"n, "GOT_DATA_GAME")
     // and the section sent and not yet acknowledged, -1 for none.
@@ -30,4 +31,13 @@ public:
     int sekcjaWToku = -1;
     // On the host: the connection reported IN_GAME since the last START.
     bool czyWGrze = false;
+    // On the host: the challenge the table password is proved against, and the wrong
+    // answers so far.
+    std::string wyzwanie;
+    int zleHasla = 0;
+    // On the host: the connection answered the current client-number question.
+    bool czyOdpowiedzial = false;
+    // On the host: the moment by which the peer must have taken its next step (reported
+    // ready, acknowledged a section, entered play), else it is closed; max() for none.
+    std::chrono::steady_clock::time_point termin = std::chrono::steady_clock::time_point::max();
 };

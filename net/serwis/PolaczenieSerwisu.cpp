@@ -58,6 +58,17 @@ BladSerwisu Rodzaj(unsigned numer, qint64 ms, int limitSekund) {
     }
 }
 
+// The driver's text for the log. When a login method was refused, the driver's text may
+// carry bytes of the login packet (a digest of the password): only the number is logged.
+QString TekstDoDziennika(unsigned numer, const char* tekst) {
+    if (numer == CR_PLUGIN_NOT_ALLOWED || numer == CR_AUTH_PLUGIN_CANNOT_LOAD || numer == CR_AUTH_PLUGIN_ERR)
+        return QStringLiteral("the server asked for a login method that is not allowed");
+    QString wynik = QString::fromUtf8(tekst);
+    for (QChar& z : wynik)
+        if (!z.isPrint() || z == QChar::ReplacementCharacter) z = u'?';
+    return wynik;
+}
+
 bool CzyZerwane(unsigned numer) {
     return numer == CR_SERVER_GONE_ERROR || numer == CR_SERVER_LOST || numer == CR_SERVER_LOST_EXTENDED ||
            numer == CR_ERR_NET_READ || numer == CR_ERR_NET_WRITE;
@@ -171,7 +182,7 @@ BladSerwisu KPolaczenieSerwisu::Otworz(const KUstawieniaSerwisu& u) {
     if (proba->mysql == nullptr) {
         const BladSerwisu blad = Rodzaj(proba->numer, czas.elapsed(), kCzasPolaczenia);
         qCWarning(logSerwis).noquote() << "cannot connect to the online service: error" << proba->numer
-                                       << QString::fromStdString(proba->tekst);
+                                       << TekstDoDziennika(proba->numer, proba->tekst.c_str());
         return blad;
     }
     mysql_ = proba->mysql;
@@ -244,7 +255,7 @@ KWynikPolecenia KPolaczenieSerwisu::Wykonaj(const char* tekst, const std::vector
         wynik.blad = Rodzaj(numer, czas.elapsed(), kCzasOdczytu);
         wynik.zerwane = CzyZerwane(numer) && wynik.blad == BladSerwisu::SerwerNieosiagalny;
         wynik.wiersze.clear();
-        qCWarning(logSerwis).noquote() << "the statement failed: error" << numer << opis;
+        qCWarning(logSerwis).noquote() << "the statement failed: error" << numer << TekstDoDziennika(numer, opis);
         return wynik;
     };
     if (p.stmt == nullptr) return porazka(nullptr);

@@ -281,24 +281,29 @@ private:
                 k->wykonania = 0;
                 k->ruchy = 0;
                 k->koniec = false;
-                k->klient.czyObserwator = !o_.ludzie;
             });
-        if (o_.ludzie) {
-            host_.stolOtwarty = true;
-            for (KKlientStolu* k : Aktywni())
-                NaWatku(*k, [&] { k->klient.ZglosGotowosc("Gracz " + std::to_string(k->indeks + 1)); });
-            const std::size_t ile = Aktywni().size();
-            if (!Czekaj(
-                    [&] {
-                        std::size_t n = 0;
-                        for (const KGracz& g : hr.gracze) n += g.typ == RodzajGracza::czlowiek;
-                        return n == ile;
-                    },
-                    "gotowość"))
-                return;
-            host_.stolOtwarty = false;
-            for (KGracz& g : hr.gracze)
-                if (g.typ == RodzajGracza::czlowiek) g.poziom = PoziomBota::losowy;
+        // every client sits down: only seated players get the game
+        host_.stolOtwarty = true;
+        for (KKlientStolu* k : Aktywni())
+            NaWatku(*k, [&] { k->klient.ZglosGotowosc("Gracz " + std::to_string(k->indeks + 1)); });
+        if (!CzekajNaLudzi(Aktywni().size(), "gotowość")) return;
+        if (p == 0 && o_.odchodziPrzedStartem >= 0 && o_.odchodziPrzedStartem < o_.klienci) {
+            // one leaves before START: its seat is free again before the hand is dealt
+            Wypada(*klienci_[static_cast<std::size_t>(o_.odchodziPrzedStartem)]);
+            if (!CzekajNaLudzi(Aktywni().size(), "odejście przed startem")) return;
+        }
+        host_.stolOtwarty = false;
+        for (int s = 0; s < LICZBA_GRACZY; ++s) {
+            KGracz& g = hr.gracze[s];
+            if (g.typ != RodzajGracza::czlowiek) continue;
+            if (o_.ludzie) {
+                g.poziom = PoziomBota::losowy;
+                continue;
+            }
+            // the person lets a bot play the seat
+            g.typ = RodzajGracza::bot;
+            g.poziom = o_.poziomBotow;
+            g.nazwa = NazwaBota(s % 3, g.poziom) + " " + std::to_string(s);
         }
         // the host's START: the hand is dealt and sent to every client, one after another
         QElapsedTimer transfer;
@@ -311,7 +316,7 @@ private:
         while (!host_.host.CzyTransferSkonczony()) {
             if (host_.transferDalej) {
                 host_.transferDalej = false;
-                while (host_.host.KrokTransferu()) {}
+                while (host_.host.KrokTransferu()) WypadaPoLetsPlay(p);
                 continue;
             }
             if (!Czekaj([&] { return host_.transferDalej || host_.host.CzyTransferSkonczony(); }, "transfer")) return;
@@ -380,6 +385,36 @@ private:
         ++wynik_.partie;
     }
 
+    // Runs the events until as many seats as that are people's on the host.
+    bool CzekajNaLudzi(std::size_t ile, const char* co) {
+        return Czekaj(
+            [&] {
+                std::size_t n = 0;
+                for (const KGracz& g : host_.rekord.gracze) n += g.typ == RodzajGracza::czlowiek;
+                return n == ile;
+            },
+            co);
+    }
+
+    // The client's connection drops as a cable would: no goodbye, the host learns of the close.
+    void Wypada(KKlientStolu& k) {
+        k.wypadl = true;
+        {
+            std::lock_guard<std::mutex> blokada(mutex_);
+            ++wynik_.wypadli;
+        }
+        NaWatku(k, [&] { k.gniazda.siecKlient->abort(); });
+    }
+
+    // In the first hand, the chosen client drops once the host has sent it LETS_PLAY.
+    void WypadaPoLetsPlay(int p) {
+        if (p != 0 || o_.wypadaPoLetsPlay < 0 || o_.wypadaPoLetsPlay >= o_.klienci) return;
+        KKlientStolu& k = *klienci_[static_cast<std::size_t>(o_.wypadaPoLetsPlay)];
+        const std::string adres = "127.0.0." + std::to_string(k.indeks + 2);
+        for (const IPolaczenie* c : host_.host.Polaczenia())
+            if (c->adres == adres && c->nrKlienta > 0 && !k.wypadl) Wypada(k);
+    }
+
     // The host sends a run: its table now is what every client's must be after it.
     void PrzedWykonaniem() {
         KObraz obraz{o_.porownuj ? ObrazStolu(host_.rekord, host_.ustawienia) : std::string(),
@@ -428,11 +463,7 @@ private:
         }
         if (r.stan == StanRozgrywki::koniec) k.koniec = true;
         if (k.indeks == o_.wypadaKlient && k.wykonania == o_.wypadaPoWykonaniach && partia_ == 0 && !k.wypadl) {
-            k.wypadl = true;
-            std::lock_guard<std::mutex> blokada(mutex_);
-            ++wynik_.wypadli;
-            // its socket drops as a cable would: no goodbye, the host learns of the close
-            k.gniazda.siecKlient->abort();
+            Wypada(k);
             return;
         }
         if (o_.ludzie) RuchCzlowiekaKlienta(k);

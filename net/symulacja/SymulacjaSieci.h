@@ -21,13 +21,19 @@ struct KOpcjeSieci {
     int partie = 1;  // hands, each a network game of one hand
     std::uint32_t ziarno = 1;
     int klienci = 3;     // 0..3
-    bool ludzie = true;  // the clients' seats are people (else watchers and bots)
+    bool ludzie = true;  // the clients' people play their seats (else bots play them for them)
     int czasRuchu = 0;   // the move time; above 0 some people let it run out
     quint16 port = 0;    // 0: any free port
     // The client (0-based) whose connection drops after that many of its buffer runs in
     // the first hand; -1 for none.
     int wypadaKlient = -1;
     int wypadaPoWykonaniach = 3;
+    // The client (0-based) whose connection drops in the first hand once it is seated,
+    // before START; -1 for none.
+    int odchodziPrzedStartem = -1;
+    // The client (0-based) whose connection drops in the first hand right after the host
+    // sent it LETS_PLAY, while the others are still being served; -1 for none.
+    int wypadaPoLetsPlay = -1;
     // Compare the tables (off: time the protocol alone).
     bool porownuj = true;
     // Each client on a thread of its own with its own event loop (else all on this one).

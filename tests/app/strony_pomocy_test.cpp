@@ -93,3 +93,26 @@ TEST(StronyPomocy, ThePagesSayWhatTheForumLoginIsFor) {
     EXPECT_TRUE(ekrany.contains(QString::fromUtf8("„Login forum” i „Hasło forum”")));
     EXPECT_TRUE(ekrany.contains(QString::fromUtf8("do dołączania do stołów ogłoszonych w Internecie")));
 }
+
+// What a new player asked the help and did not find, or found wrong: the move clock's run-out,
+// riichi on any hand and its cost, the arrow in the table's centre, the three suit letters, the
+// drawn hand's name, the tile chosen for Enter, and the meld chooser's keys.
+TEST(StronyPomocy, ThePagesAnswerANewPlayersQuestions) {
+    const struct {
+        const char* strona;
+        const char* tekst;
+    } przypadki[] = {
+        {"ekrany.html", "gra wykonuje ruch za gracza tak, jak zrobiłby to przeciwnik komputerowy"},
+        {"ekrany.html", "zgłosić za gracza układ"},
+        {"ekrany.html", "Złota strzałka na środku stołu wskazuje gracza, który ma teraz ruch"},
+        {"ekrany.html", "od razu odrzuca wskazany kamień"},
+        {"ekrany.html", "Enter</span> wybiera wskazany"},
+        {"odmiany.html", "riichi można ogłosić przy każdej ręce"},
+        {"odmiany.html", "postawione punkty nie przechodzą na nikogo"},
+        {"zasady.html", "K - Kółka, L - Liczby, B - Bambusy"},
+        {"zasady.html", "<b>gulaszem</b>"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_TRUE(Czytaj(p.strona).simplified().contains(QString::fromUtf8(p.tekst))) << p.strona << ": " << p.tekst;
+    EXPECT_FALSE(Czytaj("zasady.html").simplified().contains(QString::fromUtf8("L i B - Bambusy")));
+}

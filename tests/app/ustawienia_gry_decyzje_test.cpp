@@ -29,7 +29,7 @@ TEST(UstawieniaGry, PodpowiedzWKazdejSytuacji) {
     // clang-format off
     const std::vector<P> przypadki = {
         {Sytuacja(true, false, true, false, false, false, true, 1),
-         "Wciśnij POWRÓT DO GRY aby kontunuować partię"},
+         "Wciśnij POWRÓT DO GRY aby kontynuować partię"},
         {Sytuacja(true, true, false, false, true, false, false, 2),
          "Wciśnij START aby rozpocząć następną partię"},
         {Sytuacja(false, false, false, false, true, true, true, 2), "Zaczekaj, aż gracz Ola wciśnie START"},
@@ -39,13 +39,13 @@ TEST(UstawieniaGry, PodpowiedzWKazdejSytuacji) {
         {Sytuacja(false, false, true, true, false, false, true, 1),
          "Po ustawieniu parametrów gry wciśnij przycisk START, aby rozpocząć"},
         {Sytuacja(false, false, true, true, true, false, true, 1),
-         "Po ustawieniu parametrów gry wciśnij przycisk UPUBLICZNIJ, aby udostepnić stół"},
+         "Po ustawieniu parametrów gry wciśnij przycisk UPUBLICZNIJ, aby udostępnić stół"},
         {Sytuacja(false, false, true, false, true, false, false, 1), "Oczekiwanie na przybycie graczy..."},
         {Sytuacja(false, false, true, false, true, false, true, 2),
-         "Wcisnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy"},
+         "Wciśnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy"},
         {Sytuacja(false, false, true, false, true, false, true, 3),
-         "Wcisnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy"},
-        {Sytuacja(false, false, true, false, true, false, true, 4), "Wcisnij START aby rozpocząć grę sieciową"},
+         "Wciśnij START aby rozpocząć grę sieciową lub zaczekaj na komplet graczy"},
+        {Sytuacja(false, false, true, false, true, false, true, 4), "Wciśnij START aby rozpocząć grę sieciową"},
     };
     // clang-format on
     for (std::size_t i = 0; i < przypadki.size(); ++i)

@@ -34,13 +34,14 @@ TEST(MiejsceKamieniaUkladu, HoveredRowIsLargerAndRecentred) {
     EXPECT_EQ(MiejsceKamieniaUkladu(1, 2, 3, 2, kKamienWNad, kKamienHNad), QRect(120, 100, 33, 44));
 }
 
-TEST(WysokoscOknaWyboru, EveryRowAtRestLiesInsideTheWindow) {
+TEST(WysokoscOknaWyboru, EveryRowAtRestLiesInsideTheWindowBelowTheCaption) {
     EXPECT_EQ(WysokoscOknaWyboru(1), 186);
-    EXPECT_EQ(WysokoscOknaWyboru(4), 186);
-    EXPECT_EQ(WysokoscOknaWyboru(5), 229);
+    EXPECT_EQ(WysokoscOknaWyboru(3), 186);
+    EXPECT_EQ(WysokoscOknaWyboru(4), 214);
+    EXPECT_EQ(WysokoscOknaWyboru(5), 257);
     for (int R = 1; R <= 9; ++R) {
         const int h = WysokoscOknaWyboru(R);
-        const QRect okno(0, 0, kSzerokoscWyboru, h);
+        const QRect okno(0, kDolTytulu, kSzerokoscWyboru, h - kDolTytulu);
         for (int i = 0; i < R; ++i)
             EXPECT_TRUE(okno.contains(MiejsceKamieniaUkladu(i, 3, 4, R, kKamienW, kKamienH, kSzerokoscWyboru, h)))
                 << "row " << i << " of " << R;
@@ -143,6 +144,52 @@ TEST(WybierzUklad, ClosedWithoutAClickChoosesNothing) {
     EXPECT_EQ(WybierzUklad({"K3K4K5", "K4K5K6"}, 0, nullptr), -1);
 }
 
+// A keyboard player chooses too: the first row is pointed at when the chooser opens, the
+// arrows move round the rows, Enter takes the row pointed at, Esc takes nothing.
+TEST(WybierzUklad, ArrowsAndEnterChooseARowAndEscChoosesNothing) {
+    const struct {
+        std::vector<Qt::Key> klawisze;
+        int wynik;
+    } przypadki[] = {
+        {{Qt::Key_Return}, 0},
+        {{Qt::Key_Down, Qt::Key_Return}, 1},
+        {{Qt::Key_Right, Qt::Key_Enter}, 1},
+        {{Qt::Key_Up, Qt::Key_Return}, 2},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, 0},
+        {{Qt::Key_Down, Qt::Key_Left, Qt::Key_Space}, 0},
+        {{Qt::Key_Down, Qt::Key_Escape}, -1},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<int> wskazane;
+        GdyWybor([&](TFModalOknoWybierzUklad* okno) {
+            for (Qt::Key k : p.klawisze) {
+                wskazane.push_back(okno->WybranyWiersz());
+                QTest::keyClick(okno, k);
+            }
+        });
+        EXPECT_EQ(WybierzUklad({"K3K4K5", "K4K5K6", "K5K6K7"}, 0, nullptr), p.wynik) << p.klawisze.size();
+        ASSERT_FALSE(wskazane.empty());
+        EXPECT_EQ(wskazane[0], 0);
+    }
+}
+
+// The row the keys point at is shown as the mouse shows it: enlarged, and only that one.
+TEST(TFModalOknoWybierzUklad, TheCaptionStandsAboveTheRowsAndTheKeysEnlargeTheirRow) {
+    TFModalOknoWybierzUklad okno;
+    okno.Inicjuj({"K3K4K5", "K4K5K6"}, 0);
+    EXPECT_EQ(okno.lTytul->text(), QString::fromUtf8("Wybierz układ"));
+    EXPECT_LT(okno.lTytul->geometry().bottom(), okno.licUklady[0][0]->geometry().top());
+    okno.show();
+    EXPECT_TRUE(okno.lTytul->isVisible());
+    EXPECT_EQ(okno.WybranyWiersz(), 0);
+    EXPECT_EQ(okno.licUklady[0][0]->size(), QSize(33, 44));
+    QTest::keyClick(&okno, Qt::Key_Down);
+    EXPECT_EQ(okno.WybranyWiersz(), 1);
+    EXPECT_EQ(okno.licUklady[0][0]->geometry(), QRect(57, 57, 30, 40));
+    EXPECT_EQ(okno.licUklady[1][1]->geometry(), QRect(86, 100, 33, 44));
+    okno.reject();
+}
+
 TEST(WybierzUklad, CollapsedRowsAnswerWithTheCallersIndex) {
     const std::vector<std::string> chowy = {"K3K4K5", "K3K4K5", "K4K5K6", "K4K5K6", "K5K6K7", "K5K6K7"};
     GdyWybor([](TFModalOknoWybierzUklad* okno) {
@@ -154,7 +201,7 @@ TEST(WybierzUklad, CollapsedRowsAnswerWithTheCallersIndex) {
 
     // five different kongs cannot collapse: the window grows to hold them
     GdyWybor([](TFModalOknoWybierzUklad* okno) {
-        EXPECT_EQ(okno->height(), 229);
+        EXPECT_EQ(okno->height(), 257);
         EXPECT_TRUE(okno->rect().contains(okno->licUklady[4][3]->geometry()));
         QTest::mouseClick(okno->licUklady[4][3], Qt::LeftButton);
     });

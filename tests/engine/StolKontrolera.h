@@ -78,7 +78,12 @@ public:
     std::deque<int> odpowiedziWynikow;
     int ileUstawien = 0;
     int ileMenu = 0;
-    std::function<void()> wKomunikacie;  // runs inside the modal box, like a nested event
+    std::function<void()> wKomunikacie;   // runs inside the modal box, like a nested event
+    std::function<void()> przyRysowaniu;  // runs at every redraw of the table
+
+    void RysujPlansze() override {
+        if (przyRysowaniu) przyRysowaniu();
+    }
 
     void PokazKomunikat(std::string_view tekst) override {
         komunikaty.emplace_back(tekst);

@@ -101,6 +101,21 @@ void OdbiorcaTestowy::PostepWypakowania(FazaPostepu faza, double procent) {
     }
 }
 
+UstawieniaInstalacji UstawieniaTestowe(const fs::path& inst, const std::string& cel) {
+    UstawieniaInstalacji u;
+    u.Cel = cel;
+    u.NazwaExeca = "quorvane";
+    u.NazwaBat = "Odinstaluj_VD_Quorvane";
+    u.NazwaArchiwum = "qv.cab";
+    u.NazwaSkrotu = "Quorvane";
+    u.Komunikat1 = "Tworzenie folderu";
+    u.Komunikat2 = "Kopiowanie programu";
+    u.Komunikat3 = "Rozpakowywanie plików";
+    u.FolderInstalatora = inst;
+    u.Foldery = FolderyZSystemu();
+    return u;
+}
+
 std::vector<std::string> OdbiorcaTestowy::Statusy() const {
     std::vector<std::string> wynik;
     for (const std::string& z : zdarzenia)

@@ -1,6 +1,7 @@
 #pragma once
 // What the installer tests share: a temporary HOME with XDG folders, an installer folder,
 // ZIP archives built on the spot, a recording progress sink and a tree snapshot.
+#include "Instalacja.h"
 #include "Postep.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,11 @@ public:
     std::vector<std::string> Statusy() const;
     std::vector<std::string> Postepy() const;  // start, proces and koniec only
 };
+
+// The install routine's settings the tests start from: the distribution folder inst, the
+// game's folder cel, the program "quorvane", the uninstaller, both shortcuts, the system's
+// folders (the test's own HOME).
+UstawieniaInstalacji UstawieniaTestowe(const fs::path& inst, const std::string& cel);
 
 // Key=value pairs of a Desktop Entry file, values unescaped.
 std::map<std::string, std::string> CzytajSkrot(const fs::path& plik);

@@ -32,17 +32,7 @@ protected:
                                      {"dane/profiles.xml", "<profiles/>", S_IFREG | 0644},
                                      {"dane/obrazki/tlo.bin", std::string(300000, 'x'), std::nullopt}});
         ZbudujZip(inst_ / "Wolkrand.cab", {{"wolkrand/w.txt", "drugie", std::nullopt}});
-        u_ = {};
-        u_.Cel = cel_;
-        u_.NazwaExeca = "quorvane";
-        u_.NazwaBat = "Odinstaluj_VD_Quorvane";
-        u_.NazwaArchiwum = "qv.cab";
-        u_.NazwaSkrotu = "Quorvane";
-        u_.Komunikat1 = "Tworzenie folderu";
-        u_.Komunikat2 = "Kopiowanie programu";
-        u_.Komunikat3 = "Rozpakowywanie plików";
-        u_.FolderInstalatora = inst_;
-        u_.Foldery = FolderyZSystemu();
+        u_ = UstawieniaTestowe(inst_, cel_);
     }
 
     WynikInstalacji Instaluj() { return WykonajInstalacje(u_, odbiorca_); }

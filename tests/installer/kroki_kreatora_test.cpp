@@ -106,4 +106,28 @@ TEST(SkrocSciezke, ZastepujeFolderyOdPoczatku) {
     EXPECT_EQ(SkrocSciezke("/a/b", 20, szerokosc), "...");
 }
 
+class FolderDanychTest : public TestZDomem {};
+
+TEST_F(FolderDanychTest, TheGamesFolderMayNeitherBeInsideNorHoldThePlayersDataFolder) {
+    const std::string dane = (dane_ / "Quorvane").string();
+    fs::create_directories(dane);
+    fs::create_directory_symlink(dane_, korzen_ / "skrot");
+    // clang-format off
+    const std::pair<std::string, bool> przypadki[] = {
+        {dane, true},
+        {dane + "/", true},
+        {dane + "/dane", true},
+        {dane + "/../Quorvane", true},
+        {dane_.string(), true},                      // holds it
+        {(korzen_ / "skrot/Quorvane").string(), true},  // through a link
+        {dane + "2", false},
+        {(dane_ / "Vendrasi/Quorvane").string(), false},
+        {(dom_ / "Gry/Quorvane").string(), false},
+        {"", false},
+    };
+    // clang-format on
+    for (const auto& [gra, naczynia] : przypadki) EXPECT_EQ(NaczyniaSieZFolderemDanych(gra, dane), naczynia) << gra;
+    EXPECT_FALSE(NaczyniaSieZFolderemDanych(dane, "")) << "no data folder known";
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QPaintEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "GLGrafika.h"
@@ -125,7 +127,7 @@ protected:
     std::unique_ptr<KPanelRozgrywkiGL> panel;
 };
 
-TEST_F(StolGL, KontekstIStanPoczatkowy) {
+TEST_F(StolGL, TheContextAndTheFirstStateAreThere) {
     const QImage obraz = Klatka("w ramce", "3D");
     ASSERT_FALSE(obraz.isNull());
     EXPECT_EQ(obraz.size(), QSize(1024, 768));
@@ -180,7 +182,7 @@ TEST_F(StolGL, KontekstIStanPoczatkowy) {
     panel->doneCurrent();
 }
 
-TEST_F(StolGL, CzteryWidokiPokazujaRekeLokalna) {
+TEST_F(StolGL, EveryViewShowsTheLocalHand) {
     const std::pair<const char*, const char*> widoki[] = {
         {"w ramce", "3D"}, {"powiększone", "3D"}, {"w ramce", "2D"}, {"powiększone", "2D"}};
     const int n = stol.rozgrywka.gracze[2].LiczZakryte(stol.rozgrywka.kamienie);
@@ -203,7 +205,7 @@ TEST_F(StolGL, CzteryWidokiPokazujaRekeLokalna) {
     }
 }
 
-TEST_F(StolGL, MurIRekaNaprzeciwPokazujaSpody) {
+TEST_F(StolGL, TheWallAndTheOppositeHandShowTheirBacks) {
     Klatka("w ramce", "3D");
     const KRozgrywka& r = stol.rozgrywka;
     // An upper wall tile on the near side: lying face down, its back is up.
@@ -228,7 +230,7 @@ TEST_F(StolGL, MurIRekaNaprzeciwPokazujaSpody) {
         << Opis(obraz.pixelColor(int(przod.x), int(przod.y)));
 }
 
-TEST_F(StolGL, NakladkaStoiIPrzyciskiSaNaSwoichMiejscach) {
+TEST_F(StolGL, TheOverlayStandsAndTheButtonsAreInTheirPlaces) {
     const QImage obraz = Klatka("w ramce", "3D");
     const KProstokat dalej = grafika->glPrzyciski[PRZYCISK_DALEJ];
     EXPECT_TRUE(Blisko(obraz.pixelColor(dalej.x + dalej.w / 2, dalej.y + dalej.h / 2), PRZYCISK));
@@ -239,7 +241,7 @@ TEST_F(StolGL, NakladkaStoiIPrzyciskiSaNaSwoichMiejscach) {
     EXPECT_TRUE(Blisko(obraz.pixelColor(33 + 4, 24 + 22 * a + 8), INNE));
 }
 
-TEST_F(StolGL, ProstokatStoiPionowo) {
+TEST_F(StolGL, ARectangleStandsUpright) {
     Klatka("w ramce", "3D");
     panel->makeCurrent();
     // Two rows of pixels, bottom row first as GL takes them: blue below, red on top.
@@ -271,7 +273,7 @@ TEST_F(StolGL, ProstokatStoiPionowo) {
     panel->doneCurrent();
 }
 
-TEST(StolGLBraki, BrakujaceObrazkiDostajaZastepstwoIKomunikat) {
+TEST(StolGLBraki, MissingPicturesGetAStandInAndAMessage) {
     QTemporaryDir folder;
     ZapiszObrazki(folder.path(), {"K1_0.jpg", "zegar.tga"});
     KStolPokazowy stol;
@@ -295,7 +297,7 @@ TEST(StolGLBraki, BrakujaceObrazkiDostajaZastepstwoIKomunikat) {
 }
 
 // Choosing another look loads its cloth, tiles and frame with the next frame.
-TEST_F(StolGL, InnyWygladDostajeSwojeTeksturyPrzyNastepnejKlatce) {
+TEST_F(StolGL, AnotherLookGetsItsTexturesWithTheNextFrame) {
     Klatka("w ramce", "3D");
     const KluczTekstury sukno = grafika->tekstury.texPlanszaGora[2];
     const KluczTekstury kamien = grafika->tekstury.texKamienie[1][0];
@@ -321,7 +323,12 @@ protected:
         RozegrajPokazowo(stol, 20261214, 14);
         grafika.Inicjuj();
         panel.show();
-        QApplication::processEvents();
+        // Shown once the X server has mapped the window and its first paint has made the
+        // context: one turn of the event loop is not enough on a busy machine. The limit
+        // only ends a real hang.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return panel.windowHandle() != nullptr && panel.windowHandle()->isExposed() && panel.isValid(); },
+            120'000));
     }
     KStolPokazowy stol;
     KWygladStolu wyglad;
@@ -332,7 +339,7 @@ protected:
 // A clock's tick changes only overlay pictures: the frame draws just their rectangles again,
 // over the 3D pass kept from the last whole frame, and the picture is the one a whole frame
 // gives. The table's own pictures, the clock's glyphs among them.
-TEST_F(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
+TEST_F(StolGLCzesciowo, AClockTickDrawsOnlyTheClockAndTheSamePicture) {
     const QImage przed = panel.grabFramebuffer();
     ASSERT_FALSE(przed.isNull());
 
@@ -358,7 +365,7 @@ TEST_F(StolGLCzesciowo, TykniecieZegaraRysujeTylkoZegarITenSamObraz) {
 // The panel paints the picture its frames leave: after a tick only the rectangles the frame
 // drew again are repainted (the window sends no more to the screen), and the widget shows
 // the same pixels as the framebuffer.
-TEST_F(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
+TEST_F(StolGLCzesciowo, ATickRepaintsOnlyTheChangedRectangles) {
     ASSERT_TRUE(panel.isValid());
 
     struct Malowania : QObject {
@@ -387,7 +394,7 @@ TEST_F(StolGLCzesciowo, TykniecieOdmalowujeTylkoZmienioneProstokaty) {
 
 // A picture whose sides are not powers of two is scaled by GLU as before, pixel for pixel,
 // but only the full-size level is kept.
-TEST(StolGLTekstury, ObrazNiePotegiDwojkiMaTylkoPelnyPoziomGLU) {
+TEST(StolGLTekstury, APictureOfOtherThanPowerOfTwoSidesKeepsOnlyTheFullLevel) {
     KStolPokazowy stol;
     KWygladStolu wyglad;
     KGLGrafika grafika(stol.rozgrywka, stol.ustawienia, wyglad, stol.zaznaczenie);

@@ -369,7 +369,7 @@ TEST_F(Wejscie, RiichiPytaIZglasza) {
     Przycisk(PRZYCISK_RIICHI);
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0],
-              "1:Po ogłoszeniu Riichi nie będziesz mógł zmieniać zawartosci ręki aż do ogłoszenia Mahjonga. "
+              "1:Po ogłoszeniu Riichi nie będziesz mógł zmieniać zawartości ręki aż do ogłoszenia Mahjonga. "
               "Zgłoszenie kosztuje 1000. Czy chcesz zgłosić Riichi?");
     EXPECT_TRUE(ruchy.lista.empty());
 

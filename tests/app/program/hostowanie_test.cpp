@@ -14,7 +14,7 @@
 
 #include "GniazdaGry.h"
 #include "Globalne.h"
-#include "MD5.h"
+#include "protokol/HasloStolu.h"
 #include "MenuStartowe.h"
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
@@ -28,6 +28,39 @@
 #include "Srodowisko.h"
 
 namespace {
+
+// The challenge the host greets a connection with.
+QByteArray Wyzwanie(QTcpSocket& k) {
+    QByteArray w;
+    Czekaj([&] {
+        while (k.canReadLine()) {
+            const QByteArray l = k.readLine().trimmed();
+            if (l.startsWith("TABLE_CHALLENGE;")) w = l.mid(16);
+        }
+        return !w.isEmpty();
+    });
+    return w;
+}
+
+// READY_TO_PLAY with the table password proved against the connection's challenge.
+QByteArray Gotowy(QTcpSocket& k, const char* haslo) {
+    return QByteArray("READY_TO_PLAY;Kuba;") +
+           QByteArray::fromStdString(OdpowiedzNaWyzwanie(Wyzwanie(k).toStdString(), haslo)) + "\r\n";
+}
+
+// A client from 127.0.0.2 connected to the published table.
+bool Polacz(QTcpSocket& k) {
+    k.bind(QHostAddress("127.0.0.2"));
+    k.connectToHost(QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort);
+    return k.waitForConnected(5000);
+}
+
+// ... and seated with the right password.
+bool Usiadz(QTcpSocket& k) {
+    if (!Polacz(k)) return false;
+    k.write(Gotowy(k, "tajne"));
+    return Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; });
+}
 
 quint16 WolnyPort() {
     QTcpServer s;
@@ -70,11 +103,7 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
 
     // the client as the wire sees it: it acknowledges each section as it comes
     QTcpSocket klient;
-    klient.bind(QHostAddress("127.0.0.2"));
-    klient.connectToHost(QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort);
-    ASSERT_TRUE(klient.waitForConnected(5000));
-    klient.write(QByteArray("READY_TO_PLAY;Kuba;") + QByteArray::fromStdString(SkrotMD5("tajne")) + "\r\n");
-    ASSERT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
+    ASSERT_TRUE(Usiadz(klient));
     EXPECT_EQ(h.okno.rozgrywka.gracze[0].nazwa, "Kuba");
     EXPECT_EQ(h.okno.rozgrywka.gracze[0].typ, RodzajGracza::czlowiek);
 
@@ -110,11 +139,7 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
 TEST(Hostowanie, AClientLostDuringTheTransferLeavesNobodyAndTheGameIsGivenUp) {
     KHostTestowy h;
     QTcpSocket klient;
-    klient.bind(QHostAddress("127.0.0.2"));
-    klient.connectToHost(QHostAddress("127.0.0.1"), FOknoGraSieciowa->siecPort);
-    ASSERT_TRUE(klient.waitForConnected(5000));
-    klient.write(QByteArray("READY_TO_PLAY;Kuba;") + QByteArray::fromStdString(SkrotMD5("tajne")) + "\r\n");
-    ASSERT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
+    ASSERT_TRUE(Usiadz(klient));
     FOknoUstawieniaGry->bStartClick();
     // the first section comes and is never acknowledged: the client goes away
     QByteArray odebrane;
@@ -131,4 +156,52 @@ TEST(Hostowanie, AClientLostDuringTheTransferLeavesNobodyAndTheGameIsGivenUp) {
     EXPECT_FALSE(FOknoUstawieniaGry->tmWyslijDaneRozgrywki.isActive());
     EXPECT_FALSE(FOknoGraSieciowa->siecSerwer->isListening());
     EXPECT_TRUE(h.okno.panRozgrywkaGL->isHidden());
+}
+
+TEST(Hostowanie, AStartThatASilentClientHoldsUpCanBeCancelledAndTheSearchsLineIsGone) {
+    KHostTestowy h;
+    QTcpSocket klient;
+    ASSERT_TRUE(Usiadz(klient));
+    TFModalOknoProgress& postep = *h.okno.siecOknoProgress;
+    postep.UstawTresc("Ustalanie własnego adresu IP");  // left by the lobby's search
+    FOknoUstawieniaGry->bStartClick();
+    // the section comes and is never acknowledged
+    QByteArray odebrane;
+    ASSERT_TRUE(Czekaj([&] {
+        odebrane += klient.readAll();
+        return odebrane.contains("GAME_DATA");
+    }));
+    EXPECT_TRUE(postep.isVisible());
+    EXPECT_EQ(postep.lTresc->text(), "");
+    ASSERT_TRUE(postep.pAnuluj->isVisible());
+    emit postep.pAnuluj->clicked();
+    EXPECT_TRUE(postep.isHidden());
+    EXPECT_FALSE(FOknoStartowe->isHidden());
+    EXPECT_FALSE(FOknoGraSieciowa->siecSerwer->isListening());
+    EXPECT_FALSE(FOknoUstawieniaGry->tmWyslijDaneRozgrywki.isActive());
+    EXPECT_TRUE(Czekaj([&] { return klient.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST(Hostowanie, AWrongTablePasswordIsRefusedAndThePlayerMayTryAgain) {
+    KHostTestowy h;
+    QTcpSocket klient;
+    ASSERT_TRUE(Polacz(klient));
+    const QByteArray wyzwanie = Wyzwanie(klient);
+    klient.write("READY_TO_PLAY;Kuba;" + QByteArray::fromStdString(OdpowiedzNaWyzwanie(wyzwanie.toStdString(), "zle")) +
+                 "\r\n");
+    QByteArray odebrane;
+    ASSERT_TRUE(Czekaj([&] {
+        odebrane += klient.readAll();
+        return odebrane.contains("WRONG_TABLE_PASSWORD");
+    }));
+    EXPECT_FALSE(FOknoUstawieniaGry->czyStartEnable);
+    klient.write("READY_TO_PLAY;Kuba;" +
+                 QByteArray::fromStdString(OdpowiedzNaWyzwanie(wyzwanie.toStdString(), "tajne")) + "\r\n");
+    ASSERT_TRUE(Czekaj([&] {
+        odebrane += klient.readAll();
+        return odebrane.contains("SEATED");
+    }));
+    EXPECT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
+    EXPECT_EQ(h.okno.rozgrywka.gracze[0].nazwa, "Kuba");
+    FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
 }

@@ -4,16 +4,20 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "Globalne.h"
 #include "ModalOknoKomunikat.h"
+#include "ModalOknoWprowadzWartosc.h"
+#include "ModalOknoWybierzUklad.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
 #include "ProfilTestowy.h"
+#include "WejscieStolu.h"
 #include "Srodowisko.h"
 
 namespace {
@@ -70,15 +74,16 @@ protected:
 
     KTymczasoweDane dane;
     std::vector<QString> komunikaty;
+    int odpowiedz = 0;  // what every message box answers
     ZastepczeDialogi dialogi{[this](int, const QString& tekst, QWidget*) {
                                  komunikaty.push_back(tekst);
-                                 return 0;
+                                 return odpowiedz;
                              },
                              [](int, const QString&, const QString&, int, int, QWidget*) { return QString("zapis"); }};
     TFOknoGlowne* okno = nullptr;
 };
 
-TEST_F(KlawiszeStolu, LewoIEnterOdrzucajaAEscOtwieraMenu) {
+TEST_F(KlawiszeStolu, LeftAndEnterDiscardAndEscOpensTheMenu) {
     NowaGraMysza();
     DoRuchuGracza();
     const int przed = Odrzucone();
@@ -104,7 +109,7 @@ TEST_F(KlawiszeStolu, LewoIEnterOdrzucajaAEscOtwieraMenu) {
 
 // Saved from the in-game menu and back at the table: Enter is the table's key, not the
 // menu's, so it neither opens a new game's setup nor leaves the table.
-TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole) {
+TEST_F(KlawiszeStolu, AfterASaveAndBackEnterStaysAtTheTable) {
     NowaGraMysza();
     Klawisz(Qt::Key_Escape);
     ASSERT_TRUE(FOknoStartowe->isVisible());
@@ -126,7 +131,7 @@ TEST_F(KlawiszeStolu, PoZapisieIPowrocieEnterZostajePrzyStole) {
 
 // The program's own message box holds a single game while it is open: a refused claim's
 // message neither lets the move clock run down nor the bots play on behind it.
-TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota) {
+TEST_F(KlawiszeStolu, AMessageBoxHoldsTheClockAndTheBots) {
     ZastepczeDialogi prawdziwe{{}, {}};
     NowaGraMysza();
     ASSERT_EQ(okno->ustawienia.setCzasRuchu, 15);
@@ -195,7 +200,7 @@ TEST_F(KlawiszeStolu, OknoKomunikatuWstrzymujeZegarIBota) {
 
 // The setup screen opened with U during the player's move holds the game the same way; Esc
 // brings the table back with the clock where it stood.
-TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar) {
+TEST_F(KlawiszeStolu, TheSetupDuringAMoveHoldsTheClock) {
     NowaGraMysza();
     DoRuchuGracza();
     const KRozgrywka& r = okno->rozgrywka;
@@ -216,7 +221,7 @@ TEST_F(KlawiszeStolu, UstawieniaWTrakcieRuchuWstrzymujaZegar) {
 
 // In the in-game menu the game stands; a box opened there (the save's name) leaves it
 // standing when it closes.
-TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry) {
+TEST_F(KlawiszeStolu, ABoxInTheMenuDoesNotResumeTheGame) {
     ZastepczeDialogi prawdziwe{{}, {}};
     NowaGraMysza();
     Klawisz(Qt::Key_Escape);
@@ -233,6 +238,158 @@ TEST_F(KlawiszeStolu, OknoWMenuNieWznawiaGry) {
     EXPECT_FALSE(FOknoRozgrywka->tmOpoznijBota.CzyWlaczony());
     Kliknij(FOknoStartowe->Przycisk(pmPowrotDoGry));
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+}
+
+// The keys a player presses out of habit at the table: Esc opens the in-game menu on the way
+// back, Enter takes it, and Enter at the table is the table's own; Esc in the in-game menu
+// returns to the table. Nothing asks about a new game or about quitting.
+TEST_F(KlawiszeStolu, EscEnterEnterAtTheTableKeepsTheGame) {
+    NowaGraMysza();
+    for (int runda = 0; runda < 2; ++runda) {
+        Klawisz(Qt::Key_Escape);
+        ASSERT_TRUE(FOknoStartowe->isVisible());
+        EXPECT_EQ(FOknoStartowe->zoom, pmPowrotDoGry);
+        EXPECT_EQ(FOknoStartowe->Przycisk(pmPowrotDoGry)->NazwaObrazu(), "pPowrotDoGryDown");
+        Klawisz(runda == 0 ? Qt::Key_Return : Qt::Key_Escape);
+        EXPECT_TRUE(FOknoStartowe->isHidden());
+        EXPECT_TRUE(okno->panRozgrywkaGL->isVisible());
+        EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
+        Klawisz(Qt::Key_Return);
+        EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+        EXPECT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
+    }
+    EXPECT_TRUE(komunikaty.empty());
+}
+
+// A question box closed by the window system (its close request, not a key or a button)
+// gives the safe answer: the unsaved game is kept.
+TEST_F(KlawiszeStolu, AQuestionClosedByTheWindowSystemKeepsTheGame) {
+    ZastepczeDialogi prawdziwe{{}, {}};
+    NowaGraMysza();
+    Klawisz(Qt::Key_Escape);
+    ASSERT_TRUE(FOknoStartowe->isVisible());
+    QString pytanie;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        pytanie = box->lTresc->text();
+        box->windowHandle()->close();
+    });
+    Kliknij(FOknoStartowe->Przycisk(pmPojedyncza));
+    EXPECT_EQ(pytanie, QString::fromUtf8("Bieżąca gra nie została zapisana. Czy mimo tego chcesz rozpocząć nową?"));
+    EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
+    EXPECT_TRUE(FOknoStartowe->isVisible());
+    EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
+    Kliknij(FOknoStartowe->Przycisk(pmPowrotDoGry));
+    EXPECT_TRUE(okno->panRozgrywkaGL->isVisible());
+}
+
+// The window's close control during a hand, at the table or in the setup opened from it,
+// asks about the unsaved game; No keeps the window and the game.
+TEST_F(KlawiszeStolu, ClosingTheWindowMidHandAsksAboutTheUnsavedGame) {
+    NowaGraMysza();
+    odpowiedz = 1;
+    EXPECT_FALSE(okno->windowHandle()->close());
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty[0], QString::fromUtf8(tekstPytanieNiezapisanaGra));
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->panRozgrywkaGL->isVisible());
+    Klawisz(Qt::Key_U);
+    ASSERT_TRUE(FOknoUstawieniaGry->isVisible());
+    EXPECT_FALSE(okno->windowHandle()->close());
+    ASSERT_EQ(komunikaty.size(), 2u);
+    EXPECT_EQ(komunikaty[1], QString::fromUtf8(tekstPytanieNiezapisanaGra));
+    EXPECT_TRUE(okno->isVisible());
+}
+
+// A box about the table (a refused claim) stands in the table's top band, clear of the
+// discards in its centre; away from the table boxes stay centred on the screen.
+TEST_F(KlawiszeStolu, ABoxAtTheTableLeavesTheTablesCentreClear) {
+    ZastepczeDialogi prawdziwe{{}, {}};
+    NowaGraMysza();
+    const QRect stol(okno->panRozgrywkaGL->mapToGlobal(QPoint(0, 0)), okno->panRozgrywkaGL->size());
+    const QRect srodek(stol.center() - QPoint(200, 150), QSize(400, 300));
+    const auto miejsceOkna = [this](QWidget* wlasciciel) {
+        QRect miejsce;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            miejsce = box->geometry();
+            box->pOkClick();
+        });
+        PokazKomunikat(0, QString::fromUtf8(tekstNiePung), wlasciciel);
+        return miejsce;
+    };
+    const QRect przyStole = miejsceOkna(okno);
+    EXPECT_TRUE(stol.contains(przyStole)) << przyStole.x() << "," << przyStole.y();
+    EXPECT_FALSE(przyStole.intersects(srodek)) << przyStole.x() << "," << przyStole.y();
+    EXPECT_EQ(przyStole.center().x(), stol.center().x());
+
+    Klawisz(Qt::Key_Escape);
+    ASSERT_FALSE(okno->panRozgrywkaGL->isVisible());
+    const QRect wMenu = miejsceOkna(FOknoStartowe);
+    EXPECT_EQ(wMenu.center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+}
+
+// The window that has the keys now, as the window system would deliver a key.
+void KlawiszDoAktywnego(QWidget* oczekiwane, Qt::Key klawisz) {
+    for (int i = 0; i < 200 && QApplication::activeWindow() != oczekiwane; ++i) QTest::qWait(10);
+    QWindow* aktywne = QGuiApplication::focusWindow();
+    ASSERT_NE(aktywne, nullptr);
+    QTest::keyClick(aktywne, klawisz);
+}
+
+// Closes a modal window that a test expected to close by itself, so that a failure ends
+// the test instead of hanging it.
+void ZamknijGdyWisi(int ms) {
+    QTimer::singleShot(ms, [] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+    });
+}
+
+// The meld chooser over the table takes the keys at once: the arrows lead to a row, Enter
+// takes it.
+TEST_F(KlawiszeStolu, TheMeldChooserTakesTheKeysAtOnce) {
+    NowaGraMysza();
+    QTimer::singleShot(0, [] {
+        auto* wybor = qobject_cast<TFModalOknoWybierzUklad*>(QApplication::activeModalWidget());
+        ASSERT_NE(wybor, nullptr);
+        EXPECT_TRUE(wybor->lTytul->isVisible());
+        KlawiszDoAktywnego(wybor, Qt::Key_Down);
+        KlawiszDoAktywnego(wybor, Qt::Key_Return);
+    });
+    ZamknijGdyWisi(5000);
+    EXPECT_EQ(WybierzUklad({"K3K4K5", "K4K5K6"}, 0, okno), 1);
+}
+
+// After the refusal of a name, the keys go back to the name's field: the player corrects it
+// and goes on typing.
+TEST_F(KlawiszeStolu, AfterARefusedNameTheKeysGoBackToTheField) {
+    ZastepczeDialogi prawdziwe{{}, {}};
+    QString odmowa, poOdmowie;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFModalOknoWprowadzWartosc*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        KlawiszDoAktywnego(dialog, Qt::Key_A);
+        QTest::keyClick(QGuiApplication::focusWindow(), '_');
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<TFModalOknoKomunikat*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            odmowa = box->lTresc->text();
+            KlawiszDoAktywnego(box, Qt::Key_Return);
+        });
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        KlawiszDoAktywnego(dialog, Qt::Key_Backspace);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_B);
+        poOdmowie = dialog->edWartosc->text();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    });
+    ZamknijGdyWisi(8000);
+    const QString nazwa = PobierzWartosc(1, QString::fromUtf8("Wprowadź nazwę gry do zapisania:"), "", 28, 0, okno);
+    EXPECT_EQ(odmowa, "Niedozwolone znaki w nazwie: _");
+    EXPECT_EQ(poOdmowie, "ab");
+    EXPECT_EQ(nazwa, "ab");
 }
 
 }  // namespace

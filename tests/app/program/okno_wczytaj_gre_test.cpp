@@ -239,7 +239,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
 
         ASSERT_EQ(e.komunikaty.size(), 1u);
-        EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Nie udało się wczytać gry. Spróbuj ponownie."));
+        EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Nie udało się wczytać gry. Plik zapisanej gry jest uszkodzony."));
         EXPECT_FALSE(FOknoWczytajGre->isHidden());
         EXPECT_TRUE(e.okno.panRozgrywkaGL->isHidden());
         EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");

@@ -43,29 +43,32 @@ TEST_F(PanelGL, TheContextIsReadyOnceTheTableIsPrepared) {
 }
 
 // After a resize the table and the screen over it stay centred, as at start-up; every
-// screen placed again as it places itself when shown.
-TEST_F(PanelGL, TheContentFollowsAResizeCentred) {
+// screen placed again as it places itself when shown. A window asked to be smaller than the
+// table keeps the table's size, so the whole table stays inside it.
+TEST_F(PanelGL, TheContentFollowsAResizeCentredAndIsNeverCutOff) {
     FOknoStartowe->show();
     struct Przypadek {
-        QSize okno;
+        QSize zadany, okno;
         QPoint panel;
     };
-    for (const Przypadek& p : {Przypadek{{1280, 700}, {128, -34}}, Przypadek{{800, 600}, {-112, -84}},
-                               Przypadek{{1280, 1024}, {128, 128}}}) {
-        okno->resize(p.okno);
+    for (const Przypadek& p :
+         {Przypadek{{1280, 700}, {1280, 768}, {128, 0}}, Przypadek{{800, 600}, {1024, 768}, {0, 0}},
+          Przypadek{{1280, 1024}, {1280, 1024}, {128, 128}}}) {
+        okno->resize(p.zadany);
         QTRY_COMPARE_WITH_TIMEOUT(okno->size(), p.okno, 2000);
-        EXPECT_EQ(okno->panRozgrywkaGL->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
-        EXPECT_EQ(FOknoStartowe->pos(), p.panel) << p.okno.width() << "x" << p.okno.height();
+        EXPECT_EQ(okno->panRozgrywkaGL->pos(), p.panel) << p.zadany.width() << "x" << p.zadany.height();
+        EXPECT_EQ(FOknoStartowe->pos(), p.panel) << p.zadany.width() << "x" << p.zadany.height();
+        EXPECT_TRUE(okno->rect().contains(okno->panRozgrywkaGL->geometry()));
         EXPECT_EQ(okno->Image1->geometry(), okno->rect());
         // the background is kept at the window's size only
         EXPECT_EQ(okno->Image1->pixmap().size(), p.okno);
     }
     FOknoStartowe->hide();
     FOknoUstawieniaGry->show();
-    okno->resize(1280, 700);
-    QTRY_COMPARE_WITH_TIMEOUT(okno->size(), QSize(1280, 700), 2000);
+    okno->resize(1280, 800);
+    QTRY_COMPARE_WITH_TIMEOUT(okno->size(), QSize(1280, 800), 2000);
     EXPECT_EQ(FOknoUstawieniaGry->pos(),
-              QPoint((1280 - FOknoUstawieniaGry->width()) / 2, (700 - FOknoUstawieniaGry->height()) / 2));
+              QPoint((1280 - FOknoUstawieniaGry->width()) / 2, (800 - FOknoUstawieniaGry->height()) / 2));
     FOknoUstawieniaGry->hide();
 }
 

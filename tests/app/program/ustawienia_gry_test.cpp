@@ -187,7 +187,7 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     EXPECT_TRUE(u.pStart->isHidden());
     EXPECT_TRUE(u.pPowrot->isHidden());
     EXPECT_FALSE(u.pPowrotDoGry->isHidden());
-    EXPECT_EQ(u.lPodpowiedz->text(), QString::fromUtf8("Wciśnij POWRÓT DO GRY aby kontunuować partię"));
+    EXPECT_EQ(u.lPodpowiedz->text(), QString::fromUtf8("Wciśnij POWRÓT DO GRY aby kontynuować partię"));
 
     u.TypMahjongaClick(u.pHongkong);
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);

@@ -101,6 +101,11 @@ TEST(Arbitraz, TheStrongestBidWinsAndAChowOnlyFromTheFirstBidder) {
             EXPECT_EQ(t.r.kamienie[t.odrzucony].gracz, zwyciezca);
             EXPECT_EQ(t.r.martwe[0], -1);
             EXPECT_EQ(t.r.odrzucony, -1);
+            // a tile of the claimant's hand is chosen for the discard, as after a draw
+            const int wybrany = t.zaznaczenie.glOdrzucany;
+            ASSERT_GE(wybrany, 0);
+            EXPECT_EQ(t.r.kamienie[wybrany].stan, Stan::zakr);
+            EXPECT_GE(t.r.gracze[zwyciezca].NumerKamieniaNaRece(wybrany), 0);
         }
     }
 }
@@ -369,6 +374,28 @@ TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder) {
         ASSERT_TRUE(t.GrajDoKonca());
         EXPECT_EQ(t.widok.komunikaty.back(), p.komunikat);
     }
+}
+
+// Behind the game's last message the table shows the totals the winner is named from, not
+// those from before the last hand.
+TEST(KoniecGry, TheTableBehindTheLastMessageShowsTheFinalTotals) {
+    StolKontrolera t;
+    t.Gracze("bbbb");
+    t.reguly.wynikKoncowy = {10, 20, 300, -330};
+    t.Rozdaj(0);
+    std::vector<int> narysowane;
+    t.widok.przyRysowaniu = [&] {
+        narysowane.clear();
+        for (const KGracz& g : t.r.gracze) narysowane.push_back(g.punkty);
+    };
+    std::vector<int> zaKomunikatem;
+    t.widok.wKomunikacie = [&] {
+        if (t.widok.komunikaty.back().starts_with("Koniec gry")) zaKomunikatem = narysowane;
+    };
+    t.okno.Graj();
+    ASSERT_TRUE(t.GrajDoKonca());
+    ASSERT_EQ(t.widok.komunikaty.back(), "Koniec gry. Wygrał gracz G2. Gratulacje!");
+    EXPECT_EQ(zaKomunikatem, t.reguly.wynikKoncowy);
 }
 
 TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand) {

@@ -36,7 +36,12 @@ done
 pendrive="$root/media/pendrive/Quorvane"
 mkdir -p "$pendrive"
 cp -a "$dist/." "$pendrive/"
-install -m 0755 "$klikanie" "$root/usr/local/bin/instalacja_xvfb.sh"
+# The click-through test with the repository's Xvfb starter, at the same places relative
+# to each other as in the source.
+zrodla=$(realpath "$tutaj/../../..")
+testy="$root/opt/quorvane-testy"
+install -D -m 0755 "$klikanie" "$testy/tests/installer/okna/instalacja_xvfb.sh"
+install -D -m 0755 "$zrodla/scripts/with-xvfb" "$testy/scripts/with-xvfb"
 echo 'gracz:x:1000:1000:Gracz:/home/gracz:/bin/bash' >>"$root/etc/passwd"
 echo 'gracz:x:1000:' >>"$root/etc/group"
 mkdir -p "$root/home/gracz"
@@ -51,7 +56,7 @@ unshare --mount --net --ipc --pid --fork --propagation private -- bash -c '
   mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
   exec chroot "$root" /usr/sbin/runuser -u gracz -- /usr/bin/env -i HOME=/home/gracz \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 QUORVANE_TYLKO_LOOPBACK=1 \
-    /usr/local/bin/instalacja_xvfb.sh /media/pendrive/Quorvane /home/gracz/zrzuty
+    /opt/quorvane-testy/tests/installer/okna/instalacja_xvfb.sh /media/pendrive/Quorvane /home/gracz/zrzuty
 ' bash "$root"
 if [ -n "$zrzuty" ]; then
   mkdir -p "$zrzuty"

@@ -78,7 +78,10 @@ UstawieniaKreatora KreatorTest::Ustawienia() {
     u.powloka = &powloka_;
     u.katalogProgramow = dane_.string() + "/";
     u.foldery = FolderyZSystemu();
-    u.wolneMiejsce = [this](const std::filesystem::path&) { return wolne_; };
+    u.folderDanychGracza = (dane_ / "Quorvane").string();
+    u.wolneMiejsce = [this](const std::filesystem::path& folder) {
+        return folder.string().starts_with("/srv") ? wolneNaSrv_ : wolne_;
+    };
     return u;
 }
 

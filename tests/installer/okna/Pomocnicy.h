@@ -73,6 +73,7 @@ protected:
     fs::path inst_;
     PowlokaTestowa powloka_;
     std::uint64_t wolne_ = 100ull << 30;
+    std::uint64_t wolneNaSrv_ = 7ull << 20;  // another disk
     std::unique_ptr<TfrmInstalator> okno_;
 };
 

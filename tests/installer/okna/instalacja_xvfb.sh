@@ -133,3 +133,26 @@ obraz="$HOME/menu.png"
 [ -s "$obraz" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
 [ -z "$zrzuty" ] || { mkdir -p "$zrzuty"; cp "$obraz" "$zrzuty/gra_menu.png"; }
 echo "installed into $gra; the game reached its start menu"
+
+# The uninstaller from its menu entry: it asks first (Enter answers "Tak"), takes away what
+# the installation wrote, and leaves the player's data folder as the game left it.
+odinstaluj="$menu/Odinstaluj Quorvane.desktop"
+[ -f "$odinstaluj" ] || { echo "no uninstall entry in the menu" >&2; exit 1; }
+program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$odinstaluj" | sed 's/\\\\/\\/g')
+dane_gracza() { (cd "$XDG_DATA_HOME/Quorvane" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+przed=$(dane_gracza)
+[ -n "$przed" ] || { echo "the game made no data folder" >&2; exit 1; }
+"$program" &
+instalator=$!
+for odpowiedz in pytanie informacja; do
+  w=$(okno "Instalator")
+  [ -z "$zrzuty" ] || zrzut "odinstaluj_$odpowiedz"
+  xdotool windowfocus --sync "$w" key Return
+  sleep 0.6
+done
+wait "$instalator"
+[ ! -e "$gra" ] || { echo "the game's folder is still there: $(ls -A "$gra")" >&2; exit 1; }
+[ ! -e "$wpis" ] && [ ! -e "$odinstaluj" ] && [ ! -e "$HOME/Pulpit/Quorvane.desktop" ] \
+  || { echo "a shortcut is still there" >&2; exit 1; }
+[ "$(dane_gracza)" = "$przed" ] || { echo "the player's data changed" >&2; exit 1; }
+echo "uninstalled; the player's data folder kept"

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -46,6 +47,28 @@ TEST(Komunikat, WynikiPrzyciskowEscapeIZamkniecia) {
     o.Escape();
     o.Zamknij();
     EXPECT_EQ(Pokaz(o, cztery, 0), 0);
+}
+
+TEST(Komunikat, EnterPressesTheFirstButtonTabWalksTheButtonsEscapeTheSafeOne) {
+    Odpowiedzi o;
+    const auto klawisz = [&o](Qt::Key k) { o.Dodaj([k](QWidget* w) { QTest::keyClick(w->focusWidget(), k); }); };
+    klawisz(Qt::Key_Return);
+    EXPECT_TRUE(ZadajPytanie("Pytanie", "Tak", "Nie", 2));
+    o.Dodaj([](QWidget* w) {
+        EXPECT_EQ(w->focusWidget()->objectName(), "btn1");
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget()->objectName(), "btn2");
+        QTest::keyClick(w->focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_FALSE(ZadajPytanie("Pytanie", "Tak", "Nie", 2));
+    // Escape gives the answer that does no harm, first or second.
+    o.Escape();
+    EXPECT_FALSE(ZadajPytanie("Usunąć?", "Tak", "Nie", 2, BezpiecznaOdpowiedz::Druga));
+    o.Escape();
+    EXPECT_TRUE(ZadajPytanie("Przerwać?", "Nie", "Tak", 2, BezpiecznaOdpowiedz::Pierwsza));
+    o.Zamknij();
+    EXPECT_TRUE(ZadajPytanie("Przerwać?", "Nie", "Tak", 2, BezpiecznaOdpowiedz::Pierwsza));
+    EXPECT_TRUE(o.Wszystkie());
 }
 
 TEST(Komunikat, UkladWOknie) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <set>
 
 namespace {
 
@@ -153,7 +155,7 @@ protected:
 };
 
 TEST_F(Miejsce, MegabajtyNaEtykietach) {
-    fs::remove(inst_ / "qv.cab");
+    ZbudujZip(inst_ / "qv.cab", {{"pusty", "", std::nullopt}});  // adds nothing to the need
     Zapisz(inst_ / "control.bk_", std::string(1048575, 'p'));
     wolne_ = 5ull << 30;
     DoEkranu3();
@@ -163,23 +165,58 @@ TEST_F(Miejsce, MegabajtyNaEtykietach) {
     Wstecz();
     Dalej();
     EXPECT_EQ(Dziecko<QLabel>("lblEkran3_1")->text(), "Potrzebne miejsce na dysku:  1 MB");
-    EXPECT_FALSE(fs::exists(inst_ / "qv.cab")) << "sizing a missing archive makes none";
 }
 
-TEST_F(Miejsce, WolneRowneWystarczaOJedenMBMniejNie) {
-    Zapisz(inst_ / "control.bk_", std::string(10 * 1048576 + 900000, 'p'));  // 10.9 MB with the archive
-    fs::remove(inst_ / "qv.cab");
-    wolne_ = 10 * 1048576 + 100000;  // 10.1 MB: both 10 in whole MB
+TEST_F(Miejsce, FreeAndNeededSpaceAreComparedInBytes) {
+    ZbudujZip(inst_ / "qv.cab", {{"pusty", "", std::nullopt}});
+    const std::uint64_t potrzebne = 3 * 1048576 + 800000;  // 3.77 MB
+    Zapisz(inst_ / "control.bk_", std::string(potrzebne, 'p'));
+    struct Przypadek {
+        std::uint64_t wolne;
+        const char* strona;
+    };
+    for (const Przypadek p :
+         {Przypadek{3 * 1048576, "3"}, {potrzebne - 1, "3"}, {potrzebne, "5"}, {4 * 1048576, "5"}}) {
+        SCOPED_TRACE(p.wolne);
+        wolne_ = p.wolne;
+        okno_.reset();
+        DoEkranu3();
+        Odpowiedzi odpowiedzi;
+        odpowiedzi.Przycisk(1);
+        Dalej();
+        EXPECT_EQ(Strona(), p.strona);
+        EXPECT_EQ(odpowiedzi.teksty.size(), std::string(p.strona) == "3" ? 1u : 0u);
+    }
+}
+
+TEST_F(Miejsce, TheFreeSpaceIsAskedAgainWhenTheFolderChanges) {
     DoEkranu3();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  102400 MB");
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Dodaj([](QWidget* w) {
+        w->findChild<QLineEdit*>("edDirectory")->setText("/srv/gry");
+        w->findChild<QPushButton*>("btnOk")->click();
+    });
+    okno_->btnFolderDocelowyClick();
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  7 MB");
+}
+
+TEST_F(Miejsce, ThePlayersDataFolderCannotBeTheGamesFolder) {
+    DoEkranu3();
+    for (const fs::path& cel : {dane_, dane_ / "Quorvane", dane_ / "Quorvane/dane"}) {
+        SCOPED_TRACE(cel);
+        okno_->SciezkaDocelowa = QString::fromStdString(cel.string());
+        Odpowiedzi odpowiedzi;
+        odpowiedzi.Przycisk(1);
+        Dalej();
+        EXPECT_EQ(Strona(), "3");
+        EXPECT_EQ(odpowiedzi.teksty,
+                  std::vector<QString>{QString::fromUtf8(
+                      "W tym folderze są profile graczy i zapisane gry. Wybierz inny folder docelowy.")});
+    }
+    okno_->SciezkaDocelowa = QString::fromStdString((dane_ / "Gry").string());
     Dalej();
     EXPECT_EQ(Strona(), "5");
-    Wstecz();
-    wolne_ = 9 * 1048576;
-    Odpowiedzi odpowiedzi;
-    odpowiedzi.Przycisk(1);
-    Dalej();
-    EXPECT_EQ(Strona(), "3");
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat5});
 }
 
 TEST_F(Miejsce, RozpakowaneArchiwumLiczySie) {
@@ -217,6 +254,10 @@ TEST_F(Miejsce, NiepustyFolderGryPyta) {
         EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat8));
         Wstecz();
     }
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Escape();
+    Dalej();
+    EXPECT_EQ(Strona(), "3") << "Escape is the safe answer: change the folder";
 }
 
 class Koniec : public Nawigacja {
@@ -234,18 +275,68 @@ protected:
     std::string MenuGracza() const { return FolderyZSystemu().MenuStart; }
 };
 
-TEST_F(Koniec, AnulujPytaIKonczyBezUruchamiania) {
+TEST_F(Koniec, CancelAsksAndOnlyYesEndsEscapeIsTheSafeAnswer) {
     okno_ = Utworz();
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(1);
     Kliknij("btnAnuluj");
     EXPECT_EQ(powloka_.zakonczenia, 0) << "the first button stays";
-    EXPECT_TRUE(okno_->isVisible());
     odpowiedzi.Escape();
+    Kliknij("btnAnuluj");
+    EXPECT_EQ(powloka_.zakonczenia, 0) << "Escape stays";
+    EXPECT_TRUE(okno_->isVisible());
+    odpowiedzi.Przycisk(2);
     Kliknij("btnAnuluj");
     EXPECT_EQ(powloka_.zakonczenia, 1);
     EXPECT_TRUE(powloka_.uruchomienia.empty());
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat4));
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(3, okno_->Komunikat4));
+}
+
+TEST_F(Nawigacja, TheWizardWorksFromTheKeyboard) {
+    okno_ = Utworz();
+    okno_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
+    const auto klawisz = [this](Qt::Key k) {
+        QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : okno_.get();
+        QTest::keyClick(cel, k);
+        CzekajNaInstalacje();
+    };
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(Strona(), "2") << "Enter is Next";
+    // Tab reaches the licence box; Space ticks it.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != Dziecko<QWidget>("cbEkran2_Lic"); ++i)
+        klawisz(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Dziecko<QWidget>("cbEkran2_Lic"));
+    klawisz(Qt::Key_Space);
+    EXPECT_TRUE(Dziecko<QCheckBox>("cbEkran2_Lic")->isChecked());
+    klawisz(Qt::Key_Return);
+
+    EXPECT_EQ(Strona(), "3");
+    // Tab walks the visible controls and nothing else.
+    std::set<QString> odwiedzone;
+    for (int i = 0; i < 12; ++i) {
+        klawisz(Qt::Key_Tab);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_TRUE(fokus->isVisible()) << fokus->objectName().toStdString();
+        odwiedzone.insert(fokus->objectName());
+    }
+    for (const char* nazwa :
+         {"cbEkran3_1", "cbEkran3_2", "btnFolderDocelowy", "btnPoprzedni", "btnNastepny", "btnAnuluj"})
+        EXPECT_TRUE(odwiedzone.contains(nazwa)) << nazwa;
+    // Escape is Cancel, and Escape on its question is "Nie".
+    Odpowiedzi odpowiedzi;
+    odpowiedzi.Escape();
+    klawisz(Qt::Key_Escape);
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat4});
+    EXPECT_EQ(powloka_.zakonczenia, 0);
+    // Enter on a focused picture button presses it.
+    okno_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno_.get()));
+    Dziecko<QWidget>("btnPoprzedni")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Dziecko<QWidget>("btnPoprzedni"));
+    klawisz(Qt::Key_Return);
+    EXPECT_EQ(Strona(), "2");
 }
 
 TEST_F(Koniec, ZakonczBezUruchomieniaGry) {
@@ -302,12 +393,12 @@ TEST_F(Koniec, WithoutTheIconBoxesNoShortcutIsMade) {
 }
 
 TEST_F(Koniec, AFailedInstallationSaysWhyTakesItsFilesBackAndReturnsToTheFolderScreen) {
-    Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");
     okno_ = Utworz();
     Dalej();
     ZaznaczLicencje();
     Dalej();
     Dalej();
+    Zapisz(inst_ / "qv.cab", "to nie jest archiwum ZIP");  // spoilt after the start's check
     const auto przed = Migawka(korzen_, inst_);
     Odpowiedzi odpowiedzi;
     odpowiedzi.Przycisk(1);
@@ -497,6 +588,41 @@ TEST_F(KreatorTest, BrakObrazuKonczyPrzygotowanie) {
     }
     Zapisz(inst_ / "Resource/tlo.bmp", "BM krotki");
     EXPECT_THROW(TfrmInstalator okno(Ustawienia()), BrakObrazu);
+}
+
+TEST_F(KreatorTest, AMissingOrDamagedFileOfTheDistributionIsAClearErrorAtStart) {
+    struct Przypadek {
+        const char* opis;
+        std::function<void()> zepsuj;
+        std::string wBledzie;
+    };
+    const auto lang = [this] { return inst_ / "lang_qv.ini"; };
+    const Przypadek przypadki[] = {
+        {"no texts", [&] { fs::remove(lang()); }, "Brak pliku tekstów instalatora: "},
+        {"texts without their section", [&] { Zapisz(lang(), "[EN]\nFolderDoc=Vendrasi\n"); },
+         "Plik tekstów instalatora jest uszkodzony (brak tekstu „FolderDoc”): "},
+        {"texts cut short", [&] { Zapisz(lang(), Czytaj(lang()).substr(0, 200)); },
+         "Plik tekstów instalatora jest uszkodzony"},
+        {"no licence", [this] { fs::remove(inst_ / "index_lic.html"); }, "Brak umowy licencyjnej: "},
+        {"an empty licence", [this] { Zapisz(inst_ / "index_lic.html", ""); }, "Brak umowy licencyjnej: "},
+        {"no game program", [this] { fs::remove(inst_ / "control.bk_"); }, "Brak programu gry: "},
+        {"no archive", [this] { fs::remove(inst_ / "qv.cab"); }, "Brak archiwum z plikami gry: "},
+        {"a damaged archive", [this] { Zapisz(inst_ / "qv.cab", "PK to nie jest archiwum"); },
+         "Archiwum z plikami gry jest uszkodzone: "},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TearDown();  // a fresh distribution for each fault
+        SetUp();
+        p.zepsuj();
+        try {
+            TfrmInstalator okno(Ustawienia());
+            ADD_FAILURE() << "the wizard was made";
+        } catch (const BladDystrybucji& blad) {
+            EXPECT_NE(std::string(blad.what()).find(p.wBledzie), std::string::npos) << blad.what();
+            EXPECT_NE(std::string(blad.what()).find(inst_.string()), std::string::npos) << "names the file";
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The lobby without its window, over loopback: rows checked before they are listed, the
-// typed host, the search's private-address gate, two tables each with its own password
-// digest found past a listener that never answers, and the join's time limit.
+// typed host, the search's private-address gate, two tables each with its padlock
+// found past a listener that never answers, the join's time limit, and the table password
+// proved against each connection's challenge.
 #include <gtest/gtest.h>
 
 #include "Czekanie.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "hosting/ZdarzeniaSieci.h"
 #include "lobby/Lobby.h"
 #include "MD5.h"
+#include "protokol/HasloStolu.h"
 #include "protokol/HostGry.h"
 #include "protokol/KlientGry.h"
 
@@ -40,7 +43,7 @@ struct KStol {
     KStol(const std::string& nazwa, const std::string& haslo) : host(r, u, z) {
         z.pokoj.nazwa = nazwa;
         z.pokoj.reguly = "chinski";
-        z.pokoj.skrotHasla = SkrotMD5(haslo);
+        z.pokoj.czyHaslo = !haslo.empty();
     }
     KRozgrywka r;
     KUstawienia u;
@@ -52,8 +55,8 @@ struct KStol {
 // What the lobby's client reader reports goes into the lobby, as in the program.
 struct KZdarzeniaLobby : IZdarzeniaKlienta {
     KLobby* lobby = nullptr;
-    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& s, const std::string& h) override {
-        lobby->PrzyjmijPokoj(w, s, h);
+    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& h) override {
+        lobby->PrzyjmijPokoj(w, h);
     }
 };
 
@@ -226,7 +229,6 @@ TEST(Lobby, TwoTablesAreListedWithTheirOwnDigestsPastASilentListener) {
     for (const KStolWSieci& s : t.lobby.stoly) {
         const bool adam = s.wiersz[0] == "Adam";
         EXPECT_EQ(s.wiersz[1], adam ? "127.0.0.1" : "127.0.0.5");
-        EXPECT_EQ(s.skrotHasla.toStdString(), SkrotMD5(adam ? "pierwsze" : "drugie"));
         EXPECT_EQ(s.wiersz[7], "1");
     }
 }
@@ -270,7 +272,7 @@ TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver) {
     t.lobby.siecSelfIp = "127.0.0.3";
     KStolWSieci s;
     s.wiersz = Wiersz("Adam", "2", QStringLiteral("∞"), "0");
-    s.skrotHasla = "skrot";
+    s.hashStolu = "hash";
     t.lobby.stoly = {KStolWSieci{}, s};
     bool dolaczono = false;
     t.lobby.poDolaczeniu = [&] { dolaczono = true; };
@@ -278,7 +280,7 @@ TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver) {
     EXPECT_FALSE(t.lobby.tmDolacz.isActive());
     t.lobby.DolaczDoGry(1);
     ASSERT_TRUE(Czekaj([&] { return dolaczono; }));
-    EXPECT_EQ(t.lobby.cel.skrotHasla, "skrot");
+    EXPECT_EQ(t.lobby.cel.hashStolu, "hash");
     EXPECT_FALSE(t.lobby.tmDolacz.isActive());
     ASSERT_EQ(a.host.Polaczenia().size(), 1u);
     // the client speaks from its own address
@@ -299,35 +301,77 @@ struct KPolaczenieNotowane : IPolaczenie {
 
 }  // namespace
 
-TEST(Hostowanie, TheHostSeatsOnlyAReadyClientWithTheTablePasswordsDigest) {
+// A published table whose password is "dobre", with its seats bots.
+struct KStolZHaslem {
+    KStolZHaslem() {
+        z.czyStolOtwarty = true;
+        z.hasloStolu = "dobre";
+        for (KGracz& g : r.gracze) g.typ = RodzajGracza::bot;
+    }
+    KRozgrywka r;
+    KUstawienia u;
+    KZdarzeniaSieci z;
+    KHostGry host{r, u, z};
+};
+
+TEST(Hostowanie, TheHostSeatsOnlyAClientThatProvesTheTablePasswordForItsOwnChallenge) {
     struct Przypadek {
-        std::string wiadomosc;
+        std::string opis;
+        // the answer, from the connection's challenge and another connection's
+        std::function<std::string(const std::string& swoje, const std::string& cudze)> odpowiedz;
         bool przyjety;
     };
-    const std::string dobry = SkrotMD5("dobre");
     // clang-format off
-    const Przypadek przypadki[] = {
-        {"READY_TO_PLAY;Jan;" + dobry, true},
-        {"READY_TO_PLAY;Jan;" + SkrotMD5("zle"), false},
-        {"READY_TO_PLAY;Jan", false},      // a forged message without the digest
-        {"READY_TO_PLAY;Jan;", false},
+    const std::vector<Przypadek> przypadki = {
+        {"the password",           [](auto& w, auto&) { return ";" + OdpowiedzNaWyzwanie(w, "dobre"); }, true},
+        {"another password",       [](auto& w, auto&) { return ";" + OdpowiedzNaWyzwanie(w, "zle"); }, false},
+        {"the password's digest",  [](auto&, auto&) { return ";" + SkrotMD5("dobre"); }, false},
+        {"another's answer",       [](auto&, auto& c) { return ";" + OdpowiedzNaWyzwanie(c, "dobre"); }, false},
+        {"no answer",              [](auto&, auto&) { return std::string(); }, false},
+        {"an empty answer",        [](auto&, auto&) { return std::string(";"); }, false},
     };
     // clang-format on
     for (const Przypadek& p : przypadki) {
-        KRozgrywka r;
-        KUstawienia u;
-        KZdarzeniaSieci z;
-        z.czyStolOtwarty = true;
-        z.skrotHasla = dobry;
-        KHostGry host(r, u, z);
-        KPolaczenieNotowane polaczenie;
+        KStolZHaslem s;
+        KHostGry& host = s.host;
+        const KRozgrywka& r = s.r;
+        KPolaczenieNotowane polaczenie, inne;
         polaczenie.adres = "127.0.0.2";
         ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
-        for (KGracz& g : r.gracze) g.typ = RodzajGracza::bot;
-        // refused: the reader reports a broken peer, whose connection the sockets close
-        EXPECT_EQ(host.CzytajLinie(polaczenie, p.wiadomosc), p.przyjety) << p.wiadomosc;
-        EXPECT_EQ(r.gracze[0].typ, p.przyjety ? RodzajGracza::czlowiek : RodzajGracza::bot) << p.wiadomosc;
-        EXPECT_EQ(polaczenie.miejsce, p.przyjety ? 0 : -1);
+        ASSERT_TRUE(host.DodajPolaczenie(&inne));
+        ASSERT_EQ(polaczenie.wyzwanie.size(), 32u);
+        ASSERT_NE(polaczenie.wyzwanie, inne.wyzwanie) << "every connection has its own challenge";
+        const std::string linia = "READY_TO_PLAY;Jan" + p.odpowiedz(polaczenie.wyzwanie, inne.wyzwanie);
+        // a refusal keeps the connection: the player may type the password again
+        EXPECT_TRUE(host.CzytajLinie(polaczenie, linia)) << p.opis;
+        EXPECT_EQ(r.gracze[0].typ, p.przyjety ? RodzajGracza::czlowiek : RodzajGracza::bot) << p.opis;
+        EXPECT_EQ(polaczenie.miejsce, p.przyjety ? 0 : -1) << p.opis;
+        EXPECT_EQ(polaczenie.wyslane, std::vector<std::string>{p.przyjety ? "SEATED" : "WRONG_TABLE_PASSWORD"})
+            << p.opis;
+    }
+}
+
+TEST(Hostowanie, AConnectionThatKeepsGuessingThePasswordIsClosed) {
+    KStolZHaslem s;
+    KHostGry& host = s.host;
+    KPolaczenieNotowane polaczenie;
+    ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
+    for (int proba = 1; proba <= MAKS_ZLYCH_HASEL; ++proba)
+        EXPECT_EQ(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + OdpowiedzNaWyzwanie(polaczenie.wyzwanie, "x")),
+                  proba < MAKS_ZLYCH_HASEL)
+            << proba;
+}
+
+TEST(Hostowanie, TheTableIsAnnouncedWithAPadlockAndNeverWithItsPassword) {
+    KUstawienia u;
+    KRozgrywka r;
+    for (const std::string haslo : {"", "tajne"}) {
+        KZdarzeniaSieci z;
+        z.hasloStolu = haslo;
+        KHostGry host(r, u, z);
+        const std::string pokoj = host.TekstPokoju();
+        EXPECT_EQ(PolaKawalka(pokoj).at(7), haslo.empty() ? "0" : "1") << pokoj;
+        EXPECT_EQ(pokoj.find(SkrotMD5(haslo)), std::string::npos) << pokoj;
     }
 }
 
@@ -335,12 +379,11 @@ TEST(Hostowanie, AClosedTableTakesNoReadyClientWhateverItsPassword) {
     KRozgrywka r;
     KUstawienia u;
     KZdarzeniaSieci z;
-    z.skrotHasla = SkrotMD5("");
     KHostGry host(r, u, z);
     KPolaczenieNotowane polaczenie;
     ASSERT_TRUE(host.DodajPolaczenie(&polaczenie));
     for (KGracz& g : r.gracze) g.typ = RodzajGracza::bot;
-    EXPECT_TRUE(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + SkrotMD5("")));
+    EXPECT_TRUE(host.CzytajLinie(polaczenie, "READY_TO_PLAY;Jan;" + OdpowiedzNaWyzwanie(polaczenie.wyzwanie, "")));
     EXPECT_EQ(r.gracze[0].typ, RodzajGracza::bot);
 }
 
@@ -352,6 +395,7 @@ TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart) 
     gracz.bind(QHostAddress("127.0.0.2"));
     gracz.connectToHost(QHostAddress("127.0.0.1"), port);
     ASSERT_TRUE(Czekaj([&] { return a.host.Polaczenia().size() == 1; }));
+    a.host.Polaczenia()[0]->miejsce = 0;  // the player sat down
     a.host.RozpocznijTransfer();
 
     KLobbyTestowe t(port);
@@ -377,4 +421,35 @@ TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart) 
     // a table published again takes players again
     a.host.NowyStol();
     EXPECT_FALSE(a.host.CzyPoStarcie());
+}
+
+TEST(Hostowanie, IdleConnectionsNeitherHideTheTableNorKeepItsPlacesForLong) {
+    KStol a("Adam", "");
+    auto teraz = std::chrono::steady_clock::now();
+    a.host.zegar = [&] { return teraz; };
+    ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
+    const quint16 port = a.gniazda.siecSerwer->serverPort();
+    std::vector<std::unique_ptr<QTcpSocket>> bezczynne;
+    for (int i = 0; i < MAKS_POLACZEN; ++i) {
+        bezczynne.push_back(std::make_unique<QTcpSocket>());
+        bezczynne.back()->connectToHost(QHostAddress("127.0.0.1"), port);
+    }
+    ASSERT_TRUE(Czekaj([&] { return static_cast<int>(a.host.Polaczenia().size()) == MAKS_POLACZEN; }));
+    // every place is taken, and a lobby still finds the table
+    KLobbyTestowe t(port);
+    t.lobby.siecSelfIp = "127.0.0.3";
+    t.lobby.siecIpyLAN = {"127.0.0.1"};
+    t.lobby.tmPytajLAN.start();
+    t.lobby.tmSprawdzajCzyHost.start();
+    ASSERT_TRUE(Czekaj([&] { return t.lobby.stoly.size() == 1; }));
+    t.lobby.Zatrzymaj();
+    EXPECT_EQ(t.lobby.stoly[0].wiersz[0], "Adam");
+    // none reported ready in its time: each is closed
+    teraz += LIMIT_GOTOWOSCI + std::chrono::seconds(1);
+    ASSERT_TRUE(Czekaj([&] { return a.host.Polaczenia().empty(); }));
+    for (auto& k : bezczynne) EXPECT_TRUE(Czekaj([&] { return k->state() == QAbstractSocket::UnconnectedState; }));
+    // and a player gets in
+    QTcpSocket gracz;
+    gracz.connectToHost(QHostAddress("127.0.0.1"), port);
+    EXPECT_TRUE(Czekaj([&] { return a.host.Polaczenia().size() == 1; }));
 }

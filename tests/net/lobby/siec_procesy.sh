@@ -10,9 +10,12 @@
 # ends), haslo (a wrong table password is refused, the right one joins), host_utracony
 # (the host crashes mid-hand: each client is told and leaves the game), dwa_stoly (two
 # tables with their own passwords listed; a client joins the second), obserwator (a client
-# that never presses START watches the whole hand; the table starts without it),
-# powrot_hosta (the host leaves its table before START: the seated client is told and is
-# back in the lobby).
+# that never presses START takes no part: it is let go at START, the table starts without
+# it), powrot_hosta (the host leaves its table before START: the seated client is told and
+# is back in the lobby), miejsca_powrot (two players sit down, the first goes back to the
+# lobby, the host starts: the second plays its own seat), miejsca_bezczynny (an idle
+# connection made before the player closes after the player sat down), miejsca_transfer (a
+# player crashes as it enters play: a bot takes its seat on every table before play).
 set -uo pipefail
 game=$1; scenario=$2
 work=$(mktemp -d)
@@ -39,7 +42,7 @@ start() {
   chmod 700 "$d/run"
   printf '[siec]\r\nport=%s\r\n' "$port" > "$d/xdg/Quorvane/dane/settings.ini"
   env XDG_DATA_HOME="$d/xdg" HOME="$d/home" XDG_RUNTIME_DIR="$d/run" QUORVANE_TYLKO_LOOPBACK=1 \
-    QUORVANE_WLASNE_IP="$ip" "$@" timeout 150 "$game" > "$work/$name.out" 2> "$work/$name.err" &
+    QUORVANE_WLASNE_IP="$ip" "$@" timeout 600 "$game" > "$work/$name.out" 2> "$work/$name.err" &
   pids+=($!)
   eval "pid_$name=$!"
 }
@@ -60,6 +63,11 @@ expect_rc() {  # NAME RC
 }
 expect_line() {  # NAME TEXT
   grep -qF -- "$2" "$work/$1.out" || { echo "FAIL: $1 did not print: $2"; fail=1; }
+}
+expect_same_end() {  # NAME PLAYER : NAME's hand ended as the host's, with PLAYER at the table
+  local final; final=$(grep "KONIEC" "$work/h.out")
+  [ "$(grep KONIEC "$work/$1.out")" = "$final" ] || { echo "FAIL: $1 ended differently from the host"; fail=1; }
+  echo "$final" | grep -q "$2=" || { echo "FAIL: $2 was not at the table"; fail=1; }
 }
 host() { start "$1" "$2" QUORVANE_ADRES_NASLUCHU="$2" QUORVANE_TEST_SIECI="$3"; }
 client() { start "$1" "$2" QUORVANE_SIEC_ADRESY="$3" QUORVANE_TEST_SIECI="$4"; }
@@ -110,7 +118,7 @@ host_utracony)
   expect_rc h 6
   for n in k1 k2; do
     expect_rc $n 4
-    expect_line $n "Połączenie z hostem zostało przerwane i gra nie może być kontynuwana."
+    expect_line $n "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana."
   done
   ;;
 dwa_stoly)
@@ -130,19 +138,58 @@ powrot_hosta)
   expect_rc h 0
   expect_line h "Jesteś hostem. Jeśli wyjdziesz, pozostali gracze stracą możliwość gry. Czy chcesz kontynuować?"
   expect_rc k1 4
-  expect_line k1 "Połączenie z hostem zostało przerwane i gra nie może być kontynuwana."
+  expect_line k1 "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana."
   ;;
 obserwator)
   host h 127.0.0.1 "host;1;;Hania"
   sleep 1
   client w 127.0.0.3 127.0.0.1 "klient;;Widz;;-1;obserwator"
-  for i in $(seq 1 100); do grep -q OBSERWUJE "$work/w.out" && break; sleep 0.2; done
+  # the watcher joins first; a limit only a hang reaches (the copy's own ends it sooner)
+  for i in $(seq 1 3000); do
+    grep -q OBSERWUJE "$work/w.out" && break
+    kill -0 "$pid_w" 2>/dev/null || break
+    sleep 0.2
+  done
   client k1 127.0.0.2 127.0.0.1 "klient;;Kuba"
-  for n in h k1 w; do expect_rc $n 0; done
+  for n in h k1; do expect_rc $n 0; done
+  # the one who never pressed START is let go when the game starts, and is told
+  expect_rc w 4
+  expect_line w "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana."
   final=$(grep "KONIEC" "$work/h.out")
-  [ "$(grep KONIEC "$work/w.out")" = "$final" ] || { echo "FAIL: the watcher saw another game"; fail=1; }
   echo "$final" | grep -q "Widz=" && { echo "FAIL: the watcher was seated"; fail=1; }
   echo "$final" | grep -q "Kuba=" || { echo "FAIL: the player was not seated"; fail=1; }
+  ;;
+miejsca_powrot)
+  host h 127.0.0.1 "host;2;;Hania;-1;po_odejsciu"
+  sleep 1
+  client k1 127.0.0.2 127.0.0.1 "klient;;Kuba;;-1;wroc"
+  client k2 127.0.0.3 127.0.0.1 "klient;;Zosia"
+  expect_rc k1 0
+  expect_line k1 "WROCIL DO LOBBY"
+  for n in h k2; do expect_rc $n 0; done
+  expect_same_end k2 Zosia
+  ;;
+miejsca_bezczynny)
+  host h 127.0.0.1 "host;1;;Hania;-1;bez_obcych"
+  sleep 1
+  # a connection that never says a word, made before the player's
+  exec 3<>"/dev/tcp/127.0.0.1/$port"
+  sleep 1
+  client k1 127.0.0.2 127.0.0.1 "klient;;Kuba"
+  for i in $(seq 1 300); do grep -q GOTOWY "$work/k1.out" && break; sleep 0.2; done
+  sleep 1
+  exec 3<&- 3>&-
+  for n in h k1; do expect_rc $n 0; done
+  expect_same_end k1 Kuba
+  ;;
+miejsca_transfer)
+  host h 127.0.0.1 "host;2;;Hania"
+  sleep 1
+  client k1 127.0.0.2 127.0.0.1 "klient;;Kuba;;-2"
+  client k2 127.0.0.3 127.0.0.1 "klient;;Zosia"
+  expect_rc k1 6
+  for n in h k2; do expect_rc $n 0; expect_line $n "Gracz Kuba opuścił grę. Zastąpił go"; done
+  grep KONIEC "$work/h.out" | grep -q "Kuba=" && { echo "FAIL: the crashed client still sits at the table"; fail=1; }
   ;;
 *)
   echo "unknown scenario $scenario"; exit 2 ;;

@@ -10,6 +10,7 @@
 #include "Losowanie.h"
 #include "Nazwy.h"
 #include "play/Konsola.h"
+#include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "play/RegulyGry.h"
 #include "play/WalidatorRuchow.h"
@@ -18,6 +19,7 @@
 #include "protokol/CzesciStolu.h"
 #include "protokol/HostGry.h"
 #include "protokol/KlientGry.h"
+#include "protokol/Komunikaty.h"
 #include "protokol/Polaczenie.h"
 #include "scoring/KatalogPremii.h"
 
@@ -51,16 +53,17 @@ struct KZdarzeniaHostaTestowe : IZdarzeniaHosta {
 };
 
 struct KZdarzeniaKlientaTestowe : IZdarzeniaKlienta {
-    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& skrot,
-                       const std::string& hash) override {
+    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& hash) override {
         wiersze.push_back(w);
-        skrotHasla = skrot;
         hashStolu = hash;
     }
+    void Posadzony() override { ++posadzony; }
+    void HasloOdrzucone() override { ++odrzucone; }
     void PokazKomunikat(std::string_view t) override { komunikaty.emplace_back(t); }
     void OpuscGre() override { opuscil = true; }
     std::vector<std::array<std::string, 8>> wiersze;
-    std::string skrotHasla, hashStolu;
+    std::string hashStolu;
+    int posadzony = 0, odrzucone = 0;
     std::vector<std::string> komunikaty;
     bool opuscil = false;
 };
@@ -70,18 +73,39 @@ struct KStolTestowy : KCzesciStolu {
     std::vector<std::string> dziennik;
 };
 
-// The host's table: seat 0 a person at connection 0, the others bots; connection 1 (if
-// made) watches.
+// The host's table: seat 0 a person at connection 0, the others bots; connections 1 and 2
+// (if made) hold seats 1 and 3 (a person's place that a bot plays in these tests), any
+// later one has no seat.
 struct KHostTestowy : KStolTestowy {
     explicit KHostTestowy(int polaczen = 1) {
         host.UstawSterownik(&okno);
         host.dziennik = [this](std::string_view l) { dziennik.emplace_back(l); };
+        host.zegar = [this] { return teraz; };
         ustawienia.menuTrybRozgrywki = "sieciowa";
         ustawienia.trybGracza = "host";
         for (int i = 0; i < polaczen; ++i) {
             polaczenia.push_back(std::make_unique<KPolaczenieZapisane>("127.0.0." + std::to_string(i + 2)));
             host.DodajPolaczenie(polaczenia.back().get());
+            polaczenia.back()->miejsce = NrKlientaNaNrGracza(i);
         }
+    }
+    // The host's START up to the LETS_PLAY of every seated connection, each section
+    // acknowledged as it comes.
+    void Transfer() {
+        host.RozpocznijTransfer();
+        for (int krok = 0; krok < 1000 && !host.CzyTransferSkonczony(); ++krok) {
+            if (host.KrokTransferu() || host.CzyTransferSkonczony()) continue;
+            IPolaczenie& p = *host.Polaczenia()[static_cast<std::size_t>(host.AktualnyKlient())];
+            if (!host.CzytajLinie(p, TekstGotDataGame(p.sekcjaWToku))) throw std::runtime_error("ack refused");
+        }
+        zdarzenia.wlaczenia = 0;
+    }
+    // ... and every seated connection enters play, which starts it.
+    void WejdzDoGry() {
+        Transfer();
+        for (auto& p : polaczenia)
+            if (p->nrKlienta > 0 && !host.CzytajLinie(*p, TekstInGame(p->nrKlienta) + "*"))
+                throw std::runtime_error("IN_GAME refused");
     }
     // A dealt hand of four bots of one level, not yet started.
     void RozdajBotom(std::uint32_t ziarno, const std::string& poziom = "adept") {
@@ -104,10 +128,7 @@ struct KHostTestowy : KStolTestowy {
         okno.RozpocznijRozgrywke();
         ustawienia.menuEtap = "rozgrywka";
         // play starts when every connection is in the game
-        host.RozpocznijTransfer();
-        for (std::size_t i = 0; i < polaczenia.size(); ++i)
-            if (!host.CzytajLinie(*polaczenia[i], "IN_GAME;" + std::to_string(i + 1) + ";*"))
-                throw std::runtime_error("IN_GAME refused");
+        WejdzDoGry();
         for (int krok = 0; krok < 10000; ++krok) {
             const bool czeka = rekord.aktywnyGracz == 0 &&
                                (czyLicytacja ? rekord.stan == StanRozgrywki::licytacja && rekord.licytacja.size() < 3
@@ -131,6 +152,7 @@ struct KHostTestowy : KStolTestowy {
     KPolaczenieZapisane& P(int i) { return *polaczenia[static_cast<std::size_t>(i)]; }
 
     KZdarzeniaHostaTestowe zdarzenia;
+    std::chrono::steady_clock::time_point teraz{};
     KHostGry host{rekord, ustawienia, zdarzenia};
     TFOknoRozgrywka okno{rekord, ustawienia, konsola, los, zaznaczenie, reguly, widok, host};
     std::vector<std::unique_ptr<KPolaczenieZapisane>> polaczenia;

@@ -77,7 +77,7 @@ TEST(CzytnikHosta, TheTransferSendsNineSectionsThenLetsPlayToEachConnectionInTur
 
 TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly) {
     KHostTestowy h(3);
-    h.zdarzenia.pokoj = {"Stół", "chinski", 1, 0, 0, 0, SkrotMD5(""), ""};
+    h.zdarzenia.pokoj = {"Stół", "chinski", 1, 0, 0, 0, false, ""};
     h.rekord.gracze[0].typ = RodzajGracza::czlowiek;
     h.rekord.gracze[2].typ = RodzajGracza::czlowiek;
     // all three share one address
@@ -86,7 +86,7 @@ TEST(CzytnikHosta, AreYouHostIsAnsweredOnTheAskingConnectionOnly) {
     EXPECT_TRUE(h.P(0).wyslane.empty());
     EXPECT_TRUE(h.P(2).wyslane.empty());
     ASSERT_EQ(h.P(1).wyslane.size(), 1u);
-    EXPECT_EQ(h.P(1).wyslane[0], "UPDATE_ROOM;Stół;chinski;1;0;2/4;0;" + SkrotMD5("") + ";;");
+    EXPECT_EQ(h.P(1).wyslane[0], "UPDATE_ROOM;Stół;chinski;1;0;2/4;0;0;;");
     EXPECT_TRUE(Zawiera(h.dziennik, "ODBIERAM: 127.0.0.1: ARE_YOU_HOST"));
 }
 
@@ -106,17 +106,20 @@ TEST(CzytnikHosta, ReadyToPlaySeatsTheConnectionOnlyWhileTheTableIsOpenUnderACle
     EXPECT_EQ(h.rekord.gracze[0].nazwa, "Zoë");
 }
 
-TEST(CzytnikHosta, PlayStartsOnceWhenEveryConnectionIsInTheGame) {
-    KHostTestowy h(3);
+TEST(CzytnikHosta, PlayStartsOnceWhenEverySeatedConnectionIsInTheGame) {
+    KHostTestowy h(4);  // connection 3 has no seat
     h.RozdajDoCzlowieka(6);
-    h.host.RozpocznijTransfer();
+    h.Transfer();
+    EXPECT_TRUE(h.P(3).przerwane) << "a connection without a seat takes no part in the game";
     for (auto& p : h.polaczenia) p->wyslane.clear();
+    EXPECT_TRUE(h.host.CzytajLinie(h.P(3), "IN_GAME;3;*"));  // not counted
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "IN_GAME;1;*"));
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "IN_GAME;1;*"));
     EXPECT_TRUE(h.P(1).wyslane.empty());
-    EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "IN_GAME;0;*"));
-    EXPECT_TRUE(h.host.CzytajLinie(h.P(2), "IN_GAME;0;*"));  // two watchers report 0
-    EXPECT_EQ(h.host.KlienciWGrze(), (std::vector<std::string>{"1", "0"}));
+    EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "IN_GAME;7;*"));  // counted by connection, whatever it says
+    EXPECT_TRUE(h.P(1).wyslane.empty());
+    EXPECT_TRUE(h.host.CzytajLinie(h.P(2), "IN_GAME;3;*"));
+    EXPECT_EQ(h.host.KlienciWGrze(), (std::vector<std::string>{"1", "2", "3"}));
     ASSERT_FALSE(h.P(2).wyslane.empty());
     EXPECT_EQ(h.P(2).wyslane[0], "IN_GAME;**");
     EXPECT_TRUE(Zawiera(h.dziennik, "IN_GAME;**"));
@@ -163,7 +166,7 @@ TEST(CzytnikHosta, PassAndRiichiAreRelayedInTheirOwnForms) {
 }
 
 TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn) {
-    KHostTestowy h(2);  // connection 1 watches
+    KHostTestowy h(2);  // connection 1 holds a bot's seat
     h.RozdajDoCzlowieka(11);
     const int slot = DobrySlot(h.rekord);
     ASSERT_GE(slot, 0);
@@ -176,7 +179,7 @@ TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn) {
     const std::vector<std::pair<int, std::string>> podrobione = {
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;1;" + s + "*"},           // another seat
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;2;" + s + "*"},           // the host's seat
-        {1, "FROM_PLAY;1;ODRZUC_KAMIEN;0;" + s + "*"},           // from a watcher
+        {1, "FROM_PLAY;1;ODRZUC_KAMIEN;0;" + s + "*"},           // from another connection
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;0;18*"},                  // no such slot
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;0;-1*"},
         {0, "FROM_PLAY;0;ODRZUC_KAMIEN;0;" + std::to_string(pusty) + "*"},  // an empty slot
@@ -203,7 +206,7 @@ TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn) {
     h.host.RozpocznijTransfer();
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "FROM_PLAY;0;ODRZUC_KAMIEN;0;" + s + "*"));
     EXPECT_EQ(h.rekord.gracze[0].reka, przed.gracze[0].reka);
-    for (int i = 0; i < 2; ++i) ASSERT_TRUE(h.host.CzytajLinie(h.P(i), "IN_GAME;" + std::to_string(i) + ";*"));
+    h.WejdzDoGry();
     EXPECT_EQ(h.rekord.gracze[0].reka, przed.gracze[0].reka) << "the first step leaves the person to move";
     // a bot's seat, out of turn
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "FROM_PLAY;0;ODRZUC_KAMIEN;3;0*"));

@@ -4,6 +4,7 @@
 
 #include "MD5.h"
 #include "protokol/DaneGry.h"
+#include "protokol/HasloStolu.h"
 #include "protokol/Komunikaty.h"
 #include "protokol/Ramki.h"
 #include "StolTestowy.h"
@@ -102,7 +103,8 @@ TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection) {
     q.k.ustawienia.menuEtap = "rozgrywka";
     q.k.klient.PolaczenieUtracone();
     EXPECT_TRUE(q.k.zdarzenia.opuscil);
-    EXPECT_EQ(q.k.zdarzenia.komunikaty.back(), "Połączenie z hostem zostało przerwane i gra nie może być kontynuwana.");
+    EXPECT_EQ(q.k.zdarzenia.komunikaty.back(),
+              "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
 }
 
 TEST(CzytnikKlienta, GameDataIsAcknowledgedAndBadDataIsRefused) {
@@ -142,17 +144,19 @@ TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead) {
 
 TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted) {
     KKlientTestowy k;
-    EXPECT_TRUE(k.klient.CzytajLinie("UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;" + SkrotMD5("") + ";;"));
+    EXPECT_TRUE(k.klient.CzytajLinie("UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;0;hash;"));
     ASSERT_EQ(k.zdarzenia.wiersze.size(), 1u);
     EXPECT_EQ(k.zdarzenia.wiersze[0],
               (std::array<std::string, 8>{"Stół", "127.0.0.1", "hongkong", "1", "∞", "2/4", "1", "0"}));
-    EXPECT_EQ(k.zdarzenia.skrotHasla, SkrotMD5(""));
+    EXPECT_EQ(k.zdarzenia.hashStolu, "hash");
     EXPECT_TRUE(k.polaczenie.przerwane);
     EXPECT_EQ(k.dziennik.back(), "127.0.0.1: UPDATE_ROOM;Stół;hon");
 }
 
 TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage) {
-    KKlientTestowy k;
+    KPara p(18);
+    KKlientTestowy& k = p.k;
+    k.zdarzenia.komunikaty.clear();
     k.rekord.gracze[1].typ = RodzajGracza::czlowiek;
     EXPECT_TRUE(k.klient.CzytajLinie("GAME_PLAYER_DATE;1;Chen;bot;adept;Ola**"));
     EXPECT_EQ(k.rekord.gracze[1].nazwa, "Chen");
@@ -167,7 +171,8 @@ TEST(CzytnikKlienta, APlayerWhoLeftIsReplacedWithTheExactMessage) {
 }
 
 TEST(CzytnikKlienta, TheClientNumberQueryAndTheSendsToTheHost) {
-    KKlientTestowy k;
+    KPara p(19);
+    KKlientTestowy& k = p.k;
     k.ustawienia.siecNumerKlienta = 0;  // a watcher
     EXPECT_TRUE(k.klient.CzytajLinie("GAME_WHATS_YOUR_KLEINT_NUMBER*"));
     EXPECT_EQ(k.polaczenie.wyslane.back(), "MY_KLIENT_NUMBER_IS;-1;*");
@@ -222,4 +227,43 @@ TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable) {
         }
         for (int t = 0; t < LICZBA_KAMIENI; ++t) EXPECT_EQ(k->rekord.kamienie[t].stan, calosc->rekord.kamienie[t].stan);
     }
+}
+
+TEST(CzytnikKlienta, MessagesOfPlayBeforePlayAreIgnoredAndNothingOfThemKept) {
+    // a host that has not sent LETS_PLAY has no moves to make: none is kept or run
+    KKlientTestowy k;
+    k.rekord.gracze[1].typ = RodzajGracza::czlowiek;
+    k.rekord.gracze[1].nazwa = "Ola";
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_TRUE(k.klient.CzytajLinie("GAME_DATA_UPDATE;ZGLOS_UKLAD;0;" + std::to_string(i) + ";test: 1*"));
+    EXPECT_TRUE(k.klient.siecKlientBuforPolecen().empty());
+    // clang-format off
+    for (const char* linia : {"EXECUTE_PLAY_BUFFER*", "GAME_PLAYER_DATE;1;Chen;bot;adept;Ola**", "IN_GAME;**",
+                              "GAME_WHATS_YOUR_KLEINT_NUMBER*"})
+        EXPECT_TRUE(k.klient.CzytajLinie(linia)) << linia;
+    // clang-format on
+    EXPECT_EQ(k.rekord.gracze[1].nazwa, "Ola");
+    EXPECT_EQ(k.rekord.gracze[1].typ, RodzajGracza::czlowiek);
+    EXPECT_TRUE(k.zdarzenia.komunikaty.empty());
+    EXPECT_NE(k.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_TRUE(k.polaczenie.wyslane.empty()) << "nothing answered";
+    // in play, a piece longer than any move is no move of a host of ours
+    KPara p(20);
+    EXPECT_TRUE(p.k.klient.CzytajLinie("GAME_DATA_UPDATE;ZGLOS_UKLAD;0;pas;test: 1*"));
+    EXPECT_FALSE(p.k.klient.CzytajLinie("GAME_DATA_UPDATE;ZGLOS_UKLAD;0;" + std::string(300, 'x') + ";test: 2*"));
+    EXPECT_EQ(p.k.klient.siecKlientBuforPolecen().size(), 1u);
+}
+
+TEST(CzytnikKlienta, TheTablePasswordIsProvedAgainstTheHostsChallengeAndItsVerdictPassedOn) {
+    KKlientTestowy k;
+    EXPECT_TRUE(k.klient.CzytajLinie("TABLE_CHALLENGE;0123456789abcdef0123456789abcdef"));
+    ASSERT_TRUE(k.klient.ZglosGotowosc("Jan", "tajne"));
+    EXPECT_EQ(k.polaczenie.wyslane.back(),
+              "READY_TO_PLAY;Jan;" + OdpowiedzNaWyzwanie("0123456789abcdef0123456789abcdef", "tajne"));
+    EXPECT_EQ(k.polaczenie.wyslane.back().find("tajne"), std::string::npos);
+    EXPECT_TRUE(k.klient.CzytajLinie("WRONG_TABLE_PASSWORD"));
+    EXPECT_EQ(k.zdarzenia.odrzucone, 1);
+    EXPECT_TRUE(k.klient.CzytajLinie("SEATED"));
+    EXPECT_EQ(k.zdarzenia.posadzony, 1);
+    EXPECT_FALSE(k.klient.CzytajLinie("TABLE_CHALLENGE;" + std::string(100, 'a'))) << "no challenge of ours";
 }

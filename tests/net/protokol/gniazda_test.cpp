@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "GniazdaGry.h"
 #include "PolaczenieTcp.h"
@@ -128,7 +129,7 @@ TEST(Gniazda, AnOverlongLineOrAReaderThatRefusesClosesTheConnection) {
     EXPECT_EQ(linie, (std::vector<std::string>{"DOBRA", "ZLA"}));
 }
 
-TEST(Gniazda, TheListenerGreetsEveryConnectionAndClosesThoseOverTheLimit) {
+TEST(Gniazda, TheListenerGreetsAndChallengesEveryConnectionAndTellsThoseOverTheLimitTheTableBeforeClosing) {
     KZdarzeniaHostaTestowe zdarzenia;
     KRozgrywka r;
     KUstawienia u;
@@ -141,10 +142,22 @@ TEST(Gniazda, TheListenerGreetsEveryConnectionAndClosesThoseOverTheLimit) {
         klienci.back()->connectToHost(QHostAddress::LocalHost, gniazda.siecSerwer->serverPort());
     }
     ASSERT_TRUE(Czekaj([&] { return static_cast<int>(host.Polaczenia().size()) == MAKS_POLACZEN; }));
+    std::set<QByteArray> wyzwania;
     for (auto& k : klienci) {
         ASSERT_TRUE(Czekaj([&] { return k->canReadLine(); }));
         EXPECT_EQ(k->readLine().toStdString(), std::string(komunikat::POWITANIE) + "\r\n");
+        ASSERT_TRUE(Czekaj([&] { return k->canReadLine(); }));
+        const QByteArray druga = k->readLine().trimmed();
+        if (k == klienci.back()) {
+            // a lobby asking a full table still finds it
+            EXPECT_TRUE(druga.startsWith("UPDATE_ROOM;")) << druga.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(druga.startsWith("TABLE_CHALLENGE;")) << druga.toStdString();
+        EXPECT_EQ(druga.size(), 16 + 32);
+        wyzwania.insert(druga);
     }
+    EXPECT_EQ(static_cast<int>(wyzwania.size()), MAKS_POLACZEN) << "each its own";
     EXPECT_TRUE(Czekaj([&] { return klienci.back()->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(klienci.front()->state(), QAbstractSocket::ConnectedState);
     // a connection's question is answered on it alone, and its going is seen

@@ -44,18 +44,18 @@ TEST(Komunikaty, EveryMessageAsWrittenAndAsRead) {
     bot.nazwa = "Chen";
     czlowiek.typ = RodzajGracza::czlowiek;
     czlowiek.nazwa = "Jan";
-    KPokoj pokoj{"Stół", "hongkong", 1, 0, 2, 1, SkrotMD5(""), ""};
+    KPokoj pokoj{"Stół", "hongkong", 1, 0, 2, 1, true, ""};
     KRozgrywka r;
     KUstawienia u;
     // clang-format off
     const std::vector<KPrzypadek> przypadki = {
         {"1 ARE_YOU_HOST", "ARE_YOU_HOST", {{"ARE_YOU_HOST"}}},
         {"2 UPDATE_ROOM", TekstUpdateRoom(pokoj),
-         {{"UPDATE_ROOM", "Stół", "hongkong", "1", "0", "2/4", "1", SkrotMD5(""), "", ""}}},
+         {{"UPDATE_ROOM", "Stół", "hongkong", "1", "0", "2/4", "1", "1", "", ""}}},
         {"3 PLAYERS_LIST",
          TekstPlayersList({WpisListyGraczy(czlowiek), WpisListyGraczy(bot), WpisListyGraczy(bot)}),
          {{"PLAYERS_LIST", "czlowiek:Jan", "bot:adept", "bot:adept", ""}}},
-        {"4 READY_TO_PLAY", TekstReadyToPlay("Jan"), {{"READY_TO_PLAY", "Jan"}}},
+        {"4 READY_TO_PLAY", TekstReadyToPlay("Jan", "ab12"), {{"READY_TO_PLAY", "Jan", "ab12"}}},
         {"5 GAME_DATA", TekstDanychGry(r, u, 9), {{"GAME_DATA", "9", ""}}},
         {"6 GOT_DATA_GAME", TekstGotDataGame(7), {{"GOT_DATA_GAME7"}}},
         {"7 LETS_PLAY", TekstLetsPlay(3), {{"LETS_PLAY", "3"}}},
@@ -78,12 +78,15 @@ TEST(Komunikaty, EveryMessageAsWrittenAndAsRead) {
          WyslaneHosta([&](KHostGry& h) { h.UaktualnijDaneKlientom(TekstGamePlayerDate(1, bot, "Jan")); }),
          {{"GAME_PLAYER_DATE", "1", "Chen", "bot", "adept", "Jan"}, {""}, {""}}},
         {"greeting", std::string(komunikat::POWITANIE), {{"Welcome to OverByte ICS TcpSrv"}}},
+        {"challenge", TekstWyzwania("0a1b"), {{"TABLE_CHALLENGE", "0a1b"}}},
     };
     // clang-format on
     for (const auto& p : przypadki) EXPECT_EQ(Rozbierz(p.wire), p.oczekiwane) << p.nazwa << ": " << p.wire;
 
     // the texts exactly as the lobby and the host write them
-    EXPECT_EQ(TekstUpdateRoom(pokoj), "UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;" + SkrotMD5("") + ";;");
+    EXPECT_EQ(TekstUpdateRoom(pokoj), "UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;1;;");
+    pokoj.czyHaslo = false;
+    EXPECT_EQ(TekstUpdateRoom(pokoj), "UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;0;;");
     EXPECT_EQ(przypadki[7].wire, "IN_GAME;2;*");
     EXPECT_EQ(przypadki[8].wire, "IN_GAME;**");
     EXPECT_EQ(przypadki[9].wire, "FROM_PLAY;1;ODRZUC_KAMIEN;1;5*");
@@ -107,12 +110,14 @@ TEST(Komunikaty, AReadIsTrimmedCutAtStarsAndEachPieceAtSemicolons) {
 }
 
 TEST(Komunikaty, TheGridRowOfAnAnnouncedTable) {
-    const auto bez = WierszPokoju(PolaKawalka("UPDATE_ROOM;Stół;riichi;1;0;2/4;0;" + SkrotMD5("") + ";;"), "10.0.0.5");
+    const auto bez = WierszPokoju(PolaKawalka("UPDATE_ROOM;Stół;riichi;1;0;2/4;0;0;;"), "10.0.0.5");
     EXPECT_EQ(bez, (std::array<std::string, 8>{"Stół", "10.0.0.5", "riichi", "1", "∞", "2/4", "0", "0"}));
-    const auto z =
-        WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;" + SkrotMD5("tajne") + ";;"), "10.0.0.6");
+    const auto z = WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;1;;"), "10.0.0.6");
     EXPECT_EQ(z[4], "15");
     EXPECT_EQ(z[7], "1");
+    // anything but the flag (an old host's digest) shows no padlock
+    EXPECT_EQ(WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;d41d8cd98f00b204e9800998ecf8427e;;"), "a")[7],
+              "0");
     // a short message leaves the missing columns empty
     EXPECT_EQ(WierszPokoju(PolaKawalka("UPDATE_ROOM;T"), "a")[2], "");
 }

@@ -21,7 +21,7 @@ TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual) {
     EXPECT_GT(w.porownania, 200 * 3 * 2);
 }
 
-TEST(Lockstep, EveryRuleSetWithWatchersAndFourBots) {
+TEST(Lockstep, EveryRuleSetWithBotsPlayingEverySeat) {
     for (const char* reguly : {"chinski", "hongkong", "riichi", "japonski"}) {
         KOpcjeSieci o;
         o.reguly = TypMahjongaZTekstu(reguly).value();
@@ -48,6 +48,36 @@ TEST(Lockstep, AClientWhoseConnectionDropsMidHandIsReplacedAndTheOthersPlayOn) {
         EXPECT_EQ(w.blad, "") << ktory;
         EXPECT_EQ(w.wypadli, 1) << ktory;
         EXPECT_EQ(w.partie, 3) << ktory;
+    }
+}
+
+TEST(Lockstep, APlayerWhoLeavesBeforePlayLeavesEveryOtherPlayerAtItsOwnSeat) {
+    struct Przypadek {
+        std::string opis;
+        int odchodziPrzedStartem = -1;
+        int wypadaPoLetsPlay = -1;
+    };
+    // clang-format off
+    const std::vector<Przypadek> przypadki = {
+        {"the first leaves between READY_TO_PLAY and START", 0, -1},
+        {"the second leaves between READY_TO_PLAY and START", 1, -1},
+        {"the third leaves between READY_TO_PLAY and START", 2, -1},
+        {"the first drops after its LETS_PLAY, the others still served", -1, 0},
+        {"the second drops after its LETS_PLAY, the third still served", -1, 1},
+    };
+    // clang-format on
+    for (const Przypadek& p : przypadki) {
+        KOpcjeSieci o;
+        o.partie = 2;
+        o.ziarno = 41;
+        o.ludzie = true;
+        o.odchodziPrzedStartem = p.odchodziPrzedStartem;
+        o.wypadaPoLetsPlay = p.wypadaPoLetsPlay;
+        const KWynikSieci w = GrajSiec(o);
+        EXPECT_EQ(w.blad, "") << p.opis;
+        EXPECT_EQ(w.wypadli, 1) << p.opis;
+        EXPECT_EQ(w.partie, 2) << p.opis;
+        EXPECT_GT(w.ruchyLudzi, 0) << p.opis;
     }
 }
 

@@ -203,6 +203,15 @@ void KPosrednik::Zamroz() {
         przekaznik_, [this] { przekaznik_->Zamroz(); }, Qt::BlockingQueuedConnection);
 }
 
+KUstawieniaSerwisu KPosrednik::Ustawienia() const {
+    KUstawieniaSerwisu u = UstawieniaTestowe();
+    u.gniazdo.clear();
+    u.host = "127.0.0.1";
+    u.port = port_;
+    u.tls = false;
+    return u;
+}
+
 void KPosrednik::AwariaPrzy(const QByteArray& polecenie, bool zamroz) {
     QMetaObject::invokeMethod(
         przekaznik_, [=, this] { przekaznik_->AwariaPrzy(polecenie, zamroz); }, Qt::BlockingQueuedConnection);

@@ -75,6 +75,9 @@ public:
     explicit KPosrednik(const QString& gniazdo);
     ~KPosrednik();
     int port() const { return port_; }
+    // The game's settings through the relay, over plain TCP, so that the relay sees the
+    // statements.
+    KUstawieniaSerwisu Ustawienia() const;
     // Drops every connection and stops listening, as a server that went down.
     void Zerwij();
     // Passes nothing on any more and answers nothing, as a server that hangs.

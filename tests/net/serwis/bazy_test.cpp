@@ -153,6 +153,25 @@ TEST_F(Bazy, RaportStartuZapisujeGraczyTylkoWStoleZHashem) {
     EXPECT_EQ(czasy, QList<QStringList>({{"1", "1"}}));
 }
 
+TEST_F(Bazy, RaportStartuWTleZamykaPolaczeniePoSobie) {
+    // Through a relay, whose side toward the server shows when the game lets go.
+    KPosrednik posrednik(UstawieniaTestowe().gniazdo);
+    QTemporaryDir inny;
+    TFBazy przezPosrednika(ZapiszUstawienia(inny.path(), posrednik.Ustawienia()));
+    const QString hash = Unikalny("stol");
+    admin.DodajStol(hash, Skrot("x"), "Gospodarz");
+    const std::array<KGracz, 4> gracze{Gracz("Jan", "czlowiek", "losowy"), Gracz("Ben Adept", "bot", "adept"),
+                                       Gracz("Gospodarz", "czlowiek", "losowy"), Gracz("Max Mistrz", "bot", "mistrz")};
+
+    przezPosrednika.ZglosStart(hash, gracze);
+    przezPosrednika.Czekaj();
+
+    EXPECT_EQ(Stol(hash), QList<QStringList>({{"Gospodarz", "Jan", "b12", "Gospodarz", "b33", "0", "0"}}));
+    EXPECT_FALSE(przezPosrednika.CzyPolaczony());
+    for (int i = 0; i < 200 && posrednik.IlePolaczen() > 0; ++i) QThread::msleep(50);
+    EXPECT_EQ(posrednik.IlePolaczen(), 0);
+}
+
 TEST_F(Bazy, RaportStartuStoluBezHashaNicNieRobi) {
     // Rows without a hash (none of this test's own) must keep their players.
     admin.Wykonaj("INSERT INTO mj_rooms (hash_stolu, username, player_1) VALUES ('', ?, 'ktos')",

@@ -302,18 +302,9 @@ protected:
     QStringList komunikatyDrugie;  // the next join's
     int tykniecAwarii = 0;         // the window thread's timer runs during the failing join
 
-    KUstawieniaSerwisu PrzezPosrednika() {
-        KUstawieniaSerwisu u = UstawieniaTestowe();
-        u.gniazdo.clear();
-        u.host = "127.0.0.1";
-        u.port = posrednik.port();
-        u.tls = false;
-        return u;
-    }
-
     // The relay fails when the statement reaches it: drops (zamroz false) or hangs.
     WynikDolaczenia DolaczZAwaria(const QByteArray& polecenie, bool zamroz) {
-        TFBazy bazy(Ustawienia(PrzezPosrednika()));
+        TFBazy bazy(Ustawienia(posrednik.Ustawienia()));
         posrednik.AwariaPrzy(polecenie, zamroz);
         QElapsedTimer czas;
         czas.start();
@@ -362,7 +353,7 @@ TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcieAOknoDziala) {
 }
 
 TEST_F(DolaczanieAwaria, ZamykaPolaczeniePoDolaczeniu) {
-    TFBazy bazy(Ustawienia(PrzezPosrednika()));
+    TFBazy bazy(Ustawienia(posrednik.Ustawienia()));
     EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol1")), WynikDolaczenia::Gotowy);
     EXPECT_EQ(Dolacz(bazy, Dane("Jan", "tajne", "stol2")), WynikDolaczenia::ZleHasloStolu);
     // The server's side of the relay saw the game leave after each join.

@@ -39,9 +39,15 @@ QString UstawieniaTcp(const QString& folder, int port, Tls tls, const QString& l
     return plik;
 }
 
+// The log's lines while a test runs.
+QStringList dziennik;
+void DoDziennika(QtMsgType, const QMessageLogContext&, const QString& tekst) { dziennik << tekst; }
+
 }  // namespace
 
 TEST(PolaczenieTls, ZadnePoswiadczenieNiePrzedZweryfikowanymKanalem) {
+    dziennik.clear();
+    const QtMessageHandler poprzedni = qInstallMessageHandler(DoDziennika);
     const QString certyfikat = PlikTestowy("Certyfikat"), klucz = PlikTestowy("Klucz");
     const QString obcyCertyfikat = PlikTestowy("ObcaNazwaCertyfikat"), obcyKlucz = PlikTestowy("ObcaNazwaKlucz");
     const KPrzypadekTls tabela[] = {
@@ -75,6 +81,13 @@ TEST(PolaczenieTls, ZadnePoswiadczenieNiePrzedZweryfikowanymKanalem) {
         const QByteArray zapis = serwer.Zapis();
         EXPECT_FALSE(zapis.contains(haslo.toUtf8())) << zapis.toStdString();
         EXPECT_EQ(zapis.contains(login.toUtf8()), w.loginWyslany) << zapis.toStdString();
+    }
+    qInstallMessageHandler(poprzedni);
+    // The log says why, in plain words: no password, nothing of the login packet.
+    EXPECT_FALSE(dziennik.isEmpty());
+    for (const QString& linia : dziennik) {
+        EXPECT_FALSE(linia.contains("haslo-serwisu")) << linia.toStdString();
+        for (const QChar z : linia) EXPECT_TRUE(z.isPrint() && z != QChar::ReplacementCharacter) << linia.toStdString();
     }
 }
 
