@@ -111,9 +111,13 @@ if kill -0 "$instalator" 2>/dev/null; then echo "the installer did not end" >&2;
 wait "$instalator"
 
 gra="$cel/Quorvane"
-for plik in Quorvane help/index.html dates.dat bk.dat; do
+# The self-update's release key and services' addresses lie beside the program, where the
+# game looks for them.
+for plik in Quorvane help/index.html dates.dat bk.dat aktualizacja.pub uslugi.ini; do
   [ -f "$gra/$plik" ] || { echo "missing $gra/$plik" >&2; exit 1; }
 done
+grep -Eq '^[0-9a-fA-F]{64}$' "$gra/aktualizacja.pub" || { echo "aktualizacja.pub holds no key" >&2; exit 1; }
+grep -q '^\[Uslugi\]' "$gra/uslugi.ini" || { echo "uslugi.ini has no section Uslugi" >&2; exit 1; }
 [ -x "$gra/Quorvane" ] || { echo "the game is not executable" >&2; exit 1; }
 menu="$XDG_DATA_HOME/applications"
 [ "$(id -u)" -ne 0 ] || menu="${XDG_DATA_DIRS%%:*}/applications"
