@@ -107,7 +107,7 @@ std::vector<KPozycjaPremii> PozycjePremii(const std::vector<std::string>& numery
         const KWpisPremii* wpis = PremiaZTekstu(numer);
         if (!wpis) continue;
         premie.push_back({QString::fromUtf8(wpis->nazwa.data(), static_cast<qsizetype>(wpis->nazwa.size())),
-                          QString::fromUtf8(wpis->opis.data(), static_cast<qsizetype>(wpis->opis.size())),
+                          QString::fromStdString(OpisWOdmianie(*wpis, typ)),
                           QString::number(wpis->punkty[IndeksZasad(typ)])});
     }
     return premie;

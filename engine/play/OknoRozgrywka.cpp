@@ -7,6 +7,7 @@
 
 #include "Nazwy.h"
 #include "play/WalidatorRuchow.h"
+#include "scoring/Punktacja.h"
 
 namespace {
 constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once
@@ -328,8 +329,12 @@ void TFOknoRozgrywka::ZakonczPartie() {
         if (g.punkty == najlepszy) {
             nazwy += (ile++ ? ", " : "") + g.nazwa;
         }
-    widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") + nazwy +
-                          ". Gratulacje!");
+    // all four level (a drawn hand of a one-hand game): nobody won
+    if (ile == LICZBA_GRACZY)
+        widok_.PokazKomunikat("Koniec gry. Nikt nie wygrał.");
+    else
+        widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") + nazwy +
+                              ". Gratulacje!");
     if (CzySiec()) siec_.OdlaczGreSieciowa();
     widok_.PokazMenuStartowe();
 }
@@ -354,6 +359,14 @@ int TFOknoRozgrywka::PokazWynikJednejPartii(bool czyPartiaTrwa, int n) {
     KPokazWyniku pokaz;
     pokaz.czyPartiaTrwa = czyPartiaTrwa;
     pokaz.wynik = &rozgrywka_.wynikiPartii[n];
+    // The hand in play has no result yet, but its players sit at the table already: their
+    // names head its columns as they will once it is scored.
+    KWynikPartii wTrakcie;
+    if (czyPartiaTrwa && n == rozgrywka_.nrPartii) {
+        wTrakcie = rozgrywka_.wynikiPartii[n];
+        WpiszNazwyGraczy(rozgrywka_, wTrakcie);
+        pokaz.wynik = &wTrakcie;
+    }
     pokaz.nrPartii = n;
     pokaz.ostatniaPartia = rozgrywka_.nrPartii;
     pokaz.liczbaPartii = ustawienia_.setIlePartii;

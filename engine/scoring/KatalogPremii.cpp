@@ -135,3 +135,12 @@ void WypelnijPremieSpecjalne(std::array<KPremia, LICZBA_PREMII>& premieSpecjalne
         premieSpecjalne[i] = KPremia{w.numer, w.nazwa, w.punkty, w.opis, w.odmiany};
     }
 }
+
+std::string OpisWOdmianie(const KWpisPremii& wpis, TypMahjonga typMahjonga) {
+    std::string opis(wpis.opis);
+    if (typMahjonga == TypMahjonga::chinski) return opis;
+    constexpr std::string_view wartoscChinska = "otrzymanie 8 punktów";
+    if (const std::size_t gdzie = opis.find(wartoscChinska); gdzie != std::string::npos)
+        opis.replace(gdzie, wartoscChinska.size(), "otrzymanie punktów");
+    return opis;
+}

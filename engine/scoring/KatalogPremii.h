@@ -3,6 +3,7 @@
 // its name, description, membership mask and value per rule set (index 0 chinski,
 // 1 hongkong, 2 riichi, 3 japonski). Fixed data; row n has numer n, row 0 is a placeholder.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "Nazwy.h"
@@ -29,3 +30,8 @@ bool CzyPremiaWOdmianie(int numer, TypMahjonga typMahjonga);
 const KWpisPremii* PremiaONumerze(int numer);
 // The same for an element number written as decimal text; nullptr for a bad text.
 const KWpisPremii* PremiaZTekstu(std::string_view tekst);
+
+// The element's description as a player of the rule set reads it: the catalogue's text
+// names the Chinese rules' value of an element ("8 punktów") where it speaks of the value,
+// and that figure belongs to the Chinese rules alone.
+std::string OpisWOdmianie(const KWpisPremii& wpis, TypMahjonga typMahjonga);

@@ -31,6 +31,8 @@ std::array<bool, 4> RiichiWiatrow(const KRozgrywka& r, const std::array<int, 4>&
 
 }  // namespace
 
+void WpiszNazwyGraczy(const KRozgrywka& r, KWynikPartii& wynik) { WpiszNazwy(r, MiejscaWiatrow(r), wynik); }
+
 void PoliczGulasz(KRozgrywka& r) {
     KWynikPartii& wynik = r.wynikiPartii.at(r.nrPartii);
     const auto miejsca = MiejscaWiatrow(r);

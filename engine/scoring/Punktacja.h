@@ -8,6 +8,8 @@ class KKonsola;
 
 // A drawn hand: nobody pays; a riichi declarer's total shows the 1000 it staked.
 void PoliczGulasz(KRozgrywka& rozgrywka);
+// Writes the players' names by wind into a hand's result, as the scoring of the hand does.
+void WpiszNazwyGraczy(const KRozgrywka& rozgrywka, KWynikPartii& wynik);
 
 // A hand won by aktywnyGracz with its declared mahjong: self-drawn when czyWygranaZMuru,
 // otherwise on the discard of graczOdrzucajacy. Scores the hand under the rule set in play,

@@ -212,12 +212,22 @@ TEST(WidokWynikuPartii, ElementsFromTheCatalogueWithTheRuleSetsPoints) {
         for (size_t i = 0; i < 3; ++i) {
             const KWpisPremii& wpis = katalogPremii[static_cast<size_t>(numery[i])];
             EXPECT_EQ(widok.premie[i].nazwa, Q(wpis.nazwa));
-            EXPECT_EQ(widok.premie[i].opis, Q(wpis.opis));
+            EXPECT_EQ(widok.premie[i].opis, QString::fromStdString(OpisWOdmianie(wpis, typ)));
             EXPECT_EQ(widok.premie[i].punkty, QString::number(wpis.punkty[IndeksZasad(typ)])) << Tekst(typ);
         }
     }
     EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 0, Dziesiec).premie[0].punkty, "8");
     EXPECT_EQ(ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::hongkong, 0, Dziesiec).premie[1].punkty, "1");
+    // The chicken hand's 8-point minimum is the Chinese rules' own: the Japanese game's
+    // window does not name it, the Chinese game's does.
+    const QString osiem = QString::fromUtf8("otrzymanie 8 punktów");
+    EXPECT_TRUE(ZbudujWidokWyniku(Pokaz(&w, 0, 0), TypMahjonga::chinski, 0, Dziesiec).premie[0].opis.contains(osiem));
+    for (const TypMahjonga typ : {TypMahjonga::hongkong, TypMahjonga::japonski}) {
+        const QString opis = ZbudujWidokWyniku(Pokaz(&w, 0, 0), typ, 0, Dziesiec).premie[0].opis;
+        EXPECT_FALSE(opis.contains("8 punk")) << Tekst(typ);
+        EXPECT_TRUE(opis.contains(QString::fromUtf8("uniemożliwia otrzymanie punktów z tytułu opisywanej premii")))
+            << Tekst(typ);
+    }
 }
 
 TEST(UlozPremie, RowsAtLeast28HighOneLineDescriptionsLowered) {

@@ -4,6 +4,7 @@
 // and a random source that notes every range it is asked for.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -75,6 +76,7 @@ class KWidokNotowany : public IWidokRozgrywki {
 public:
     std::vector<std::string> komunikaty;
     std::vector<int> pokazanePartie;
+    std::vector<std::array<std::string, 4>> pokazaneNazwy;  // the names heading each result shown
     std::deque<int> odpowiedziWynikow;
     int ileUstawien = 0;
     int ileMenu = 0;
@@ -91,6 +93,7 @@ public:
     }
     int PokazWynikJednejPartii(const KPokazWyniku& pokaz) override {
         pokazanePartie.push_back(pokaz.nrPartii);
+        pokazaneNazwy.push_back(pokaz.wynik->gracze);
         if (odpowiedziWynikow.empty()) return 0;
         const int r = odpowiedziWynikow.front();
         odpowiedziWynikow.pop_front();

@@ -90,7 +90,9 @@ QImage RysujRamkeBoczna(QSize rozmiar) {
     p.setPen(QPen(paleta::zlotoCiemne, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(panel.adjusted(10, 8, -8, -8), 8, 8);
-    for (double y : {h * 0.25, h * 0.5, h * 0.75}) Ornament(p, panel.center().x(), y, 10, paleta::zlotoCiemne);
+    // One ornament, in the gap between the last score (its row ends at 201 + 3 * 42) and
+    // the clock (353): anywhere higher or lower it would sit under a score or a clock digit.
+    Ornament(p, panel.center().x(), 340, 8, paleta::zlotoCiemne);
     return plotno.Obraz();
 }
 

@@ -364,6 +364,7 @@ TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder) {
         {{120, 120, -40, -200}, "Koniec gry. Wygrali gracze G0, G1. Gratulacje!"},
         {{-40, 120, -200, 120}, "Koniec gry. Wygrali gracze G1, G3. Gratulacje!"},
         {{10, 20, 300, -330}, "Koniec gry. Wygrał gracz G2. Gratulacje!"},
+        {{0, 0, 0, 0}, "Koniec gry. Nikt nie wygrał."},  // a drawn hand of a one-hand game
     };
     for (const Przypadek& p : przypadki) {
         StolKontrolera t;
@@ -406,6 +407,27 @@ TEST(WynikiPartii, BrowsingStopsAtTheFirstAndTheLastHand) {
     t.widok.odpowiedziWynikow = {1, 1, 2, 2, 2, 0};
     t.okno.PokazWynikiPartii();
     EXPECT_EQ(t.widok.pokazanePartie, (std::vector<int>{1, 0, 0, 1, 2, 2}));
+}
+
+// The results opened during a hand name the players of the hand in play by wind, as its
+// result will; a hand not yet reached stays without names.
+TEST(WynikiPartii, TheHandInPlayIsHeadedByItsPlayersNames) {
+    StolKontrolera t;
+    t.Gracze("cccc");
+    t.u.setIlePartii = 2;
+    t.Rozdaj(0);
+    t.okno.Graj();
+    ASSERT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
+    t.widok.odpowiedziWynikow = {2, 0};
+    t.okno.PokazWynikiPartii();
+    ASSERT_EQ(t.widok.pokazaneNazwy.size(), 2u);
+    for (const KGracz& g : t.r.gracze) {
+        const int wiatr = static_cast<int>(std::string_view("ESWN").find(g.strona[0]));
+        ASSERT_GE(wiatr, 0) << g.strona;
+        EXPECT_EQ(t.widok.pokazaneNazwy[0][wiatr], g.nazwa);
+        EXPECT_EQ(t.widok.pokazaneNazwy[1][wiatr], "");
+    }
+    EXPECT_EQ(t.r.wynikiPartii[0].gracze[0], "");  // the record itself is left as it is
 }
 
 TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding) {

@@ -25,7 +25,8 @@ if [ -z "${INSTALACJA_NA_EKRANIE:-}" ]; then
   exec timeout 900 bash "$(dirname "$0")/../../../scripts/with-xvfb" "$0" "$@"
 fi
 
-cel="$HOME/Moje gry"
+# A "%" is escaped in the menu entry's command as "%%", which the desktop turns back.
+cel="$HOME/Moje gry 100%"
 zrzut() {
   if [ -n "$zrzuty" ] && command -v import >/dev/null; then
     mkdir -p "$zrzuty"
@@ -111,19 +112,26 @@ if kill -0 "$instalator" 2>/dev/null; then echo "the installer did not end" >&2;
 wait "$instalator"
 
 gra="$cel/Quorvane"
-for plik in Quorvane help/index.html dates.dat bk.dat; do
+# The self-update's release key and services' addresses lie beside the program, where the
+# game looks for them.
+for plik in Quorvane help/index.html dates.dat bk.dat aktualizacja.pub uslugi.ini; do
   [ -f "$gra/$plik" ] || { echo "missing $gra/$plik" >&2; exit 1; }
 done
+grep -Eq '^[0-9a-fA-F]{64}$' "$gra/aktualizacja.pub" || { echo "aktualizacja.pub holds no key" >&2; exit 1; }
+grep -q '^\[Uslugi\]' "$gra/uslugi.ini" || { echo "uslugi.ini has no section Uslugi" >&2; exit 1; }
 [ -x "$gra/Quorvane" ] || { echo "the game is not executable" >&2; exit 1; }
 menu="$XDG_DATA_HOME/applications"
 [ "$(id -u)" -ne 0 ] || menu="${XDG_DATA_DIRS%%:*}/applications"
 wpis="$menu/Quorvane.desktop"
 [ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] || { echo "a shortcut is missing" >&2; exit 1; }
 [ "$(find "$menu" -name 'Quorvane*.desktop' | wc -l)" -eq 1 ] || { echo "the game is in the menu twice" >&2; exit 1; }
+ikona=$(sed -n 's/^Icon=//p' "$wpis")
+[ "$ikona" = "$gra/quorvane.png" ] && [ -s "$ikona" ] || { echo "the menu entry has no icon: $ikona" >&2; exit 1; }
 grep -q '^skasuj='"$gra"$'\r''$' "$gra/bk.dat" || { echo "bk.dat does not name the game's folder" >&2; exit 1; }
 
 # The game from its menu entry: Exec holds the one quoted program, Path the folder.
-program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$wpis" | sed 's/\\\\/\\/g')
+komenda() { sed -n 's/^Exec="\(.*\)"$/\1/p' "$1" | sed 's/\\\\/\\/g; s/%%/%/g'; }
+program=$(komenda "$wpis")
 folder=$(sed -n 's/^Path=//p' "$wpis")
 [ "$program" = "$gra/Quorvane" ] || { echo "Exec is $program" >&2; exit 1; }
 obraz="$HOME/menu.png"
@@ -136,7 +144,7 @@ echo "installed into $gra; the game reached its start menu"
 # the installation wrote, and leaves the player's data folder as the game left it.
 odinstaluj="$menu/Odinstaluj Quorvane.desktop"
 [ -f "$odinstaluj" ] || { echo "no uninstall entry in the menu" >&2; exit 1; }
-program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$odinstaluj" | sed 's/\\\\/\\/g')
+program=$(komenda "$odinstaluj")
 dane_gracza() { (cd "$XDG_DATA_HOME/Quorvane" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 przed=$(dane_gracza)
 [ -n "$przed" ] || { echo "the game made no data folder" >&2; exit 1; }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "GniazdaGry.h"
 #include "Czekanie.h"
@@ -172,6 +173,30 @@ TEST(Gniazda, ThePortComesFromTheSettingsFile) {
                                                                               {"[inna]\nport=4000\n", 3500}}) {
         std::ofstream(plik) << tekst;
         EXPECT_EQ(PortGry(plik), port) << tekst;
+    }
+    std::filesystem::remove(plik);
+}
+
+TEST(Gniazda, ThePeersTimeLimitsComeFromTheSettingsFile) {
+    const auto plik = std::filesystem::temp_directory_path() /
+                      ("quorvane-limity-" + std::to_string(QCoreApplication::applicationPid()) + ".ini");
+    // clang-format off
+    const std::vector<std::tuple<std::string, int, int>> tabela = {
+        {"", 30, 30},
+        {"[siec]\nlimitGotowosci=12\nlimitPotwierdzenia=200\n", 12, 200},
+        {"[siec]\nlimitGotowosci=0\nlimitPotwierdzenia=x\n", 30, 30},
+        {"[siec]\nlimitGotowosci=99999\n", 30, 30},
+    };
+    // clang-format on
+    for (const auto& [tekst, gotowosci, potwierdzenia] : tabela) {
+        std::ofstream(plik) << tekst;
+        KZdarzeniaHostaTestowe z;
+        KRozgrywka r;
+        KUstawienia u;
+        KHostGry host(r, u, z);
+        UstawLimityGry(host, plik);
+        EXPECT_EQ(host.limitGotowosci.count(), gotowosci) << tekst;
+        EXPECT_EQ(host.limitPotwierdzenia.count(), potwierdzenia) << tekst;
     }
     std::filesystem::remove(plik);
 }
