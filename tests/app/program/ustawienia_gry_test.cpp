@@ -370,6 +370,7 @@ TEST(TFOknoUstawieniaGry, AJoinerIsToldToPressStartAndNamesFromTheNetworkShowAsT
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     okno.ustawienia.trybGracza = "klient";
     okno.menuTypOknaUstawien = "startowe";
+    KNotowaneKomunikaty komunikaty;  // no box may wait for a click here
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     u.trybGracza = "klient";
     u.czyTrybHosta = false;
