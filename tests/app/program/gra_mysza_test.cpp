@@ -3,6 +3,9 @@
 // offered), picked through the depth buffer; the bots play on from their delay timer.
 #include <QApplication>
 #include <algorithm>
+#include <optional>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,6 +19,34 @@
 #include "Srodowisko.h"
 
 namespace {
+
+// A move without a button goes through the X server (QTest warps the pointer with
+// QCursor::setPos), so its event comes back later; on a busy machine later than the one
+// turn of the event loop QTest gives it. This waits until the widget has seen the move.
+class RuchMyszy : public QObject {
+public:
+    explicit RuchMyszy(QWidget* w) : w_(w) { w_->installEventFilter(this); }
+    ~RuchMyszy() override { w_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) ostatni_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+        return false;
+    }
+    bool Najedz(QPoint p) {
+        // the pointer already there would bring no event at all
+        if (w_->mapFromGlobal(QCursor::pos()) == p && !Przesun(p + QPoint(1, 1))) return false;
+        return Przesun(p);
+    }
+
+private:
+    bool Przesun(QPoint p) {
+        ostatni_.reset();
+        QTest::mouseMove(w_, p);
+        return QTest::qWaitFor([&] { return ostatni_ == p; }, 60000);
+    }
+
+    QWidget* w_;
+    std::optional<QPoint> ostatni_;
+};
 
 constexpr int LOKALNY = 2;
 
@@ -135,10 +166,11 @@ TEST_F(GraMysza, NajechanieWybieraKamienAStrzalkiIEnterOdrzucaja) {
     ASSERT_EQ(r.stan, StanRozgrywki::odrzucanie);
     const KGracz& g = r.gracze[LOKALNY];
     const int drugi = g.reka[1];
-    QTest::mouseMove(okno->panRozgrywkaGL, SrodekPrzycisku(PRZYCISK_MENU));
+    RuchMyszy mysz(okno->panRozgrywkaGL);
+    ASSERT_TRUE(mysz.Najedz(SrodekPrzycisku(PRZYCISK_MENU)));
     EXPECT_EQ(okno->panRozgrywkaGL->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(okno->grafika.glStany.glStanMenu, STAN_NAJECHANY);
-    QTest::mouseMove(okno->panRozgrywkaGL, SrodekKamienia(drugi));
+    ASSERT_TRUE(mysz.Najedz(SrodekKamienia(drugi)));
     EXPECT_EQ(okno->zaznaczenie.glOdrzucany, drugi);
     EXPECT_EQ(okno->panRozgrywkaGL->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(okno->grafika.glStany.glStanMenu, STAN_NORMALNY);
