@@ -34,11 +34,14 @@
 #include "ZegarQt.h"
 #include "Wiadomosci.h"
 
+#include <QIcon>
+
 TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
     : Image1(new QLabel(this)), panRozgrywkaGL(new KPanelRozgrywkiGL(grafika, this)) {
     FOknoGlowne = this;
     setObjectName("FOknoGlowne");
-    setWindowTitle("Mahjong");
+    setWindowTitle("Quorvane");
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/ikona.png")));
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
     // The table and the screens over it are drawn at their own size: a smaller window

@@ -132,6 +132,8 @@ void TFOknoUstawieniaGry::UtworzKontrolki() {
     lHost->setObjectName("lHost");
     lHost->setGeometry(30, 5, 150, 16);
     lHost->setFont(Czcionka(11, true));
+    // names come from other computers: shown as they are, never as markup
+    lHost->setTextFormat(Qt::PlainText);
     lHost->setStyleSheet(KolorTekstu(FPictures->kolorZlotyTekst));
 
     for (int i = 0; i < 3; ++i) {
@@ -150,6 +152,7 @@ void TFOknoUstawieniaGry::UtworzKontrolki() {
         lUsers[u]->setGeometry(30, 5, 150, 16);
         lUsers[u]->setScaledContents(false);
         lUsers[u]->setFont(Czcionka(11, true));
+        lUsers[u]->setTextFormat(Qt::PlainText);
         lUsers[u]->setStyleSheet(KolorTekstu(FPictures->kolorZlotyTekst));
         for (PictureButton* p : {imgUsers[u], lUsers[u]}) {
             p->setProperty("wiersz", i);
@@ -211,6 +214,7 @@ void TFOknoUstawieniaGry::UtworzKontrolki() {
     lPodpowiedz->setObjectName("lPodpowiedz");
     lPodpowiedz->setGeometry(107, 640, 558, 16);
     lPodpowiedz->setAlignment(Qt::AlignCenter);
+    lPodpowiedz->setTextFormat(Qt::PlainText);  // it may name the host
     lPodpowiedz->setFont(Czcionka(11, true));
     lPodpowiedz->setStyleSheet(KolorTekstu(FPictures->kolorKrewObcego));
 }

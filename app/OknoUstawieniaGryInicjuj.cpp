@@ -263,7 +263,7 @@ void TFOknoUstawieniaGry::UstawPodpowiedz() {
     s.czyHost = trybGracza == "host";
     s.czyTrybHosta = czyTrybHosta;
     s.czySieciowa = okno.ustawienia.menuTrybRozgrywki == "sieciowa";
-    s.czyObserwator = FOknoGraSieciowa->czyObserwator;
+    s.czyGotowy = czyKlientGotowyDoGry;
     s.czyStartEnable = czyStartEnable;
     s.ileLudzi = LiczLudzi();
     s.nazwaHosta = nazwaHosta.toStdString();

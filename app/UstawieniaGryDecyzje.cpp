@@ -6,8 +6,9 @@ std::string TekstPodpowiedzi(const KSytuacjaUstawien& s) {
     if (s.czyRozgrywkowe)
         return s.czyKoniecPartii ? "Wciśnij START aby rozpocząć następną partię"
                                  : "Wciśnij POWRÓT DO GRY aby kontynuować partię";
+    // a joiner who has not pressed START is told to; once it has, it waits for the host
     if (!s.czyHost) {
-        if (!s.czyObserwator && s.czyStartEnable) return "Wciśnij przycisk START aby dołączyć do gry";
+        if (!s.czyGotowy && s.czyStartEnable) return "Wciśnij przycisk START aby dołączyć do gry";
         return "Zaczekaj, aż gracz " + s.nazwaHosta + " wciśnie START";
     }
     if (s.czyTrybHosta)

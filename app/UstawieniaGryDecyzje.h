@@ -10,7 +10,7 @@ struct KSytuacjaUstawien {
     bool czyHost = true;           // trybGracza "host"
     bool czyTrybHosta = true;      // the host may still change the game
     bool czySieciowa = false;      // menuTrybRozgrywki "sieciowa"
-    bool czyObserwator = false;    // the lobby's watcher flag
+    bool czyGotowy = false;        // this client pressed START (reported ready)
     bool czyStartEnable = false;
     int ileLudzi = 1;  // seats with typ "czlowiek"
     std::string nazwaHosta;

@@ -90,6 +90,11 @@ const std::vector<KRegulaGry>& RegulyGry() {
 
 const KRegulaGry& RegulaGry(TypMahjonga typ) { return RegulyGry()[IndeksZasad(typ)]; }
 
+std::string NazwaReguly(TypMahjonga typ) {
+    const std::string_view opis = RegulaGry(typ).opis;
+    return std::string(opis.substr(0, opis.find(" – ")));
+}
+
 bool CzyRegulaDoWyboru(TypMahjonga regula, TypMahjonga wybrana, bool czyTrybHosta) {
     return czyTrybHosta && regula != wybrana;
 }

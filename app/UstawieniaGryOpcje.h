@@ -42,6 +42,8 @@ struct KRegulaGry {
 // The four rule sets in button order, which is the rule sets' order.
 const std::vector<KRegulaGry>& RegulyGry();
 const KRegulaGry& RegulaGry(TypMahjonga typ);
+// The rule set's name as the setup screen's description begins with it ("Chiński Oficjalny").
+std::string NazwaReguly(TypMahjonga typ);
 
 // Whether a rule-set button may be clicked: only the host that may still shape the game,
 // and never on the set already chosen.

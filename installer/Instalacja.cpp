@@ -103,6 +103,7 @@ void Wypakuj(const UstawieniaInstalacji& u, std::string_view nazwa, IOdbiorcaPos
 // gives no shortcut; the menu folder is made when missing (a new account has none).
 std::string Skrot(const std::string& folder, const std::string& nazwa, const std::string& program,
                   const std::string& roboczy, mode_t tryb, bool utworzFolder) {
+    const std::string ikona = roboczy + "/" + std::string(PlikIkonyGry);
     if (folder.empty()) return {};
     const std::string link = ZamienWszystkie(DodajUkosnik(folder) + nazwa + ".desktop", "//", "/");
     try {
@@ -110,7 +111,8 @@ std::string Skrot(const std::string& folder, const std::string& nazwa, const std
     } catch (const BladInstalacji&) {
         return {};
     }
-    return UtworzSkrot(nazwa, program, link, roboczy, tryb) ? link : std::string();
+    return UtworzSkrot(nazwa, program, link, roboczy, tryb, JestPlikiem(ikona) ? ikona : std::string()) ? link
+                                                                                                        : std::string();
 }
 
 Skroty UtworzSkroty(const UstawieniaInstalacji& u) {

@@ -2,6 +2,7 @@
 
 #include "Dodatki.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -30,6 +31,16 @@ std::pair<int, int> PolozenieOkna(int szerokoscEkranu, int wysokoscEkranu, int s
     if (szerokoscEkranu / 2 > wysokoscEkranu)
         return {(szerokoscEkranu / 2 - szerokosc) / 2, (wysokoscEkranu - wysokosc) / 2};
     return {(szerokoscEkranu - szerokosc) / 2, (wysokoscEkranu - wysokosc) / 2};
+}
+
+std::pair<int, int> PolozenieNaMalymEkranie(std::pair<int, int> polozenie, int szerokoscEkranu, int wysokoscEkranu) {
+    // The right and the bottom edge of the controls in the window (the Next button's).
+    constexpr int PrawaKontrolek = 830 + 4;
+    constexpr int DolKontrolek = 663 + 4;
+    auto [lewa, gora] = polozenie;
+    lewa = std::min(lewa, szerokoscEkranu - PrawaKontrolek);
+    gora = std::min(gora, wysokoscEkranu - DolKontrolek);
+    return {lewa, gora};
 }
 
 std::string WierszIkon(bool naPulpicie, bool wMenuStart) {

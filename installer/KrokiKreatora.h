@@ -20,6 +20,11 @@ int PoprzedniEkran(int ekran);
 // in the left half; otherwise it is centred. Divisions truncate.
 std::pair<int, int> PolozenieOkna(int szerokoscEkranu, int wysokoscEkranu, int szerokosc, int wysokosc);
 
+// The place of PolozenieOkna moved, on a screen too small for the window, so that the
+// wizard's controls (Back, Next and Cancel at the bottom right first) stay on it: the
+// window's right and bottom parts that hold controls end 4 pixels inside the screen.
+std::pair<int, int> PolozenieNaMalymEkranie(std::pair<int, int> polozenie, int szerokoscEkranu, int wysokoscEkranu);
+
 // The summary's line for the two icon flags; empty when neither is set.
 std::string WierszIkon(bool naPulpicie, bool wMenuStart);
 

@@ -19,3 +19,6 @@ inline constexpr std::string_view NazwaSkrotuOdinstalowania = "Odinstaluj Quorva
 // The section of "bk.dat" after its shortcuts: every file the installation wrote ("plik=")
 // and every folder it made ("folder="), the uninstaller's list.
 inline constexpr std::string_view SekcjaZapisanych = "ZAPISANE";
+
+// The game's icon among its files (from the archive), named by its shortcuts.
+inline constexpr std::string_view PlikIkonyGry = "quorvane.png";

@@ -37,7 +37,9 @@ std::string ArgumentExec(std::string_view argument) {
 
 }  // namespace
 
-std::string TrescSkrotu(std::string_view nazwa, std::string_view program, std::string_view roboczy) {
+std::string TrescSkrotu(std::string_view nazwa, std::string_view program, std::string_view roboczy,
+                        std::string_view ikona) {
+    const std::string wierszIkony = ikona.empty() ? std::string() : "Icon=" + Wartosc(ikona) + "\n";
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=" +
@@ -49,14 +51,14 @@ std::string TrescSkrotu(std::string_view nazwa, std::string_view program, std::s
            "Path=" +
            Wartosc(roboczy) +
            "\n"
-           "Terminal=false\n"
-           "Categories=Game;BoardGame;\n";
+           "Terminal=false\n" +
+           wierszIkony + "Categories=Game;BoardGame;\n";
 }
 
 bool UtworzSkrot(const std::string& nazwa, const std::string& program, const std::string& plikSkrotu,
-                 const std::string& roboczy, mode_t tryb) {
+                 const std::string& roboczy, mode_t tryb, const std::string& ikona) {
     try {
-        ZapiszPlik(plikSkrotu, TrescSkrotu(nazwa, program, roboczy), tryb);
+        ZapiszPlik(plikSkrotu, TrescSkrotu(nazwa, program, roboczy, ikona), tryb);
         return true;
     } catch (const BladInstalacji&) {
         return false;

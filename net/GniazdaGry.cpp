@@ -90,6 +90,16 @@ void KGniazdaGry::Zamknij() {
     if (siecKlient->state() == QAbstractSocket::ConnectedState) siecKlient->disconnectFromHost();
 }
 
+void UstawLimityGry(KHostGry& host, const std::filesystem::path& plikUstawien) {
+    const IniFile ini(plikUstawien);
+    const auto limit = [&](const char* klucz, std::chrono::seconds domyslny) {
+        const int s = ini.ReadInteger("siec", klucz, static_cast<int>(domyslny.count()));
+        return s >= 1 && s <= 3600 ? std::chrono::seconds(s) : domyslny;
+    };
+    host.limitGotowosci = limit("limitGotowosci", LIMIT_GOTOWOSCI);
+    host.limitPotwierdzenia = limit("limitPotwierdzenia", LIMIT_POTWIERDZENIA);
+}
+
 quint16 PortGry(const std::filesystem::path& plikUstawien) {
     const int port = IniFile(plikUstawien).ReadInteger("siec", "port", DOMYSLNY_PORT_GRY);
     return port >= 1 && port <= 65535 ? static_cast<quint16>(port) : DOMYSLNY_PORT_GRY;

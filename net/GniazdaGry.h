@@ -21,6 +21,10 @@ inline constexpr quint16 DOMYSLNY_PORT_GRY = 3500;
 // The port from the program settings file (section "siec", key "port"); the default when
 // the file, the key or a valid port (1..65535) is missing.
 quint16 PortGry(const std::filesystem::path& plikUstawien);
+// The host's time limits for its peers from the same section, in seconds (keys
+// "limitGotowosci": to report ready, "limitPotwierdzenia": to acknowledge a section and to
+// enter play); the defaults when missing or outside 1..3600.
+void UstawLimityGry(KHostGry& host, const std::filesystem::path& plikUstawien);
 
 class KGniazdaGry : public QObject {
 public:

@@ -329,8 +329,12 @@ void TFOknoRozgrywka::ZakonczPartie() {
         if (g.punkty == najlepszy) {
             nazwy += (ile++ ? ", " : "") + g.nazwa;
         }
-    widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") + nazwy +
-                          ". Gratulacje!");
+    // all four level (a drawn hand of a one-hand game): nobody won
+    if (ile == LICZBA_GRACZY)
+        widok_.PokazKomunikat("Koniec gry. Nikt nie wygrał.");
+    else
+        widok_.PokazKomunikat((ile == 1 ? "Koniec gry. Wygrał gracz " : "Koniec gry. Wygrali gracze ") + nazwy +
+                              ". Gratulacje!");
     if (CzySiec()) siec_.OdlaczGreSieciowa();
     widok_.PokazMenuStartowe();
 }

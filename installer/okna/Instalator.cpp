@@ -43,7 +43,8 @@ constexpr int WysokoscProjektu = 672;
 const QString NazwaArchiwum = QStringLiteral("qv.cab");
 const QString NazwaBat = QStringLiteral("Odinstaluj_VD_Quorvane");
 const QString PodfolderGry = QStringLiteral("Quorvane");
-const QColor KolorNumeruStrony(0x6A, 0x64, 0x59);
+// Light on the jade page dot: the design's grey could hardly be seen on it.
+const QColor KolorNumeruStrony(0xFF, 0xFF, 0xF0);
 const QColor KolorRamkiLicencji(0xDD, 0x37, 0x36);
 
 // The brand's pages; the hosts are the distributor's to fill in.
@@ -194,7 +195,9 @@ TfrmInstalator::TfrmInstalator(UstawieniaKreatora ustawienia) : QWidget(nullptr)
 
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
         const QRect obszar = ekran->geometry();
-        const auto [lewa, gora] = PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu);
+        const auto [lewa, gora] =
+            PolozenieNaMalymEkranie(PolozenieOkna(obszar.width(), obszar.height(), SzerokoscProjektu, WysokoscProjektu),
+                                    obszar.width(), obszar.height());
         move(obszar.x() + lewa, obszar.y() + gora);
     }
     if (const auto blad = BladFolderuDystrybucji(u_.folderInstalatora.toStdString(), NazwaArchiwum.toStdString()))
@@ -297,7 +300,7 @@ void TfrmInstalator::UtworzKontrolki() {
     strona->setGeometry(803, 607, 13, 13);
     tag(strona, 0);
     new ObrazPrzycisk(strona, "imgPaginacja", Obraz("paginacja.jpg"), {0, 0, 13, 13}, false);
-    lblNumerStrony = Etykieta(strona, "lblNumerStrony", {3, -1, 10, 14}, CzcionkaEkranu(11));
+    lblNumerStrony = Etykieta(strona, "lblNumerStrony", {3, -1, 10, 14}, CzcionkaEkranu(11, true));
     QPalette paleta = lblNumerStrony->palette();
     paleta.setColor(QPalette::WindowText, KolorNumeruStrony);
     lblNumerStrony->setPalette(paleta);
@@ -404,6 +407,9 @@ void TfrmInstalator::UtworzEkrany() {
     lblEkran5_1 = Etykieta(p, "lblEkran5_1", {6, 6, 310, 22}, CzcionkaEkranu(17, true));
     lblEkran5_2 = Etykieta(p, "lblEkran5_2", {6, 28, 310, 93}, CzcionkaEkranu(12), true);
     lblEkran5_3 = Etykieta(p, "lblEkran5_3", {6, 123, 310, 16}, CzcionkaEkranu(12));
+    // The game's folder on a line of its own, shortened to fit: in the memo it fell under
+    // the scroll bar.
+    lblFolderGry = Etykieta(p, "lblFolderGry", {6, 100, 310, 16}, CzcionkaEkranu(11));
     memoEkran5_1 = new QPlainTextEdit(p);
     memoEkran5_1->setObjectName("memoEkran5_1");
     memoEkran5_1->setGeometry(6, 142, 310, 62);
@@ -539,7 +545,13 @@ void TfrmInstalator::PokazEkran(int n) {
         memoEkran5_1->appendPlainText(QStringLiteral(" "));
         const std::string ikony = WierszIkon(SkrotNaPulpicie, SkrotWMenuStart);
         if (!ikony.empty()) memoEkran5_1->appendPlainText(QString::fromStdString(ikony));
-        memoEkran5_1->appendPlainText(QStringLiteral("Folder gry: ") + FolderGry());
+        const QString podpis = QStringLiteral("Folder gry: ");
+        const QFontMetrics miara(lblFolderGry->font());
+        lblFolderGry->setText(
+            podpis +
+            QString::fromStdString(SkrocSciezke(
+                FolderGry().toStdString(), lblFolderGry->width() - miara.horizontalAdvance(podpis),
+                [&miara](const std::string& t) { return miara.horizontalAdvance(QString::fromStdString(t)); })));
         memoEkran5_1->moveCursor(QTextCursor::Start);
     }
     // Enter is Next: the focus starts there.

@@ -170,7 +170,7 @@ private:
     QCheckBox *cbEkran3_1, *cbEkran3_2;
     QGroupBox* gbEkran3_1;
     QPushButton* btnFolderDocelowy;
-    QLabel *lblEkran5_1, *lblEkran5_2, *lblEkran5_3;
+    QLabel *lblEkran5_1, *lblEkran5_2, *lblEkran5_3, *lblFolderGry;
     QPlainTextEdit* memoEkran5_1;
     QLabel *lblEkran6_1, *lblEkran6_2, *lblEkran6_3;
     QGroupBox* gbEkran6_1;

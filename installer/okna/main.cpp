@@ -12,8 +12,11 @@
 int main(int argc, char* argv[]) {
     QApplication aplikacja(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
-    const JednaKopia kopia(folder);
-    if (!kopia.Pierwsza()) return 0;
+    JednaKopia kopia(folder);
+    if (!kopia.Pierwsza()) {
+        kopia.PokazPierwsza();  // the player sees the wizard already open
+        return 0;
+    }
     QApplication::setApplicationDisplayName(QStringLiteral("Vendrasi - Quorvane"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     ZaladujCzcionki();
@@ -21,6 +24,11 @@ int main(int argc, char* argv[]) {
     try {
         TfrmInstalator okno(UstawieniaZSystemu(folder, &powloka));
         okno.show();
+        kopia.PrzyKolejnejKopii([&okno] {
+            okno.showNormal();
+            okno.raise();
+            okno.activateWindow();
+        });
         return aplikacja.exec();
     } catch (const BladDystrybucji& blad) {
         PokazOknoKomunikatu(0, QStringLiteral("Instalator"), QString::fromStdString(blad.what()), QStringLiteral("OK"),

@@ -45,6 +45,7 @@ void TFOknoUstawieniaGry::UpublicznijGre() {
     lobby.siecKlient->abort();
     z.czyZamykanieCelowe = false;
     lobby.siec.host.NowyStol();
+    UstawLimityGry(lobby.siec.host, sciezki.plikUstawien);
     if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu())) return;
     nazwaHosta = ustawieniaProfilu.setWybranyProfil;
     // a table of the local network is always social

@@ -1,5 +1,6 @@
 #include "hosting/ZdarzeniaSieci.h"
 
+#include <QApplication>
 #include <optional>
 
 #include "GniazdaGry.h"
@@ -16,6 +17,11 @@
 #include "Sciezki.h"
 #include "UstawieniaGryOpcje.h"
 #include "UstawieniaProfilu.h"
+
+void ZamknijKomunikaty() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* k = qobject_cast<TFModalOknoKomunikat*>(w); k != nullptr && k->isVisible()) k->reject();
+}
 
 KPokoj KZdarzeniaSieci::Pokoj() {
     KPokoj p;
@@ -67,6 +73,8 @@ void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst) {
     if ((u.trybGracza == "klient" || utracony) &&
         (u.trybGracza != "klient" || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
         return;
+    // the host's going makes every box about the game out of date: none stays under this one
+    if (utracony) ZamknijKomunikaty();
     ::PokazKomunikat(0, QString::fromUtf8(tekst.data(), qsizetype(tekst.size())),
                      FOknoGraSieciowa != nullptr ? static_cast<QWidget*>(FOknoGraSieciowa) : FOknoGlowne);
 }

@@ -35,6 +35,9 @@ struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     void OpuscGre() override;
 };
 
+// Closes every message box still open (the host went: what they said is out of date).
+void ZamknijKomunikaty();
+
 // A network game is given up (every player left, the host lost): the turn controller's
 // timers stop, the hand ends, the sockets close and the start menu shows.
 void PorzucGreSieciowa();

@@ -19,6 +19,7 @@
 #include "PlikProfili.h"
 #include "Sciezki.h"
 #include "Siatki.h"
+#include "UstawieniaGryOpcje.h"
 #include "UstawieniaProfilu.h"
 #include "Zasoby.h"
 
@@ -69,6 +70,18 @@ QLineEdit* NowePole(QWidget* rodzic, const QRect& miejsce) {
     return e;
 }
 
+// A caption over a control of the lobby.
+void NowyOpis(QWidget* rodzic, const QString& nazwa, const QString& tekst, const QRect& miejsce) {
+    auto* l = new QLabel(tekst, rodzic);
+    l->setObjectName(nazwa);
+    l->setGeometry(miejsce);
+    QFont f("Tahoma", 8);
+    f.setBold(true);
+    l->setFont(f);
+    const QColor kolor = FPictures != nullptr ? FPictures->kolorZlotyTekst : QColor(255, 204, 0);
+    l->setStyleSheet(QString("QLabel { color: %1; background: transparent; }").arg(kolor.name()));
+}
+
 }  // namespace
 
 void TFOknoGraSieciowa::UtworzLobby() {
@@ -108,7 +121,11 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
     sgGrySieciowe = new QTableWidget(1, 8, this);
     sgGrySieciowe->setObjectName("sgGrySieciowe");
     sgGrySieciowe->setGeometry(122, 221, 560, 201);
-    sgGrySieciowe->horizontalHeader()->hide();
+    // each column says what it holds
+    sgGrySieciowe->setHorizontalHeaderLabels(
+        {"Stół", "Adres IP", "Zasady", "Partie", "Czas", "Gracze", "Rodzaj", "Hasło"});
+    sgGrySieciowe->horizontalHeader()->setFixedHeight(18);
+    sgGrySieciowe->horizontalHeader()->setSectionsClickable(false);
     sgGrySieciowe->verticalHeader()->hide();
     sgGrySieciowe->verticalHeader()->setDefaultSectionSize(18);
     sgGrySieciowe->setShowGrid(false);
@@ -123,11 +140,15 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
     sgGrySieciowe->setFont(f);
     sgGrySieciowe->setStyleSheet(
         "QTableWidget { background: black; }"
+        "QHeaderView::section { background: #101010; color: " +
+        (FPictures != nullptr ? FPictures->kolorZlotyTekst : QColor(255, 204, 0)).name() +
+        "; border: none; padding-left: 2px; }"
         "QScrollBar:vertical { background: #101010; width: 12px; margin: 0; }"
         "QScrollBar::handle:vertical { background: #5a4020; min-height: 18px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }");
-    // the address column gives up what the scroll bar takes, so the pictures stay whole
-    const int szerokosci[] = {96, 132, 69, 74, 50, 69, 28, 28};
+    // the address column gives up what the scroll bar and the last two headings take (an
+    // IPv4 address still fits), so the pictures and the headings stay whole
+    const int szerokosci[] = {96, 110, 69, 74, 50, 69, 39, 39};
     for (int k = 0; k < 8; ++k) sgGrySieciowe->setColumnWidth(k, szerokosci[k]);
     sgGrySieciowe->setItemDelegate(new KomorkaStoluDelegate(true, sgGrySieciowe));
     connect(sgGrySieciowe, &QTableWidget::cellDoubleClicked, this, [this] { pDolaczClick(); });
@@ -140,6 +161,8 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
     edIpGracza = NowePole(this, QRect(141, 462, 150, 20));
     edIpGracza->setObjectName("edIpGracza");
     edIpGracza->setReadOnly(true);
+    NowyOpis(this, "lIpGracza", "Twój adres IP:", QRect(141, 444, 150, 16));
+    NowyOpis(this, "lIpHosta", "Adres IP hosta w internecie:", QRect(505, 444, 190, 16));
 
     pStworz = NowyPrzycisk("pStworz", QRect(579, 525, 105, 21));
     pDolacz = NowyPrzycisk("pDolacz", QRect(465, 525, 98, 21));
@@ -233,8 +256,14 @@ void KEkranLobby::ListaGierUpdate() {
     sgGrySieciowe->setRowCount(std::max(1, ile));
     sgGrySieciowe->clearContents();
     for (int w = 0; w < ile; ++w)
-        for (int k = 0; k < 8; ++k)
-            sgGrySieciowe->setItem(w, k, new QTableWidgetItem(lobby_.stoly[std::size_t(w)].wiersz[std::size_t(k)]));
+        for (int k = 0; k < 8; ++k) {
+            QString tekst = lobby_.stoly[std::size_t(w)].wiersz[std::size_t(k)];
+            // the rule set by its name, as the setup screen shows it (only known sets are listed)
+            if (k == 2)
+                if (const auto typ = TypMahjongaZTekstu(tekst.toStdString()))
+                    tekst = QString::fromStdString(NazwaReguly(*typ));
+            sgGrySieciowe->setItem(w, k, new QTableWidgetItem(tekst));
+        }
     sgGrySieciowe->setCurrentCell(std::min(wybrany, std::max(0, ile - 1)), 0);
     czyDolaczEnable = ile > 0;
     pDolacz->UstawObraz(czyDolaczEnable ? "pDolaczUp" : "pDolaczDisable");

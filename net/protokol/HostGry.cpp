@@ -24,7 +24,7 @@ bool KHostGry::DodajPolaczenie(IPolaczenie* polaczenie) {
     if (static_cast<int>(polaczenia_.size()) >= MAKS_POLACZEN) return false;
     polaczenia_.push_back(polaczenie);
     polaczenie->wyzwanie = NoweWyzwanie();
-    polaczenie->termin = zegar() + LIMIT_GOTOWOSCI;
+    polaczenie->termin = zegar() + limitGotowosci;
     return true;
 }
 
@@ -260,13 +260,13 @@ bool KHostGry::KrokTransferu() {
     if (p.stanDanych.size() == czeka.size() + 1 && p.stanDanych.starts_with(czeka)) {
         const int n = p.stanDanych.back() - '0';
         p.sekcjaWToku = n;
-        p.termin = zegar() + LIMIT_POTWIERDZENIA;
+        p.termin = zegar() + limitPotwierdzenia;
         WyslijDaneGry(aktualnyKlient_, n);
         return false;
     }
     // the number names the connection's own seat on its table
     p.nrKlienta = NrGraczaNaNrKlienta(p.miejsce) + 1;
-    p.termin = zegar() + LIMIT_POTWIERDZENIA;
+    p.termin = zegar() + limitPotwierdzenia;
     p.WyslijLinie(TekstLetsPlay(p.nrKlienta));
     ++aktualnyKlient_;
     return true;

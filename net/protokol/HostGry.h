@@ -46,11 +46,12 @@ public:
 inline constexpr int MAKS_POLACZEN = 3 + 4;
 // Wrong answers to the table password a connection may give before it is closed.
 inline constexpr int MAKS_ZLYCH_HASEL = 3;
-// How long a peer may take over each step before it is closed: a person joining has the
-// time to type the table password and press START; a program acknowledges a section and
-// enters play at once.
-inline constexpr std::chrono::seconds LIMIT_GOTOWOSCI{20};
-inline constexpr std::chrono::seconds LIMIT_POTWIERDZENIA{10};
+// How long a peer may take over each step before it is closed, unless the settings say
+// otherwise: a person joining has the time to type the table password and press START; a
+// program acknowledges a section, and sets its table up to enter play, in far less even on
+// a slow computer.
+inline constexpr std::chrono::seconds LIMIT_GOTOWOSCI{30};
+inline constexpr std::chrono::seconds LIMIT_POTWIERDZENIA{30};
 
 class KHostGry : public ISiecRozgrywki {
 public:
@@ -60,8 +61,10 @@ public:
     // The hidden log's lines.
     std::function<void(std::string_view)> dziennik;
 
-    // The host's clock (the tests set their own).
+    // The host's clock (the tests set their own) and the peers' time for each step.
     std::function<std::chrono::steady_clock::time_point()> zegar = [] { return std::chrono::steady_clock::now(); };
+    std::chrono::seconds limitGotowosci = LIMIT_GOTOWOSCI;
+    std::chrono::seconds limitPotwierdzenia = LIMIT_POTWIERDZENIA;
 
     // The accepted connections, in index order, each given its challenge (which the caller
     // sends after the greeting). False for one over the limit, which the caller then

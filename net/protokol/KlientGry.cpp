@@ -36,7 +36,10 @@ std::string KKlientGry::Adres() const { return host_ != nullptr ? host_->adres :
 
 bool KKlientGry::CzytajLinie(std::string_view linia) {
     for (const std::string& kawalek : KawalkiOdczytu(linia))
-        if (!ObsluzKawalek(kawalek, PolaKawalka(kawalek), linia)) return false;
+        if (!ObsluzKawalek(kawalek, PolaKawalka(kawalek), linia)) {
+            czyZleDane_ = true;
+            return false;
+        }
     return true;
 }
 
@@ -131,7 +134,7 @@ bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola) {
         KGracz& g = r_.gracze[NrKlientaNaNrGracza(i)];
         g.typ = *typ;
         if (*typ == RodzajGracza::czlowiek)
-            g.nazwa = czesci[1];
+            g.nazwa = OczyscNazwe(czesci[1]);
         else
             g.poziom = *poziom;
     }
@@ -146,10 +149,10 @@ bool KKlientGry::DaneGracza(const std::vector<std::string>& pola) {
     const std::optional<PoziomBota> poziom = PoziomBotaZTekstu(pola[4]);
     if (!typ || !poziom || (*typ == RodzajGracza::bot && !CzyPoziomGry(*poziom))) return false;
     KGracz& g = r_.gracze[static_cast<std::size_t>(s)];
-    g.nazwa = pola[2];
+    g.nazwa = OczyscNazwe(pola[2]);
     g.typ = *typ;
     g.poziom = *poziom;
-    zdarzenia_.PokazKomunikat("Gracz " + pola[5] + " opuścił grę. Zastąpił go " + pola[2] + ".");
+    zdarzenia_.PokazKomunikat("Gracz " + OczyscNazwe(pola[5]) + " opuścił grę. Zastąpił go " + g.nazwa + ".");
     return true;
 }
 
@@ -204,8 +207,12 @@ bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view haslo) {
 void KKlientGry::PolaczenieUtracone() {
     host_ = nullptr;
     czyWGrze_ = false;
+    const bool zleDane = czyZleDane_;
+    czyZleDane_ = false;
     if (u_.menuEtap == "rozgrywka" && r_.stan == StanRozgrywki::koniec) return;
-    zdarzenia_.PokazKomunikat("Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
+    // the player is told whether the host went or sent what the game cannot take
+    zdarzenia_.PokazKomunikat(zleDane ? tekstZleDaneHosta
+                                      : "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
     zdarzenia_.OpuscGre();
 }
 

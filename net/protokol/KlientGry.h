@@ -36,6 +36,10 @@ public:
     virtual void OdlaczGreSieciowa() {}
 };
 
+// The host lost because it sent what the game cannot take.
+inline constexpr std::string_view tekstZleDaneHosta =
+    "Połączenie z hostem zostało przerwane: host przysłał nieprawidłowe dane i gra nie może być kontynuowana.";
+
 // More play updates than a hand has moves, or one longer than any move: a host that sends
 // that is no host of ours.
 inline constexpr std::size_t MAKS_BUFOR_POLECEN = 4096;
@@ -49,6 +53,7 @@ public:
     // The connection to the host (siecKlient); none while not connected.
     void UstawPolaczenie(IPolaczenie* host) {
         host_ = host;
+        czyZleDane_ = false;
         wyzwanie_.clear();
         czyWGrze_ = false;
     }
@@ -102,6 +107,7 @@ private:
     IPolaczenie* host_ = nullptr;
     std::vector<std::string> bufor_;  // siecKlientBuforPolecen
     KOdbiorDanychGry odbior_;
-    std::string wyzwanie_;   // the host's challenge on this connection
-    bool czyWGrze_ = false;  // from LETS_PLAY until the connection ends or START is pressed again
+    std::string wyzwanie_;     // the host's challenge on this connection
+    bool czyWGrze_ = false;    // from LETS_PLAY until the connection ends or START is pressed again
+    bool czyZleDane_ = false;  // the connection was closed over what the host sent
 };

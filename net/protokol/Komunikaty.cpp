@@ -28,7 +28,7 @@ bool CzytajLiczbeKomunikatu(std::string_view tekst, int& wartosc) {
 std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, std::string_view adres) {
     auto pole = [&](std::size_t i) { return i < pola.size() ? pola[i] : std::string(); };
     std::array<std::string, 8> w;
-    w[0] = pole(1);
+    w[0] = OczyscNazwe(pole(1));
     w[1] = adres;
     w[2] = pole(2);
     w[3] = pole(3);
@@ -92,9 +92,30 @@ std::string TekstGamePlayerDate(int gracz, const KGracz& nowy, std::string_view 
                   Tekst(nowy.poziom), ";", staraNazwa, "*"});
 }
 
+namespace {
+
+// The bidirectional controls (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069) that
+// begin at i of a UTF-8 text: their length in bytes, else 0. A name that carried them would
+// turn the text around it in every list it is shown in.
+std::size_t DlugoscZnakuKierunku(std::string_view t, std::size_t i) {
+    const auto b = [&](std::size_t k) { return i + k < t.size() ? static_cast<unsigned char>(t[i + k]) : 0u; };
+    if (b(0) == 0xD8 && b(1) == 0x9C) return 2;
+    if (b(0) != 0xE2) return 0;
+    if (b(1) == 0x80 && (b(2) == 0x8E || b(2) == 0x8F || (b(2) >= 0xAA && b(2) <= 0xAE))) return 3;
+    if (b(1) == 0x81 && b(2) >= 0xA6 && b(2) <= 0xA9) return 3;
+    return 0;
+}
+
+}  // namespace
+
 std::string OczyscNazwe(std::string_view nazwa) {
     std::string czysta;
-    for (unsigned char c : nazwa) {
+    for (std::size_t i = 0; i < nazwa.size(); ++i) {
+        if (const std::size_t n = DlugoscZnakuKierunku(nazwa, i)) {
+            i += n - 1;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(nazwa[i]);
         if (c < 32 || c == 127 || c == ';' || c == '*' || c == ':') continue;
         czysta += static_cast<char>(c);
     }

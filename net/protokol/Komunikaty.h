@@ -65,7 +65,7 @@ struct KPokoj {
     std::string hashStolu;  // empty on a local network
 };
 
-// The lobby grid's row for an UPDATE_ROOM from adres: 8 columns (name, address, rule set,
+// The lobby grid's row for an UPDATE_ROOM from adres: 8 columns (name as OczyscNazwe makes it, address, rule set,
 // hands, move time with "∞" for 0, humans "n/4", kind, "1" with a password else "0").
 std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, std::string_view adres);
 
@@ -90,6 +90,7 @@ std::string LiniaRuchuKlienta(int nrKlienta, std::string_view polecenie, int gra
 std::string TekstMyKlientNumberIs(int nrKlienta);
 std::string TekstGamePlayerDate(int gracz, const KGracz& nowy, std::string_view staraNazwa);
 
-// A name that came from a peer, made fit to be carried: no ";", "*", ":" or control
-// characters, spaces trimmed, at most 32 characters (UTF-8 kept whole).
+// A name that came from a peer, made fit to be carried and shown: no ";", "*", ":", control
+// or bidirectional control characters, spaces trimmed, at most 32 characters (UTF-8 kept
+// whole).
 std::string OczyscNazwe(std::string_view nazwa);

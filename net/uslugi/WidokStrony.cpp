@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QLibrary>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <unistd.h>
+
+#include <utility>
 
 #include "PrzegladarkaModulu.h"
 #include "uslugi/ZapytaniaHttp.h"
@@ -36,7 +39,7 @@ void KWidokStrony::UtworzWidok() {
     przegladarka_ = CzyPrzegladarka();
     if (przegladarka_) {
         widok_ = ModulPrzegladarki()(this);
-        connect(widok_, SIGNAL(loadFinished(bool)), this, SIGNAL(zaladowano(bool)));
+        connect(widok_, SIGNAL(loadFinished(bool)), this, SLOT(PoZaladowaniu(bool)));
     } else {
         auto* widok = new QTextBrowser(this);
         widok->setOpenLinks(false);
@@ -56,15 +59,41 @@ void KWidokStrony::Otworz(const QUrl& adres) {
         return;
     }
     if (widok_ == nullptr) UtworzWidok();
-    if (przegladarka_) {
-        widok_->setProperty("url", adres);
+    // After the window's show has ended: the request waits in an event loop of its own,
+    // and a window closed in the meantime must not be shown again by it.
+    const unsigned numer = ++numerOtwarcia_;
+    QTimer::singleShot(0, this, [this, adres, numer] {
+        if (numer == numerOtwarcia_) PokazStrone(adres);
+    });
+}
+
+void KWidokStrony::PokazStrone(const QUrl& adres) {
+    const std::optional<QByteArray> tresc = PobierzTresc(adres, std::chrono::seconds(5), limitStrony);
+    if (widok_ == nullptr || adres != adres_) return;
+    if (!przegladarka_) {
+        auto* widok = static_cast<QTextBrowser*>(widok_);
+        widok->clear();
+        if (tresc) widok->setHtml(QString::fromUtf8(*tresc));
+        emit zaladowano(tresc.has_value());
         return;
     }
-    auto* widok = static_cast<QTextBrowser*>(widok_);
-    widok->clear();
-    const std::optional<QByteArray> tresc = PobierzTresc(adres);
-    if (tresc) widok->setHtml(QString::fromUtf8(*tresc));
-    emit zaladowano(tresc.has_value());
+    // The module's view shows "html" against "adresUslugi" and keeps to that host. The
+    // property is cleared first, so the same page given again loads again.
+    widok_->setProperty(WlasciwoscAdresuUslugi, adres);
+    widok_->setProperty(WlasciwoscHtml, QVariant());
+    if (tresc) {
+        widok_->setProperty(WlasciwoscHtml, QString::fromUtf8(*tresc));
+        return;
+    }
+    pustaStrona_ = true;
+    widok_->setProperty(WlasciwoscHtml, QString());
+    emit zaladowano(false);
+}
+
+void KWidokStrony::PoZaladowaniu(bool ok) {
+    // The empty page put in place of one refused is no page of the service.
+    if (std::exchange(pustaStrona_, false)) return;
+    emit zaladowano(ok);
 }
 
 QString KWidokStrony::Tytul() const {

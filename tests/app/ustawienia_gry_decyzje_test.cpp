@@ -6,7 +6,7 @@
 
 namespace {
 
-KSytuacjaUstawien Sytuacja(bool rozgrywkowe, bool koniec, bool host, bool trybHosta, bool sieciowa, bool obserwator,
+KSytuacjaUstawien Sytuacja(bool rozgrywkowe, bool koniec, bool host, bool trybHosta, bool sieciowa, bool gotowy,
                            bool startEnable, int ludzie) {
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = rozgrywkowe;
@@ -14,7 +14,7 @@ KSytuacjaUstawien Sytuacja(bool rozgrywkowe, bool koniec, bool host, bool trybHo
     s.czyHost = host;
     s.czyTrybHosta = trybHosta;
     s.czySieciowa = sieciowa;
-    s.czyObserwator = obserwator;
+    s.czyGotowy = gotowy;
     s.czyStartEnable = startEnable;
     s.ileLudzi = ludzie;
     s.nazwaHosta = "Ola";

@@ -77,7 +77,7 @@ TEST(Zasoby, SklepMaKazdyObrazKatalogowPicturesIKamieniWRozmiarzeManifestu) {
         EXPECT_EQ(FPictures->Obraz(o.nazwa).size(), o.rozmiar) << o.nazwa.toStdString();
         ++sprawdzone;
     }
-    EXPECT_EQ(sprawdzone, 249);
+    EXPECT_EQ(sprawdzone, 250);  // with the game's icon
     EXPECT_TRUE(FPictures->Obraz("nieistniejacy").isNull());
 }
 

@@ -29,6 +29,7 @@ protected:
         Zapisz(inst_ / "Odinstaluj_VD_Quorvane", "#!/bin/sh\n");
         fs::permissions(inst_ / "Odinstaluj_VD_Quorvane", fs::perms::owner_exec, fs::perm_options::add);
         ZbudujZip(inst_ / "qv.cab", {{"dane/", "", S_IFDIR | 0755},
+                                     {"quorvane.png", "ikona", std::nullopt},
                                      {"dane/profiles.xml", "<profiles/>", S_IFREG | 0644},
                                      {"dane/obrazki/tlo.bin", std::string(300000, 'x'), std::nullopt}});
         ZbudujZip(inst_ / "Wolkrand.cab", {{"wolkrand/w.txt", "drugie", std::nullopt}});
@@ -101,9 +102,11 @@ TEST_F(InstalacjaTest, AFullInstallationPutsEveryFileAndShortcutInPlace) {
         EXPECT_EQ(klucze["Path"], cel_);
         EXPECT_EQ(klucze["Name"], "Quorvane");
         EXPECT_EQ(klucze["Type"], "Application");
+        EXPECT_EQ(klucze["Icon"], cel_ + "/quorvane.png") << "the game's icon from its archive";
     }
     auto odinstaluj = CzytajSkrot(SkrotOdinstaluj());
     EXPECT_EQ(odinstaluj["Name"], "Odinstaluj Quorvane");
+    EXPECT_EQ(odinstaluj["Icon"], cel_ + "/quorvane.png");
     EXPECT_EQ(ProgramZExec(odinstaluj["Exec"]), cel_ + "/Odinstaluj_VD_Quorvane");
     EXPECT_EQ(TrybPliku(SkrotPulpitu()), 0755u);
     EXPECT_EQ(TrybPliku(SkrotStart()), 0644u);
@@ -128,6 +131,7 @@ TEST_F(InstalacjaTest, TheRecordListsEveryFileWrittenAndEveryFolderMade) {
         "plik=" + cel_ + "/quorvane\r",
         "plik=" + cel_ + "/libMySql.dll\r",
         "plik=" + cel_ + "/Odinstaluj_VD_Quorvane\r",
+        "plik=" + cel_ + "/quorvane.png\r",
         "plik=" + cel_ + "/dane/profiles.xml\r",
         "plik=" + cel_ + "/dane/obrazki/tlo.bin\r",
         "plik=" + cel_ + "/wolkrand/w.txt\r",

@@ -106,6 +106,23 @@ TEST(SkrocSciezke, ZastepujeFolderyOdPoczatku) {
     EXPECT_EQ(SkrocSciezke("/a/b", 20, szerokosc), "...");
 }
 
+TEST(PolozenieNaMalymEkranie, OnASmallScreenTheButtonsStayOnIt) {
+    struct Przypadek {
+        int szerokosc, wysokosc;
+        std::pair<int, int> polozenie;
+    };
+    const Przypadek przypadki[] = {
+        {800, 600, {-34, -67}},    // Next ends at 830, the buttons at 663 of the window
+        {1024, 768, {0, 0}},       // fits: as PolozenieOkna puts it
+        {1280, 1024, {143, 176}},  // centred, untouched
+        {834, 667, {0, 0}},        // just fits
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(PolozenieNaMalymEkranie(PolozenieOkna(p.szerokosc, p.wysokosc, 994, 672), p.szerokosc, p.wysokosc),
+                  p.polozenie)
+            << p.szerokosc << "x" << p.wysokosc;
+}
+
 class FolderDanychTest : public TestZDomem {};
 
 TEST_F(FolderDanychTest, TheGamesFolderMayNeitherBeInsideNorHoldThePlayersDataFolder) {

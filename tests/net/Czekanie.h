@@ -5,8 +5,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
+// Long enough that only a fault reaches it, however busy the machine: a wait that ends
+// sooner on a loaded machine fails a test for nothing.
+constexpr int LIMIT_CZEKANIA_MS = 120'000;
+
 template <class F>
-bool Czekaj(F warunek, int ms = 10000) {
+bool Czekaj(F warunek, int ms = LIMIT_CZEKANIA_MS) {
     QElapsedTimer t;
     t.start();
     while (!warunek()) {

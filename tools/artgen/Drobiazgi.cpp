@@ -185,3 +185,30 @@ QImage RysujGlifStolu(QSize rozmiar, const QString& znak, const QString& zestaw)
     }
     return plotno.Obraz();
 }
+
+QImage RysujIkoneGry(QSize rozmiar) {
+    const double w = rozmiar.width(), h = rozmiar.height();
+    Plotno plotno(NowyObraz(rozmiar.width(), rozmiar.height()), kKsztaltyITekst);
+    QPainter& p = plotno.p;
+    // A lacquer square with a gold edge, an ivory tile on it bearing the game's red "Q".
+    const QRectF tlo(w * 0.02, h * 0.02, w * 0.96, h * 0.96);
+    QPainterPath ksztalt;
+    ksztalt.addRoundedRect(tlo, w * 0.18, h * 0.18);
+    LakierWKsztalcie(p, ksztalt, tlo, 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(paleta::zloto, w * 0.03));
+    p.drawPath(ksztalt);
+    const QRectF kamien(w * 0.22, h * 0.12, w * 0.56, h * 0.76);
+    p.setPen(Qt::NoPen);
+    p.setBrush(paleta::jadeit);
+    p.drawRoundedRect(kamien.translated(w * 0.035, h * 0.035), w * 0.07, h * 0.07);
+    p.setBrush(paleta::koscCien);
+    p.drawRoundedRect(kamien.translated(w * 0.015, h * 0.015), w * 0.07, h * 0.07);
+    p.setBrush(paleta::kosc);
+    p.drawRoundedRect(kamien, w * 0.07, h * 0.07);
+    const QRectF napis = kamien.adjusted(w * 0.04, h * 0.05, -w * 0.04, -h * 0.05);
+    p.setFont(DopasowanaCzcionka("DejaVu Serif", "Q", napis.width(), napis.height(), h * 0.6));
+    p.setPen(paleta::czerwonyGlif);
+    p.drawText(napis, Qt::AlignCenter, "Q");
+    return plotno.Obraz();
+}

@@ -19,3 +19,6 @@ QImage RysujGlif(QSize rozmiar, const QString& znak, const QString& zestaw);
 // wide (3 for "1", ":" and ".", 5 for "i", 7 for brackets), so the character is drawn for
 // that cell, scaled to the picture's sides (powers of two, loaded by GL as they are).
 QImage RysujGlifStolu(QSize rozmiar, const QString& znak, const QString& zestaw);
+
+// The game's icon: the menu entry's, the desktop's and the game window's.
+QImage RysujIkoneGry(QSize rozmiar);

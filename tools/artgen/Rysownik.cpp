@@ -72,6 +72,7 @@ QImage RysujObraz(const ObrazManifestu& obraz, const QList<WpisManifestu>& wszys
         {"bubble", [&] { return RysujDymek(r, par); }},
         {"ball", [&] { return RysujPilke(r); }},
         {"purse", [&] { return RysujMieszek(r); }},
+        {"gameicon", [&] { return RysujIkoneGry(r); }},
         {"clock", [&] { return RysujZegar(r); }},
         {"compass", [&] { return RysujKompas(r, s); }},
         {"skin", [&] { return RysujSkorke(r, par); }},

@@ -16,6 +16,7 @@
 #include "Globalne.h"
 #include "protokol/HasloStolu.h"
 #include "MenuStartowe.h"
+#include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
@@ -204,4 +205,26 @@ TEST(Hostowanie, AWrongTablePasswordIsRefusedAndThePlayerMayTryAgain) {
     EXPECT_TRUE(Czekaj([&] { return FOknoUstawieniaGry->czyStartEnable; }));
     EXPECT_EQ(h.okno.rozgrywka.gracze[0].nazwa, "Kuba");
     FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
+}
+
+TEST(Hostowanie, WhenTheHostGoesNoEarlierBoxStaysOpenUnderItsMessage) {
+    KTymczasoweDane dane;
+    TFOknoGlowne okno{dane.Folder() / "program"};
+    WybierzProfil("Kuba");
+    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    okno.ustawienia.trybGracza = "klient";
+    okno.ustawienia.menuEtap = "rozgrywka";
+    // a box about a player who left is still up
+    TFModalOknoKomunikat stare(FOknoGlowne);
+    stare.Inicjuj(0, "Gracz Ola opuścił grę. Zastąpił go Chen.");
+    stare.show();
+    QStringList pokazane;
+    ZastepczeDialogi dialogi([&](int, const QString& t, QWidget*) {
+        pokazane << t;
+        return 0;
+    });
+    FOknoGraSieciowa->Zdarzenia().PokazKomunikat(
+        "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
+    EXPECT_EQ(pokazane, QStringList{"Połączenie z hostem zostało przerwane i gra nie może być kontynuowana."});
+    EXPECT_FALSE(stare.isVisible());
 }

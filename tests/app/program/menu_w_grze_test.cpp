@@ -1,6 +1,7 @@
 // The whole way of a single game through the screens: start menu, setup, START, the table,
 // the in-game menu with its save, and back to the game or on to a new one.
 #include <QColor>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -291,16 +292,25 @@ TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu) {
     FOknoHelp = nullptr;
 }
 
-TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
+namespace {
+
+// The lobby as the start menu opens it for "Ala", searching loopback only.
+KEkranLobby& OtworzLobby() {
     qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
     qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
-    KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
     FOknoStartowe->show();
     FOknoStartowe->FormShow();
     FOknoStartowe->Uruchom(pmSieciowa);
-    KEkranLobby& lobby = *FOknoGraSieciowa->ekran;
+    return *FOknoGraSieciowa->ekran;
+}
+
+}  // namespace
+
+TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    KEkranLobby& lobby = OtworzLobby();
     ASSERT_FALSE(FOknoGraSieciowa->isHidden());
     EXPECT_EQ(lobby.edIpGracza->text(), "127.0.0.1");
     EXPECT_FALSE(lobby.czyDolaczEnable);
@@ -325,4 +335,27 @@ TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
     EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
     EXPECT_FALSE(FOknoUstawieniaGry->pUpublicznij->isHidden());
     EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
+}
+
+TEST(MenuWGrze, TheLobbyNamesItsColumnsAndBoxesAndShowsARuleSetByItsName) {
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    KEkranLobby& lobby = OtworzLobby();
+    QStringList naglowki;
+    for (int k = 0; k < lobby.sgGrySieciowe->columnCount(); ++k)
+        naglowki << lobby.sgGrySieciowe->horizontalHeaderItem(k)->text();
+    EXPECT_EQ(naglowki, (QStringList{"Stół", "Adres IP", "Zasady", "Partie", "Czas", "Gracze", "Rodzaj", "Hasło"}));
+    EXPECT_FALSE(lobby.sgGrySieciowe->horizontalHeader()->isHidden());
+    for (const char* nazwa : {"lIpGracza", "lIpHosta"}) {
+        const auto* opis = lobby.findChild<QLabel*>(nazwa);
+        ASSERT_NE(opis, nullptr) << nazwa;
+        EXPECT_FALSE(opis->text().isEmpty()) << nazwa;
+    }
+    FOknoGraSieciowa->lobby->Zatrzymaj();
+    KStolWSieci stol;
+    stol.wiersz = {"Ola", "127.0.0.5", "chinski", "1", "15", "1/4", "0", "0"};
+    FOknoGraSieciowa->lobby->stoly = {stol};
+    lobby.ListaGierUpdate();
+    EXPECT_EQ(lobby.sgGrySieciowe->item(0, 2)->text(), "Chiński Oficjalny");
+    EXPECT_EQ(FOknoGraSieciowa->lobby->stoly[0].wiersz[2], "chinski") << "the join still reads the word";
 }

@@ -67,7 +67,8 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen) {
         EXPECT_TRUE(fs::is_directory(dane.Xdg() / "Quorvane/dane/games"));
         EXPECT_EQ(sciezki.folderProgramu, program.string() + "/");
 
-        EXPECT_EQ(okno.windowTitle(), "Mahjong");
+        EXPECT_EQ(okno.windowTitle(), "Quorvane");
+        EXPECT_EQ(okno.windowIcon().pixmap(256).size(), QSize(256, 256)) << "the game's own icon";
         EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
         EXPECT_EQ(okno.menuTypOknaUstawien, "startowe");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Bazy.h"
+#include "Czekanie.h"
 #include "Globalne.h"
 #include "Info.h"
 #include "OknoChat.h"
@@ -69,8 +70,7 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly) {
     EXPECT_TRUE(FOknoStartowe->isVisible());
     EXPECT_FALSE(FOknoGlowne->panRozgrywkaGL->isVisible());
     // The table is prepared once the event loop has shown the menu.
-    for (int i = 0; i < 100 && FOknoGlowne->panRozgrywkaGL->context() == nullptr; ++i) QTest::qWait(20);
-    EXPECT_NE(FOknoGlowne->panRozgrywkaGL->context(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return FOknoGlowne->panRozgrywkaGL->context() != nullptr; }, LIMIT_CZEKANIA_MS));
     EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, "startowe");
     EXPECT_EQ(FOknoStartowe->pos(), FOknoGlowne->panRozgrywkaGL->pos());
     EXPECT_EQ(sciezki.folderUzytkownika, (dane.Xdg() / "Quorvane/").string());

@@ -361,3 +361,31 @@ TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
         EXPECT_EQ(p.przycisk->NazwaObrazu(), p.poWyjsciu);
     }
 }
+
+TEST(TFOknoUstawieniaGry, AJoinerIsToldToPressStartAndNamesFromTheNetworkShowAsTheyAre) {
+    KTymczasoweDane dane;
+    TFOknoGlowne okno(dane.Folder() / "program");
+    OtworzPojedyncza();
+    // as the lobby leaves a player who has just joined a table
+    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    okno.ustawienia.trybGracza = "klient";
+    okno.menuTypOknaUstawien = "startowe";
+    TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
+    u.trybGracza = "klient";
+    u.czyTrybHosta = false;
+    u.czyKlientGotowyDoGry = false;
+    u.nazwaHosta = "<font size=7 color=red>X</font>";
+    okno.rozgrywka.gracze[0].typ = RodzajGracza::czlowiek;
+    okno.rozgrywka.gracze[0].nazwa = "<b>Ola</b>";
+    u.Inicjuj();
+    u.ListaChange();
+    EXPECT_EQ(u.lPodpowiedz->text(), "Wciśnij przycisk START aby dołączyć do gry");
+    EXPECT_EQ(u.lUsers[0]->text(), "<b>Ola</b>");
+    EXPECT_EQ(u.lHost->text(), "<font size=7 color=red>X</font>");
+    for (const QLabel* l : std::initializer_list<const QLabel*>{u.lUsers[0], u.lHost, u.lPodpowiedz})
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    // once it has pressed START, it waits for the host
+    u.czyKlientGotowyDoGry = true;
+    u.UstawPodpowiedz();
+    EXPECT_EQ(u.lPodpowiedz->text(), "Zaczekaj, aż gracz <font size=7 color=red>X</font> wciśnie START");
+}

@@ -364,6 +364,7 @@ TEST(KoniecGry, TheMessageNamesTheBestSeatsInSeatOrder) {
         {{120, 120, -40, -200}, "Koniec gry. Wygrali gracze G0, G1. Gratulacje!"},
         {{-40, 120, -200, 120}, "Koniec gry. Wygrali gracze G1, G3. Gratulacje!"},
         {{10, 20, 300, -330}, "Koniec gry. Wygrał gracz G2. Gratulacje!"},
+        {{0, 0, 0, 0}, "Koniec gry. Nikt nie wygrał."},  // a drawn hand of a one-hand game
     };
     for (const Przypadek& p : przypadki) {
         StolKontrolera t;

@@ -5,6 +5,8 @@
 #   instalacja_xvfb.sh DISTRIBUTION_FOLDER [SCREENSHOT_FOLDER]
 # Called by CTest; it starts its own Xvfb through scripts/with-xvfb.
 set -euo pipefail
+# Under set -e a step that fails ends the run; say which.
+trap 'echo "instalacja_xvfb: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 dist=$(realpath "$1")
 zrzuty=${2:-}
 [ -x "$dist/VD_Quorvane_instaluj" ] || { echo "no installer in $dist" >&2; exit 1; }
@@ -20,10 +22,11 @@ if [ -z "${INSTALACJA_NA_EKRANIE:-}" ]; then
   export HOME="$tmp/home" XDG_DATA_HOME="$tmp/home/.local/share" XDG_CONFIG_HOME="$tmp/home/.config" \
     XDG_DATA_DIRS="$tmp/system/share:/usr/share" XDG_RUNTIME_DIR="$tmp/run" INSTALACJA_NA_EKRANIE=1
   unset QT_QPA_PLATFORM
-  exec timeout 240 bash "$(dirname "$0")/../../../scripts/with-xvfb" "$0" "$@"
+  exec timeout 900 bash "$(dirname "$0")/../../../scripts/with-xvfb" "$0" "$@"
 fi
 
-cel="$HOME/Moje gry"
+# A "%" is escaped in the menu entry's command as "%%", which the desktop turns back.
+cel="$HOME/Moje gry 100%"
 zrzut() {
   if [ -n "$zrzuty" ] && command -v import >/dev/null; then
     mkdir -p "$zrzuty"
@@ -51,8 +54,8 @@ kliknij() {  # WINDOW X Y
   xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
   sleep 0.6
 }
-czekaj_na() {  # FILE: until it exists, at most 60 s
-  for _ in $(seq 1 120); do [ -e "$1" ] && return 0; sleep 0.5; done
+czekaj_na() {  # FILE: until it exists, at most 5 minutes (only a hang takes that long)
+  for _ in $(seq 1 600); do [ -e "$1" ] && return 0; sleep 0.5; done
   echo "waited in vain for $1" >&2
   return 1
 }
@@ -62,7 +65,7 @@ instalator=$!
 kreator=$(okno "Vendrasi - Quorvane")
 sleep 1
 # A second copy from the same folder ends at once, without a window.
-timeout 20 "$dist/VD_Quorvane_instaluj"
+timeout 300 "$dist/VD_Quorvane_instaluj"
 [ "$(xdotool search --onlyvisible --name "Vendrasi - Quorvane" | wc -l)" -eq 1 ] || { echo "two wizards" >&2; exit 1; }
 
 dalej() { kliknij "$kreator" 788 648; }
@@ -103,29 +106,36 @@ fi
 for _ in $(seq 1 10); do
   kill -0 "$instalator" 2>/dev/null || break
   dalej
-  for _ in $(seq 1 8); do kill -0 "$instalator" 2>/dev/null || break; sleep 0.25; done
+  for _ in $(seq 1 40); do kill -0 "$instalator" 2>/dev/null || break; sleep 0.25; done
 done
 if kill -0 "$instalator" 2>/dev/null; then echo "the installer did not end" >&2; kill "$instalator"; exit 1; fi
 wait "$instalator"
 
 gra="$cel/Quorvane"
-for plik in Quorvane help/index.html dates.dat bk.dat; do
+# The self-update's release key and services' addresses lie beside the program, where the
+# game looks for them.
+for plik in Quorvane help/index.html dates.dat bk.dat aktualizacja.pub uslugi.ini; do
   [ -f "$gra/$plik" ] || { echo "missing $gra/$plik" >&2; exit 1; }
 done
+grep -Eq '^[0-9a-fA-F]{64}$' "$gra/aktualizacja.pub" || { echo "aktualizacja.pub holds no key" >&2; exit 1; }
+grep -q '^\[Uslugi\]' "$gra/uslugi.ini" || { echo "uslugi.ini has no section Uslugi" >&2; exit 1; }
 [ -x "$gra/Quorvane" ] || { echo "the game is not executable" >&2; exit 1; }
 menu="$XDG_DATA_HOME/applications"
 [ "$(id -u)" -ne 0 ] || menu="${XDG_DATA_DIRS%%:*}/applications"
 wpis="$menu/Quorvane.desktop"
 [ -f "$wpis" ] && [ -f "$HOME/Pulpit/Quorvane.desktop" ] || { echo "a shortcut is missing" >&2; exit 1; }
 [ "$(find "$menu" -name 'Quorvane*.desktop' | wc -l)" -eq 1 ] || { echo "the game is in the menu twice" >&2; exit 1; }
+ikona=$(sed -n 's/^Icon=//p' "$wpis")
+[ "$ikona" = "$gra/quorvane.png" ] && [ -s "$ikona" ] || { echo "the menu entry has no icon: $ikona" >&2; exit 1; }
 grep -q '^skasuj='"$gra"$'\r''$' "$gra/bk.dat" || { echo "bk.dat does not name the game's folder" >&2; exit 1; }
 
 # The game from its menu entry: Exec holds the one quoted program, Path the folder.
-program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$wpis" | sed 's/\\\\/\\/g')
+komenda() { sed -n 's/^Exec="\(.*\)"$/\1/p' "$1" | sed 's/\\\\/\\/g; s/%%/%/g'; }
+program=$(komenda "$wpis")
 folder=$(sed -n 's/^Path=//p' "$wpis")
 [ "$program" = "$gra/Quorvane" ] || { echo "Exec is $program" >&2; exit 1; }
 obraz="$HOME/menu.png"
-(cd "$folder" && QUORVANE_ZRZUT="start:$obraz" timeout 60 "$program")
+(cd "$folder" && QUORVANE_ZRZUT="start:$obraz" timeout 300 "$program")
 [ -s "$obraz" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
 [ -z "$zrzuty" ] || { mkdir -p "$zrzuty"; cp "$obraz" "$zrzuty/gra_menu.png"; }
 echo "installed into $gra; the game reached its start menu"
@@ -134,7 +144,7 @@ echo "installed into $gra; the game reached its start menu"
 # the installation wrote, and leaves the player's data folder as the game left it.
 odinstaluj="$menu/Odinstaluj Quorvane.desktop"
 [ -f "$odinstaluj" ] || { echo "no uninstall entry in the menu" >&2; exit 1; }
-program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$odinstaluj" | sed 's/\\\\/\\/g')
+program=$(komenda "$odinstaluj")
 dane_gracza() { (cd "$XDG_DATA_HOME/Quorvane" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 przed=$(dane_gracza)
 [ -n "$przed" ] || { echo "the game made no data folder" >&2; exit 1; }

@@ -2,6 +2,8 @@
 
 #include "Pomocnicy.h"
 
+#include <QTest>
+
 namespace {
 
 class JednaKopiaTest : public TestZDomem {
@@ -26,6 +28,19 @@ TEST_F(JednaKopiaTest, JedenFolderJednaKopiaDwaFolderyDwie) {
     EXPECT_TRUE(JednaKopia::PlikBlokady(Folder("a")).startsWith(Folder("run")));
     pierwsza.reset();
     EXPECT_TRUE(JednaKopia(Folder("a")).Pierwsza()) << "free again once the first copy ends";
+}
+
+TEST_F(JednaKopiaTest, ALaterCopyAsksTheFirstToShowItself) {
+    JednaKopia pierwsza(Folder("a"));
+    ASSERT_TRUE(pierwsza.Pierwsza());
+    int pokazania = 0;
+    pierwsza.PrzyKolejnejKopii([&pokazania] { ++pokazania; });
+    const JednaKopia druga(Folder("a"));
+    ASSERT_FALSE(druga.Pierwsza());
+    EXPECT_TRUE(druga.PokazPierwsza());
+    for (int i = 0; i < 1000 && pokazania == 0; ++i) QTest::qWait(10);  // only a hang takes ten seconds
+    EXPECT_EQ(pokazania, 1);
+    EXPECT_FALSE(JednaKopia(Folder("b")).PokazPierwsza()) << "no copy runs from b";
 }
 
 }  // namespace

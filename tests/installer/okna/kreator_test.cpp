@@ -109,7 +109,6 @@ TEST_F(Nawigacja, PodsumowanieDlaCzterechUstawienIkon) {
     Dalej();
     ZaznaczLicencje();
     Dalej();
-    const QString folderGry = QString::fromStdString((dane_ / "Vendrasi/Quorvane").string());
     for (const auto& p : przypadki) {
         Dziecko<QCheckBox>("cbEkran3_1")->setChecked(p.pulpit);
         Dziecko<QCheckBox>("cbEkran3_2")->setChecked(p.menu);
@@ -117,13 +116,36 @@ TEST_F(Nawigacja, PodsumowanieDlaCzterechUstawienIkon) {
         ASSERT_EQ(Strona(), "5");
         QStringList oczekiwane = {"Gra: Quorvane", " "};
         if (p.wiersz) oczekiwane << p.wiersz;
-        oczekiwane << "Folder gry: " + folderGry;
         EXPECT_EQ(Dziecko<QPlainTextEdit>("memoEkran5_1")->toPlainText().split(QChar(10)), oczekiwane);
+        const QString linia = Dziecko<QLabel>("lblFolderGry")->text();
+        EXPECT_TRUE(linia.startsWith("Folder gry: ") && linia.endsWith("/.local/share/Vendrasi/Quorvane"))
+            << linia.toStdString();
         EXPECT_EQ(okno_->SkrotNaPulpicie, p.pulpit);
         EXPECT_EQ(okno_->SkrotWMenuStart, p.menu);
         Wstecz();
         EXPECT_EQ(Dziecko<QCheckBox>("cbEkran3_1")->isChecked(), p.pulpit) << "the boxes as the user left them";
     }
+}
+
+TEST_F(Nawigacja, TheSummarysFolderLineIsWhollyVisible) {
+    okno_ = Utworz();
+    Dalej();
+    ZaznaczLicencje();
+    Dalej();
+    okno_->SciezkaDocelowa = QString::fromStdString((dom_ / "Bardzo długa nazwa folderu z grami/i jeszcze jeden poziom/"
+                                                            "Gry planszowe i logiczne dla całej rodziny")
+                                                        .string());
+    Dalej();
+    ASSERT_EQ(Strona(), "5");
+    auto* linia = Dziecko<QLabel>("lblFolderGry");
+    EXPECT_TRUE(linia->isVisible());
+    EXPECT_TRUE(linia->text().startsWith("Folder gry: ")) << linia->text().toStdString();
+    EXPECT_TRUE(linia->text().endsWith("/Quorvane")) << linia->text().toStdString();
+    EXPECT_LE(QFontMetrics(linia->font()).horizontalAdvance(linia->text()), linia->width());
+    const QWidget* panel = Dziecko<QWidget>("pnlKrok5");
+    EXPECT_TRUE(panel->rect().contains(linia->geometry())) << "inside the screen's panel";
+    for (const char* inna : {"lblEkran5_3", "memoEkran5_1"})
+        EXPECT_FALSE(linia->geometry().intersects(Dziecko<QWidget>(inna)->geometry())) << inna;
 }
 
 TEST_F(Nawigacja, TekstyCzytaneNaNowoNaKazdymEkranie) {

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,7 +28,11 @@ void ZapiszPlik(const fs::path& plik, const std::string& tresc) {
 
 }  // namespace
 
-fs::path KSerwerTestowy::Folder() { return QUORVANE_SERWER_TESTOWY; }
+fs::path KSerwerTestowy::Folder() {
+    // A run as another user has a server of its own, in a folder that user may write.
+    if (const char* folder = std::getenv("QUORVANE_SERWER_TESTOWY")) return folder;
+    return QUORVANE_SERWER_TESTOWY;
+}
 
 int KSerwerTestowy::Port() {
     std::ifstream plik(Folder() / "port");

@@ -1,7 +1,8 @@
 // The tests' application: a real QApplication, on the platform CTest chose (offscreen, or
 // xcb under Xvfb for the web view). The web view's browser runs without its sandbox when
-// the tests run as root (it refuses to start otherwise) and never talks to the network on
-// its own. Nothing touches the real user's folders: HOME is a temporary folder.
+// the tests run as root (it refuses to start otherwise), unless QUORVANE_WIDOK_TEKSTOWY=1
+// asks for the text view that root gets in the game; it never talks to the network on its
+// own. Nothing touches the real user's folders: HOME is a temporary folder.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,7 +14,7 @@
 int main(int argc, char** argv) {
     QByteArray flagi = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     flagi += " --disable-background-networking --disable-gpu";
-    if (geteuid() == 0) flagi += " --no-sandbox";
+    if (geteuid() == 0 && qEnvironmentVariableIntValue("QUORVANE_WIDOK_TEKSTOWY") != 1) flagi += " --no-sandbox";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flagi);
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (CTest's discovery) needs no display.

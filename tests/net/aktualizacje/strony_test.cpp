@@ -4,6 +4,8 @@
 // a screenshot of the screen there.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "IniFile.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoChat.h"
+#include "przegladarka/PrzegladarkaModulu.h"
 #include "Srodowisko.h"
 #include "Wiadomosci.h"
 #include "installer/Srodowisko.h"
@@ -59,9 +62,13 @@ TEST_F(Strony, OknoWiadomosciPokazujeStroneIOznaczaKomunikat) {
     szerokoscKomunikatu = 640;
     wysokoscKomunikatu = 480;
     TFWiadomosci okno(nullptr);
-#ifdef QUORVANE_WEBENGINE
-    EXPECT_TRUE(KWidokStrony::CzyPrzegladarka());  // the real browser, not the text view
-#endif
+    // The real browser, unless the run asked for the text view that root gets.
+    if (qEnvironmentVariableIntValue("QUORVANE_WIDOK_TEKSTOWY") != 1 &&
+        QFile::exists(QCoreApplication::applicationDirPath() + "/" + PlikModuluPrzegladarki)) {
+        EXPECT_TRUE(KWidokStrony::CzyPrzegladarka());
+    } else {
+        EXPECT_FALSE(KWidokStrony::CzyPrzegladarka());
+    }
     EXPECT_EQ(Zaladuj(okno.WebBrowser, [&] { okno.show(); }), "Komunikat 12");
     EXPECT_EQ(okno.windowTitle(), QString::fromUtf8("Quorvane - Wiadomości"));
     EXPECT_EQ(okno.size(), QSize(640, 480));
@@ -141,10 +148,13 @@ TEST_F(Strony, OfertaIOknoAktualizacjiWCzasiePobierania) {
 }
 
 TEST_F(Strony, EscZamykaOknaGdyStronaMaKlawiature) {
+    // A page that handles every key itself, as a chat page does with its input line.
+    const std::string zjadaKlawisze =
+        "<script>document.addEventListener('keydown', e => e.preventDefault());</script></body></html>";
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/blog/mj_chat_do_programu.php",
-                              "<html><head><title>Chat</title></head><body><input id='t' autofocus></body></html>");
+                              "<html><head><title>Chat</title></head><body><input autofocus>" + zjadaKlawisze);
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/",
-                              "<html><head><title>Komunikat</title></head><body><input autofocus></body></html>");
+                              "<html><head><title>Komunikat</title></head><body><input autofocus>" + zjadaKlawisze);
     UstawUsluge("Chat", KSerwerTestowy::Adres(Przedrostek()));
     UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));
     const auto escNaStronie = [](QWidget& okno, KWidokStrony* widok) {
@@ -160,4 +170,30 @@ TEST_F(Strony, EscZamykaOknaGdyStronaMaKlawiature) {
     TFWiadomosci wiadomosci(nullptr);
     ASSERT_EQ(Zaladuj(wiadomosci.WebBrowser, [&] { wiadomosci.show(); }), "Komunikat");
     EXPECT_TRUE(escNaStronie(wiadomosci, wiadomosci.WebBrowser));
+}
+TEST_F(Strony, StronaInnegoHostaAlboZaDuzaNiePokazana) {
+    // The redirect points at the same server under another name: had the view followed it,
+    // the server would have been asked for the other page.
+    const std::string inna =
+        "http://localhost:" + std::to_string(KSerwerTestowy::Port()) + "/" + Przedrostek() + "/inna/";
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/inna/", "<html><head><title>Obca</title></head></html>");
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/komunikaty/clean/", "przekierowanie");
+    KSerwerTestowy::Dodatek(Przedrostek() + "/komunikaty/clean/", ".przekieruj", inna);
+    UstawUsluge("StronaKomunikatow", KSerwerTestowy::Adres(Przedrostek()));
+    TFWiadomosci wiadomosci(nullptr);
+    EXPECT_EQ(Zaladuj(wiadomosci.WebBrowser, [&] { wiadomosci.show(); }), "(blad)");
+    QTest::qWait(500);
+    for (const std::string& zapytanie : KSerwerTestowy::Zapytania(Przedrostek()))
+        EXPECT_EQ(zapytanie.find("/inna/"), std::string::npos) << zapytanie;
+    EXPECT_NE(wiadomosci.WebBrowser->Tytul(), "Obca");
+
+    // A page larger than a page can be.
+    std::string duza = "<html><head><title>Duza</title></head><body>";
+    duza += std::string(3 * 1000 * 1000, 'x');
+    duza += "</body></html>";
+    KSerwerTestowy::Odpowiedz(Przedrostek() + "/blog/mj_chat_do_programu.php", duza);
+    UstawUsluge("Chat", KSerwerTestowy::Adres(Przedrostek()));
+    TFOknoChat chat;
+    EXPECT_EQ(Zaladuj(chat.WebBrowser, [&] { chat.show(); }), "(blad)");
+    EXPECT_NE(chat.WebBrowser->Tytul(), "Duza");
 }

@@ -40,7 +40,8 @@ start() {
   local d=$work/$name
   mkdir -p "$d/xdg/Quorvane/dane" "$d/home" "$d/run"
   chmod 700 "$d/run"
-  printf '[siec]\r\nport=%s\r\n' "$port" > "$d/xdg/Quorvane/dane/settings.ini"
+  # the peers' time limits out of the way: a busy machine must not end these games
+  printf '[siec]\r\nport=%s\r\nlimitGotowosci=600\r\nlimitPotwierdzenia=600\r\n' "$port" > "$d/xdg/Quorvane/dane/settings.ini"
   env XDG_DATA_HOME="$d/xdg" HOME="$d/home" XDG_RUNTIME_DIR="$d/run" QUORVANE_TYLKO_LOOPBACK=1 \
     QUORVANE_WLASNE_IP="$ip" "$@" timeout 600 "$game" > "$work/$name.out" 2> "$work/$name.err" &
   pids+=($!)

@@ -99,12 +99,11 @@ TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection) {
     q.k.ustawienia.menuEtap = "ustawienia";
     EXPECT_FALSE(q.k.klient.CzytajLinie("GAME_PLAYER_DATE;x;A;bot;adept;B**IN_GAME;**"));
     EXPECT_EQ(q.k.ustawienia.menuEtap, "ustawienia") << "the message after the bad one is not handled";
-    // the lost connection: a message and the game left, unless the hand is over
+    // the lost connection after the refused data: a message that says so, and the game left
     q.k.ustawienia.menuEtap = "rozgrywka";
     q.k.klient.PolaczenieUtracone();
     EXPECT_TRUE(q.k.zdarzenia.opuscil);
-    EXPECT_EQ(q.k.zdarzenia.komunikaty.back(),
-              "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
+    EXPECT_EQ(q.k.zdarzenia.komunikaty.back(), tekstZleDaneHosta);
 }
 
 TEST(CzytnikKlienta, GameDataIsAcknowledgedAndBadDataIsRefused) {
@@ -266,4 +265,24 @@ TEST(CzytnikKlienta, TheTablePasswordIsProvedAgainstTheHostsChallengeAndItsVerdi
     EXPECT_TRUE(k.klient.CzytajLinie("SEATED"));
     EXPECT_EQ(k.zdarzenia.posadzony, 1);
     EXPECT_FALSE(k.klient.CzytajLinie("TABLE_CHALLENGE;" + std::string(100, 'a'))) << "no challenge of ours";
+}
+
+TEST(CzytnikKlienta, AHostThatSentWhatTheGameCannotTakeIsNamedSoWhenItIsLost) {
+    struct Przypadek {
+        std::string linia;  // the host's last line before the connection ends
+        std::string komunikat;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"PLAYERS_LIST;bot:adept;bot:adept;bot:adept;",
+         "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana."},
+        {"GAME_DATA;x;", std::string(tekstZleDaneHosta)},
+    };
+    for (const Przypadek& p : przypadki) {
+        KKlientTestowy k;
+        k.ustawienia.menuEtap = "ustawienia";
+        k.klient.CzytajLinie(p.linia);
+        k.klient.PolaczenieUtracone();
+        ASSERT_FALSE(k.zdarzenia.komunikaty.empty()) << p.linia;
+        EXPECT_EQ(k.zdarzenia.komunikaty.back(), p.komunikat) << p.linia;
+    }
 }

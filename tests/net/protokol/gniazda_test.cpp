@@ -11,24 +11,15 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "GniazdaGry.h"
+#include "Czekanie.h"
 #include "PolaczenieTcp.h"
 #include "protokol/Komunikaty.h"
 #include "StolTestowy.h"
 
 namespace {
-
-template <class F>
-bool Czekaj(F warunek, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!warunek()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 // A listener on loopback whose first accepted socket is read by a protocol connection.
 struct KPara {
@@ -182,6 +173,30 @@ TEST(Gniazda, ThePortComesFromTheSettingsFile) {
                                                                               {"[inna]\nport=4000\n", 3500}}) {
         std::ofstream(plik) << tekst;
         EXPECT_EQ(PortGry(plik), port) << tekst;
+    }
+    std::filesystem::remove(plik);
+}
+
+TEST(Gniazda, ThePeersTimeLimitsComeFromTheSettingsFile) {
+    const auto plik = std::filesystem::temp_directory_path() /
+                      ("quorvane-limity-" + std::to_string(QCoreApplication::applicationPid()) + ".ini");
+    // clang-format off
+    const std::vector<std::tuple<std::string, int, int>> tabela = {
+        {"", 30, 30},
+        {"[siec]\nlimitGotowosci=12\nlimitPotwierdzenia=200\n", 12, 200},
+        {"[siec]\nlimitGotowosci=0\nlimitPotwierdzenia=x\n", 30, 30},
+        {"[siec]\nlimitGotowosci=99999\n", 30, 30},
+    };
+    // clang-format on
+    for (const auto& [tekst, gotowosci, potwierdzenia] : tabela) {
+        std::ofstream(plik) << tekst;
+        KZdarzeniaHostaTestowe z;
+        KRozgrywka r;
+        KUstawienia u;
+        KHostGry host(r, u, z);
+        UstawLimityGry(host, plik);
+        EXPECT_EQ(host.limitGotowosci.count(), gotowosci) << tekst;
+        EXPECT_EQ(host.limitPotwierdzenia.count(), potwierdzenia) << tekst;
     }
     std::filesystem::remove(plik);
 }

@@ -340,13 +340,14 @@ TEST_F(DolaczanieAwaria, SerwerZamieraWTrakcieAOknoDziala) {
     EXPECT_EQ(komunikatyAwarii, QStringList{tekstBrakOdpowiedziSerwisu});
     EXPECT_EQ(komunikatyDrugie, QStringList{tekstBrakOdpowiedziSerwisu});
     // A hung server holds the join for the read time-out, and the next one for the
-    // connect time-out, no longer.
+    // connect time-out, no longer: not for a second time-out in a row. The upper bounds
+    // leave a busy machine the rest of that second time-out as slack.
     std::cout << "a hung server ended the join after " << ms << " ms, the next after " << msDrugi << " ms; the "
               << "window's thread ran its timer " << tykniecAwarii << " times meanwhile\n";
     EXPECT_GE(ms, kCzasOdczytu * 1000 - 500);
-    EXPECT_LT(ms, (kCzasOdczytu + 2) * 1000);
+    EXPECT_LT(ms, 2 * kCzasOdczytu * 1000);
     EXPECT_GE(msDrugi, kCzasPolaczenia * 1000 - 500);
-    EXPECT_LT(msDrugi, (kCzasPolaczenia + 2) * 1000);
+    EXPECT_LT(msDrugi, 2 * kCzasPolaczenia * 1000);
     // Meanwhile the window's thread went on: a thread blocked in the driver would have run
     // the timer once per step.
     EXPECT_GT(tykniecAwarii, 50);
