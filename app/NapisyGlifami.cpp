@@ -6,9 +6,10 @@ namespace {
 
 constexpr int kSzerokoscSpacji = 6;
 
-// The glyph of a character in the set, or null when there is none.
+// The glyph of a character in the set (or of its lower-case form, see ZnakZGlifem), or null
+// when there is none.
 const QImage* Glif(QChar znak, bool zloty) {
-    const int kod = znak.unicode();
+    const int kod = static_cast<int>(ZnakZGlifem(znak.unicode()));
     if (kod >= kLiczbaKodowGlifow) return nullptr;
     const QImage& glif = zloty ? FPictures->bmpZnakiZ[kod] : FPictures->bmpZnakiC[kod];
     return glif.isNull() ? nullptr : &glif;
@@ -16,7 +17,7 @@ const QImage* Glif(QChar znak, bool zloty) {
 
 int Przejdz(const QString& tekst, bool zloty, QPainter* plotno, int X, int Y) {
     int w = 0;
-    for (const QChar znak : tekst.toLower()) {
+    for (const QChar znak : tekst) {
         if (znak == ' ') {
             w += kSzerokoscSpacji;
             continue;

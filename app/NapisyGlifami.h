@@ -6,7 +6,8 @@
 // The name shortening (WykropkujNazweGracza) is the table's, shared with the store's users.
 #include "TekstStolu.h"
 
-// Draws the text lower-cased with its top left corner at (X, Y) and returns the width
+// Draws the text as written (a character without a glyph of its own in its lower-case
+// form, see ZnakZGlifem) with its top left corner at (X, Y) and returns the width
 // drawn. Set "z" is golden, any other value red. A space advances 6; a character without a
 // glyph (a remote player's name can hold anything) is skipped and adds nothing.
 int RysujTextNaObrazku(const QString& tekst, int X, int Y, const QString& zestaw, QPainter& plotno);

@@ -10,13 +10,15 @@
 #include <QStringList>
 #include <array>
 
+#include "TekstStolu.h"
+
 // A Windows colour value 00BBGGRR.
 inline QColor KolorZWindows(unsigned wartosc) {
     return QColor(int(wartosc & 0xFF), int((wartosc >> 8) & 0xFF), int((wartosc >> 16) & 0xFF));
 }
 
 // The characters that have a glyph, in the order the store loads them.
-inline const QString kZnakiGlifow = QString::fromUtf8("0123456789-aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź():._");
+inline const QString kZnakiGlifow = QString::fromUtf16(ALFABET_ZNAKOW);
 constexpr int kLiczbaKodowGlifow = 382;
 
 class TFPictures {

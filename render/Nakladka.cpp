@@ -101,13 +101,13 @@ private:
             const KGracz& g = r_.gracze[s];
             const int y = w.y0 + w.dy * s;
             if (s == r_.aktywnyGracz) Prostokat(w.pilkaX, y, 9, 16, d_.tekstury.texPilka);
-            Tekst(WykropkujNazweGracza(Q(g.nazwa)) + QStringLiteral(" (") + Q(g.strona) + u')', w.nazwaX,
+            Tekst(WykropkujNazweGracza(Q(g.nazwa)) + QStringLiteral(" (") + Q(g.strona).toLower() + u')', w.nazwaX,
                   w.nazwaY0 + w.dy * s, "z");
             Tekst(QString::number(g.punkty), w.punktyX, y, "c");
             if (!g.riichi.empty()) Prostokat(w.mieszekX, y, 16, 16, d_.tekstury.texMieszek);
         }
         if (uklad_ == UkladEkranu::powiekszone2D) {
-            const QString nazwa = Q(std::string(::Tekst(d_.ustawienia.setTypMahjonga)));
+            const QString nazwa = Q(std::string(::Tekst(d_.ustawienia.setTypMahjonga))).toLower();
             Tekst(nazwa, Podloga((155 - SzerokoscTekstu(nazwa)) / 2.0) + 865, 63, "z");
         }
         if (uklad_ == UkladEkranu::powiekszone3D) {
@@ -117,7 +117,7 @@ private:
         // The hand index comes from files and the network; a value past the four winds
         // draws no letter.
         if (r_.nrPartii >= 0 && r_.nrPartii < 4)
-            Tekst(QString(QChar::fromLatin1(WIATRY[r_.nrPartii])), wiatrRundy[k_].x, wiatrRundy[k_].y, "c");
+            Tekst(QString(QChar::fromLatin1(WIATRY[r_.nrPartii])).toLower(), wiatrRundy[k_].x, wiatrRundy[k_].y, "c");
         const QString numer =
             QString::number(r_.nrPartii + 1) + QStringLiteral(" z ") + QString::number(d_.ustawienia.setIlePartii);
         const int x0 = numerPartiiX[k_][r_.nrPartii == 0 ? 0 : 1];

@@ -1,6 +1,7 @@
 #include "TekstStolu.h"
 
 #include <QList>
+#include <QStringView>
 
 namespace {
 
@@ -8,14 +9,24 @@ constexpr int WYSOKOSC_ZNAKU = 14;
 
 bool CzyWaski(char32_t z) { return z == U'1' || z == U':' || z == U'.'; }
 bool CzyNawias(char32_t z) { return z == U'(' || z == U')'; }
+bool CzyI(char32_t z) { return z == U'i' || z == U'I'; }
+
+bool MaGlif(char32_t z) { return z <= 0xFFFF && QStringView(ALFABET_ZNAKOW).contains(QChar(char16_t(z))); }
 
 }  // namespace
+
+char32_t ZnakZGlifem(char32_t z) {
+    if (MaGlif(z)) return z;
+    const char32_t mala = QChar::toLower(z);
+    return MaGlif(mala) ? mala : z;
+}
 
 std::vector<KZnakTekstu> UlozTekst(const QString& tekst, int x, int y, const QString& zestaw) {
     const bool zestawC = zestaw == QLatin1String("c");
     std::vector<KZnakTekstu> znaki;
     int pioro = x;
-    for (const char32_t z : tekst.toLower().toUcs4()) {
+    for (const char32_t znak : tekst.toUcs4()) {
+        const char32_t z = ZnakZGlifem(znak);
         if (z == U' ') {
             pioro += 4;
             continue;
@@ -27,7 +38,7 @@ std::vector<KZnakTekstu> UlozTekst(const QString& tekst, int x, int y, const QSt
         } else if (CzyNawias(z)) {
             przed = 1;
             szerokosc = 7;
-        } else if (z == U'i') {
+        } else if (CzyI(z)) {
             przed = 1;
             szerokosc = 5;
         }
@@ -41,14 +52,15 @@ std::vector<KZnakTekstu> UlozTekst(const QString& tekst, int x, int y, const QSt
 
 int SzerokoscTekstu(const QString& tekst) {
     int w = 0;
-    for (const char32_t z : tekst.toLower().toUcs4()) {
+    for (const char32_t znak : tekst.toUcs4()) {
+        const char32_t z = ZnakZGlifem(znak);
         if (z == U' ')
             w += 2;
         else if (CzyWaski(z))
             w += 8;
         else if (CzyNawias(z))
             w += 9;
-        else if (z == U'i')
+        else if (CzyI(z))
             w += 7;
         else
             w += 15;

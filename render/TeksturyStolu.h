@@ -14,9 +14,6 @@ using KluczTekstury = int;
 inline constexpr int LICZBA_STYLOW = 3;
 inline constexpr int LICZBA_RODZAJOW_KAMIENI = 42;
 
-// The characters that have a glyph picture, in load order.
-inline constexpr const char16_t* ALFABET_ZNAKOW = u"0123456789-aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź():._";
-
 struct KTeksturyStolu {
     template <int M, int L>
     using Siatka = std::array<std::array<KluczTekstury, L>, M>;
@@ -43,5 +40,5 @@ struct KTeksturyStolu {
     std::vector<std::string> nazwy;
 };
 
-// Every slot with its key, the pictures named in load order (319 of them).
+// Every slot with its key, the pictures named in load order (389 of them).
 KTeksturyStolu ZbudujTeksturyStolu();

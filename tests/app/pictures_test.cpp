@@ -45,8 +45,9 @@ TEST(Pictures, OsiemKolorowZWartosciWindows) {
     }
 }
 
-TEST(Pictures, Dokladnie51GlifowWKazdymZestawie) {
-    const QString znaki = QString::fromUtf8("0123456789-aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź():._");
+TEST(Pictures, Dokladnie86GlifowWKazdymZestawie) {
+    const QString znaki =
+        QString::fromUtf8("0123456789-aąbcćdeęfghijklłmnńoópqrsśtuvwxyzżź():._AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŻŹ");
     for (const auto* zestaw : {&FPictures->bmpZnakiZ, &FPictures->bmpZnakiC}) {
         int pelne = 0;
         for (int kod = 0; kod < kLiczbaKodowGlifow; ++kod) {
@@ -54,7 +55,7 @@ TEST(Pictures, Dokladnie51GlifowWKazdymZestawie) {
             EXPECT_EQ(maGlif, znaki.contains(QChar(kod))) << kod;
             pelne += maGlif;
         }
-        EXPECT_EQ(pelne, 51);
+        EXPECT_EQ(pelne, 86);
     }
 }
 
@@ -73,8 +74,11 @@ TEST(Pictures, GlifyMajaRowneMiaryWObuZestawachIWysokosciWedlugRodzaju) {
 int W(QChar z) { return FPictures->bmpZnakiZ[z.unicode()].width(); }
 
 TEST(Pictures, SzerokoscTekstuToSumaGlifowISpacjiPoSzesc) {
-    EXPECT_EQ(SzerokoscTekstuNaObrazku("Ala Ma"), W('a') + W('l') + W('a') + 6 + W('m') + W('a'));
-    EXPECT_EQ(SzerokoscTekstuNaObrazku(QString::fromUtf8("ŁÓDŹ")), SzerokoscTekstuNaObrazku(QString::fromUtf8("łódź")));
+    EXPECT_EQ(SzerokoscTekstuNaObrazku("Ala Ma"), W('A') + W('l') + W('a') + 6 + W('M') + W('a'));
+    EXPECT_EQ(SzerokoscTekstuNaObrazku(QString::fromUtf8("Łucja Żak")),
+              W(u'Ł') + W('u') + W('c') + W('j') + W('a') + 6 + W(u'Ż') + W('a') + W('k'));
+    // capitals have pictures of their own, wider than the small letters'
+    EXPECT_GT(SzerokoscTekstuNaObrazku(QString::fromUtf8("ŁÓDŹ")), SzerokoscTekstuNaObrazku(QString::fromUtf8("łódź")));
     EXPECT_EQ(SzerokoscTekstuNaObrazku(""), 0);
     EXPECT_EQ(SzerokoscTekstuNaObrazku("  "), 12);
 }

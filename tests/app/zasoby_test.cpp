@@ -52,7 +52,7 @@ TEST(Zasoby, KazdyObrazManifestuIstniejeWRozmiarzeManifestu) {
     }
 }
 
-TEST(Zasoby, TeksturyStoluToDokladnie319Nazw) {
+TEST(Zasoby, TeksturyStoluToDokladnie389Nazw) {
     int tekstury = 0;
     QSet<QString> nazwy;
     for (const ObrazZManifestu& o : ObrazyZManifestu()) {
@@ -60,9 +60,10 @@ TEST(Zasoby, TeksturyStoluToDokladnie319Nazw) {
         ++tekstury;
         nazwy << o.Plik();
     }
-    EXPECT_EQ(tekstury, 319);
-    for (const char* n : {"ramka_richii.tga", "K1_0.jpg", "Pz_2.jpg", "48c.tga", "261z.tga", "380z.tga",
-                          "selfMahjong1_2.tga", "menu0_1.tga", "podloga.tga", "bokWiekszy4.tga", "kompas4.tga"}) {
+    EXPECT_EQ(tekstury, 389);
+    for (const char* n :
+         {"ramka_richii.tga", "K1_0.jpg", "Pz_2.jpg", "48c.tga", "261z.tga", "380z.tga", "65z.tga", "379c.tga",
+          "selfMahjong1_2.tga", "menu0_1.tga", "podloga.tga", "bokWiekszy4.tga", "kompas4.tga"}) {
         EXPECT_TRUE(nazwy.contains(n)) << n;
     }
 }
@@ -112,7 +113,7 @@ TEST(Zasoby, GlifyStoluIGlifySklepuMajaTeSameZnaki) {
         if (o.rysunek == "glyph" && o.folder == "glyphs") sklep.insert(o.nazwa, o.rozmiar);
         if (o.rysunek == "tableglyph" && o.folder == "textures") stol.insert(o.nazwa, o.rozmiar);
     }
-    EXPECT_EQ(sklep.size(), 102);
+    EXPECT_EQ(sklep.size(), 172);
     EXPECT_EQ(QSet<QString>(sklep.keyBegin(), sklep.keyEnd()), QSet<QString>(stol.keyBegin(), stol.keyEnd()));
     for (const auto& [nazwy, zestaw] : {std::pair{&sklep, "sklep"}, std::pair{&stol, "stol"}})
         for (auto it = nazwy->cbegin(); it != nazwy->cend(); ++it)

@@ -70,9 +70,11 @@ TEST(GlifyStolu, PolskieLiteryMajaZnakiDiakrytyczneWKomorce) {
         char16_t polska, lacinska;
         double yZnaku;  // the cell row of the mark
     };
-    const Para pary[] = {{u'ą', u'a', 12.5}, {u'ć', u'c', 2.5}, {u'ę', u'e', 12.5},
-                         {u'ł', u'l', 6.5},  {u'ń', u'n', 2.5}, {u'ó', u'o', 2.5},
-                         {u'ś', u's', 2.5},  {u'ż', u'z', 2.5}, {u'ź', u'z', 2.5}};
+    const Para pary[] = {{u'ą', u'a', 12.5}, {u'ć', u'c', 2.5},  {u'ę', u'e', 12.5}, {u'ł', u'l', 6.5},
+                         {u'ń', u'n', 2.5},  {u'ó', u'o', 2.5},  {u'ś', u's', 2.5},  {u'ż', u'z', 2.5},
+                         {u'ź', u'z', 2.5},  {u'Ą', u'A', 12.5}, {u'Ć', u'C', 1.5},  {u'Ę', u'E', 12.5},
+                         {u'Ł', u'L', 6.5},  {u'Ń', u'N', 1.5},  {u'Ó', u'O', 1.5},  {u'Ś', u'S', 1.5},
+                         {u'Ż', u'Z', 1.5},  {u'Ź', u'Z', 1.5}};
     for (const Para& p : pary) {
         const KObraz pl = Glif(p.polska, "z"), la = Glif(p.lacinska, "z");
         ASSERT_EQ(pl.szerokosc, la.szerokosc);

@@ -163,7 +163,7 @@ TEST_F(Ladowanie, BmpZPlikuZglaszaBladWolajacemu) {
 
 TEST(TeksturyStolu, ListaNazwWKolejnosciLadowania) {
     const KTeksturyStolu t = ZbudujTeksturyStolu();
-    ASSERT_EQ(t.nazwy.size(), 319u);
+    ASSERT_EQ(t.nazwy.size(), 389u);
     EXPECT_EQ(t.nazwy.front(), "ramka_chinski.tga");
     EXPECT_EQ(t.nazwy[2], "ramka_richii.tga");
     EXPECT_EQ(t.nazwy[5], "bokMniejszy1.tga");
@@ -181,6 +181,8 @@ TEST(TeksturyStolu, ListaNazwWKolejnosciLadowania) {
     EXPECT_EQ(t.texZnakiZ[0x105], klucz("261z.tga"));
     EXPECT_EQ(t.texZnakiZ[0x17C], klucz("380z.tga"));
     EXPECT_EQ(t.texZnakiC['!'], 0);
+    EXPECT_EQ(t.texZnakiZ['A'], klucz("65z.tga"));
+    EXPECT_EQ(t.texZnakiC[0x141], klucz("321c.tga"));
     EXPECT_EQ(t.texSelfMahjong[1][2], klucz("selfMahjong1_2.tga"));
     EXPECT_EQ(t.texDalej[0][0], klucz("pas0_0.tga"));
     EXPECT_EQ(t.texMenu[0][1], klucz("menu0_1.tga"));

@@ -182,7 +182,7 @@ TEST_F(Nakladka, PanelGraczy) {
     EXPECT_EQ(Ile(lista, t.texPilka), 1);
     EXPECT_EQ(*Znajdz(lista, t.texPilka), (KElementNakladki{33, 46, 9, 16, t.texPilka, 1}));
     EXPECT_EQ(Tekst(lista, 46, 230, 320, true), "-250");
-    EXPECT_EQ(Tekst(lista, 25, 50, 230, false), QString::fromUtf8("bartłomie...(n)"));
+    EXPECT_EQ(Tekst(lista, 25, 50, 230, false), QString::fromUtf8("Bartłomie...(n)"));
     EXPECT_EQ(Ile(lista, t.texMieszek), 2);
     Uklad("powiększone", "3D");
     lista = Zbuduj();

@@ -156,7 +156,7 @@ TEST_F(StolGL, TheContextAndTheFirstStateAreThere) {
 
     // Every slot of the load list has a texture, but those of the looks not chosen.
     const auto& nazwy = grafika->nazwyGL.Wszystkie();
-    ASSERT_EQ(nazwy.size(), 320u);
+    ASSERT_EQ(nazwy.size(), 390u);
     int innegoWygladu = 0;
     for (std::size_t k = 1; k < nazwy.size(); ++k) {
         if (grafika->CzyTeksturaInnegoWygladu(static_cast<KluczTekstury>(k))) {

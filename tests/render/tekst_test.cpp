@@ -36,12 +36,25 @@ TEST(TekstStolu, SzerokosciZnakow) {
 }
 
 TEST(TekstStolu, WielkieLiteryIZnakiBezObrazka) {
-    const auto z = UlozTekst(QStringLiteral("EŁ!"), 0, 0, QStringLiteral("z"));
-    ASSERT_EQ(z.size(), 3u);
-    EXPECT_EQ(z[0].kod, 'e');
-    EXPECT_EQ(z[1].kod, 0x142);  // ł
-    EXPECT_EQ(z[2].kod, '!');    // drawn, from the empty slot
+    // Names keep their capitals; a capital without a picture of its own ("Ö") falls back to
+    // its lower-case form only when that has one, anything else is drawn from its empty slot.
+    const auto z = UlozTekst(QString::fromUtf8("EŁa!Öö"), 0, 0, QStringLiteral("z"));
+    ASSERT_EQ(z.size(), 6u);
+    const int kody[] = {'E', 0x141, 'a', '!', 0xD6, 0xF6};
+    for (std::size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i].kod, kody[i]) << i;
     EXPECT_FALSE(z[0].zestawC);
+}
+
+TEST(TekstStolu, KazdaWielkaLiteraImieniaMaSwojGlif) {
+    const QString wielkie = QString::fromUtf8("AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŻŹ");
+    const QString alfabet = QString::fromUtf16(ALFABET_ZNAKOW);
+    for (const QChar z : wielkie) {
+        EXPECT_TRUE(alfabet.contains(z)) << QString(z).toStdString();
+        EXPECT_EQ(ZnakZGlifem(z.unicode()), z.unicode()) << QString(z).toStdString();
+    }
+    // a capital with no picture of its own: its small letter's, else itself
+    EXPECT_EQ(ZnakZGlifem(U'Ö'), U'Ö');
+    EXPECT_EQ(ZnakZGlifem(U'ą'), U'ą');
 }
 
 TEST(TekstStolu, ZnakPozaTablicaNieJestRysowanyAleZajmujeMiejsce) {

@@ -138,7 +138,7 @@ namespace {
 // The width of the table's cell for a character, in the table's pixels.
 int SzerokoscKomorkiStolu(const QString& znak) {
     if (znak == "1" || znak == ":" || znak == ".") return 3;
-    if (znak == "i") return 5;
+    if (znak == "i" || znak == "I") return 5;
     if (znak == "(" || znak == ")") return 7;
     return 14;
 }
@@ -173,12 +173,13 @@ QImage RysujGlifStolu(QSize rozmiar, const QString& znak, const QString& zestaw)
         QPainterPath sciezka;
         sciezka.addText(0, 0, f, znak);
         // Centred across the cell on the common baseline; a glyph wider than its cell is
-        // narrowed to fit, never cut.
+        // narrowed to fit, and one taller (a capital with an accent) is lowered to fit, never cut.
         const QRectF ramka = sciezka.boundingRect();
         const double zmiesc = std::min(1.0, (szerokosc - 1) / ramka.width());
+        const double zmiescWPionie = std::min(1.0, (linia - 0.5) / -ramka.top());
         QTransform t;
         t.translate(szerokosc / 2, linia);
-        t.scale(zmiesc, 1);
+        t.scale(zmiesc, zmiescWPionie);
         t.translate(-ramka.center().x(), 0);
         p.drawPath(t.map(sciezka));
     }
