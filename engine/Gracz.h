@@ -113,7 +113,7 @@ public:
     std::vector<std::string> mozliwePremie;  // catalogue numbers reached, as text
     int punktyBazowe = 0;                    // fu
     std::string mahjong;                     // the declared winning hand
-    std::string riichi;                      // "jest" once riichi is declared
+    bool riichi = false;                     // declared in this hand
 
     KGracz() {
         reka.fill(-1);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "Odmiany.h"
+
 inline constexpr int LICZBA_PREMII = 107;
 
 // The texts are fixed data that lives as long as the program (the catalogue's rows): a game
@@ -12,5 +14,5 @@ struct KPremia {
     std::string_view nazwa;
     std::array<int, 4> punkty{};  // per rule set; -1 where the entry does not count
     std::string_view opis;
-    std::string_view odmiany;  // four '0'/'1' characters, one per rule set
+    KOdmiany odmiany;  // the rule sets the entry counts in
 };

@@ -104,7 +104,7 @@ private:
             Tekst(WykropkujNazweGracza(Q(g.nazwa)) + QStringLiteral(" (") + Q(g.strona).toLower() + u')', w.nazwaX,
                   w.nazwaY0 + w.dy * s, "z");
             Tekst(QString::number(g.punkty), w.punktyX, y, "c");
-            if (!g.riichi.empty()) Prostokat(w.mieszekX, y, 16, 16, d_.tekstury.texMieszek);
+            if (g.riichi) Prostokat(w.mieszekX, y, 16, 16, d_.tekstury.texMieszek);
         }
         if (uklad_ == UkladEkranu::powiekszone2D) {
             const QString nazwa = Q(std::string(::Tekst(d_.ustawienia.setTypMahjonga))).toLower();

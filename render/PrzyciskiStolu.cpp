@@ -32,7 +32,7 @@ void AktywujPrzyciski(KStanyPrzyciskow& stany, bool& glCzyAktywneKamienie, const
         for (int nr : przyciskiOdrzucania) Wlacz(stany, nr);
     }
     const int a = rozgrywka.aktywnyGracz;
-    if (a >= 0 && a < LICZBA_GRACZY && !rozgrywka.gracze[a].riichi.empty()) stany[PRZYCISK_RIICHI] = STAN_WYLACZONY;
+    if (a >= 0 && a < LICZBA_GRACZY && rozgrywka.gracze[a].riichi) stany[PRZYCISK_RIICHI] = STAN_WYLACZONY;
 }
 
 int TrafionyPrzycisk(const KProstokatyPrzyciskow& przyciski, const KStanyPrzyciskow& stany, int x, int y) {

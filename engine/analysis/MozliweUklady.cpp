@@ -544,7 +544,7 @@ std::string TekstSurowejReki(const Zadeklarowane& zadeklarowane, std::span<const
 // pairs only in the full analysis, the chows and pungs not on a bot's own turn.
 void WypiszListy(KGracz& gracz, const Analiza& analiza, int kodOdrzuconego, bool czyChow, bool wszystkie, bool wlasny) {
     Wypis pary(gracz.mozliwePary), chowy(gracz.mozliweChowy), pungi(gracz.mozliwePungi), kongi(gracz.mozliweKongi);
-    if (gracz.riichi.empty()) {
+    if (!gracz.riichi) {
         for (int i = 0; i < analiza.Ile(); ++i) {
             const Meld& m = analiza.Uklad(i);
             if (kodOdrzuconego >= 0 && !m.Zawiera(kodOdrzuconego)) continue;
@@ -606,7 +606,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
     gracz.mozliweMahjongi.clear();
     Wypis kongi(gracz.mozliweKongi);
     const std::uint64_t co4 = w.co4 | (w.co3 & b);
-    if (gracz.riichi.empty() && co4 != 0) {
+    if (!gracz.riichi && co4 != 0) {
         std::uint32_t pierwsze = 0;
         for (std::uint64_t k = co4; k != 0; k &= k - 1) {
             const std::uint32_t m = miejsca(std::countr_zero(k));
@@ -639,7 +639,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
     // analysis finds when the free tiles hold two or three of its kind; under riichi it
     // lists no meld.
     if (!czyChow || !CzyWChowie(d.kod, StartyChowow(w.obecne | b))) {
-        const bool wolno = gracz.riichi.empty();
+        const bool wolno = !gracz.riichi;
         gracz.mozliweMahjongi.clear();
         gracz.mozliweChowy.clear();
         Wypis pungi(gracz.mozliwePungi), kongi(gracz.mozliweKongi);
@@ -679,7 +679,7 @@ ZPamieci SprobujZPamieci(KGracz& gracz, const KKamienie& kamienie, int odrzucony
         if (!CzyTaSamaReka(p, gracz, kamienie) && !PoZamianie(p, gracz, kamienie) && !Zapamietaj(p, gracz, kamienie))
             return ZPamieci::pelna;
         if (p.pierwszyPusty < 0) return ZPamieci::pelna;
-        if (CzyNicDoLicytacji(p, kod, czyChow, !gracz.riichi.empty())) {
+        if (CzyNicDoLicytacji(p, kod, czyChow, gracz.riichi)) {
             gracz.mozliweMahjongi.clear();
             gracz.mozliweKongi.clear();
             gracz.mozliwePungi.clear();

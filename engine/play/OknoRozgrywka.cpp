@@ -450,9 +450,9 @@ void TFOknoRozgrywka::UlepszPunga(int gracz, const std::string& uklad) {
 void TFOknoRozgrywka::WybierzRiichi(int gracz) {
     KRozgrywka& r = rozgrywka_;
     KGracz& g = r.gracze[gracz];
-    if (r.stan != StanRozgrywki::odrzucanie || !g.riichi.empty()) return;
+    if (r.stan != StanRozgrywki::odrzucanie || g.riichi) return;
     Zapisz("RIICHI", gracz, "");
-    g.riichi = "jest";
+    g.riichi = true;
     reguly_.ZnajdzMozliweUklady(r, gracz, r.odrzucony, false);
 }
 

@@ -61,7 +61,7 @@ void KRozdanie::InicjujRozgrywke() {
         const int w = IndexStrony(g.strona) + (r.nrPartii != 0 ? 1 : 0);
         g.strona = strony[w % 4];
         g.mahjong.clear();
-        g.riichi.clear();
+        g.riichi = false;
     }
 
     r.graczOdrzucajacy = -1;

@@ -118,5 +118,5 @@ void UstawSytuacjeWygranej(KRozgrywka& r, const KUstawienia& ustawienia) {
         r.czyBlogoslawienstwoZiemii = false;
         r.czyBlogoslawienstwoLudzi = false;
     }
-    r.czyRiichi = !w.riichi.empty();
+    r.czyRiichi = w.riichi;
 }

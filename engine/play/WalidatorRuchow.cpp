@@ -33,7 +33,7 @@ bool CzyOdrzucanie(const KRozgrywka& gra, const KGracz& g, const KRuch& ruch) {
         case Polecenie::odrzuc: return CzyKamienZakryty(gra, g, ruch.numer);
         case Polecenie::selfKong: return Zawiera(g.mozliweKongi, ruch.uklad);
         case Polecenie::ulepszPunga: return CzyUlepszenie(gra, g, ruch.uklad);
-        case Polecenie::riichi: return g.riichi.empty();
+        case Polecenie::riichi: return !g.riichi;
         case Polecenie::zglosUklad:
             return TypUkladu(ruch.uklad) == UKLAD_MAHJONG && Zawiera(g.mozliweMahjongi, ruch.uklad);
         default: return false;

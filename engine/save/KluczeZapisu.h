@@ -1,6 +1,7 @@
 #pragma once
 // The section and key names of a saved game: name parts and decimal numbers run together
 // ("wynikiPartii0wyniki2_4", "gracz3zakr17", "kamien143nrUkladu").
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace klucze {
 
 inline constexpr std::string_view sekcjaGra = "gra";
 inline constexpr std::string_view sekcjaRozgrywka = "rozgrywka";
+
+// A seat's riichi as a saved game writes it, by whether it was declared.
+inline constexpr std::array<std::string_view, 2> slowaRiichi = {"", "jest"};
 
 inline std::string Z(std::string_view a, int n, std::string_view b = {}) {
     std::string k(a);

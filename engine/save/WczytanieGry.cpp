@@ -69,6 +69,17 @@ struct KCzytnikPol {
     }
 };
 
+// A seat's riichi, not declared for a word a saved game never writes. Such a word is kept in
+// blad (the first one only) and named once the rest of the record has been judged: a fault
+// of the record itself is named first.
+bool CzytajRiichi(const KCzytnikSekcji& stan, int i, std::string& blad) {
+    const std::string klucz = klucze::Gracz(i, "riichi");
+    const std::string tekst = stan.Tekst(klucz);
+    const std::optional<bool> zadeklarowane = WartoscSlowa<bool>(klucze::slowaRiichi, tekst);
+    if (!zadeklarowane && blad.empty()) blad = klucz + " = \"" + tekst + "\" (pusty lub jest)";
+    return zadeklarowane.value_or(false);
+}
+
 }  // namespace
 
 void UlozMartweWedlugNumerow(KRozgrywka& r) {
@@ -87,11 +98,6 @@ std::string SprawdzWczytanaGre(const KRozgrywka& r) {
                 CzytajLiczbe(w.premie[n], 1, LICZBA_PREMII - 1, klucze::Wynik(i, "premie", static_cast<int>(n)));
             if (!w.mahjong.empty() && !CzyTekstUkladu(w.mahjong))
                 return klucze::Wynik(i, "mahjong") + " = \"" + w.mahjong + "\" (pusty lub układ)";
-        }
-        for (int i = 0; i < LICZBA_GRACZY; ++i) {
-            const std::string& riichi = r.gracze[i].riichi;
-            if (!riichi.empty() && riichi != "jest")
-                return klucze::Gracz(i, "riichi") + " = \"" + riichi + "\" (pusty lub jest)";
         }
     } catch (const KBladDanych& e) {
         return e.what();
@@ -119,6 +125,7 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
     // Everything goes into copies; the game in memory changes only at the end.
     KRozgrywka r = rozgrywka_;
     KUstawienia u = ustawienia_;
+    std::string bladRiichi;  // named after the whole record is judged, as the first fault wins
     try {
         const KCzytnikSekcji gra(ini, klucze::sekcjaGra);
         KCzytnikPol polaGry{gra};
@@ -140,7 +147,7 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
         for (int i = 0; i < LICZBA_GRACZY; ++i) {
             KGracz& g = r.gracze[i];
             pola::PolaGracza(polaStanu, i, g);
-            g.riichi = stan.Tekst(klucze::Gracz(i, "riichi"));
+            g.riichi = CzytajRiichi(stan, i, bladRiichi);
             g.numer = i;
         }
 
@@ -154,6 +161,7 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
 
         std::string blad = SprawdzUstawienia(u);
         if (blad.empty()) blad = SprawdzWczytanaGre(r);
+        if (blad.empty()) blad = bladRiichi;
         if (!blad.empty()) throw KBladDanych("Błędne dane gry: " + blad);
         PrzyjmijRozgrywke(rozgrywka_, std::move(r));
     } catch (const KBladDanych& e) {

@@ -71,7 +71,7 @@ std::string TekstZapisuGry(const KRozgrywka& rozgrywka, const KUstawienia& ustaw
     KrokPostepu(okno, 20, tekstDaneGraczy);
     for (int i = 0; i < LICZBA_GRACZY; ++i) {
         pola::PolaGracza(v, i, r.gracze[i]);
-        p.Pisz(klucze::Gracz(i, "riichi"), r.gracze[i].riichi);
+        p.Pisz(klucze::Gracz(i, "riichi"), SlowoWartosci(klucze::slowaRiichi, r.gracze[i].riichi));
     }
 
     KrokPostepu(okno, 40, tekstDaneKamieni);

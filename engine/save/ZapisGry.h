@@ -64,7 +64,7 @@ std::string TekstZapisuGry(const KRozgrywka& rozgrywka, const KUstawienia& ustaw
 
 // Checks a loaded game needs beyond the record validator's: a non-negative game clock,
 // the scoring elements of each played hand as catalogue numbers 1..106 (entry 0 is no
-// element), each result's winning hand empty or a hand text, and riichi empty or "jest".
+// element) and each result's winning hand empty or a hand text.
 // "" when all hold, else the first bad field.
 std::string SprawdzWczytanaGre(const KRozgrywka& rozgrywka);
 

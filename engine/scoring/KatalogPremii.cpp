@@ -115,7 +115,7 @@ constinit const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii{{
 // clang-format on
 
 bool CzyPremiaWOdmianie(int numer, TypMahjonga typMahjonga) {
-    return numer >= 0 && numer < LICZBA_PREMII && katalogPremii[numer].odmiany[IndeksZasad(typMahjonga)] == '1';
+    return numer >= 0 && numer < LICZBA_PREMII && katalogPremii[numer].odmiany.Zawiera(typMahjonga);
 }
 
 const KWpisPremii* PremiaONumerze(int numer) {

@@ -1,6 +1,6 @@
 #pragma once
 // The catalogue of scoring elements shared by the four rule sets: one row per element with
-// its name, description, membership mask and value per rule set (index 0 chinski,
+// its name, description, the rule sets it counts in and its value per rule set (index 0 chinski,
 // 1 hongkong, 2 riichi, 3 japonski). Fixed data; row n has numer n, row 0 is a placeholder.
 #include <array>
 #include <string>
@@ -12,9 +12,9 @@
 struct KWpisPremii {
     int numer;
     std::string_view nazwa;
-    std::array<int, 4> punkty;  // read only where the mask has '1'
+    std::array<int, 4> punkty;  // read only for the rule sets of odmiany
     std::string_view opis;
-    std::string_view odmiany;  // character i is '1' when the element counts in rule set i
+    KOdmiany odmiany;  // the rule sets the element counts in
 };
 
 extern const std::array<KWpisPremii, LICZBA_PREMII> katalogPremii;

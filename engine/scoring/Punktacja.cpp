@@ -25,7 +25,7 @@ void WpiszNazwy(const KRozgrywka& r, const std::array<int, 4>& miejsca, KWynikPa
 
 std::array<bool, 4> RiichiWiatrow(const KRozgrywka& r, const std::array<int, 4>& miejsca) {
     std::array<bool, 4> riichi{};
-    for (int w = 0; w < 4; ++w) riichi[w] = miejsca[w] >= 0 && !r.gracze[miejsca[w]].riichi.empty();
+    for (int w = 0; w < 4; ++w) riichi[w] = miejsca[w] >= 0 && r.gracze[miejsca[w]].riichi;
     return riichi;
 }
 

@@ -20,6 +20,7 @@
 #include "play/WalidatorRuchow.h"
 #include "play/Zaznaczenie.h"
 #include "play/ZrodloLosowe.h"
+#include "save/KluczeZapisu.h"
 #include "protokol/CzesciStolu.h"
 #include "protokol/DaneGry.h"
 #include "protokol/HostGry.h"
@@ -34,7 +35,8 @@ std::string ObrazStolu(const KRozgrywka& r, const KUstawienia& u) {
     for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) obraz += TekstDanychGry(kopia, u, s) + "\n";
     for (int m : r.martwe) obraz += std::to_string(m) + ",";
     obraz += "\notrzymany:" + std::to_string(r.otrzymany) + "\n";
-    for (const KGracz& g : r.gracze) obraz += g.mahjong + "|" + g.riichi + "\n";
+    for (const KGracz& g : r.gracze)
+        obraz += g.mahjong + "|" + std::string(SlowoWartosci(klucze::slowaRiichi, g.riichi)) + "\n";
     return obraz;
 }
 

@@ -36,7 +36,8 @@ TEST(StronyPomocy, TheElementTableIsTheEnginesCatalogue) {
         EXPECT_EQ(m.captured(2), Ucieczka(std::string(wpis.nazwa).c_str())) << numer;
         EXPECT_EQ(m.captured(3), Ucieczka(std::string(wpis.opis).c_str())) << numer;
         for (int typ = 0; typ < 4; ++typ) {
-            const QString oczekiwana = wpis.odmiany[typ] == '1' ? QString::number(wpis.punkty[typ]) : "&mdash;";
+            const QString oczekiwana =
+                wpis.odmiany.Zawiera(typyMahjonga[typ]) ? QString::number(wpis.punkty[typ]) : "&mdash;";
             EXPECT_EQ(m.captured(4 + typ), oczekiwana) << numer << " odmiana " << typ;
         }
     }

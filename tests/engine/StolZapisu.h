@@ -145,7 +145,7 @@ struct StolZapisu {
             r.kamienie[g.reka[k]].stan = Stan::odkr;
             r.kamienie[g.reka[k]].nrUkladu = 0;
         }
-        r.gracze[(dealer + 1) % 4].riichi = "jest";
+        r.gracze[(dealer + 1) % 4].riichi = true;
 
         // The wall's front tile lies dead, drawn and discarded by seat 3.
         martwy = r.wyrwaLewa;

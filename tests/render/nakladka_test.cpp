@@ -176,8 +176,8 @@ TEST_F(Nakladka, PanelGraczy) {
     r.aktywnyGracz = 1;
     r.gracze[1].punkty = -250;
     r.gracze[0].nazwa = "Bartłomiej12345";
-    r.gracze[1].riichi = "jest";
-    r.gracze[3].riichi = "jest";
+    r.gracze[1].riichi = true;
+    r.gracze[3].riichi = true;
     auto lista = Zbuduj();
     EXPECT_EQ(Ile(lista, t.texPilka), 1);
     EXPECT_EQ(*Znajdz(lista, t.texPilka), (KElementNakladki{33, 46, 9, 16, t.texPilka, 1}));

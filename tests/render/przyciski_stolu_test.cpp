@@ -113,7 +113,7 @@ TEST(PrzyciskiStolu, AktywujPrzyciskiWedlugStanu) {
         KRozgrywka r = PustyStol();
         r.stan = *StanZTekstu(p.stan);
         r.aktywnyGracz = p.aktywny;
-        if (p.riichi) r.gracze[p.aktywny].riichi = "jest";
+        if (p.riichi) r.gracze[p.aktywny].riichi = true;
         KStanyPrzyciskow s = p.przed;
         s.glStanMenu = 1;
         bool aktywne = p.aktywnePrzed;

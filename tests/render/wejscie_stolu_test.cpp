@@ -384,7 +384,7 @@ TEST_F(Wejscie, RiichiPytaIZglasza) {
     EXPECT_EQ(ruchy.lista.back(), "Riichi 2");
 
     // Once declared, the validator refuses a second one even if the button were clicked.
-    r.gracze[2].riichi = "jest";
+    r.gracze[2].riichi = true;
     s.glStanRiichi = STAN_NORMALNY;
     Przycisk(PRZYCISK_RIICHI);
     EXPECT_EQ(ruchy.lista.size(), 2u);

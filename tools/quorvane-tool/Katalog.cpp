@@ -8,7 +8,7 @@ int PolecenieCatalogue(std::span<const std::string_view> argumenty, std::ostream
         return kodZlychArgumentow;
     }
     for (const KWpisPremii& p : katalogPremii) {
-        out << p.numer << '|' << p.nazwa << '|' << p.odmiany;
+        out << p.numer << '|' << p.nazwa << '|' << p.odmiany.Tekst();
         for (const int punkty : p.punkty) out << '|' << punkty;
         out << '|' << p.opis << '\n';
     }

@@ -148,7 +148,7 @@ int PolecenieScore(std::span<const std::string_view> argumenty, std::ostream& ou
                 r.nrPartii = n;
         } else if (op.nazwa == "--riichi") {
             blad = CzytajWiatr(op.wartosc, wiatr);
-            if (blad.empty()) r.gracze[wiatr].riichi = "jest";
+            if (blad.empty()) r.gracze[wiatr].riichi = true;
         } else if (op.nazwa == "--seat-wind") {
             blad = CzytajWiatr(op.wartosc, o.zwyciezca);
         } else if (op.nazwa == "--hand") {

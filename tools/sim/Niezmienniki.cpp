@@ -204,7 +204,7 @@ std::string SprawdzWynikPartii(const KRozgrywka& gra, const std::array<int, 4>& 
                 return "payment " + std::to_string(r) + "<-" + std::to_string(c) + " is not the other's debt";
             suma += m[r * 5 + c];
         }
-        const int potracenie = !g.riichi.empty() && (czyGulasz || typMahjonga == TypMahjonga::riichi) ? RIICHI : 0;
+        const int potracenie = g.riichi && (czyGulasz || typMahjonga == TypMahjonga::riichi) ? RIICHI : 0;
         if (m[r * 5 + 4] != suma - potracenie)
             return "row " + std::to_string(r) + " totals " + std::to_string(m[r * 5 + 4]) + ", not " +
                    std::to_string(suma - potracenie);

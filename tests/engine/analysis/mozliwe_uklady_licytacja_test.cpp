@@ -118,7 +118,7 @@ TEST(MozliweUkladyLicytacja, TheBidsListsAreThoseOfTheFullAnalysis) {
         std::array<int, 3> odrzucone{};
         for (std::size_t i = 0; i < stoly.size(); ++i) {
             odrzucone[i] = Przygotuj(stoly[i], 0, opis);
-            if (riichi) stoly[i].gracze[0].riichi = "jest";
+            if (riichi) stoly[i].gracze[0].riichi = true;
             Zostawione(stoly[i].gracze[0]);
         }
         ASSERT_GE(odrzucone[0], 0);

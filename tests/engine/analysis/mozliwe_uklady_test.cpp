@@ -267,7 +267,7 @@ TEST(MozliweUklady, DiscardLeavesTheHandAndRiichiEmptiesTheClaims) {
     EXPECT_EQ(Polacz(r.gracze[0].mozliweChowy), "K2K3K4|K3K4K5");
     EXPECT_EQ(Polacz(r.gracze[0].mozliweMahjongi), "K5K5 ScScSc K2K3K4 L1L2L3 B7B8B9");
 
-    r.gracze[0].riichi = "jest";
+    r.gracze[0].riichi = true;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, odrzucony, true, w.Funkcja(), nullptr);
     const Listy l = Odczytaj(r.gracze[0]);
     EXPECT_EQ(l.pary + l.chowy + l.pungi + l.kongi, "");

@@ -129,7 +129,7 @@ TEST(MozliweUkladyWlasne, TheOwnTurnsListsAreThoseOfTheFullAnalysis) {
             odrzucone[i] = Przygotuj(stoly[i], 0, opis);
             std::mt19937 l = kolejnosc;
             Przestaw(stoly[i].gracze[0], l);
-            if (riichi) stoly[i].gracze[0].riichi = "jest";
+            if (riichi) stoly[i].gracze[0].riichi = true;
             Zostawione(stoly[i].gracze[0]);
         }
         const std::array<int, SLOTY_REKI> reka0 = stoly[0].gracze[0].reka;
@@ -244,7 +244,7 @@ TEST(MozliweUkladyWlasne, TheOwnTurnAfterABidIsThatOfTheFullAnalysis) {
         const int nr = Przygotuj(r, 0, opis);
         ASSERT_GE(nr, 0);
         KGracz& g = r.gracze[0];
-        if (riichi) g.riichi = "jest";
+        if (riichi) g.riichi = true;
         ZnajdzMozliweUklady(r, u, 0, nr, czyChow, nullptr, ListyAnalizy::doLicytacji);
         if (g.DodajKamienReka(nr) < 0) continue;  // no room for a drawn tile
         r.kamienie[nr].stan = Stan::zakr;

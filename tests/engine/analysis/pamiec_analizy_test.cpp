@@ -194,6 +194,6 @@ TEST(PamiecAnalizy, ARoundOfBidsAndADrawReadAsTheFullAnalysis) {
     Daj(r, 0, "We");
     r.gracze[0].UstawRekeKorzystnie(r.kamienie);
     OczekujJakPelnej(r, -1, false);
-    r.gracze[0].riichi = "jest";
+    r.gracze[0].riichi = true;
     OczekujJakPelnej(r, -1, false);
 }

@@ -437,7 +437,7 @@ TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding) {
     t.okno.Graj();
     t.okno.OdrzucWybranyKamien(0, 0);
     t.okno.WybierzRiichi(1);
-    EXPECT_EQ(t.r.gracze[1].riichi, "");
+    EXPECT_FALSE(t.r.gracze[1].riichi);
     t.okno.LicytujDalej();
     t.okno.LicytujDalej();
     t.okno.LicytujDalej();
@@ -446,7 +446,7 @@ TEST(Riichi, OnlyOnceAndOnlyWhileDiscarding) {
     t.reguly.analiza = [&](KGracz&, int, int, bool) { ++analizy; };
     t.okno.WybierzRiichi(3);
     t.okno.WybierzRiichi(3);
-    EXPECT_EQ(t.r.gracze[3].riichi, "jest");
+    EXPECT_TRUE(t.r.gracze[3].riichi);
     EXPECT_EQ(analizy, 1);
     EXPECT_EQ(t.r.stan, StanRozgrywki::odrzucanie);
 }

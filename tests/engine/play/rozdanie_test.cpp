@@ -68,7 +68,7 @@ TEST(Rozdanie, HandResetClearsTheHandButKeepsStaleLists) {
     g.ukladyOdkryte[1] = {4, "K1K1K1", Stan::odkr};
     g.reka[5] = 17;
     g.mahjong = "m";
-    g.riichi = "jest";
+    g.riichi = true;
     s->r.test_siec_nr_polecenia = 8;
     s->r.graczOdrzucajacy = 1;
     s->r.martwe[0] = 3;
@@ -92,7 +92,7 @@ TEST(Rozdanie, HandResetClearsTheHandButKeepsStaleLists) {
         EXPECT_EQ(u.typ, KStan(Stan::zakr));
     }
     EXPECT_EQ(g.reka[5], -1);
-    EXPECT_TRUE(g.mahjong.empty() && g.riichi.empty());
+    EXPECT_TRUE(g.mahjong.empty() && !g.riichi);
     EXPECT_EQ(s->r.test_siec_nr_polecenia, 0);
     EXPECT_EQ(s->r.graczOdrzucajacy, -1);
     EXPECT_EQ(s->r.martwe[0], -1);

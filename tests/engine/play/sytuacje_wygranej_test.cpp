@@ -149,7 +149,7 @@ TEST(SytuacjeWygranej, LastOfTheWallSelfDrawnRiichiAndKong) {
     KRozgrywka r = Wygrana({"K5K5K5K5:odkr", "K1K2K3"}, "", "K3");
     for (int nr = 14; nr < LICZBA_KAMIENI; ++nr) r.kamienie[nr].stan = Stan::mar;
     r.czyWygranaZMuru = true;
-    r.gracze[1].riichi = "jest";
+    r.gracze[1].riichi = true;
     r.gracze[1].mozliweKongi = {"K5K5K5K5"};
     r.gracze[1].mahjong = "ScSc K1K2K3 L1L1L1 B2B3B4 K5K5K5K5";
     UstawSytuacjeWygranej(r, chinski);

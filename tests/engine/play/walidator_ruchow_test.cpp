@@ -62,7 +62,7 @@ TEST(WalidatorRuchow, WhileDiscarding) {
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(CzyRuchPoprawny(t.r, p.ruch), p.dozwolony)
             << static_cast<int>(p.ruch.polecenie) << " " << p.ruch.gracz << " " << p.ruch.numer << " " << p.ruch.uklad;
-    t.r.gracze[0].riichi = "jest";
+    t.r.gracze[0].riichi = true;
     EXPECT_FALSE(CzyRuchPoprawny(t.r, {Polecenie::riichi, 0, -1, {}}));
 }
 

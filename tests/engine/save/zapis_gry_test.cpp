@@ -59,7 +59,7 @@ TEST(ZapisGry, PlikMaDokladnieTeKluczeWTejKolejnosci) {
     g.premiowe = {136, -1, -1, -1, -1, -1, -1, -1};
     g.ukladyOdkryte[0] = KUklad{0, "B5B5B5", Stan::odkr};
     for (int m = 1; m < SLOTY_UKLADOW; ++m) g.ukladyOdkryte[m] = KUklad{0, "", Stan::zakr};
-    g.riichi = "";
+    g.riichi = false;
     s.r.kamienie[143] = KKamien{Stan::mur, KRodzaj("Pz"), -1, -1};
     ASSERT_TRUE(s.zapis.ZapiszRozgrywke("wzor.ini", s.okno)) << s.zapis.Blad();
 

@@ -180,7 +180,7 @@ TEST(KatalogPremii, WierszeJakWTabeli) {
         const KWpisPremii& w = katalogPremii[n];
         EXPECT_EQ(w.numer, n);
         EXPECT_EQ(w.nazwa, p[1]) << n;
-        EXPECT_EQ(w.odmiany, p[2]) << n;
+        EXPECT_EQ(w.odmiany.Tekst(), p[2]) << n;
         for (int r = 0; r < 4; ++r) EXPECT_EQ(w.punkty[r], std::stoi(p[3 + r])) << n << " R" << r;
     }
 }
@@ -209,14 +209,13 @@ TEST(KatalogPremii, KazdyWierszMaOpisINazwe) {
 TEST(KatalogPremii, Sumy) {
     std::array<int, 4> czlonkowie{}, sumy{};
     for (const KWpisPremii& w : katalogPremii) {
-        ASSERT_EQ(w.odmiany.size(), 4u);
         for (int r = 0; r < 4; ++r) {
-            ASSERT_TRUE(w.odmiany[r] == '0' || w.odmiany[r] == '1');
-            if (w.odmiany[r] == '1') ++czlonkowie[r];
+            const bool liczy = w.odmiany.Zawiera(typyMahjonga[r]);
+            if (liczy) ++czlonkowie[r];
             sumy[r] += w.punkty[r];
             // -1 stands only in hongkong, exactly where hongkong does not count the element.
             if (r == 1) {
-                EXPECT_EQ(w.punkty[r] == -1, w.odmiany[r] == '0') << w.numer;
+                EXPECT_EQ(w.punkty[r] == -1, !liczy) << w.numer;
             } else {
                 EXPECT_NE(w.punkty[r], -1) << w.numer;
             }
@@ -230,9 +229,9 @@ TEST(KatalogPremii, Przynaleznosc) {
     EXPECT_TRUE(CzyPremiaWOdmianie(43, TypMahjonga::hongkong));
     EXPECT_EQ(katalogPremii[43].punkty[1], 0);
     EXPECT_FALSE(CzyPremiaWOdmianie(43, TypMahjonga::riichi));
-    for (int n = 82; n <= 95; ++n) EXPECT_EQ(katalogPremii[n].odmiany, "0100") << n;
-    EXPECT_EQ(katalogPremii[103].odmiany, "0011");
-    EXPECT_EQ(katalogPremii[96].odmiany, "0111");
+    for (int n = 82; n <= 95; ++n) EXPECT_EQ(katalogPremii[n].odmiany.Tekst(), "0100") << n;
+    EXPECT_EQ(katalogPremii[103].odmiany.Tekst(), "0011");
+    EXPECT_EQ(katalogPremii[96].odmiany.Tekst(), "0111");
     EXPECT_FALSE(CzyPremiaWOdmianie(0, TypMahjonga::chinski));
     EXPECT_FALSE(CzyPremiaWOdmianie(107, TypMahjonga::chinski));
     EXPECT_FALSE(CzyPremiaWOdmianie(-1, TypMahjonga::chinski));

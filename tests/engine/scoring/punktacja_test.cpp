@@ -66,7 +66,7 @@ KUstawienia Zasady(const char* typ) {
 TEST(Punktacja, DrawnHand) {
     KRozgrywka r = Stol();
     r.stan = StanRozgrywki::gulasz;
-    r.gracze[3].riichi = std::string("jest");  // wind W
+    r.gracze[3].riichi = true;  // wind W
     KWynikPartii& w = r.wynikiPartii[1];
     w.punkty = 7;
     w.gracz = std::string("stary");
@@ -89,7 +89,7 @@ TEST(Punktacja, SelfDrawnRiichiWithADeclarer) {
     KRozgrywka r = Stol();
     Wygrywa(r, 2, "ScSc K1K2K3 L4L5L6 B7B8B9 K5K6K7");  // seat 2, wind S
     r.czyWygranaZMuru = true;
-    r.gracze[0].riichi = std::string("jest");  // wind N
+    r.gracze[0].riichi = true;  // wind N
     KKonsolaWPamieci konsola;
     konsola.Dodaj(Kanal::lbGry, "1. gulasz - mur: 0");
     PoliczMahjonga(r, Zasady("riichi"), &konsola);
@@ -143,7 +143,7 @@ TEST(Punktacja, ScoresMoveByTheRowSumsUnderEveryRuleSet) {
                 Wygrywa(r, 2, reka);
                 r.czyWygranaZMuru = odrzucajacy < 0;
                 r.graczOdrzucajacy = odrzucajacy;
-                r.gracze[1].riichi = std::string("jest");
+                r.gracze[1].riichi = true;
                 PoliczMahjonga(r, Zasady(typ), nullptr);
                 const KWynikPartii& w = r.wynikiPartii[1];
                 EXPECT_EQ(w.premie, r.gracze[2].mozliwePremie);

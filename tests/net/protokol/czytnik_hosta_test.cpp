@@ -162,7 +162,7 @@ TEST(CzytnikHosta, PassAndRiichiAreRelayedInTheirOwnForms) {
     EXPECT_TRUE(r.host.CzytajLinie(r.P(0), "FROM_PLAY;0;ZGLOS_RIICHI;0*"));
     ASSERT_FALSE(r.P(0).wyslane.empty());
     EXPECT_TRUE(r.P(0).wyslane[0].starts_with("GAME_DATA_UPDATE;ZGLOS_RIICHI;0;test: ")) << r.P(0).wyslane[0];
-    EXPECT_EQ(r.rekord.gracze[0].riichi, "jest");
+    EXPECT_TRUE(r.rekord.gracze[0].riichi);
 }
 
 TEST(CzytnikHosta, ForgedMovesAreRefusedAndTheTableGoesOn) {
