@@ -1,24 +1,15 @@
 #include "Nazwy.h"
 
-#include <initializer_list>
+#include <optional>
 
 #include "Funkcje.h"
 #include "Gracz.h"
+#include "Wiatr.h"
 
-namespace {
-
-int IndeksNazwy(std::string_view nazwa, std::initializer_list<std::string_view> nazwy) {
-    int i = 0;
-    for (auto n : nazwy) {
-        if (n == nazwa) return i;
-        ++i;
-    }
-    return NIEZNANA_NAZWA;
+int IndexStrony(std::string_view nazwa) {
+    const std::optional<Wiatr> wiatr = WiatrZTekstu(nazwa);
+    return wiatr ? static_cast<int>(IndeksWiatru(*wiatr)) : NIEZNANA_NAZWA;
 }
-
-}  // namespace
-
-int IndexStrony(std::string_view nazwa) { return IndeksNazwy(nazwa, {"E", "S", "W", "N"}); }
 
 std::string NazwaBota(int n, PoziomBota poziom) {
     if (!CzyPoziomGry(poziom) || n < 0 || n > 2) return "None";

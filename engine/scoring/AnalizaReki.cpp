@@ -1,6 +1,7 @@
 #include "scoring/AnalizaReki.h"
 
 #include "Kamien.h"
+#include "Wiatr.h"
 
 #include <string>
 
@@ -216,8 +217,6 @@ KAnalizaReki PoliczTekstySurowejReki(std::span<const std::string_view> uklady, s
 
 }  // namespace
 
-int IndeksWiatru(char wiatr) { return wiatr == 'E' ? 0 : wiatr == 'S' ? 1 : wiatr == 'W' ? 2 : wiatr == 'N' ? 3 : -1; }
-
 KAnalizaReki PoliczKamienieReki(std::string_view zestaw, std::string_view zakryteOdkryte) {
     KAnalizaReki a;
     zestaw = Przytnij(zestaw);
@@ -259,8 +258,8 @@ KAnalizaReki PrzeanalizujReke(std::string_view zestaw, std::string_view zakryteO
     // words are read with them, and those past the last meld only for their count.
     KAnalizaReki a;
     a.sytuacja = &sytuacja;
-    a.wiatrRundy = IndeksWiatru(wiatrRundy) >= 0 ? wiatrRundy : 0;
-    a.wiatrGracza = IndeksWiatru(wiatrGracza) >= 0 ? wiatrGracza : 0;
+    a.wiatrRundy = WiatrZTekstu(wiatrRundy) ? wiatrRundy : 0;
+    a.wiatrGracza = WiatrZTekstu(wiatrGracza) ? wiatrGracza : 0;
     PoliczPremiowe(premiowe, a);
 
     const std::string_view tekst = Przytnij(zestaw);

@@ -53,9 +53,6 @@ struct KAnalizaReki {
     bool UkrytaReka() const { return liczbaZakr == 5; }
 };
 
-// Index 0..3 of a wind letter in "ESWN", -1 for anything else.
-int IndeksWiatru(char wiatr);
-
 // The part of PrzeanalizujReke that needs no meld described: kamienie, litery,
 // drugieZnakiPozaH7, liczbaUkladow and liczbaZakr, read from the texts the same way.
 // Element tests that read nothing else can run on it (see ZnajdzPremieZKamieni).

@@ -4,6 +4,10 @@
 #include "scoring/NumeryPremii.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+
+#include "Wiatr.h"
 
 using namespace testy;
 
@@ -14,14 +18,16 @@ bool WszystkieUklady(const KAnalizaReki& a, bool (*warunek)(const KUkladPremii&)
 }
 const KUkladPremii& Chow(const KAnalizaReki& a, int i) { return a.uklady[a.chowy[i]]; }
 
-KodRodzaju KodWiatru(char wiatr) {
-    switch (wiatr) {
-        case 'E': return kodWe;
-        case 'S': return kodWs;
-        case 'W': return kodWw;
-        case 'N': return kodWn;
-        default: return kodObcy;
-    }
+// The kind of each wind's tiles, by wind.
+constexpr std::array<KodRodzaju, 4> kodyWiatrow = {kodWe, kodWs, kodWw, kodWn};
+KodRodzaju KodWiatru(char litera) {
+    const std::optional<Wiatr> wiatr = WiatrZTekstu(litera);
+    return wiatr ? kodyWiatrow[IndeksWiatru(*wiatr)] : kodObcy;
+}
+// Whether the hand holds a bonus tile of the wind written as litera.
+int PremiowyWiatru(const KAnalizaReki& a, char litera) {
+    const std::optional<Wiatr> wiatr = WiatrZTekstu(litera);
+    return wiatr && (a.wiatryPremiowych & (1u << IndeksWiatru(*wiatr)));
 }
 bool PungWiatru(const KAnalizaReki& a, char wiatr) {
     const KodRodzaju kod = KodWiatru(wiatr);
@@ -170,14 +176,8 @@ int CzekanieZamkniete(const KAnalizaReki& a) { return a.sytuacja->czyCzekanieZam
 int CzekaniePojedyncze(const KAnalizaReki& a) { return a.sytuacja->czyCzekaniePojedyncze; }
 int WygranaZMuru(const KAnalizaReki& a) { return a.sytuacja->czyWygranaZMuru; }
 int BrakKamieniPremiowych(const KAnalizaReki& a) { return a.ilePremiowych == 0; }
-int PremiowyWiatruGracza(const KAnalizaReki& a) {
-    const int w = IndeksWiatru(a.wiatrGracza);
-    return w >= 0 && (a.wiatryPremiowych & (1u << w));
-}
-int PremiowyWiatruRundy(const KAnalizaReki& a) {
-    const int w = IndeksWiatru(a.wiatrRundy);
-    return w >= 0 && (a.wiatryPremiowych & (1u << w));
-}
+int PremiowyWiatruGracza(const KAnalizaReki& a) { return PremiowyWiatru(a, a.wiatrGracza); }
+int PremiowyWiatruRundy(const KAnalizaReki& a) { return PremiowyWiatru(a, a.wiatrRundy); }
 int Para258(const KAnalizaReki& a) {
     for (const auto& u : a.uklady)
         if (u.typ == UKLAD_PARA && (u.tekst[1] == '2' || u.tekst[1] == '5' || u.tekst[1] == '8')) return 1;

@@ -4,6 +4,7 @@
 #include "scoring/KatalogPremii.h"
 #include "scoring/NumeryPremii.h"
 #include "scoring/TestyPremii.h"
+#include "Wiatr.h"
 
 #include <bit>
 #include <bitset>
@@ -138,8 +139,8 @@ KWynikPremii ZnajdzPremie(const KOcenianaReka& reka, const KSytuacjaWygranej& sy
     const std::size_t r = IndeksZasad(reka.typMahjonga);
     const KRejestr& rejestr = Rejestr();
 
-    constexpr std::string_view wiatry = "ESWN";
-    const char wiatrRundy = reka.nrPartii >= 0 && reka.nrPartii < 4 ? wiatry[reka.nrPartii] : '\0';
+    const char wiatrRundy =
+        reka.nrPartii >= 0 && reka.nrPartii < 4 ? Tekst(static_cast<Wiatr>(reka.nrPartii))[0] : '\0';
     const KAnalizaReki a =
         PrzeanalizujReke(reka.zestaw, reka.zakryteOdkryte, reka.premiowe, wiatrRundy, reka.wiatrGracza, sytuacja);
 
