@@ -18,8 +18,8 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjon
     u.setTypMahjonga = zasady;
     u.setIlePartii = ilePartii;
     u.setCzasRuchu = 0;
-    u.menuTrybRozgrywki = "pojedyncza";
-    u.trybGracza = "host";
+    u.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
+    u.trybGracza = TrybGracza::host;
     for (int s = 0; s < LICZBA_GRACZY; ++s) {
         KGracz& g = okno.rozgrywka.gracze[s];
         g.typ = s == LOKALNY ? RodzajGracza::czlowiek : RodzajGracza::bot;

@@ -140,7 +140,7 @@ int TFOknoGlowne::WybierzUklad(const std::vector<std::string>& uklady) {
 }
 
 void TFOknoGlowne::WstrzymajGre() {
-    if (ustawienia.menuTrybRozgrywki != "pojedyncza") return;
+    if (ustawienia.menuTrybRozgrywki != TrybRozgrywki::pojedyncza) return;
     czyBotWstrzymany_ = sterownik_->tmOpoznijBota.CzyWlaczony();
     sterownik_->tmOpoznijBota.Wylacz();
     sterownik_->tmRozgrywka.Wylacz();
@@ -153,7 +153,7 @@ void TFOknoGlowne::WznowGre() {
 }
 
 void TFOknoGlowne::WstrzymajNaCzasOkna() {
-    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != "pojedyncza") return;
+    if (!sterownik_ || zegaryPrzedOknem_ || ustawienia.menuTrybRozgrywki != TrybRozgrywki::pojedyncza) return;
     zegaryPrzedOknem_ =
         KZegaryPrzedOknem{sterownik_->tmRozgrywka.CzyWlaczony(), sterownik_->tmOpoznijBota.CzyWlaczony()};
     sterownik_->tmRozgrywka.Wylacz();
@@ -240,7 +240,7 @@ void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie) {
             czyPrzekazujeKlawisz_ = false;
         }
     }
-    const bool czySieciowa = ustawienia.menuTrybRozgrywki == "sieciowa";
+    const bool czySieciowa = ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
     const bool czyUpubliczniona = FOknoUstawieniaGry != nullptr && FOknoUstawieniaGry->czyUpublicznionaInternet != 0;
     switch (AkcjaKlawiszaOgolna(klawisz, ustawienia.menuEtap, czySieciowa, czyUpubliczniona)) {
         case AkcjaOgolna::pomoc:

@@ -238,7 +238,7 @@ bool TFOknoStartowe::PorzucGreWToku() {
 void TFOknoStartowe::pSieciowaClick() {
     TFOknoGlowne& okno = *FOknoGlowne;
     if (!PorzucGreWToku()) return;
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     hide();
     FOknoGraSieciowa->Inicjuj();
 }
@@ -295,7 +295,7 @@ void TFOknoStartowe::pPojedynczaClick() {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.menuTypOknaUstawien = "startowe";
     if (!PorzucGreWToku()) return;
-    okno.ustawienia.menuTrybRozgrywki = "pojedyncza";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
     FOknoUstawieniaGry->trybGracza = "host";
     FOknoUstawieniaGry->czyTrybHosta = true;
     FOknoUstawieniaGry->Inicjuj();

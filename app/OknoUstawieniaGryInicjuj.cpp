@@ -43,7 +43,7 @@ void TFOknoUstawieniaGry::Inicjuj() {
     TFOknoGlowne& okno = *FOknoGlowne;
     KUstawienia& u = okno.ustawienia;
     KUstawieniaProfilu& profil = ustawieniaProfilu;
-    const bool sieciowa = u.menuTrybRozgrywki == "sieciowa";
+    const bool sieciowa = u.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
     const bool nowaGra = okno.menuTypOknaUstawien == "startowe";
 
     if (FOknoRozgrywka != nullptr) FOknoRozgrywka->tmRozgrywka.Wylacz();
@@ -131,14 +131,14 @@ void TFOknoUstawieniaGry::UstawStart(bool czynny) {
 }
 
 void TFOknoUstawieniaGry::ListaChange() {
-    const std::string& tryb = FOknoGlowne->ustawienia.menuTrybRozgrywki;
+    const TrybRozgrywki tryb = FOknoGlowne->ustawienia.menuTrybRozgrywki;
     const bool host = trybGracza == "host";
-    if (tryb == "pojedyncza") {
+    if (tryb == TrybRozgrywki::pojedyncza) {
         UstawStart(true);
         for (int i = 0; i < 3; ++i) UstawTekst(cbBots[std::size_t(i)], Tekst(Tekst(GraczWiersza(i).poziom)));
         return;
     }
-    if (tryb != "sieciowa") return;
+    if (tryb != TrybRozgrywki::sieciowa) return;
     if (host) {
         int ludzie = 0;
         for (int i = 0; i < 3; ++i) {
@@ -196,7 +196,7 @@ void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender) {
 }
 
 void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender) {
-    const bool sieciowa = FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa";
+    const bool sieciowa = FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
     const QString wybor = sender != nullptr ? sender->objectName() : QString();
     const KRodzajGry r = RodzajGry(wybor.toStdString(), czyTrybHosta, sieciowa, czyRankingowa);
     if (!r.komunikat.empty()) PokazKomunikat(0, QString::fromStdString(r.komunikat), FOknoGlowne);
@@ -228,7 +228,7 @@ void TFOknoUstawieniaGry::UstawKontrolkiHosta() {
         UstawKursor(lUsers[w], czynne && bot);
         cbBots[w]->setEnabled(czynne);
     }
-    pUpublicznij->setVisible(czynne && FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa");
+    pUpublicznij->setVisible(czynne && FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa);
     for (std::size_t i = 0; i < imgWyglad.size(); ++i) {
         imgWyglad[i]->UstawObraz("pListaUp");
         UstawKursor(imgWyglad[i], true);
@@ -248,8 +248,8 @@ void TFOknoUstawieniaGry::UstawPrzyciski() {
 }
 
 void TFOknoUstawieniaGry::UstawPoleHasla() {
-    const KPoleHasla p = PoleHasla(FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa", trybGracza == "host",
-                                   czyTrybHosta, czyKlientGotowyDoGry);
+    const KPoleHasla p = PoleHasla(FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa,
+                                   trybGracza == "host", czyTrybHosta, czyKlientGotowyDoGry);
     edHasloStolu->setReadOnly(p.tylkoDoOdczytu);
     if (p.oproznij) edHasloStolu->clear();
     if (p.czyHasloProfilu) edHasloStolu->setText(ustawieniaProfilu.setHasloStolu);
@@ -262,7 +262,7 @@ void TFOknoUstawieniaGry::UstawPodpowiedz() {
     s.czyKoniecPartii = okno.rozgrywka.stan == StanRozgrywki::koniec;
     s.czyHost = trybGracza == "host";
     s.czyTrybHosta = czyTrybHosta;
-    s.czySieciowa = okno.ustawienia.menuTrybRozgrywki == "sieciowa";
+    s.czySieciowa = okno.ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
     s.czyGotowy = czyKlientGotowyDoGry;
     s.czyStartEnable = czyStartEnable;
     s.ileLudzi = LiczLudzi();

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* tekstPytanieHost =
     "Jesteś hostem. Jeśli wyjdziesz, pozostali gracze stracą możliwość gry. Czy chcesz kontynuować?";
 
-bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa"; }
+bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa; }
 
 // The host's accepted connections that are still open.
 QList<QTcpSocket*> PolaczeniaHosta() {
@@ -65,7 +65,9 @@ void TFOknoUstawieniaGry::bStartClick() {
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     KRozgrywka& r = okno.rozgrywka;
     hide();
-    okno.ustawienia.trybGracza = trybGracza.toStdString();
+    okno.ustawienia.trybGracza = trybGracza == "host"     ? TrybGracza::host
+                                 : trybGracza == "klient" ? TrybGracza::klient
+                                                          : TrybGracza::brak;
     if (okno.menuTypOknaUstawien == "startowe") {
         sterownik.InicjujGre();
         for (int i = 0; i < 3; ++i) {

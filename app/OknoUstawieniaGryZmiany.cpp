@@ -16,7 +16,7 @@
 
 namespace {
 
-bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == "sieciowa"; }
+bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa; }
 
 }  // namespace
 

@@ -197,7 +197,7 @@ void TFOknoWczytajGre::Wznow() {
     FOknoRozgrywka->RozpocznijRozgrywke();
     FOknoUstawieniaGry->trybGracza = "host";
     FOknoUstawieniaGry->czyTrybHosta = true;
-    okno.ustawienia.trybGracza = "host";
+    okno.ustawienia.trybGracza = TrybGracza::host;
     WczytajUstawieniaProfilowe(ustawieniaProfilu, okno.wyglad, QString::fromStdString(sciezki.plikProfili.string()),
                                true);
     okno.grafika.Inicjuj();

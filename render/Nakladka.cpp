@@ -210,7 +210,7 @@ int WariantKompasu(const KRozgrywka& r, const KUstawienia& ustawienia) {
     const std::string& strona = r.gracze[StronaStolu(przesuniecie + 2, 0)].strona;
     for (int k = 0; k < 4; ++k) {
         if (strona != std::string(1, WIATRY[k])) continue;
-        const bool obrot = ustawienia.menuTrybRozgrywki == "sieciowa" && przesuniecie % 2 == 1;
+        const bool obrot = ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa && przesuniecie % 2 == 1;
         return obrot ? (k + 2) % 4 : k;
     }
     return -1;

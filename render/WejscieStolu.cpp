@@ -22,8 +22,8 @@ std::string TekstPolecenia(const char* nazwa, int gracz, const std::string& argu
 }  // namespace
 
 DrogaRuchu Droga(const KUstawienia& ustawienia) {
-    if (ustawienia.menuTrybRozgrywki != "sieciowa") return DrogaRuchu::pojedyncza;
-    return ustawienia.trybGracza == "host" ? DrogaRuchu::host : DrogaRuchu::klient;
+    if (ustawienia.menuTrybRozgrywki != TrybRozgrywki::sieciowa) return DrogaRuchu::pojedyncza;
+    return ustawienia.trybGracza == TrybGracza::host ? DrogaRuchu::host : DrogaRuchu::klient;
 }
 
 int NastepnyKamienNaRece(const KRozgrywka& rozgrywka, int gracz, int slot, int krok) {

@@ -28,7 +28,7 @@ int NrKlientaSieciowegoNaNrGracza(int nrKlienta) {
 }
 
 void LiczPrzesuniecieWiodacego(const KUstawienia& ustawienia, int& klientShft, int& nrWiodacego) {
-    if (ustawienia.menuTrybRozgrywki != "sieciowa") {
+    if (ustawienia.menuTrybRozgrywki != TrybRozgrywki::sieciowa) {
         nrWiodacego = 2;
         klientShft = 0;
         return;

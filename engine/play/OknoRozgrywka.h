@@ -95,10 +95,10 @@ private:
     void OpoznijGdyBot();
     // A time-out move for the person at seat w, as a bot would make it.
     void RuchPoCzasie(int w);
-    // Asked at every step, hence inline; a view compares the length before the letters.
-    bool CzySiec() const { return std::string_view(ustawienia_.menuTrybRozgrywki) == "sieciowa"; }
+    // Asked at every step, hence inline.
+    bool CzySiec() const { return ustawienia_.menuTrybRozgrywki == TrybRozgrywki::sieciowa; }
     // A single game decides for its bots as a network host does.
-    bool CzyHost() const { return !CzySiec() || std::string_view(ustawienia_.trybGracza) == "host"; }
+    bool CzyHost() const { return !CzySiec() || ustawienia_.trybGracza == TrybGracza::host; }
 
     IRegulyGry& reguly_;
     IWidokRozgrywki& widok_;

@@ -14,7 +14,7 @@
 
 struct KStolBezEkranu {
     KStolBezEkranu() {
-        ustawienia.trybGracza = "host";
+        ustawienia.trybGracza = TrybGracza::host;
         WypelnijPremieSpecjalne(gra->premieSpecjalne);
     }
     // Its parts point at one another (gra at the record, the controller at them all): a

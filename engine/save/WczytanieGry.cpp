@@ -167,7 +167,7 @@ bool KZapisGry::WczytajRozgrywke(std::string_view zapisanaGra, IOknoProgress& ok
     } catch (const KBladDanych& e) {
         return Niepowodzenie(e.what());
     }
-    u.menuTrybRozgrywki = "pojedyncza";
+    u.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
     ustawienia_ = std::move(u);
     KrokPostepu(okno, 100);
     return true;

@@ -39,7 +39,7 @@ public:
     bool ZapiszRozgrywke(std::string_view zapisanaGra, IOknoProgress& oknoProgress);
 
     // Reads the game from zapisanaGra in the games folder and makes it the game in memory,
-    // played as a single game (menuTrybRozgrywki "pojedyncza"). Both timers are stopped
+    // played as a single game (menuTrybRozgrywki pojedyncza). Both timers are stopped
     // first; the caller restarts them. False, with nothing in memory changed, for a bad
     // name, a missing file or section, any value outside its domain, or a record that is no
     // possible game (SprawdzSpojnoscRozgrywki).

@@ -17,8 +17,8 @@ struct KHostFuzz : KStolFuzz, IZdarzeniaHosta {
     // The table is dealt and played to the person once; each input starts from a copy.
     explicit KHostFuzz(const KRozgrywka* wzor = nullptr) {
         host.UstawSterownik(&okno);
-        ustawienia.menuTrybRozgrywki = "sieciowa";
-        ustawienia.trybGracza = "host";
+        ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+        ustawienia.trybGracza = TrybGracza::host;
         ustawienia.menuEtap = "rozgrywka";
         for (auto& p : polaczenia) host.DodajPolaczenie(&p);
         if (wzor != nullptr)

@@ -15,8 +15,8 @@ struct KKlientFuzz : KStolFuzz, IZdarzeniaKlienta {
     KKlientFuzz() {
         klient.UstawSterownik(&okno);
         klient.UstawPolaczenie(&polaczenie);
-        ustawienia.menuTrybRozgrywki = "sieciowa";
-        ustawienia.trybGracza = "klient";
+        ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+        ustawienia.trybGracza = TrybGracza::klient;
         okno.InicjujRozgrywke();
     }
     KPolaczenieFuzz polaczenie;

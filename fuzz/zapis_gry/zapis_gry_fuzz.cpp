@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
         g.typ = RodzajGracza::bot;
         g.poziom = PoziomBota::adept;
     }
-    stol.ustawienia.trybGracza = "host";
+    stol.ustawienia.trybGracza = TrybGracza::host;
     Sprawdz(*stol.gra);
     stol.okno.RozpocznijRozgrywke();
     stol.okno.Graj();

@@ -93,7 +93,7 @@ void TFOknoUstawieniaGry::StartHosta() {
     KRozgrywka& r = okno.rozgrywka;
     KZdarzeniaSieci& z = FOknoGraSieciowa->Zdarzenia();
     if (!z.czyStolOtwarty || !czyHostGotowyDoGry) return;
-    okno.ustawienia.trybGracza = "host";
+    okno.ustawienia.trybGracza = TrybGracza::host;
     sterownik.InicjujGre();
     r.gracze[2].poziom = PoziomBota::losowy;
     r.gracze[2].nazwa = nazwaHosta.toStdString();

@@ -65,13 +65,13 @@ PoziomBota KZdarzeniaSieci::PoziomZastepczy(int nrKlienta) {
 void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst) {
     // the lobby's probes end their connections on purpose; nothing is told of them
     if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == "sieciowa" ||
-        FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa")
+        FOknoGlowne->ustawienia.menuTrybRozgrywki != TrybRozgrywki::sieciowa)
         return;
     // the host is lost only for a client at its table (its setup screen or the game)
     const KUstawienia& u = FOknoGlowne->ustawienia;
     const bool utracony = tekst.starts_with("Połączenie z hostem");
-    if ((u.trybGracza == "klient" || utracony) &&
-        (u.trybGracza != "klient" || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
+    if ((u.trybGracza == TrybGracza::klient || utracony) &&
+        (u.trybGracza != TrybGracza::klient || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
         return;
     // the host's going makes every box about the game out of date: none stays under this one
     if (utracony) ZamknijKomunikaty();
@@ -108,8 +108,9 @@ void KZdarzeniaSieci::PokazStol() {
 }
 
 void KZdarzeniaSieci::OpuscGre() {
-    if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa" ||
-        FOknoGlowne->ustawienia.trybGracza != "klient")
+    if (czyZamykanieCelowe || FOknoGlowne == nullptr ||
+        FOknoGlowne->ustawienia.menuTrybRozgrywki != TrybRozgrywki::sieciowa ||
+        FOknoGlowne->ustawienia.trybGracza != TrybGracza::klient)
         return;
     const std::string etap = FOknoGlowne->ustawienia.menuEtap;
     if (etap == "ustawienia") {

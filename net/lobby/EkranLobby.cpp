@@ -97,7 +97,7 @@ void TFOknoGraSieciowa::UtworzLobby() {
     connect(&gniazda->tmKlientWyszedl, &QTimer::timeout, this, [this] {
         if (FOknoGlowne == nullptr || gniazda->tmKlientWyszedl.isActive() || siec.host.CzySaGracze()) return;
         const KUstawienia& u = FOknoGlowne->ustawienia;
-        if (u.menuTrybRozgrywki == "sieciowa" && u.trybGracza == "host" &&
+        if (u.menuTrybRozgrywki == TrybRozgrywki::sieciowa && u.trybGracza == TrybGracza::host &&
             FOknoGlowne->rozgrywka.stan != StanRozgrywki::koniec)
             PorzucGreSieciowa();
     });
@@ -305,8 +305,8 @@ void KEkranLobby::Dolaczono() {
     okno.ustawienia.setIlePartii = s.wiersz[3].toInt();
     okno.ustawienia.setCzasRuchu = s.wiersz[4] == QStringLiteral("∞") ? 0 : s.wiersz[4].toInt();
     ustawieniaProfilu.setRodzajRozgrywki = s.wiersz[6].toInt();
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
-    okno.ustawienia.trybGracza = "klient";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+    okno.ustawienia.trybGracza = TrybGracza::klient;
     okno.menuTypOknaUstawien = "startowe";
     ust.czyTrybHosta = false;
     ust.trybGracza = "klient";
@@ -320,8 +320,8 @@ void KEkranLobby::Dolaczono() {
 void KEkranLobby::bHostujClick() {
     lobby_.Zatrzymaj();
     TFOknoGlowne& okno = *FOknoGlowne;
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
-    okno.ustawienia.trybGracza = "host";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+    okno.ustawienia.trybGracza = TrybGracza::host;
     okno.menuTypOknaUstawien = "startowe";
     TFOknoUstawieniaGry& ust = *FOknoUstawieniaGry;
     ust.trybGracza = "host";

@@ -42,8 +42,8 @@ public:
 
 private:
     ISiecRozgrywki& Strona() {
-        if (ustawienia_.menuTrybRozgrywki != "sieciowa") return pojedyncza_;
-        return ustawienia_.trybGracza == "host" ? static_cast<ISiecRozgrywki&>(host) : klient;
+        if (ustawienia_.menuTrybRozgrywki != TrybRozgrywki::sieciowa) return pojedyncza_;
+        return ustawienia_.trybGracza == TrybGracza::host ? static_cast<ISiecRozgrywki&>(host) : klient;
     }
 
     const KUstawienia& ustawienia_;

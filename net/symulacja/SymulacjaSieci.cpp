@@ -258,8 +258,8 @@ private:
         hu.setTypMahjonga = o_.reguly;
         hu.setIlePartii = 1;
         hu.setCzasRuchu = o_.czasRuchu;
-        hu.menuTrybRozgrywki = "sieciowa";
-        hu.trybGracza = "host";
+        hu.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+        hu.trybGracza = TrybGracza::host;
         hu.menuEtap = "ustawienia";
         KRozgrywka& hr = host_.rekord;
         host_.okno.InicjujGre();
@@ -277,8 +277,8 @@ private:
         }
         for (KKlientStolu* k : Aktywni())
             NaWatku(*k, [&] {
-                k->ustawienia.menuTrybRozgrywki = "sieciowa";
-                k->ustawienia.trybGracza = "klient";
+                k->ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+                k->ustawienia.trybGracza = TrybGracza::klient;
                 k->ustawienia.menuEtap = "ustawienia";
                 k->wykonania = 0;
                 k->ruchy = 0;

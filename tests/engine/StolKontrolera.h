@@ -129,7 +129,7 @@ struct StolKontrolera {
 
     StolKontrolera() {
         u.setTypMahjonga = TypMahjonga::chinski;
-        u.trybGracza = "host";
+        u.trybGracza = TrybGracza::host;
         okno.przyRuchu = [this](const KZapisRuchu& ruch) { ruchy.push_back(ruch.Linia()); };
     }
 

@@ -79,7 +79,7 @@ TEST(Miejsca, LocalSeatAndViewShift) {
     EXPECT_EQ(seat, 2);
     EXPECT_EQ(shift, 0);
 
-    u.menuTrybRozgrywki = "sieciowa";
+    u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     const struct { int klient, seat, shift; } przypadki[] = {{0, 2, 0}, {1, 0, 2}, {2, 1, 1}, {3, 3, 3}, {7, 1, 1}};
     for (const auto& p : przypadki) {
         u.siecNumerKlienta = p.klient;

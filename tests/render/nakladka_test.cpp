@@ -130,7 +130,7 @@ TEST_F(Nakladka, Kompas) {
     ASSERT_TRUE(Znajdz(lista, t.texKompas[2]));
     EXPECT_EQ(*Znajdz(lista, t.texKompas[2]), (KElementNakladki{875, 640, 69, 64, t.texKompas[2], 1}));
     // Network game, local seat 1 (client 2, shift 1): seat 3's wind, two steps on.
-    u.menuTrybRozgrywki = "sieciowa";
+    u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     u.siecNumerKlienta = 2;
     r.gracze[3].strona = "S";
     EXPECT_EQ(WariantKompasu(r, u), 3);

@@ -30,7 +30,7 @@ protected:
         EXPECT_EQ(kamienie[nr].rZ, z) << "tile " << nr;
     }
     void Sieciowa(int numerKlienta) {
-        u.menuTrybRozgrywki = "sieciowa";
+        u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
         u.siecNumerKlienta = numerKlienta;
     }
 

@@ -44,8 +44,8 @@ using Lista = std::vector<std::string>;
 class Wejscie : public ::testing::Test {
 public:
     void SetUp() override {
-        u.menuTrybRozgrywki = "pojedyncza";
-        u.trybGracza = "host";
+        u.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
+        u.trybGracza = TrybGracza::host;
         Reka(2);
         r.stan = StanRozgrywki::odrzucanie;
         r.aktywnyGracz = 2;
@@ -82,8 +82,8 @@ public:
         const auto [x, y] = NadSlotem(j);
         w.panRozgrywkaGLMouseDown(x, y);
     }
-    void Siec(const char* tryb, int numerKlienta) {
-        u.menuTrybRozgrywki = "sieciowa";
+    void Siec(TrybGracza tryb, int numerKlienta) {
+        u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
         u.trybGracza = tryb;
         u.siecNumerKlienta = numerKlienta;
     }
@@ -147,7 +147,7 @@ TEST_F(Wejscie, KlikBezRuchuNieOdrzuca) {
 }
 
 TEST_F(Wejscie, OdrzucenieNaHoscieIKliencie) {
-    Siec("host", 0);
+    Siec(TrybGracza::host, 0);
     w.AktywujPrzyciski();
     Kliknij(5);
     EXPECT_EQ(siec.doKlientow, Lista{"ODRZUC_KAMIEN;2;5"});
@@ -160,7 +160,7 @@ TEST_F(Wejscie, OdrzucenieNaHoscieIKliencie) {
     Reka(1);
     r.stan = StanRozgrywki::odrzucanie;
     r.aktywnyGracz = 1;
-    Siec("klient", 2);
+    Siec(TrybGracza::klient, 2);
     ruchy.lista.clear();
     w.AktywujPrzyciski();
     ASSERT_TRUE(w.glCzyAktywneKamienie);
@@ -173,7 +173,7 @@ TEST_F(Wejscie, OdrzucenieNaHoscieIKliencie) {
 }
 
 TEST_F(Wejscie, NieudanaWysylkaNieZmieniaNiczegoAleRysuje) {
-    Siec("klient", 2);
+    Siec(TrybGracza::klient, 2);
     r = PustyStol();
     Reka(1);
     r.stan = StanRozgrywki::odrzucanie;
@@ -212,14 +212,14 @@ TEST_F(Wejscie, DalejNaTrzechDrogach) {
     EXPECT_EQ(ruchy.lista, Lista{"Dalej"});
     EXPECT_EQ(s.glStanDalej, STAN_NORMALNY);  // a single game leaves it to the next frame
 
-    Siec("host", 0);
+    Siec(TrybGracza::host, 0);
     Licytacja(2);
     Przycisk(PRZYCISK_DALEJ);
     EXPECT_EQ(siec.doKlientow, Lista{"DALEJ"});
     EXPECT_EQ(ruchy.lista, (Lista{"Dalej", "Dalej"}));
     EXPECT_EQ(s.glStanDalej, STAN_WYLACZONY);
 
-    Siec("klient", 3);  // client 3 sits at seat 3
+    Siec(TrybGracza::klient, 3);  // client 3 sits at seat 3
     Licytacja(3);
     Przycisk(PRZYCISK_DALEJ);
     EXPECT_EQ(siec.doHosta, Lista{"2;DALEJ;3"});
@@ -249,14 +249,14 @@ TEST_F(Wejscie, ZgloszeniaNaOdrzucony) {
 }
 
 TEST_F(Wejscie, ZgloszenieNaHoscieIKliencie) {
-    Siec("host", 0);
+    Siec(TrybGracza::host, 0);
     Licytacja(2);
     r.gracze[2].mozliwePungi = {"K3K3K3"};
     Przycisk(PRZYCISK_PUNG);
     EXPECT_EQ(siec.doKlientow, Lista{"LICYTUJ_UKLAD;2;K3K3K3"});
     EXPECT_EQ(ruchy.lista, Lista{"Licytuj 2 K3K3K3"});
 
-    Siec("klient", 1);  // client 1 sits at seat 0
+    Siec(TrybGracza::klient, 1);  // client 1 sits at seat 0
     Licytacja(0);
     r.gracze[0].mozliwePungi = {"K5K5K5"};
     Przycisk(PRZYCISK_PUNG);
@@ -315,7 +315,7 @@ TEST_F(Wejscie, WlasnyKongIUlepszenie) {
     EXPECT_EQ(ruchy.lista.size(), 2u);
     EXPECT_TRUE(komunikaty.empty());
 
-    Siec("host", 0);
+    Siec(TrybGracza::host, 0);
     wybor = 1;
     Przycisk(PRZYCISK_SELFKONG);
     EXPECT_EQ(siec.doKlientow, Lista{"ULEPSZ_PUNGA;2;K9K9K9K9"});
@@ -351,7 +351,7 @@ TEST_F(Wejscie, MahjongOdmowionyGdyNieMaRekiLubWysylkaZawiedzie) {
     Przycisk(PRZYCISK_MAHJONG);
     EXPECT_EQ(komunikaty, Lista{"0:Nie możesz zgłosić MAHJONGA."});
 
-    Siec("klient", 2);
+    Siec(TrybGracza::klient, 2);
     Licytacja(1);
     r.gracze[1].mozliweMahjongi = {"K1K2K3K4K5K6K7K8K9K1K1K1K2K2"};
     siec.wynik = false;
@@ -378,7 +378,7 @@ TEST_F(Wejscie, RiichiPytaIZglasza) {
     EXPECT_EQ(ruchy.lista, Lista{"Riichi 2"});
     EXPECT_EQ(rysowania, 1);
 
-    Siec("host", 0);
+    Siec(TrybGracza::host, 0);
     Przycisk(PRZYCISK_RIICHI);
     EXPECT_EQ(siec.doKlientow, Lista{"ZGLOS_RIICHI;2"});
     EXPECT_EQ(ruchy.lista.back(), "Riichi 2");
@@ -460,7 +460,7 @@ TEST_F(Wejscie, EnterOdrzucaWybranyTylkoGdyKamienieAktywne) {
     EXPECT_EQ(rysowania, 0);
 
     // A watcher of a network game sees the host's seat; its Enter sends nothing.
-    Siec("klient", 0);
+    Siec(TrybGracza::klient, 0);
     w.czyObserwator = true;
     z.glOdrzucany = 12;
     w.AktywujPrzyciski();
@@ -509,13 +509,13 @@ TEST(NastepnyKamienNaRece, ZawijaIWracaNaStart) {
 
 TEST(Droga, WedlugTrybuGry) {
     KUstawienia u;
-    u.trybGracza = "host";
+    u.trybGracza = TrybGracza::host;
     EXPECT_EQ(Droga(u), DrogaRuchu::pojedyncza);
-    u.trybGracza = "klient";
+    u.trybGracza = TrybGracza::klient;
     EXPECT_EQ(Droga(u), DrogaRuchu::pojedyncza);  // a single game is its own host
-    u.menuTrybRozgrywki = "sieciowa";
+    u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     EXPECT_EQ(Droga(u), DrogaRuchu::klient);
-    u.trybGracza = "host";
+    u.trybGracza = TrybGracza::host;
     EXPECT_EQ(Droga(u), DrogaRuchu::host);
 }
 

@@ -211,8 +211,8 @@ TEST(Hostowanie, WhenTheHostGoesNoEarlierBoxStaysOpenUnderItsMessage) {
     KTymczasoweDane dane;
     TFOknoGlowne okno{dane.Folder() / "program"};
     WybierzProfil("Kuba");
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
-    okno.ustawienia.trybGracza = "klient";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+    okno.ustawienia.trybGracza = TrybGracza::klient;
     okno.ustawienia.menuEtap = "rozgrywka";
     // a box about a player who left is still up
     TFModalOknoKomunikat stare(FOknoGlowne);

@@ -241,7 +241,7 @@ TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby) {
     EXPECT_TRUE(FOknoStartowe->isHidden());
     EXPECT_FALSE(FOknoGraSieciowa->isHidden());
     EXPECT_EQ(okno.ustawienia.menuEtap, "sieciowa");
-    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
     EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
     FOknoGraSieciowa->lobby->Zatrzymaj();
 }
@@ -334,7 +334,7 @@ TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
     EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
     EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
     EXPECT_FALSE(FOknoUstawieniaGry->pUpublicznij->isHidden());
-    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
 }
 
 TEST(MenuWGrze, TheLobbyNamesItsColumnsAndBoxesAndShowsARuleSetByItsName) {

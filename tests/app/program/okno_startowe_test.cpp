@@ -60,7 +60,7 @@ TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     FOknoUstawieniaGry->trybGracza = "klient";
     FOknoUstawieniaGry->czyTrybHosta = false;
     Pokaz();
@@ -72,7 +72,7 @@ TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost) {
     Klawisz(FOknoStartowe, Qt::Key_Return);
     EXPECT_TRUE(FOknoStartowe->isHidden());
     EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
-    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "pojedyncza");
+    EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::pojedyncza);
     EXPECT_EQ(okno.menuTypOknaUstawien, "startowe");
     EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
     EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);

@@ -176,7 +176,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
     Ekran e;
     ZapiszGre("a inna", 3, "Ktoś Inny");
     const KRozgrywka zapisana = ZapiszGre("b moja", 5, "Żaneta");
-    e.okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    e.okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     e.okno.menuTypOknaStartowego = "rozgrywkowe";
     FOknoUstawieniaGry->trybGracza = "klient";
     FOknoUstawieniaGry->czyTrybHosta = false;
@@ -189,7 +189,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
     EXPECT_TRUE(FOknoWczytajGre->isHidden());
     EXPECT_EQ(e.okno.ustawienia.menuEtap, "rozgrywka");
     EXPECT_FALSE(e.okno.panRozgrywkaGL->isHidden());
-    EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, "pojedyncza");
+    EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::pojedyncza);
     EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
     EXPECT_TRUE(FOknoUstawieniaGry->czyTrybHosta);
     EXPECT_EQ(e.okno.menuTypOknaStartowego, "startowe");
@@ -229,7 +229,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         ZapiszGre("gra");
         if (std::string(p.opis) == "longer extension") p.popsuj();
         e.okno.menuTypOknaStartowego = "rozgrywkowe";
-        e.okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+        e.okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
         e.okno.rozgrywka.gracze[0].nazwa = "Stary Gracz";
         e.okno.rozgrywka.czasGry = 4321;
         e.okno.rozgrywka.gracze[1].reka[0] = 17;
@@ -244,7 +244,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         EXPECT_TRUE(e.okno.panRozgrywkaGL->isHidden());
         EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
         EXPECT_EQ(e.okno.menuTypOknaStartowego, "rozgrywkowe");
-        EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, "sieciowa");
+        EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
         EXPECT_EQ(e.okno.rozgrywka.gracze[0].nazwa, "Stary Gracz");
         EXPECT_EQ(e.okno.rozgrywka.czasGry, 4321);
         EXPECT_EQ(e.okno.rozgrywka.gracze[1].reka[0], 17);

@@ -323,7 +323,7 @@ TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
     KTymczasoweDane dane;
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     const StanRozgrywki stan = okno.rozgrywka.stan;
     KNotowaneKomunikaty komunikaty;
     FOknoUstawieniaGry->bStartClick();
@@ -367,8 +367,8 @@ TEST(TFOknoUstawieniaGry, AJoinerIsToldToPressStartAndNamesFromTheNetworkShowAsT
     TFOknoGlowne okno(dane.Folder() / "program");
     OtworzPojedyncza();
     // as the lobby leaves a player who has just joined a table
-    okno.ustawienia.menuTrybRozgrywki = "sieciowa";
-    okno.ustawienia.trybGracza = "klient";
+    okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+    okno.ustawienia.trybGracza = TrybGracza::klient;
     okno.menuTypOknaUstawien = "startowe";
     KNotowaneKomunikaty komunikaty;  // no box may wait for a click here
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;

@@ -101,7 +101,7 @@ enum class Konsola { brak, cicha, zapisujaca };
 // play as a bot of no level would: the test makes their moves with the bots' choices.
 struct KStol {
     KStol(const std::string& zasady, const std::array<std::string, 4>& poziomy, Konsola k) {
-        ustawienia.trybGracza = "host";
+        ustawienia.trybGracza = TrybGracza::host;
         ustawienia.setTypMahjonga = TypMahjongaZTekstu(zasady).value();
         ustawienia.setIlePartii = 4;
         WypelnijPremieSpecjalne(gra->premieSpecjalne);

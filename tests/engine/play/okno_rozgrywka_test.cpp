@@ -471,8 +471,8 @@ TEST(KoniecPartii, ANestedStepDuringTheMessageScoresNothingTwice) {
 
 TEST(Siec, AClientLeavesABotsTurnToTheHost) {
     StolKontrolera t;
-    t.u.menuTrybRozgrywki = "sieciowa";
-    t.u.trybGracza = "klient";
+    t.u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+    t.u.trybGracza = TrybGracza::klient;
     t.Gracze("bbcb");
     t.Rozdaj(0);
     t.okno.Graj();
@@ -483,7 +483,7 @@ TEST(Siec, AClientLeavesABotsTurnToTheHost) {
 
 TEST(Siec, TheHostSendsEveryBotMoveBeforeApplyingIt) {
     StolKontrolera t;
-    t.u.menuTrybRozgrywki = "sieciowa";
+    t.u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     t.Gracze("bbcb");
     t.Rozdaj(0);
     // how many sends had gone out when each move was applied

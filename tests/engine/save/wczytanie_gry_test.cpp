@@ -57,7 +57,7 @@ TEST_P(WczytanieUszkodzonejGry, JestOdrzucaneBezZmianWPamieci) {
     StolZapisu przed;  // the same game, untouched, to compare with
     przed.r.gracze[0].mozliwePremie = {"3"};
     s.r.gracze[0].mozliwePremie = {"3"};
-    s.u.menuTrybRozgrywki = przed.u.menuTrybRozgrywki = "sieciowa";
+    s.u.menuTrybRozgrywki = przed.u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     EXPECT_FALSE(s.zapis.WczytajRozgrywke("zla.ini", s.okno));
     EXPECT_NE(s.zapis.Blad().find(GetParam().wBledzie), std::string::npos) << s.zapis.Blad();
 
@@ -65,7 +65,7 @@ TEST_P(WczytanieUszkodzonejGry, JestOdrzucaneBezZmianWPamieci) {
     EXPECT_EQ(s.r.otrzymany, 17);
     EXPECT_EQ(s.r.martwe, przed.r.martwe);
     EXPECT_EQ(s.r.gracze[0].mozliwePremie, std::vector<std::string>{"3"});
-    EXPECT_EQ(s.u.menuTrybRozgrywki, "sieciowa");
+    EXPECT_EQ(s.u.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
     EXPECT_EQ(s.r.wynikiPartii[2].premie, przed.r.wynikiPartii[2].premie);
 }
 

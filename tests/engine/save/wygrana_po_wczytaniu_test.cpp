@@ -60,7 +60,7 @@ std::unique_ptr<StolBotow> ZapiszIWczytaj(const StolBotow& zywy, const KFolderTy
                                         "gra.ini", postep, blad);
     EXPECT_TRUE(ok) << blad;
     if (!ok) return nullptr;
-    wczytany->s.ustawienia.trybGracza = "host";
+    wczytany->s.ustawienia.trybGracza = TrybGracza::host;
     return wczytany;
 }
 
@@ -193,7 +193,7 @@ TEST(WygranaPoWczytaniu, ZapisWDobieraniuDobieraIGraDalej) {
         wczytany.s.okno.przyRuchu = [&](const KZapisRuchu& ruch) {
             if (!wczytanyPoDobraniu && ruch.polecenie != "DOBIERZ") wczytanyPoDobraniu = *wczytany.s.gra;
         };
-        wczytany.s.ustawienia.trybGracza = "host";
+        wczytany.s.ustawienia.trybGracza = TrybGracza::host;
         UstawZiarnoLosowania(los);
         wczytany.s.okno.RozpocznijRozgrywke();
         wczytany.s.okno.Graj();

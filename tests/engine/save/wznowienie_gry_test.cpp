@@ -23,7 +23,7 @@ struct GraWToku {
         s.r.czyPoWymianie = true;
         s.r.gracze[0].mozliwePungi = {"K1K1K1"};
         s.r.martwe[0] = 5;
-        s.u.menuTrybRozgrywki = "sieciowa";
+        s.u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     }
 };
 
@@ -45,7 +45,7 @@ TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTim
     EXPECT_EQ(blad, "");
 
     PorownajZapisane(zapisana.zapis.r, zapisana.zapis.u, gra.s.r, gra.s.u);
-    EXPECT_EQ(gra.s.u.menuTrybRozgrywki, "pojedyncza");
+    EXPECT_EQ(gra.s.u.menuTrybRozgrywki, TrybRozgrywki::pojedyncza);
     EXPECT_EQ(gra.s.r.otrzymany, -1);
     EXPECT_FALSE(gra.s.okno.tmRozgrywka.CzyWlaczony());
     EXPECT_FALSE(gra.s.okno.tmOpoznijBota.CzyWlaczony());
@@ -105,7 +105,7 @@ TEST(WczytajDoWznowienia, AFailedLoadChangesNothingOfTheLiveGame) {
         EXPECT_EQ(gra.s.r.otrzymany, przed.s.r.otrzymany);
         EXPECT_TRUE(gra.s.r.czyPoWymianie);
         EXPECT_EQ(gra.s.r.gracze[0].mozliwePungi, std::vector<std::string>{"K1K1K1"});
-        EXPECT_EQ(gra.s.u.menuTrybRozgrywki, "sieciowa");
+        EXPECT_EQ(gra.s.u.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
         EXPECT_TRUE(gra.s.okno.tmRozgrywka.CzyWlaczony());
         EXPECT_TRUE(gra.s.okno.tmOpoznijBota.CzyWlaczony());
         EXPECT_EQ(gra.s.okno.liczOpoznienieBota, 0);

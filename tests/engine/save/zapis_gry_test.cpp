@@ -12,7 +12,7 @@ TEST(ZapisGry, ZapisanaIWczytanaGraZgadzaSieWKazdymPolu) {
 
     StolZapisu cel;  // another game in memory, replaced by the loaded one
     cel.r.otrzymany = 5;
-    cel.u.menuTrybRozgrywki = "sieciowa";
+    cel.u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     std::filesystem::copy_file(zrodlo.Plik("Gra 1.ini"), cel.Plik("Gra 1.ini"));
     cel.r.gracze[0].nazwa = "Ktoś Inny";
     cel.r.czasGry = 1;
@@ -20,7 +20,7 @@ TEST(ZapisGry, ZapisanaIWczytanaGraZgadzaSieWKazdymPolu) {
 
     PorownajZapisane(zrodlo.r, zrodlo.u, cel.r, cel.u);
     EXPECT_EQ(cel.r.otrzymany, -1);
-    EXPECT_EQ(cel.u.menuTrybRozgrywki, "pojedyncza");
+    EXPECT_EQ(cel.u.menuTrybRozgrywki, TrybRozgrywki::pojedyncza);
     EXPECT_TRUE(cel.zapis.Blad().empty());
 }
 

@@ -81,8 +81,8 @@ struct KHostTestowy : KStolTestowy {
         host.UstawSterownik(&okno);
         host.dziennik = [this](std::string_view l) { dziennik.emplace_back(l); };
         host.zegar = [this] { return teraz; };
-        ustawienia.menuTrybRozgrywki = "sieciowa";
-        ustawienia.trybGracza = "host";
+        ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+        ustawienia.trybGracza = TrybGracza::host;
         for (int i = 0; i < polaczen; ++i) {
             polaczenia.push_back(std::make_unique<KPolaczenieZapisane>("127.0.0." + std::to_string(i + 2)));
             host.DodajPolaczenie(polaczenia.back().get());
@@ -163,8 +163,8 @@ struct KKlientTestowy : KStolTestowy {
         klient.UstawSterownik(&okno);
         klient.UstawPolaczenie(&polaczenie);
         klient.dziennik = [this](std::string_view l) { dziennik.emplace_back(l); };
-        ustawienia.menuTrybRozgrywki = "sieciowa";
-        ustawienia.trybGracza = "klient";
+        ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+        ustawienia.trybGracza = TrybGracza::klient;
     }
     KPolaczenieZapisane polaczenie{"127.0.0.1"};
     KZdarzeniaKlientaTestowe zdarzenia;

@@ -18,20 +18,20 @@ TEST(SiecGry, TheSettingsChooseTheSide) {
     siec.UstawDziennik([&](std::string_view l) { dziennik.emplace_back(l); });
     u.menuEtap = "rozgrywka";
 
-    u.menuTrybRozgrywki = "pojedyncza";
+    u.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
     EXPECT_TRUE(siec.UaktualnijDaneGryKlientom("ODRZUC_KAMIEN;1;4"));
     EXPECT_FALSE(siec.WyslijDaneZGryHostowi("0;DALEJ;0"));
     EXPECT_TRUE(doKlienta.wyslane.empty());
     EXPECT_TRUE(doHosta.wyslane.empty());
 
-    u.menuTrybRozgrywki = "sieciowa";
-    u.trybGracza = "host";
+    u.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
+    u.trybGracza = TrybGracza::host;
     EXPECT_TRUE(siec.UaktualnijDaneGryKlientom("ODRZUC_KAMIEN;1;4"));
     siec.WykonajBuforKlientom();
     EXPECT_EQ(doKlienta.wyslane,
               (std::vector<std::string>{"GAME_DATA_UPDATE;ODRZUC_KAMIEN;1;4;test: 1*", "EXECUTE_PLAY_BUFFER*"}));
 
-    u.trybGracza = "klient";
+    u.trybGracza = TrybGracza::klient;
     EXPECT_TRUE(siec.WyslijDaneZGryHostowi("0;DALEJ;0"));
     EXPECT_FALSE(siec.UaktualnijDaneGryKlientom("ODRZUC_KAMIEN;1;4"));
     EXPECT_EQ(doHosta.wyslane, std::vector<std::string>{"FROM_PLAY;0;DALEJ;0*"});
