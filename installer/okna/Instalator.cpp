@@ -211,7 +211,7 @@ void TfrmInstalator::Pokaz(Strona strona) {
     numerStrony_->setText(QString::number(NumerStrony(strona)));
     // The brand's description goes with every page change; it reads plainly only on the
     // welcome page and greyed on the others.
-    opisMarki_->setEnabled(strona == Strona::Powitanie);
+    opisMarki_->UstawStan(strona == Strona::Powitanie ? StanPrzycisku::Czynny : StanPrzycisku::Wstrzymany);
     opisMarki_->hide();
     przyciskDalej_->UstawZwykly(s.Nastepna() ? obrazDalej_ : obrazZakoncz_);
     // A page that works holds its buttons only once it has started, after Next took the

@@ -34,7 +34,8 @@ void ObrazPrzycisk::UstawZwykly(const QPixmap& obraz) {
 
 QPixmap ObrazPrzycisk::Obraz() const {
     const auto albo = [](const QPixmap& obraz, const QPixmap& zastepczy) { return obraz.isNull() ? zastepczy : obraz; };
-    switch (stan_) {
+    // A working button disabled with its parent looks held.
+    switch (stan_ == StanPrzycisku::Czynny && !isEnabled() ? StanPrzycisku::Wstrzymany : stan_) {
         case StanPrzycisku::Czynny: {
             const QPixmap nad = podWskaznikiem_ ? albo(obrazy_.nad, obrazy_.zwykly) : obrazy_.zwykly;
             return wcisniety_ ? albo(obrazy_.wcisniety, nad) : nad;

@@ -33,7 +33,8 @@ void PracaInstalacji::Rozpocznij(const FunkcjaInstalacji& instaluj, const Ustawi
     });
     watek_.start();
     QMetaObject::invokeMethod(
-        wykonawca_.get(), [wykonawca = wykonawca_.get(), ustawienia] { wykonawca->Wykonaj(ustawienia); }, Qt::QueuedConnection);
+        wykonawca_.get(), [wykonawca = wykonawca_.get(), ustawienia] { wykonawca->Wykonaj(ustawienia); },
+        Qt::QueuedConnection);
 }
 
 WynikInstalacji PracaInstalacji::OdbierzWynik() {

@@ -42,7 +42,7 @@ UstawieniaKreatora UstawieniaZSystemu(const QString& folderInstalatora, IPowloka
 
 // The language file's messages; the boxes and the install routine show them.
 struct KomunikatyKreatora {
-    QString Komunikat1, Komunikat2, Komunikat3;  // the routine's status lines
+    QString Komunikat1, Komunikat2, Komunikat3;                      // the routine's status lines
     QString Komunikat4, PrzyciskKomunikat4_1, PrzyciskKomunikat4_2;  // break off the installation?
     QString Komunikat5;                                              // too little space
     QString Komunikat8, PrzyciskKomunikat8_1, PrzyciskKomunikat8_2;  // the game's folder is not empty

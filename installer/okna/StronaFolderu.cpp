@@ -85,6 +85,6 @@ void StronaFolderu::WybierzFolder() {
     if (WybierzKatalog(folder, QStringLiteral("Wybierz folder docelowy"), QString(), KolorTlaKomunikatow,
                        stan_.NazwaKatalogu))
         stan_.SciezkaDocelowa = folder;
-    WczytajTeksty(JezykInstalatora(std::filesystem::path(stan_.ustawienia.folderInstalatora.toStdString()) /
-                                   PlikJezyka));
+    WczytajTeksty(
+        JezykInstalatora(std::filesystem::path(stan_.ustawienia.folderInstalatora.toStdString()) / PlikJezyka));
 }

@@ -18,6 +18,4 @@ void StronaKreatora::paintEvent(QPaintEvent*) {
 // A press on the page never reaches the window, which would start moving it.
 void StronaKreatora::mousePressEvent(QMouseEvent* zdarzenie) { zdarzenie->accept(); }
 
-StanPrzycisku StronaKreatora::Wstecz() const {
-    return Poprzednia() ? StanPrzycisku::Czynny : StanPrzycisku::Wylaczony;
-}
+StanPrzycisku StronaKreatora::Wstecz() const { return Poprzednia() ? StanPrzycisku::Czynny : StanPrzycisku::Wylaczony; }

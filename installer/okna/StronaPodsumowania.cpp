@@ -43,8 +43,9 @@ void StronaPodsumowania::Pokazana() {
     if (!ikony.empty()) ustawienia_->appendPlainText(QString::fromStdString(ikony));
     const QString podpis = QStringLiteral("Folder gry: ");
     const QFontMetrics miara(folderGry_->font());
-    folderGry_->setText(podpis + QString::fromStdString(SkrocSciezke(
-                                     stan_.FolderGry().toStdString(), folderGry_->width() - miara.horizontalAdvance(podpis),
-                                     [&miara](const std::string& t) { return miara.horizontalAdvance(QString::fromStdString(t)); })));
+    folderGry_->setText(
+        podpis + QString::fromStdString(SkrocSciezke(
+                     stan_.FolderGry().toStdString(), folderGry_->width() - miara.horizontalAdvance(podpis),
+                     [&miara](const std::string& t) { return miara.horizontalAdvance(QString::fromStdString(t)); })));
     ustawienia_->moveCursor(QTextCursor::Start);
 }
