@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -396,6 +397,15 @@ TEST_F(Koniec, ZakonczUruchamiaGreRaz) {
     EXPECT_EQ(Czytaj(dane_ / "Vendrasi/Quorvane/help/index.html"), "<html>pomoc</html>");
     EXPECT_TRUE(fs::exists(pulpit_ / "Quorvane.desktop"));
     EXPECT_TRUE(fs::exists(MenuGracza() + "/Quorvane.desktop"));
+}
+
+TEST_F(Koniec, TheCopysReportsReachTheInstallationPage) {
+    DoEkranu7();
+    // The last report is the archive's extraction into the game's folder, to its end.
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran6_2")->text(), okno_->Stan().komunikaty.Komunikat3);
+    EXPECT_FALSE(okno_->Stan().komunikaty.Komunikat3.isEmpty());
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran6_3")->text(), FolderGry());
+    EXPECT_EQ(Dziecko<QProgressBar>("progresEkran6_1")->value(), 100);
 }
 
 TEST_F(Koniec, ZamkniecieOknaNaEkranie7UruchamiaGre) {
