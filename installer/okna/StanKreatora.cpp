@@ -4,7 +4,6 @@
 #include "JezykInstalatora.h"
 #include "Komunikat.h"
 #include "Miejsce.h"
-#include "Powloka.h"
 
 #include <unistd.h>
 
