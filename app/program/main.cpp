@@ -10,7 +10,7 @@
 #include "GLInit.h"
 #include "PomiarWydajnosci.h"
 #include "StartProgramu.h"
-#include "hosting/TestSieci.h"
+#include "TestSieci.h"
 #include "ZrzutEkranu.h"
 
 int main(int argc, char* argv[]) {

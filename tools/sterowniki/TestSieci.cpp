@@ -1,4 +1,4 @@
-#include "hosting/TestSieci.h"
+#include "TestSieci.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
