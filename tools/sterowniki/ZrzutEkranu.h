@@ -1,7 +1,6 @@
 #pragma once
-// The screenshot harness of the developers' scripts: when QUORVANE_ZRZUT is "STATE:FILE.png"
-// the game brings itself to STATE, saves the whole screen to FILE.png and ends. Players
-// never set it; nothing else reads it.
+// The screenshot driver of the developers' scripts (quorvane-zrzut STATE:FILE.png): the
+// real game brings itself to STATE, saves the whole screen to FILE.png and ends.
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +10,7 @@ QStringList StanyZrzutu();
 // Brings the game to the named state at once; false for a state the harness does not know.
 bool PrzygotujStanZrzutu(const QString& stan);
 
-// Reads the variable once the start is done; when it is set, schedules the picture and the
-// end of the program and returns true. An unknown state or a bad value ends the program
-// with code 2.
-bool ZaplanujZrzutEkranu();
+// Called once the start is done: schedules the state, the picture and the end of the
+// program. An unknown state or a value that is not "STATE:FILE.png" ends the program with
+// code 2.
+void ZaplanujZrzutEkranu(const QString& wartosc);
