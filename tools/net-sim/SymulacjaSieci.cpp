@@ -1,4 +1,4 @@
-#include "symulacja/SymulacjaSieci.h"
+#include "SymulacjaSieci.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

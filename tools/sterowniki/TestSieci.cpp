@@ -1,4 +1,4 @@
-#include "hosting/TestSieci.h"
+#include "TestSieci.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -278,11 +278,9 @@ struct KTestSieci {
 
 }  // namespace
 
-bool ZaplanujTestSieci() {
-    const QString wartosc = qEnvironmentVariable("QUORVANE_TEST_SIECI");
-    if (wartosc.isEmpty()) return false;
+void ZaplanujTestSieci(const QString& czesc) {
     auto* t = new KTestSieci;
-    t->pola = wartosc.split(';');
+    t->pola = czesc.split(';');
     t->host = t->pola.value(0) == "host";
     if (t->host) {
         t->ileKlientow = t->pola.value(1).toInt();
@@ -310,5 +308,4 @@ bool ZaplanujTestSieci() {
     zegar->setInterval(50);
     QObject::connect(zegar, &QTimer::timeout, [t] { t->Krok(); });
     QTimer::singleShot(500, zegar, [zegar] { zegar->start(); });
-    return true;
 }
