@@ -8,7 +8,7 @@
 #include "lobby/Lobby.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "play/OknoRozgrywka.h"

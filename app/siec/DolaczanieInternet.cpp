@@ -1,4 +1,4 @@
-#include "serwis/DolaczanieInternet.h"
+#include "siec/DolaczanieInternet.h"
 
 #include <QApplication>
 #include <QPointer>
