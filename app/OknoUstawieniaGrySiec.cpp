@@ -6,7 +6,8 @@
 
 #include "Bazy.h"
 #include "Globalne.h"
-#include "hosting/ZdarzeniaSieci.h"
+#include "hosting/Hostowanie.h"
+#include "siec/EkranySieci.h"
 #include "lobby/Lobby.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
@@ -24,29 +25,9 @@
 #include "UstawieniaGryOpcje.h"
 #include "UstawieniaProfilu.h"
 
-namespace {
-
-KGracz& GraczMiejsca(int i) { return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))]; }
-
-// The host listens on every IPv4 address unless QUORVANE_ADRES_NASLUCHU names one.
-QHostAddress AdresNasluchu() {
-    const QString a = qEnvironmentVariable("QUORVANE_ADRES_NASLUCHU").trimmed();
-    return a.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(a);
-}
-
-}  // namespace
-
 void TFOknoUstawieniaGry::UpublicznijGre() {
     TFOknoGraSieciowa& lobby = *FOknoGraSieciowa;
-    KZdarzeniaSieci& z = lobby.Zdarzenia();
-    z.czyZamykanieCelowe = true;
-    lobby.lobby->Zatrzymaj();
-    lobby.gniazda->Zamknij();
-    lobby.siecKlient->abort();
-    z.czyZamykanieCelowe = false;
-    lobby.siec.host.NowyStol();
-    UstawLimityGry(lobby.siec.host, sciezki.plikUstawien);
-    if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu())) return;
+    if (!lobby.hostowanie.Nasluchuj(lobby.siecPort, sciezki.plikUstawien)) return;
     nazwaHosta = ustawieniaProfilu.setWybranyProfil;
     // a table of the local network is always social
     czyRankingowa = false;
@@ -56,8 +37,7 @@ void TFOknoUstawieniaGry::UpublicznijGre() {
     lHost->setText(nazwaHosta);
     // the password never leaves this computer: each player proves it against a challenge
     ustawieniaProfilu.setHasloStolu = edHasloStolu->text();
-    z.hasloStolu = edHasloStolu->text().toStdString();
-    z.czyStolOtwarty = true;
+    lobby.hostowanie.Otworz(edHasloStolu->text().toStdString());
     tmWyslijListeGraczy.start();
     czyTrybHosta = false;
     Inicjuj();
@@ -65,25 +45,11 @@ void TFOknoUstawieniaGry::UpublicznijGre() {
 }
 
 void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer() {
-    KHostGry& host = FOknoGraSieciowa->siec.host;
-    // a seat whose connection is gone is a bot again
-    for (int i = 0; i < 3; ++i) {
-        const int s = NrKlientaNaNrGracza(i);
-        KGracz& g = GraczMiejsca(i);
-        const bool obecny = std::any_of(host.Polaczenia().begin(), host.Polaczenia().end(),
-                                        [s](const IPolaczenie* p) { return p->miejsce == s; });
-        if (g.typ == RodzajGracza::czlowiek && !obecny) {
-            g.nazwa = NazwaBota(i, g.poziom);
-            g.typ = RodzajGracza::bot;
-            g.siecIp.clear();
-        }
-    }
+    KHostowanie& hostowanie = FOknoGraSieciowa->hostowanie;
+    hostowanie.ZwolnijMiejscaOdeszlych(FOknoGlowne->rozgrywka.gracze);
     ListaChange();
     UstawPodpowiedz();
-    std::array<std::string, 3> wpisy;
-    for (int i = 0; i < 3; ++i) wpisy[std::size_t(i)] = WpisListyGraczy(GraczMiejsca(i));
-    const std::string tekst = TekstPlayersList(wpisy);
-    for (IPolaczenie* p : std::vector<IPolaczenie*>(host.Polaczenia())) p->WyslijLinie(tekst);
+    const std::string tekst = hostowanie.WyslijListeGraczy(FOknoGlowne->rozgrywka.gracze);
     FOknoGlowne->Memo1.Dodaj(QString::fromStdString(tekst));
 }
 
@@ -91,14 +57,14 @@ void TFOknoUstawieniaGry::StartHosta() {
     TFOknoGlowne& okno = *FOknoGlowne;
     TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
     KRozgrywka& r = okno.rozgrywka;
-    KZdarzeniaSieci& z = FOknoGraSieciowa->Zdarzenia();
-    if (!z.czyStolOtwarty || !czyHostGotowyDoGry) return;
+    KHostowanie& hostowanie = FOknoGraSieciowa->hostowanie;
+    if (!hostowanie.CzyOtwarty() || !czyHostGotowyDoGry) return;
     okno.ustawienia.trybGracza = "host";
     sterownik.InicjujGre();
     r.gracze[2].poziom = PoziomBota::losowy;
     r.gracze[2].nazwa = nazwaHosta.toStdString();
     for (int i = 0; i < 3; ++i) {
-        KGracz& g = GraczMiejsca(i);
+        KGracz& g = GraczMiejsca(r.gracze, i);
         if (g.typ == RodzajGracza::czlowiek) {
             g.poziom = PoziomBota::losowy;
             g.nazwa = lUsers[std::size_t(i)]->text().toStdString();
@@ -125,8 +91,7 @@ void TFOknoUstawieniaGry::StartHosta() {
         okno.siecOknoProgress->show();
     }
     tmWyslijListeGraczy.stop();
-    z.czyStolOtwarty = false;
-    FOknoGraSieciowa->siec.host.RozpocznijTransfer();
+    hostowanie.RozpocznijTransfer();
     tmWyslijDaneRozgrywki.start();
 }
 
@@ -149,9 +114,9 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
         if (FBazy != nullptr) FBazy->ZglosStart(serwisHashStolu, okno.rozgrywka.gracze);
         return;
     }
-    const IPolaczenie& p = *host.Polaczenia()[std::size_t(host.AktualnyKlient())];
-    if (p.stanDanych.starts_with("WAITING_FOR_DATA_GAME") && okno.siecOknoProgress != nullptr)
-        okno.siecOknoProgress->UstawPozycje((p.stanDanych.back() - '0') * 100 / 8);
+    if (const std::optional<int> postep = FOknoGraSieciowa->hostowanie.PostepTransferu();
+        postep && okno.siecOknoProgress != nullptr)
+        okno.siecOknoProgress->UstawPozycje(*postep);
     // a section in flight: its acknowledgement starts the timer again
     if (!host.KrokTransferu() && !host.CzyTransferSkonczony()) tmWyslijDaneRozgrywki.stop();
 }

@@ -7,6 +7,7 @@
 
 #include "Globalne.h"
 #include "hosting/ZdarzeniaSieci.h"
+#include "siec/EkranySieci.h"
 #include "lobby/Lobby.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
