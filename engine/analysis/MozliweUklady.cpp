@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "KodyKamieni.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Nazwy.h"
 #include "analysis/PamiecReki.h"
 #include "analysis/RekiNietypowe.h"
 #include "analysis/RodzajeWolnych.h"
-#include "analysis/Rozklad.h"
+#include "Rozklad.h"
 #include "Uklad.h"
 #include "scoring/WykrywaniePremii.h"
 
@@ -725,8 +725,8 @@ void Wypelnij(KGracz& gracz, Analiza& analiza, const Zadeklarowane& zadeklarowan
     if (!doLicytacji) gracz.rodzajeWUkladach = analiza.RodzajeWUkladach();
 
     if (tryb.czySlad) {
-        konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
-        for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
+        konsola->Dodaj(Kanal::analiza, "Gracz: " + gracz.strona);
+        for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::analiza, u);
     }
 
     // Nearly every hand holds too few of the right kinds for any special hand: the detection
