@@ -1,6 +1,7 @@
 #pragma once
-// The bit idioms of the hot paths, each named once here. Sets of small numbers
-// (kinds, hand slots, places, elements) are kept as the bits of one word.
+// The bit and vector idioms of the hot paths, each named once here. Sets of small numbers
+// (kinds, hand slots, places, elements) are kept as the bits of one word; a few hot
+// readings of the record also have a way with the processor's vectors.
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -60,3 +61,14 @@ private:
 constexpr unsigned BajtyNaBity(std::uint64_t bajty) {
     return static_cast<unsigned>((bajty * 0x0102040810204080u) >> 56);
 }
+
+// Four 32-bit numbers as one 16-byte vector, which every x86-64 processor has (SSE2):
+// compared and masked four at a time with the plain operators.
+using KCzworka = std::int32_t __attribute__((vector_size(16)));
+
+// The build has the processor's 32-byte vectors (AVX2) as code to choose at run time: GCC
+// or Clang on x86-64. Functions that use them are marked QUORVANE_AVX2.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QUORVANE_WEKTORY_AVX2 1
+#define QUORVANE_AVX2 [[gnu::target("avx2")]]
+#endif

@@ -1,5 +1,10 @@
 #include "Rozgrywka.h"
 
+#include "Bity.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 
 std::ostream& operator<<(std::ostream& o, StanRozgrywki stan) { return o << Tekst(stan); }
@@ -17,7 +22,19 @@ int KRozgrywka::LiczKamienieMuru() const {
 }
 
 int KRozgrywka::PierwszeWolneMartwe() const {
-    for (int i = 0; i < LICZBA_KAMIENI; ++i)
-        if (martwe[i] == -1) return i;
+    // Every discard that nobody claims asks this, with tens of entries before the first
+    // free one: sixteen entries are compared at a time, four to a vector, and the place
+    // within the sixteen is read from a mask, without a branch per entry.
+    constexpr std::size_t SZESNASTKA = 16;
+    static_assert(LICZBA_KAMIENI % SZESNASTKA == 0);
+    const KCzworka bity = {1, 2, 4, 8};
+    for (std::size_t od = 0; od < LICZBA_KAMIENI; od += SZESNASTKA) {
+        std::array<KCzworka, 4> v;
+        std::memcpy(v.data(), &martwe[od], sizeof v);
+        const KCzworka maska = ((v[0] == -1) & bity) | ((v[1] == -1) & (bity << 4)) | ((v[2] == -1) & (bity << 8)) |
+                               ((v[3] == -1) & (bity << 12));
+        const auto wolne = static_cast<unsigned>(maska[0] | maska[1] | maska[2] | maska[3]);
+        if (wolne != 0) return static_cast<int>(od) + std::countr_zero(wolne);
+    }
     return LICZBA_KAMIENI;
 }

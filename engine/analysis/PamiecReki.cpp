@@ -14,7 +14,12 @@
 
 #include "analysis/RekiNietypowe.h"
 #include "analysis/RodzajeWolnych.h"
+#include "analysis/SposobLiczenia.h"
 #include "Uklad.h"
+
+#ifdef QUORVANE_WEKTORY_AVX2
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -39,8 +44,9 @@ bool CzyTeSameUklady(const KPamiec& p, const KGracz& g) {
 }
 
 // Whether the tiles of the first N kept slots are still as they were read (their slots
-// aside), each checked with no loop: every bid and own turn asks this, and a plain loop
-// over the held slots, or over all of them, took from 1.7 to 2.3 times as long.
+// aside), each checked with no loop. Every bid and own turn asks this where the processor
+// has no AVX2, and a plain loop over the held slots, or over all of them, took from 1.7 to
+// 2.3 times as long (sposob_liczenia_bench, KamienieJakWKluczu/po_kolei).
 template <std::size_t... I>
 bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie, std::index_sequence<I...>) {
     return ((SlowoKamienia(kamienie[p.indeksy[I]]) == p.zapisy[I]) && ...);
@@ -54,14 +60,53 @@ constexpr auto sprawdzeniaPierwszych = []<std::size_t... N>(std::index_sequence<
     return std::array<Sprawdzenie, sizeof...(N)>{&CzyTeSamePierwsze<N>...};
 }
 (std::make_index_sequence<SLOTY_REKI + 1>{});
-
-}  // namespace
-
-bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie) {
+bool CzyTeSamePoKolei(const KPamiec& p, const KKamienie& kamienie) {
     return sprawdzeniaPierwszych[p.zajete](p, kamienie);
 }
 
+#ifdef QUORVANE_WEKTORY_AVX2
+// The first sixteen slots' tiles read by their numbers eight at a time, the rest one by one.
+QUORVANE_AVX2 bool CzyTeSameWektorami(const KPamiec& p, const KKamienie& kamienie) {
+    const int* slowa = reinterpret_cast<const int*>(kamienie.data());
+    const std::uint8_t* nr = p.indeksy.data();
+    const __m256i n0 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nr)));
+    const __m256i n1 = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nr + 8)));
+    const __m256i z0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.zapisy.data()));
+    const __m256i z1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.zapisy.data() + 8));
+    const __m256i rozne = _mm256_or_si256(_mm256_xor_si256(_mm256_i32gather_epi32(slowa, n0, 4), z0),
+                                          _mm256_xor_si256(_mm256_i32gather_epi32(slowa, n1, 4), z1));
+    if (!_mm256_testz_si256(rozne, rozne)) return false;
+    for (int i = 16; i < p.zajete; ++i)
+        if (SlowoKamienia(kamienie[nr[i]]) != p.zapisy[i]) return false;
+    return true;
+}
+#endif
+
+}  // namespace
+
+bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobLiczenia sposob) {
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (sposob == KSposobLiczenia::wektorami) return CzyTeSameWektorami(p, kamienie);
+#endif
+    (void)sposob;
+    return CzyTeSamePoKolei(p, kamienie);
+}
+
 namespace {
+
+// The check of the kept tiles the processor does fastest, chosen once as the program
+// starts: every bid and own turn runs it, and a choice made in the call would be asked
+// each time.
+Sprawdzenie NajlepszeSprawdzenie() {
+#ifdef QUORVANE_WEKTORY_AVX2
+    if (NajlepszySposobLiczenia() == KSposobLiczenia::wektorami) return &CzyTeSameWektorami;
+#endif
+    return &CzyTeSamePoKolei;
+}
+const Sprawdzenie najlepszeSprawdzenie = NajlepszeSprawdzenie();
+
+// Whether the kept tiles are still as they were read, the fastest way the processor has.
+bool CzyTeSameKamienie(const KPamiec& p, const KKamienie& kamienie) { return najlepszeSprawdzenie(p, kamienie); }
 
 constexpr std::uint32_t wszystkieSloty = (std::uint32_t{1} << SLOTY_REKI) - 1;
 
@@ -116,7 +161,7 @@ void PoliczOtwarte(KPamiec& p) {
 bool CzyTaSamaReka(const KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     int rozne = 0;
     for (int i = 0; i < SLOTY_REKI; ++i) rozne |= g.reka[i] ^ p.reka[i];
-    return rozne == 0 && p.czyWazna && CzyTeSameUklady(p, g) && CzyKamienieJakWKluczu(p, kamienie);
+    return rozne == 0 && p.czyWazna && CzyTeSameUklady(p, g) && CzyTeSameKamienie(p, kamienie);
 }
 
 bool Zapamietaj(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
@@ -253,7 +298,7 @@ bool PoZamianie(KPamiec& p, const KGracz& g, const KKamienie& kamienie) {
     p.reka = g.reka;
     // the slots past both the change and the last kept tile are empty
     p.zajete = static_cast<std::int8_t>(Zajete(g.reka, std::max<int>(z + 1, p.zajete)));
-    if (!CzyKamienieJakWKluczu(p, kamienie)) {
+    if (!CzyTeSameKamienie(p, kamienie)) {
         p.czyWazna = false;
         return false;
     }
@@ -303,7 +348,7 @@ bool CzyZDobranym(const KPamiec& p, const KGracz& g, const KKamienie& kamienie, 
     // every later slot holds the tile the kept slot before it held
     const std::uint32_t dalej = (wszystkieSloty >> 1) & ~((std::uint32_t{1} << i) - 1);
     if ((RowneSloty<SLOTY_REKI - 1>(g.reka.data() + 1, p.reka.data()) & dalej) != dalej) return false;
-    if (!CzyTeSameUklady(p, g) || !CzyKamienieJakWKluczu(p, kamienie)) return false;
+    if (!CzyTeSameUklady(p, g) || !CzyTeSameKamienie(p, kamienie)) return false;
     const KKamien& k = kamienie[nowy];
     if (k.nazwa.kod() < 0 || !CzyZawszeWolny(k)) return false;
     d = {k.nazwa.kod(), Przed(p, i), -1};

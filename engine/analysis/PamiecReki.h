@@ -8,6 +8,7 @@
 #include "Kamien.h"
 #include "KodyKamieni.h"
 #include "analysis/PamiecAnalizy.h"
+#include "analysis/SposobLiczenia.h"
 
 // Makes the seat's kept reading, empty; out of line, as it runs once a seat.
 [[gnu::noinline]] KPamiec& NowaPamiecAnalizy(KGracz& gracz);
@@ -53,8 +54,8 @@ inline bool CzyNicDoLicytacji(const KPamiec& p, int kod, bool czyChow, bool riic
 bool CzyWygranaMozliwa(const KPamiec& p, int kod);
 
 // Whether every tile the key names (each held slot's, up to the last held slot, and the one
-// the empty slots name) still has the four bytes kept for it.
-bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie);
+// the empty slots name) still has the four bytes kept for it. Every way gives the same answer.
+bool CzyKamienieJakWKluczu(const KPamiec& p, const KKamienie& kamienie, KSposobLiczenia sposob);
 
 // Whether the key of the kept reading stands: the same meld slots, the same tile in every
 // hand slot, each tile as it was.

@@ -33,7 +33,7 @@ ZbiorRodzajow BitMartwego(const KKamien& k) { return ZbiorRodzajow{k.gracz >= 0}
 ZbiorRodzajow KMartweRodzaje::Rodzaje(const KRozgrywka& gra) {
     const KKamien* const kamienie = gra.kamienie.data();
     int i = znane_;
-    if (!CzyTeSameMartwe(gra.martwe.data(), numery_.data(), obrazy_.data(), znane_, gra.kamienie)) {
+    if (!odczyt_->CzyTeSameMartwe(gra.martwe.data(), numery_.data(), obrazy_.data(), znane_, gra.kamienie)) {
         i = 0;
         rodzaje_ = 0;
     }
@@ -52,7 +52,7 @@ KBoty::KBoty(KRozgrywka& gra, const KUstawienia& ustawienia, IRegulyGry& reguly,
     : gra_(gra), reguly_(reguly), ustawienia_(ustawienia), los_(los) {}
 
 int KBoty::FazaGry() const {
-    const int mur = gra_.LiczKamienieMuru();
+    const int mur = odczyt_->LiczWMurze(gra_.kamienie);
     const int rezerwa = progMuru[IndeksZasad(ustawienia_.setTypMahjonga)];
     // The share of the wall drawn, p = floor(100 n / d), is at most k exactly when
     // 100 n < (k + 1) d, d being positive: compared so in whole numbers, which also floors
@@ -117,7 +117,7 @@ int KBoty::KamienPozaUkladami(const KGracz& g) {
 int KBoty::KamienMistrza(const KGracz& g) {
     // The concealed tiles by slot with their kinds, and the set of those kinds. A tile
     // without a kind (-1) stands on bit 63, which no set of kinds holds.
-    const KZakryteBota z = CzytajZakryte(g.reka, gra_.kamienie);
+    const KZakryteBota z = odczyt_->CzytajZakryte(g.reka, gra_.kamienie);
     if (z.zakryte == 0) return 0;
     // A kind weighs 4 outside every possible meld, 2 more when it is dead and 1 more for a
     // terminal or honour. Each part outweighs the ones after it together, so the heaviest
@@ -132,11 +132,11 @@ int KBoty::KamienMistrza(const KGracz& g) {
     zostaw(zbiorTH13);
     // The heaviest tiles in slot order; the chosen one's kind, and its first slot. Counted
     // inline: std::popcount is a library call in a build for every x86-64 processor.
-    std::uint32_t ciezkie = SlotyZbioru(z, najciezsze);
+    std::uint32_t ciezkie = odczyt_->SlotyZbioru(z, najciezsze);
     for (int i = los_.Losuj(LiczBity(ciezkie)); i > 1; --i) ciezkie &= ciezkie - 1;
     if (ciezkie == 0) return 0;  // only for a random answer past the range asked
     const std::uint8_t rodzaj = z.rodzaje[static_cast<std::size_t>(std::countr_zero(ciezkie))];
-    return std::countr_zero(SlotyRodzaju(z, rodzaj));
+    return std::countr_zero(odczyt_->SlotyRodzaju(z, rodzaj));
 }
 
 int KBoty::WybierzKamienBota(int gracz) {

@@ -29,6 +29,7 @@ public:
     std::uint64_t Rodzaje(const KRozgrywka& gra);
 
 private:
+    const KOdczytBota* odczyt_ = &OdczytBota(NajlepszySposobLiczenia());
     int znane_ = 0;                                       // entries read
     std::array<int, LICZBA_KAMIENI> numery_{};            // their tile numbers
     std::array<std::uint32_t, LICZBA_KAMIENI> obrazy_{};  // the bytes of each one's tile
@@ -79,6 +80,7 @@ private:
     IRegulyGry& reguly_;
     const KUstawienia& ustawienia_;
     KZrodloLosowe& los_;
+    const KOdczytBota* odczyt_ = &OdczytBota(NajlepszySposobLiczenia());
     KMartweRodzaje martwe_;
     std::string slowa_;  // the words of the candidate being weighed: its storage is kept
 };

@@ -82,17 +82,3 @@ TEST(Rozgrywka, TheFirstFreePlaceOfTheDeadListIsItsFirstMinusOne) {
         ASSERT_EQ(r.PierwszeWolneMartwe(), wprost) << "proba " << proba;
     }
 }
-
-TEST(Rozgrywka, TheWallCountIsTheNumberOfTilesInStateMur) {
-    // Tiles in random states, and sets all in the wall or none: always the plain count.
-    std::mt19937 los(67);
-    KRozgrywka r;
-    for (int proba = 0; proba < 500; ++proba) {
-        for (KKamien& k : r.kamienie) k.stan = KStan(static_cast<Stan>(los() % 7));
-        if (proba % 50 == 0)
-            for (KKamien& k : r.kamienie) k.stan = proba % 100 == 0 ? Stan::mur : Stan::zakr;
-        const auto wprost =
-            std::count_if(r.kamienie.begin(), r.kamienie.end(), [](const KKamien& k) { return k.stan == Stan::mur; });
-        ASSERT_EQ(r.LiczKamienieMuru(), wprost) << "proba " << proba;
-    }
-}

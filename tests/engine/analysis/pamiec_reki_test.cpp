@@ -352,14 +352,10 @@ TEST(PamiecReki, EveryCharacterOfAMeldSlotIsInTheKey) {
     }
 }
 
-// The kept tiles' check answers as a plain loop over the slots the key names: for every
+// The kept tiles checked eight at a time answer as those checked one by one: for every
 // tile the key names changed, and for tiles it does not name.
-TEST(PamiecReki, TheKeptTilesCheckAnswersAsAPlainLoopOverTheKey) {
-    const auto wprost = [](const KPamiec& p, const KKamienie& kamienie) {
-        for (int i = 0; i < p.zajete; ++i)
-            if (SlowoKamienia(kamienie[p.indeksy[i]]) != p.zapisy[i]) return false;
-        return true;
-    };
+TEST(PamiecReki, TheTilesCheckedEightAtATimeAnswerAsOneByOne) {
+    if (NajlepszySposobLiczenia() != KSposobLiczenia::wektorami) GTEST_SKIP() << "no AVX2 on this processor";
     std::mt19937 los(47);
     int zmienionych = 0, dlugich = 0;
     for (int n = 0; n < 3000; ++n) {
@@ -371,16 +367,16 @@ TEST(PamiecReki, TheKeptTilesCheckAnswersAsAPlainLoopOverTheKey) {
         KPamiec pamiec;
         ASSERT_TRUE(Zapamietaj(pamiec, r.gracze[0], r.kamienie));
         if (pamiec.zajete > 16) ++dlugich;
-        EXPECT_TRUE(CzyKamienieJakWKluczu(pamiec, r.kamienie));
-        // any tile of the set gets one byte changed: a held one breaks the key
+        EXPECT_TRUE(CzyKamienieJakWKluczu(pamiec, r.kamienie, KSposobLiczenia::wektorami));
+        // any tile of the set gets one byte changed: a held one breaks the key both ways
         const int nr = static_cast<int>(los() % LICZBA_KAMIENI);
         const bool trzymany = std::find(r.gracze[0].reka.begin(), r.gracze[0].reka.end(), nr) != r.gracze[0].reka.end();
         r.kamienie[nr].gracz = static_cast<std::int8_t>(r.kamienie[nr].gracz ^ 1);
-        const bool jakWKluczu = CzyKamienieJakWKluczu(pamiec, r.kamienie);
-        EXPECT_EQ(jakWKluczu, wprost(pamiec, r.kamienie));
+        const bool poKolei = CzyKamienieJakWKluczu(pamiec, r.kamienie, KSposobLiczenia::poKolei);
+        EXPECT_EQ(CzyKamienieJakWKluczu(pamiec, r.kamienie, KSposobLiczenia::wektorami), poKolei);
         if (trzymany) {
             ++zmienionych;
-            EXPECT_FALSE(jakWKluczu);
+            EXPECT_FALSE(poKolei);
         }
     }
     EXPECT_GT(zmienionych, 20);

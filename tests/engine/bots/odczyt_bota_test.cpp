@@ -9,6 +9,15 @@
 
 namespace {
 
+// Both ways of reading, when this processor has AVX2; tile by tile alone otherwise.
+std::vector<KSposobLiczenia> Sposoby() {
+    if (NajlepszySposobLiczenia() == KSposobLiczenia::wektorami) {
+        EXPECT_NE(&OdczytBota(KSposobLiczenia::wektorami), &OdczytBota(KSposobLiczenia::poKolei));
+        return {KSposobLiczenia::poKolei, KSposobLiczenia::wektorami};
+    }
+    return {KSposobLiczenia::poKolei};
+}
+
 struct Losowe {
     std::mt19937 los{2024};
     int operator()(int n) { return static_cast<int>(los() % static_cast<unsigned>(n)); }
@@ -28,7 +37,7 @@ struct Losowe {
 
 // The concealed tiles by slot, each kind byte and the set of kinds, as the rule reads them
 // from the hand: a slot with a tile in state "zakr" counts, any other slot is left at zero.
-TEST(OdczytBota, ConcealedTilesOfRandomHandsAreReadByTheRule) {
+TEST(OdczytBota, ConcealedTilesOfRandomHandsEitherWay) {
     Losowe losuj;
     KKamienie kamienie;
     std::array<int, 18> reka;
@@ -43,28 +52,30 @@ TEST(OdczytBota, ConcealedTilesOfRandomHandsAreReadByTheRule) {
             oczekiwane.rodzaje[s] = static_cast<std::uint8_t>(kod);
             oczekiwane.wRece |= std::uint64_t{1} << (kod < 0 ? 63 : kod);
         }
-        const KZakryteBota z = CzytajZakryte(reka, kamienie);
-        ASSERT_EQ(z.zakryte, oczekiwane.zakryte) << krok;
-        ASSERT_EQ(z.rodzaje, oczekiwane.rodzaje) << krok;
-        ASSERT_EQ(z.wRece, oczekiwane.wRece) << krok;
+        for (const KSposobLiczenia sposob : Sposoby()) {
+            const KZakryteBota z = OdczytBota(sposob).CzytajZakryte(reka, kamienie);
+            ASSERT_EQ(z.zakryte, oczekiwane.zakryte) << krok;
+            ASSERT_EQ(z.rodzaje, oczekiwane.rodzaje) << krok;
+            ASSERT_EQ(z.wRece, oczekiwane.wRece) << krok;
 
-        const std::uint64_t zbior = losuj.Zbior() & (losuj(2) == 0 ? z.wRece : ~std::uint64_t{0});
-        const std::uint8_t rodzaj = z.rodzaje[static_cast<std::size_t>(losuj(18))];
-        std::uint32_t zeZbioru = 0, tegoRodzaju = 0;
-        for (int s = 0; s < 18; ++s) {
-            if ((z.zakryte >> s & 1U) == 0) continue;
-            if ((zbior >> (z.rodzaje[s] & 63) & 1U) != 0) zeZbioru |= 1U << s;
-            if (z.rodzaje[s] == rodzaj) tegoRodzaju |= 1U << s;
+            const std::uint64_t zbior = losuj.Zbior() & (losuj(2) == 0 ? z.wRece : ~std::uint64_t{0});
+            const std::uint8_t rodzaj = z.rodzaje[static_cast<std::size_t>(losuj(18))];
+            std::uint32_t zeZbioru = 0, tegoRodzaju = 0;
+            for (int s = 0; s < 18; ++s) {
+                if ((z.zakryte >> s & 1U) == 0) continue;
+                if ((zbior >> (z.rodzaje[s] & 63) & 1U) != 0) zeZbioru |= 1U << s;
+                if (z.rodzaje[s] == rodzaj) tegoRodzaju |= 1U << s;
+            }
+            ASSERT_EQ(OdczytBota(sposob).SlotyZbioru(z, zbior), zeZbioru) << krok;
+            ASSERT_EQ(OdczytBota(sposob).SlotyRodzaju(z, rodzaj), tegoRodzaju) << krok;
         }
-        ASSERT_EQ(SlotyZbioru(z, zbior), zeZbioru) << krok;
-        ASSERT_EQ(SlotyRodzaju(z, rodzaj), tegoRodzaju) << krok;
     }
 }
 
 // Kept dead entries against the list and the tiles: the same, one number changed, one
 // tile's byte changed, and changes past the entries read, which do not count; every length
-// from none to a full list.
-TEST(OdczytBota, KeptDeadEntriesAreTheSameOnlyWhileNothingReadChanged) {
+// from none to a full list, so that the last partial eight is tried at each size.
+TEST(OdczytBota, KeptDeadEntriesCheckedEitherWay) {
     Losowe losuj;
     KKamienie kamienie;
     for (int krok = 0; krok < 6000; ++krok) {
@@ -94,7 +105,21 @@ TEST(OdczytBota, KeptDeadEntriesAreTheSameOnlyWhileNothingReadChanged) {
             }
             default: break;
         }
-        ASSERT_EQ(CzyTeSameMartwe(martwe.data(), numery.data(), obrazy.data(), ile, kamienie), rowne)
-            << krok << " ile " << ile;
+        for (const KSposobLiczenia sposob : Sposoby())
+            ASSERT_EQ(OdczytBota(sposob).CzyTeSameMartwe(martwe.data(), numery.data(), obrazy.data(), ile, kamienie),
+                      rowne)
+                << krok << " ile " << ile;
+    }
+}
+
+TEST(OdczytBota, TilesInTheWallEitherWay) {
+    Losowe losuj;
+    KRozgrywka r;
+    for (int krok = 0; krok < 500; ++krok) {
+        losuj.Kamienie(r.kamienie);
+        if (krok % 50 == 0)
+            for (KKamien& k : r.kamienie) k.stan = krok % 100 == 0 ? Stan::mur : Stan::zakr;
+        for (const KSposobLiczenia sposob : Sposoby())
+            ASSERT_EQ(OdczytBota(sposob).LiczWMurze(r.kamienie), r.LiczKamienieMuru()) << krok;
     }
 }
