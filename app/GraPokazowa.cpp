@@ -34,7 +34,7 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjon
     okno.grafika.Inicjuj();
     okno.panRozgrywkaGL->show();
     okno.menuTypOknaStartowego = "rozgrywkowe";
-    u.menuEtap = "rozgrywka";
+    u.menuEtap = EtapMenu::rozgrywka;
     okno.setFocus();
     sterownik.RozpocznijRozgrywke();
     sterownik.Graj();

@@ -21,12 +21,12 @@ std::optional<KlawiszStolu> KlawiszStoluQt(int klawisz) {
     }
 }
 
-AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz, const std::string& menuEtap, bool czySieciowa, bool czyUpubliczniona) {
+AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz, EtapMenu menuEtap, bool czySieciowa, bool czyUpubliczniona) {
     switch (klawisz) {
         case Qt::Key_F1: return AkcjaOgolna::pomoc;
         case Qt::Key_I: return AkcjaOgolna::info;
         case Qt::Key_Control:
-            return (menuEtap == "ustawienia" || menuEtap == "rozgrywka") && czySieciowa && czyUpubliczniona
+            return (menuEtap == EtapMenu::ustawienia || menuEtap == EtapMenu::rozgrywka) && czySieciowa && czyUpubliczniona
                        ? AkcjaOgolna::chat
                        : AkcjaOgolna::brak;
         default: return AkcjaOgolna::brak;

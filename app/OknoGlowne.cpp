@@ -199,12 +199,12 @@ void TFOknoGlowne::pUstawieniaClick() {
 }
 
 QWidget* TFOknoGlowne::EkranEtapu() const {
-    const std::string& etap = ustawienia.menuEtap;
-    if (etap == "startowe") return FOknoStartowe;
-    if (etap == "wczytaj") return FOknoWczytajGre;
-    if (etap == "gracze") return FOknoNowyGracz;
-    if (etap == "sieciowa") return FOknoGraSieciowa;
-    if (etap == "ustawienia") return FOknoUstawieniaGry;
+    const EtapMenu etap = ustawienia.menuEtap;
+    if (etap == EtapMenu::startowe) return FOknoStartowe;
+    if (etap == EtapMenu::wczytaj) return FOknoWczytajGre;
+    if (etap == EtapMenu::gracze) return FOknoNowyGracz;
+    if (etap == EtapMenu::sieciowa) return FOknoGraSieciowa;
+    if (etap == EtapMenu::ustawienia) return FOknoUstawieniaGry;
     return nullptr;
 }
 
@@ -226,7 +226,7 @@ bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie) {
     const int klawisz = zdarzenie->key();
-    if (ustawienia.menuEtap == "rozgrywka") {
+    if (ustawienia.menuEtap == EtapMenu::rozgrywka) {
         if (const std::optional<KlawiszStolu> k = KlawiszStoluQt(klawisz); k && panRozgrywkaGL->isVisible())
             KrokGry([this, k] { wejscie_->FormKeyDown(*k); });
     } else if (QWidget* ekran = EkranEtapu(); ekran != nullptr && ekran->isVisible()) {
@@ -363,9 +363,9 @@ bool TFOknoGlowne::CzyGraWToku() const {
     // The in-game menu marks a game left for the menu; a game at the table, or with its
     // setup opened from the table or between hands, is just as much in progress, and the
     // window's own close control reaches all of them.
-    const std::string& etap = ustawienia.menuEtap;
-    return menuTypOknaStartowego == "rozgrywkowe" || etap == "rozgrywka" ||
-           (etap == "ustawienia" && menuTypOknaUstawien == "rozgrywkowe");
+    const EtapMenu etap = ustawienia.menuEtap;
+    return menuTypOknaStartowego == "rozgrywkowe" || etap == EtapMenu::rozgrywka ||
+           (etap == EtapMenu::ustawienia && menuTypOknaUstawien == "rozgrywkowe");
 }
 
 bool TFOknoGlowne::FormCloseQuery() {

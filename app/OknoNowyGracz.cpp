@@ -104,7 +104,7 @@ void TFOknoNowyGracz::showEvent(QShowEvent* e) {
 }
 
 void TFOknoNowyGracz::FormShow() {
-    if (FOknoGlowne) FOknoGlowne->ustawienia.menuEtap = "gracze";
+    if (FOknoGlowne) FOknoGlowne->ustawienia.menuEtap = EtapMenu::gracze;
     WczytajProfile(Profil(), PlikProfili(), OknoGlowne());
     sgGracze->clearContents();
     const auto& profile = Profil().xmlProfileGraczy;

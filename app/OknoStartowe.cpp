@@ -128,7 +128,7 @@ void TFOknoStartowe::showEvent(QShowEvent* zdarzenie) {
 
 void TFOknoStartowe::FormShow() {
     TFOknoGlowne& okno = *FOknoGlowne;
-    okno.ustawienia.menuEtap = "startowe";
+    okno.ustawienia.menuEtap = EtapMenu::startowe;
     okno.zapisaneGry.clear();
     if (!sciezki.folderZapisanychGier.empty())
         for (const std::string& plik : ListaPlikowIni(sciezki.folderZapisanychGier))
@@ -286,7 +286,7 @@ bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TFOknoStartowe::pPowrotDoGryClick() {
     hide();
-    FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
+    FOknoGlowne->ustawienia.menuEtap = EtapMenu::rozgrywka;
     FOknoGlowne->panRozgrywkaGL->show();
     FOknoGlowne->WznowGre();
 }

@@ -47,7 +47,7 @@ void TFOknoUstawieniaGry::Inicjuj() {
     const bool nowaGra = okno.menuTypOknaUstawien == "startowe";
 
     if (FOknoRozgrywka != nullptr) FOknoRozgrywka->tmRozgrywka.Wylacz();
-    u.menuEtap = "ustawienia";
+    u.menuEtap = EtapMenu::ustawienia;
     lPodpowiedz->clear();
 
     if (!sieciowa || czyTrybHosta || (trybGracza == "klient" && !czyKlientGotowyDoGry)) czyUpublicznionaInternet = 0;

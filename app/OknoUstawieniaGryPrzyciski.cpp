@@ -89,7 +89,7 @@ void TFOknoUstawieniaGry::bStartClick() {
 void TFOknoUstawieniaGry::PokazStol() {
     TFOknoGlowne& okno = *FOknoGlowne;
     okno.grafika.Inicjuj();
-    okno.ustawienia.menuEtap = "rozgrywka";
+    okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
     okno.panRozgrywkaGL->show();
 }
 

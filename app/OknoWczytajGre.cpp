@@ -107,7 +107,7 @@ void TFOknoWczytajGre::showEvent(QShowEvent* e) {
 
 void TFOknoWczytajGre::FormShow() {
     TFOknoGlowne& okno = *FOknoGlowne;
-    okno.ustawienia.menuEtap = "wczytaj";
+    okno.ustawienia.menuEtap = EtapMenu::wczytaj;
     okno.zapisaneGry.clear();
     if (!sciezki.folderZapisanychGier.empty())
         for (const std::string& plik : ListaPlikowIni(sciezki.folderZapisanychGier))
@@ -186,7 +186,7 @@ bool TFOknoWczytajGre::Wczytaj(const KZapisanaGra& gra, TFModalOknoProgress& pos
 void TFOknoWczytajGre::Wznow() {
     TFOknoGlowne& okno = *FOknoGlowne;
     hide();
-    okno.ustawienia.menuEtap = "rozgrywka";
+    okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
     // The game that was in memory is gone: the menu can no longer go back to it, and a
     // network game it belonged to is left.
     okno.menuTypOknaStartowego = "startowe";

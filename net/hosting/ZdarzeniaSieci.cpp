@@ -64,14 +64,14 @@ PoziomBota KZdarzeniaSieci::PoziomZastepczy(int nrKlienta) {
 
 void KZdarzeniaSieci::PokazKomunikat(std::string_view tekst) {
     // the lobby's probes end their connections on purpose; nothing is told of them
-    if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == "sieciowa" ||
+    if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == EtapMenu::sieciowa ||
         FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa")
         return;
     // the host is lost only for a client at its table (its setup screen or the game)
     const KUstawienia& u = FOknoGlowne->ustawienia;
     const bool utracony = tekst.starts_with("Połączenie z hostem");
     if ((u.trybGracza == "klient" || utracony) &&
-        (u.trybGracza != "klient" || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
+        (u.trybGracza != "klient" || (u.menuEtap != EtapMenu::ustawienia && u.menuEtap != EtapMenu::rozgrywka)))
         return;
     // the host's going makes every box about the game out of date: none stays under this one
     if (utracony) ZamknijKomunikaty();
@@ -102,7 +102,7 @@ void KZdarzeniaSieci::PokazStol() {
     if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr) return;
     FOknoUstawieniaGry->hide();
     FOknoGlowne->grafika.Inicjuj();
-    FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
+    FOknoGlowne->ustawienia.menuEtap = EtapMenu::rozgrywka;
     FOknoGlowne->menuTypOknaStartowego = "rozgrywkowe";
     FOknoGlowne->panRozgrywkaGL->show();
 }
@@ -111,14 +111,14 @@ void KZdarzeniaSieci::OpuscGre() {
     if (czyZamykanieCelowe || FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuTrybRozgrywki != "sieciowa" ||
         FOknoGlowne->ustawienia.trybGracza != "klient")
         return;
-    const std::string etap = FOknoGlowne->ustawienia.menuEtap;
-    if (etap == "ustawienia") {
+    const EtapMenu etap = FOknoGlowne->ustawienia.menuEtap;
+    if (etap == EtapMenu::ustawienia) {
         // back to the lobby, as the setup screen's back button goes
         FOknoUstawieniaGry->hide();
         FOknoGraSieciowa->Inicjuj();
         return;
     }
-    if (etap == "rozgrywka") PorzucGreSieciowa();
+    if (etap == EtapMenu::rozgrywka) PorzucGreSieciowa();
 }
 
 void PorzucGreSieciowa() {
@@ -136,6 +136,6 @@ void PorzucGreSieciowa() {
     }
     okno.panRozgrywkaGL->hide();
     okno.menuTypOknaStartowego = "startowe";
-    okno.ustawienia.menuEtap = "startowe";
+    okno.ustawienia.menuEtap = EtapMenu::startowe;
     FOknoStartowe->show();
 }

@@ -258,7 +258,7 @@ private:
         hu.setCzasRuchu = o_.czasRuchu;
         hu.menuTrybRozgrywki = "sieciowa";
         hu.trybGracza = "host";
-        hu.menuEtap = "ustawienia";
+        hu.menuEtap = EtapMenu::ustawienia;
         KRozgrywka& hr = host_.rekord;
         host_.okno.InicjujGre();
         for (int s = 0; s < LICZBA_GRACZY; ++s) {
@@ -277,7 +277,7 @@ private:
             NaWatku(*k, [&] {
                 k->ustawienia.menuTrybRozgrywki = "sieciowa";
                 k->ustawienia.trybGracza = "klient";
-                k->ustawienia.menuEtap = "ustawienia";
+                k->ustawienia.menuEtap = EtapMenu::ustawienia;
                 k->wykonania = 0;
                 k->ruchy = 0;
                 k->koniec = false;
@@ -321,7 +321,7 @@ private:
             }
             if (!Czekaj([&] { return host_.transferDalej || host_.host.CzyTransferSkonczony(); }, "transfer")) return;
         }
-        hu.menuEtap = "rozgrywka";
+        hu.menuEtap = EtapMenu::rozgrywka;
         if (!Czekaj(
                 [&] {
                     const auto& p = host_.host.Polaczenia();

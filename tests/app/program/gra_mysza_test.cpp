@@ -197,7 +197,7 @@ TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego) {
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
     EXPECT_TRUE(FOknoStartowe->isVisible());
     EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
-    EXPECT_EQ(okno->ustawienia.menuEtap, "startowe");
+    EXPECT_EQ(okno->ustawienia.menuEtap, EtapMenu::startowe);
     EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());  // a single game stands still
 
     // A key that reaches the main window while the menu has no focus is handed to it.

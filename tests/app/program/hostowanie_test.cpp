@@ -128,7 +128,7 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
         }
     });
     FOknoUstawieniaGry->bStartClick();
-    ASSERT_TRUE(Czekaj([&] { return !letsPlay.isEmpty() && h.okno.ustawienia.menuEtap == "rozgrywka"; }));
+    ASSERT_TRUE(Czekaj([&] { return !letsPlay.isEmpty() && h.okno.ustawienia.menuEtap == EtapMenu::rozgrywka; }));
     EXPECT_EQ(sekcje, (std::vector<QByteArray>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(letsPlay, "LETS_PLAY;1");
     EXPECT_EQ(pasek, (std::vector<int>{0, 12, 25, 37, 50, 62, 75, 87, 100}));
@@ -213,7 +213,7 @@ TEST(Hostowanie, WhenTheHostGoesNoEarlierBoxStaysOpenUnderItsMessage) {
     WybierzProfil("Kuba");
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     okno.ustawienia.trybGracza = "klient";
-    okno.ustawienia.menuEtap = "rozgrywka";
+    okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
     // a box about a player who left is still up
     TFModalOknoKomunikat stare(FOknoGlowne);
     stare.Inicjuj(0, "Gracz Ola opuścił grę. Zastąpił go Chen.");

@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(FOknoUstawieniaGry->isVisible());
         Kliknij(FOknoUstawieniaGry->pStart);
         ASSERT_TRUE(okno->panRozgrywkaGL->isVisible());
-        ASSERT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        ASSERT_EQ(okno->ustawienia.menuEtap, EtapMenu::rozgrywka);
     }
     // Plays the bots on at once, passing every claim, until the local player is to discard.
     void DoRuchuGracza() {
@@ -123,7 +123,7 @@ TEST_F(KlawiszeStolu, AfterASaveAndBackEnterStaysAtTheTable) {
         Klawisz(k);
         EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
         EXPECT_TRUE(FOknoStartowe->isHidden());
-        EXPECT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        EXPECT_EQ(okno->ustawienia.menuEtap, EtapMenu::rozgrywka);
     }
     EXPECT_GE(Odrzucone(), przed);
     EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
@@ -256,7 +256,7 @@ TEST_F(KlawiszeStolu, EscEnterEnterAtTheTableKeepsTheGame) {
         EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
         Klawisz(Qt::Key_Return);
         EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
-        EXPECT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        EXPECT_EQ(okno->ustawienia.menuEtap, EtapMenu::rozgrywka);
         EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
     }
     EXPECT_TRUE(komunikaty.empty());

@@ -88,7 +88,7 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame) {
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_EQ(okno.rozgrywka.gracze[2].nazwa, "Ala");
@@ -240,7 +240,7 @@ TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby) {
     FOknoStartowe->Uruchom(pmSieciowa);
     EXPECT_TRUE(FOknoStartowe->isHidden());
     EXPECT_FALSE(FOknoGraSieciowa->isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "sieciowa");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::sieciowa);
     EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, "sieciowa");
     EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
     FOknoGraSieciowa->lobby->Zatrzymaj();

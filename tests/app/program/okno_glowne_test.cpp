@@ -72,7 +72,7 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen) {
         EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
         EXPECT_EQ(okno.menuTypOknaUstawien, "startowe");
-        EXPECT_EQ(okno.ustawienia.menuEtap, "");
+        EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::brak);
         EXPECT_EQ(okno.wersjaExe, QUORVANE_VERSION_TEXT);
         EXPECT_TRUE(okno.czyPytacOHasloPrzyUpublicznianiu);
         EXPECT_EQ(okno.rozgrywka.ukladyBP[2][10].size(), 1001u);

@@ -36,7 +36,7 @@ TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtons
     TFOknoGlowne okno(dane.Folder() / "program");
     WybierzProfil("");
     Pokaz();
-    EXPECT_EQ(okno.ustawienia.menuEtap, "startowe");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::startowe);
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
     EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->NazwaObrazu(), "pPojedynczaDisable");
@@ -136,7 +136,7 @@ TEST(TFOknoStartowe, BackToTheGameShowsTheTable) {
     Pokaz();
     Klawisz(FOknoStartowe, Qt::Key_Return);
     EXPECT_TRUE(FOknoStartowe->isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     ASSERT_NE(FOknoRozgrywka, nullptr);
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());

@@ -92,7 +92,7 @@ TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder) 
          {"b gra.ini", "A gra.ini", "c.v2.ini", "x.ini.bak", "Wielka.INI", "ąę gra.ini", "notatki.txt", "obraz.jpg"})
         ZapiszPlik(Folder() / plik, "");
     Pokaz();
-    EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
+    EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::wczytaj);
     EXPECT_EQ(Wiersze(), QStringList({"A gra", "b gra", "c.v2", "Wielka", "x.ini", "ąę gra"}));
     EXPECT_EQ(e.okno.zapisaneGry,
               QStringList({"A gra.ini", "b gra.ini", "c.v2.ini", "Wielka.INI", "x.ini.bak", "ąę gra.ini"}));
@@ -136,7 +136,7 @@ TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete) {
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Delete);
     EXPECT_TRUE(e.komunikaty.empty());
-    EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
+    EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::wczytaj);
 }
 
 TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOrDamaged) {
@@ -187,7 +187,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
 
     EXPECT_TRUE(e.komunikaty.empty()) << e.komunikaty.front().toStdString();
     EXPECT_TRUE(FOknoWczytajGre->isHidden());
-    EXPECT_EQ(e.okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(e.okno.panRozgrywkaGL->isHidden());
     EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, "pojedyncza");
     EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
@@ -242,7 +242,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Nie udało się wczytać gry. Plik zapisanej gry jest uszkodzony."));
         EXPECT_FALSE(FOknoWczytajGre->isHidden());
         EXPECT_TRUE(e.okno.panRozgrywkaGL->isHidden());
-        EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
+        EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::wczytaj);
         EXPECT_EQ(e.okno.menuTypOknaStartowego, "rozgrywkowe");
         EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, "sieciowa");
         EXPECT_EQ(e.okno.rozgrywka.gracze[0].nazwa, "Stary Gracz");

@@ -71,7 +71,7 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly) {
     EXPECT_FALSE(FOknoGlowne->panRozgrywkaGL->isVisible());
     // The table is prepared once the event loop has shown the menu.
     EXPECT_TRUE(QTest::qWaitFor([] { return FOknoGlowne->panRozgrywkaGL->context() != nullptr; }, LIMIT_CZEKANIA_MS));
-    EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, "startowe");
+    EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, EtapMenu::startowe);
     EXPECT_EQ(FOknoStartowe->pos(), FOknoGlowne->panRozgrywkaGL->pos());
     EXPECT_EQ(sciezki.folderUzytkownika, (dane.Xdg() / "Quorvane/").string());
 

@@ -62,7 +62,7 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults) {
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     ASSERT_FALSE(u.isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::ustawienia);
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
     EXPECT_EQ(u.pChinski->NazwaObrazu(), "pChinskiDisable");
     EXPECT_FALSE(u.czyChinskiEnable);
@@ -161,7 +161,7 @@ TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow) {
     EXPECT_EQ(okno.ustawienia.setCzasRuchu, 15);
     EXPECT_EQ(okno.rozgrywka.gracze[0].poziom, PoziomBota::amator);
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, PoziomBota::amator));
 }
 
@@ -200,7 +200,7 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     EXPECT_EQ(okno.wyglad.setKolorStolu, "niebieski");
     Klawisz(&u, Qt::Key_Escape);  // back to the game
     EXPECT_TRUE(u.isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
@@ -290,7 +290,7 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes) {
             EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
         } else {
             EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
-            EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+            EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::ustawienia);
         }
     }
 }
@@ -331,7 +331,7 @@ TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
     EXPECT_FALSE(FOknoGraSieciowa->siecSerwer->isListening());
     EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
     EXPECT_EQ(okno.rozgrywka.stan, stan);
-    EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::ustawienia);
 }
 
 TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
