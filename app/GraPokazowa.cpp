@@ -1,6 +1,6 @@
 #include "GraPokazowa.h"
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "Losowanie.h"
 #include "Nazwy.h"
 #include "OknoGlowne.h"
@@ -27,7 +27,7 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjon
         g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, PoziomBota::adept);
     }
     UstawZiarnoLosowania(ziarno);
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoRozgrywka& sterownik = *okno.sesja.sterownik;
     sterownik.InicjujGre();
     sterownik.InicjujRozgrywke();
     sterownik.NowaRozgrywka();
@@ -41,7 +41,7 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjon
 }
 
 bool GrajDoZgloszenia(TFOknoGlowne& okno, int limit) {
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoRozgrywka& sterownik = *okno.sesja.sterownik;
     const KRozgrywka& r = okno.rozgrywka;
     for (int krok = 0; krok < limit; ++krok) {
         if (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie &&

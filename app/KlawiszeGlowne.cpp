@@ -25,10 +25,10 @@ AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz, EtapMenu menuEtap, bool czySieciowa
     switch (klawisz) {
         case Qt::Key_F1: return AkcjaOgolna::pomoc;
         case Qt::Key_I: return AkcjaOgolna::info;
-        case Qt::Key_Control:
-            return (menuEtap == EtapMenu::ustawienia || menuEtap == EtapMenu::rozgrywka) && czySieciowa && czyUpubliczniona
-                       ? AkcjaOgolna::chat
-                       : AkcjaOgolna::brak;
+        case Qt::Key_Control: {
+            const bool przyStole = menuEtap == EtapMenu::ustawienia || menuEtap == EtapMenu::rozgrywka;
+            return przyStole && czySieciowa && czyUpubliczniona ? AkcjaOgolna::chat : AkcjaOgolna::brak;
+        }
         default: return AkcjaOgolna::brak;
     }
 }

@@ -9,6 +9,7 @@
 #include "Aktualizacja.h"
 #include "GLInit.h"
 #include "PomiarWydajnosci.h"
+#include "SesjaGry.h"
 #include "StartProgramu.h"
 #include "hosting/TestSieci.h"
 #include "ZrzutEkranu.h"
@@ -27,11 +28,12 @@ int main(int argc, char* argv[]) {
     // The game ends when the main window agrees to close, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    KSesjaGry sesja;
     PrzygotujPomiar();
-    UruchomStart(KrokiStartu());
+    UruchomStart(KrokiStartu(sesja));
     ZaplanujZrzutEkranu();
     ZaplanujTestSieci();
     const int wynik = QApplication::exec();
-    ZakonczProgram();
+    ZakonczProgram(sesja);
     return wynik;
 }

@@ -20,6 +20,7 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoGraSieciowa.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -89,7 +90,8 @@ struct KHostTestowy {
         FOknoUstawieniaGry->pUpublicznijClick();
     }
     KTymczasoweDane dane;
-    TFOknoGlowne okno{dane.Folder() / "program"};
+    KSesjaGry sesja;
+    TFOknoGlowne okno{sesja, dane.Folder() / "program"};
     QStringList komunikaty;
     ZastepczeDialogi dialogi;
 };
@@ -209,7 +211,8 @@ TEST(Hostowanie, AWrongTablePasswordIsRefusedAndThePlayerMayTryAgain) {
 
 TEST(Hostowanie, WhenTheHostGoesNoEarlierBoxStaysOpenUnderItsMessage) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno{dane.Folder() / "program"};
+    KSesjaGry sesja;
+    TFOknoGlowne okno{sesja, dane.Folder() / "program"};
     WybierzProfil("Kuba");
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     okno.ustawienia.trybGracza = "klient";

@@ -13,6 +13,7 @@
 #include "ModalOknoWybierzUklad.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
@@ -27,7 +28,7 @@ constexpr int LOKALNY = 2;
 class KlawiszeStolu : public ::testing::Test {
 protected:
     void SetUp() override {
-        okno = new TFOknoGlowne(dane.Folder() / "program");
+        okno = new TFOknoGlowne(sesja, dane.Folder() / "program");
         WybierzProfil("Ala");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
@@ -80,6 +81,7 @@ protected:
                                  return odpowiedz;
                              },
                              [](int, const QString&, const QString&, int, int, QWidget*) { return QString("zapis"); }};
+    KSesjaGry sesja;
     TFOknoGlowne* okno = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "MD5.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoNowyGracz.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
@@ -33,7 +34,8 @@ void Pokaz() {
 
 TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtonsWork) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("");
     Pokaz();
     EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::startowe);
@@ -58,7 +60,8 @@ TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtons
 
 TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     FOknoUstawieniaGry->trybGracza = "klient";
@@ -94,7 +97,8 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability) {
     for (const P& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.zapisana << p.odpowiedz);
         KTymczasoweDane dane;
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         WybierzProfil("Ala");
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.rozgrywka.czyGraZapisana = p.zapisana;
@@ -130,7 +134,8 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability) {
 
 TEST(TFOknoStartowe, BackToTheGameShowsTheTable) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     okno.menuTypOknaStartowego = "rozgrywkowe";
     Pokaz();
@@ -144,7 +149,8 @@ TEST(TFOknoStartowe, BackToTheGameShowsTheTable) {
 
 TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     Pokaz();
     ASSERT_EQ(FOknoStartowe->zoom, pmPojedyncza);
@@ -185,7 +191,8 @@ TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt) {
     for (const auto& w : tabela) {
         KTymczasoweDane dane;
         ustawieniaProfilu = KUstawieniaProfilu{};  // a new run of the program
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         const QString plik = QString::fromStdString(sciezki.plikProfili.string());
         ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", w.hasloProfilu)), WynikZmiany::Zapisano);
         WybierzProfil("");
@@ -211,7 +218,8 @@ TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile) {
                                  ++pytania;
                                  return QString("tajne");
                              }};
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     const QString plik = QString::fromStdString(sciezki.plikProfili.string());
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Bob", "", "", "")), WynikZmiany::Zapisano);
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", Skrot("tajne"))), WynikZmiany::Zapisano);

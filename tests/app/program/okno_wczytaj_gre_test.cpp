@@ -10,6 +10,7 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
@@ -70,7 +71,8 @@ void Pokaz() {
 // The main window over a fresh data folder, with the message boxes noted and answered.
 struct Ekran {
     KTymczasoweDane dane;
-    TFOknoGlowne okno{dane.Folder() / "program"};
+    KSesjaGry sesja;
+    TFOknoGlowne okno{sesja, dane.Folder() / "program"};
     std::vector<QString> komunikaty;
     std::vector<int> odpowiedzi;  // in order; OK once none is left
     ZastepczeDialogi zastepcze{[this](int, const QString& tekst, QWidget*) {
@@ -317,7 +319,7 @@ TEST(TFOknoWczytajGre, TheScrollButtonsMoveByOneRowOnlyWhenMoreThanThirteenRowsA
         // shown stand-in for the main window.
         QWidget rodzic;
         rodzic.resize(1024, 768);
-        TFOknoWczytajGre lista(&rodzic);
+        TFOknoWczytajGre lista(e.sesja, &rodzic);
         rodzic.show();
         lista.show();
         ASSERT_EQ(lista.sgGry->rowCount(), p.gier);

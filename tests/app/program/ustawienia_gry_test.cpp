@@ -10,6 +10,7 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
@@ -57,7 +58,8 @@ struct KNotowaneKomunikaty {
 
 TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     okno.ustawienia.setTypMahjonga = TypMahjonga::riichi;  // left from an earlier game
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
@@ -97,7 +99,8 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults) {
 
 TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
 
@@ -146,7 +149,8 @@ TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings) {
 
 TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     const QString plik = QString::fromStdString(sciezki.plikProfili.string());
     XMLZmienUstawienieGracza(plik, "Ala", usTypMahjonga, "mahjong");
@@ -167,7 +171,8 @@ TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow) {
 
 TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);  // START
     ASSERT_NE(okno.rozgrywka.stan, StanRozgrywki::koniec);
@@ -207,7 +212,8 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
 
 TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
     const std::string bot = okno.rozgrywka.gracze[0].nazwa;
@@ -245,7 +251,8 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft) {
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.nrPartii);
         KTymczasoweDane dane;
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         OtworzPojedyncza();
         Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
         okno.menuTypOknaStartowego = "rozgrywkowe";
@@ -271,7 +278,8 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes) {
     for (const int odpowiedz : {1, 0}) {
         SCOPED_TRACE(odpowiedz);
         KTymczasoweDane dane;
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         OtworzPojedyncza();
         Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
         okno.menuTypOknaStartowego = "rozgrywkowe";
@@ -297,7 +305,8 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes) {
 
 TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Escape);
     EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
@@ -307,7 +316,8 @@ TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu) {
 
 TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     KNotowaneKomunikaty komunikaty;
@@ -321,7 +331,8 @@ TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped) {
 
 TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
     const StanRozgrywki stan = okno.rozgrywka.stan;
@@ -336,7 +347,8 @@ TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
 
 TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     struct P {
@@ -364,7 +376,8 @@ TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
 
 TEST(TFOknoUstawieniaGry, AJoinerIsToldToPressStartAndNamesFromTheNetworkShowAsTheyAre) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     // as the lobby leaves a player who has just joined a table
     okno.ustawienia.menuTrybRozgrywki = "sieciowa";
