@@ -11,7 +11,7 @@
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
 #include "SesjaGry.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"

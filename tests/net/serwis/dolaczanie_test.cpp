@@ -21,7 +21,7 @@
 #include "Sciezki.h"
 #include "SesjaGry.h"
 #include "UstawieniaProfilu.h"
-#include "serwis/DolaczanieInternet.h"
+#include "siec/DolaczanieInternet.h"
 
 namespace {
 
