@@ -1,6 +1,6 @@
 #include "GraPokazowa.h"
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "Losowanie.h"
 #include "Nazwy.h"
 #include "OknoGlowne.h"
@@ -27,21 +27,21 @@ void RozpocznijGrePojedyncza(TFOknoGlowne& okno, std::uint32_t ziarno, TypMahjon
         g.nazwa = s == LOKALNY ? "Gracz" : NazwaBota(s % 3, PoziomBota::adept);
     }
     UstawZiarnoLosowania(ziarno);
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoRozgrywka& sterownik = *okno.sesja.sterownik;
     sterownik.InicjujGre();
     sterownik.InicjujRozgrywke();
     sterownik.NowaRozgrywka();
     okno.grafika.Inicjuj();
     okno.panRozgrywkaGL->show();
     okno.menuTypOknaStartowego = "rozgrywkowe";
-    u.menuEtap = "rozgrywka";
+    u.menuEtap = EtapMenu::rozgrywka;
     okno.setFocus();
     sterownik.RozpocznijRozgrywke();
     sterownik.Graj();
 }
 
 bool GrajDoZgloszenia(TFOknoGlowne& okno, int limit) {
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoRozgrywka& sterownik = *okno.sesja.sterownik;
     const KRozgrywka& r = okno.rozgrywka;
     for (int krok = 0; krok < limit; ++krok) {
         if (r.stan != StanRozgrywki::licytacja && r.stan != StanRozgrywki::odrzucanie &&

@@ -21,14 +21,14 @@ std::optional<KlawiszStolu> KlawiszStoluQt(int klawisz) {
     }
 }
 
-AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz, const std::string& menuEtap, bool czySieciowa, bool czyUpubliczniona) {
+AkcjaOgolna AkcjaKlawiszaOgolna(int klawisz, EtapMenu menuEtap, bool czySieciowa, bool czyUpubliczniona) {
     switch (klawisz) {
         case Qt::Key_F1: return AkcjaOgolna::pomoc;
         case Qt::Key_I: return AkcjaOgolna::info;
-        case Qt::Key_Control:
-            return (menuEtap == "ustawienia" || menuEtap == "rozgrywka") && czySieciowa && czyUpubliczniona
-                       ? AkcjaOgolna::chat
-                       : AkcjaOgolna::brak;
+        case Qt::Key_Control: {
+            const bool przyStole = menuEtap == EtapMenu::ustawienia || menuEtap == EtapMenu::rozgrywka;
+            return przyStole && czySieciowa && czyUpubliczniona ? AkcjaOgolna::chat : AkcjaOgolna::brak;
+        }
         default: return AkcjaOgolna::brak;
     }
 }

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 
 #include "Globalne.h"
+#include "SesjaGry.h"
 #include "Info.h"
 #include "scoring/KatalogPremii.h"
 #include "KlawiszeGlowne.h"
@@ -36,8 +37,9 @@
 
 #include <QIcon>
 
-TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
-    : Image1(new QLabel(this)), panRozgrywkaGL(new KPanelRozgrywkiGL(grafika, this)) {
+TFOknoGlowne::TFOknoGlowne(KSesjaGry& sesja, const std::filesystem::path& folderProgramu)
+    : sesja(sesja), Image1(new QLabel(this)), panRozgrywkaGL(new KPanelRozgrywkiGL(grafika, this)) {
+    sesja.oknoGlowne = this;
     FOknoGlowne = this;
     setObjectName("FOknoGlowne");
     setWindowTitle("Quorvane");
@@ -71,11 +73,11 @@ TFOknoGlowne::TFOknoGlowne(const std::filesystem::path& folderProgramu)
 }
 
 void TFOknoGlowne::UtworzSterownikGry() {
-    reguly_ = std::make_unique<KRegulyGry>(ustawienia, FKonsola);
-    KSiecGry& siec = FOknoGraSieciowa->siec;
-    sterownik_ =
-        std::make_unique<TFOknoRozgrywka>(rozgrywka, ustawienia, *FKonsola, los_, zaznaczenie, *reguly_, widok_, siec);
-    FOknoRozgrywka = sterownik_.get();
+    reguly_ = std::make_unique<KRegulyGry>(ustawienia, sesja.konsola);
+    KSiecGry& siec = sesja.oknoGraSieciowa->siec;
+    sterownik_ = std::make_unique<TFOknoRozgrywka>(rozgrywka, ustawienia, *sesja.konsola, los_, zaznaczenie, *reguly_,
+                                                   widok_, siec);
+    FOknoRozgrywka = sesja.sterownik = sterownik_.get();
     siec.UstawSterownik(sterownik_.get());
     siec.UstawDziennik([this](std::string_view linia) {
         Memo1.Dodaj(QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size())));
@@ -112,7 +114,7 @@ void TFOknoGlowne::PrzerwijGre(const std::string& powod) {
 void TFOknoGlowne::UtworzWejscieStolu() {
     ruchy_ = std::make_unique<KRuchyKontrolera>(*sterownik_);
     wejscie_ = std::make_unique<KWejscieStolu>(rozgrywka, ustawienia, zaznaczenie, grafika.glPrzyciski, grafika.glStany,
-                                               grafika.glKamienie, *ruchy_, FOknoGraSieciowa->siec);
+                                               grafika.glKamienie, *ruchy_, sesja.oknoGraSieciowa->siec);
     KEkranyStolu& e = wejscie_->ekrany;
     e.komunikat = [this](int tryb, const std::string& tekst) {
         return ::PokazKomunikat(tryb, QString::fromStdString(tekst), this);
@@ -122,9 +124,9 @@ void TFOknoGlowne::UtworzWejscieStolu() {
     e.menu = [this] { pMenuClick(); };
     e.ustawienia = [this] { pUstawieniaClick(); };
     // clang-format off
-    e.pomoc = [] {
-        if (FOknoHelp != nullptr)
-            FOknoHelp->Pokaz();
+    e.pomoc = [this] {
+        if (sesja.oknoHelp != nullptr)
+            sesja.oknoHelp->Pokaz();
     };
     // clang-format on
     wejscie_->PunktEkranuNaSwiat = [this](int x, int y) { return panRozgrywkaGL->PunktEkranuNaSwiat(x, y); };
@@ -185,26 +187,26 @@ void TFOknoGlowne::pMenuClick() {
     panRozgrywkaGL->hide();
     // The keyboard starts on the way back: Esc and Enter, pressed out of habit, return to
     // the table instead of reaching for a new game.
-    FOknoStartowe->zoom = pmPowrotDoGry;
-    FOknoStartowe->show();
+    sesja.oknoStartowe->zoom = pmPowrotDoGry;
+    sesja.oknoStartowe->show();
 }
 
 void TFOknoGlowne::pUstawieniaClick() {
     WstrzymajGre();
     menuTypOknaUstawien = "rozgrywkowe";
-    FOknoUstawieniaGry->czyTrybHosta = false;
-    FOknoUstawieniaGry->Inicjuj();
+    sesja.oknoUstawieniaGry->czyTrybHosta = false;
+    sesja.oknoUstawieniaGry->Inicjuj();
     panRozgrywkaGL->hide();
-    FOknoUstawieniaGry->show();
+    sesja.oknoUstawieniaGry->show();
 }
 
 QWidget* TFOknoGlowne::EkranEtapu() const {
-    const std::string& etap = ustawienia.menuEtap;
-    if (etap == "startowe") return FOknoStartowe;
-    if (etap == "wczytaj") return FOknoWczytajGre;
-    if (etap == "gracze") return FOknoNowyGracz;
-    if (etap == "sieciowa") return FOknoGraSieciowa;
-    if (etap == "ustawienia") return FOknoUstawieniaGry;
+    const EtapMenu etap = ustawienia.menuEtap;
+    if (etap == EtapMenu::startowe) return sesja.oknoStartowe;
+    if (etap == EtapMenu::wczytaj) return sesja.oknoWczytajGre;
+    if (etap == EtapMenu::gracze) return sesja.oknoNowyGracz;
+    if (etap == EtapMenu::sieciowa) return sesja.oknoGraSieciowa;
+    if (etap == EtapMenu::ustawienia) return sesja.oknoUstawieniaGry;
     return nullptr;
 }
 
@@ -226,7 +228,7 @@ bool TFOknoGlowne::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie) {
     const int klawisz = zdarzenie->key();
-    if (ustawienia.menuEtap == "rozgrywka") {
+    if (ustawienia.menuEtap == EtapMenu::rozgrywka) {
         if (const std::optional<KlawiszStolu> k = KlawiszStoluQt(klawisz); k && panRozgrywkaGL->isVisible())
             KrokGry([this, k] { wejscie_->FormKeyDown(*k); });
     } else if (QWidget* ekran = EkranEtapu(); ekran != nullptr && ekran->isVisible()) {
@@ -241,16 +243,17 @@ void TFOknoGlowne::FormKeyDown(QKeyEvent* zdarzenie) {
         }
     }
     const bool czySieciowa = ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
-    const bool czyUpubliczniona = FOknoUstawieniaGry != nullptr && FOknoUstawieniaGry->czyUpublicznionaInternet != 0;
+    const bool czyUpubliczniona =
+        sesja.oknoUstawieniaGry != nullptr && sesja.oknoUstawieniaGry->czyUpublicznionaInternet != 0;
     switch (AkcjaKlawiszaOgolna(klawisz, ustawienia.menuEtap, czySieciowa, czyUpubliczniona)) {
         case AkcjaOgolna::pomoc:
-            if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
+            if (sesja.oknoHelp != nullptr) sesja.oknoHelp->Pokaz();
             break;
         case AkcjaOgolna::info:
-            if (FInfo != nullptr) FInfo->Pokaz();
+            if (sesja.info != nullptr) sesja.info->Pokaz();
             break;
         case AkcjaOgolna::chat:
-            if (FOknoChat != nullptr) FOknoChat->show();
+            if (sesja.oknoChat != nullptr) sesja.oknoChat->show();
             break;
         case AkcjaOgolna::brak: break;
     }
@@ -266,23 +269,27 @@ TFOknoGlowne::~TFOknoGlowne() {
     ruchy_.reset();
     tmOpoznijBota_.reset();
     tmRozgrywka_.reset();
+    sesja.sterownik = nullptr;
     FOknoRozgrywka = nullptr;
     sterownik_.reset();
     reguly_.reset();
-    delete FKonsola;
-    FKonsola = nullptr;
-    delete FOknoNowyGracz;
-    FOknoNowyGracz = nullptr;
-    delete FOknoUstawieniaGry;
-    FOknoUstawieniaGry = nullptr;
-    delete FOknoGraSieciowa;
-    FOknoGraSieciowa = nullptr;
-    delete FOknoWczytajGre;
-    FOknoWczytajGre = nullptr;
-    delete FOknoStartowe;
-    FOknoStartowe = nullptr;
+    // The network's screens still find the others through the old pointers; they go with
+    // the session's.
+    delete sesja.konsola;
+    sesja.konsola = FKonsola = nullptr;
+    delete sesja.oknoNowyGracz;
+    sesja.oknoNowyGracz = FOknoNowyGracz = nullptr;
+    delete sesja.oknoUstawieniaGry;
+    sesja.oknoUstawieniaGry = FOknoUstawieniaGry = nullptr;
+    delete sesja.oknoGraSieciowa;
+    sesja.oknoGraSieciowa = FOknoGraSieciowa = nullptr;
+    delete sesja.oknoWczytajGre;
+    sesja.oknoWczytajGre = FOknoWczytajGre = nullptr;
+    delete sesja.oknoStartowe;
+    sesja.oknoStartowe = FOknoStartowe = nullptr;
     delete siecOknoProgress;
     siecOknoProgress = nullptr;
+    if (sesja.oknoGlowne == this) sesja.oknoGlowne = nullptr;
     if (FOknoGlowne == this) FOknoGlowne = nullptr;
 }
 
@@ -299,15 +306,15 @@ void TFOknoGlowne::PrzygotujDaneUzytkownika(const std::filesystem::path& folderP
 
 void TFOknoGlowne::UtworzOkna() {
     // Each is a child of the main window: the screens are drawn over it.
-    FOknoStartowe = new TFOknoStartowe(this);
-    FOknoWczytajGre = new TFOknoWczytajGre(this);
-    FOknoGraSieciowa = new TFOknoGraSieciowa(this, rozgrywka, ustawienia);
-    FOknoUstawieniaGry = new TFOknoUstawieniaGry(this);
+    FOknoStartowe = sesja.oknoStartowe = new TFOknoStartowe(sesja, this);
+    FOknoWczytajGre = sesja.oknoWczytajGre = new TFOknoWczytajGre(sesja, this);
+    FOknoGraSieciowa = sesja.oknoGraSieciowa = new TFOknoGraSieciowa(this, rozgrywka, ustawienia);
+    FOknoUstawieniaGry = sesja.oknoUstawieniaGry = new TFOknoUstawieniaGry(sesja, this);
     // The controller writes its trace into the console, so the console comes first.
-    FKonsola = new TFKonsola(this);
+    FKonsola = sesja.konsola = new TFKonsola(this);
     UtworzSterownikGry();
-    FOknoNowyGracz = new TFOknoNowyGracz(this);
-    FOknoStartowe->zoom = 0;
+    FOknoNowyGracz = sesja.oknoNowyGracz = new TFOknoNowyGracz(sesja, this);
+    sesja.oknoStartowe->zoom = 0;
 }
 
 void TFOknoGlowne::showEvent(QShowEvent* zdarzenie) {
@@ -352,9 +359,10 @@ void TFOknoGlowne::resizeEvent(QResizeEvent* zdarzenie) {
     // FormShow places the table.
     if (!czyPokazane_) return;
     panRozgrywkaGL->move(PolozeniePaneluGL(size()));
-    if (FOknoStartowe != nullptr && FOknoStartowe->isVisible()) FOknoStartowe->move(panRozgrywkaGL->pos());
-    for (QWidget* ekran :
-         std::initializer_list<QWidget*>{FOknoWczytajGre, FOknoGraSieciowa, FOknoUstawieniaGry, FOknoNowyGracz})
+    if (sesja.oknoStartowe != nullptr && sesja.oknoStartowe->isVisible())
+        sesja.oknoStartowe->move(panRozgrywkaGL->pos());
+    for (QWidget* ekran : std::initializer_list<QWidget*>{sesja.oknoWczytajGre, sesja.oknoGraSieciowa,
+                                                          sesja.oknoUstawieniaGry, sesja.oknoNowyGracz})
         if (ekran != nullptr && ekran->parentWidget() == this && ekran->isVisible())
             ekran->move((width() - ekran->width()) / 2, (height() - ekran->height()) / 2);
 }
@@ -363,9 +371,9 @@ bool TFOknoGlowne::CzyGraWToku() const {
     // The in-game menu marks a game left for the menu; a game at the table, or with its
     // setup opened from the table or between hands, is just as much in progress, and the
     // window's own close control reaches all of them.
-    const std::string& etap = ustawienia.menuEtap;
-    return menuTypOknaStartowego == "rozgrywkowe" || etap == "rozgrywka" ||
-           (etap == "ustawienia" && menuTypOknaUstawien == "rozgrywkowe");
+    const EtapMenu etap = ustawienia.menuEtap;
+    return menuTypOknaStartowego == "rozgrywkowe" || etap == EtapMenu::rozgrywka ||
+           (etap == EtapMenu::ustawienia && menuTypOknaUstawien == "rozgrywkowe");
 }
 
 bool TFOknoGlowne::FormCloseQuery() {
@@ -382,12 +390,13 @@ bool TFOknoGlowne::FormCloseQuery() {
 }
 
 void TFOknoGlowne::ZamknijPolaczeniaSieciowe() {
-    if (FOknoGraSieciowa == nullptr) return;
-    QTcpServer* serwer = FOknoGraSieciowa->siecSerwer;
+    if (sesja.oknoGraSieciowa == nullptr) return;
+    QTcpServer* serwer = sesja.oknoGraSieciowa->siecSerwer;
     for (QTcpSocket* polaczenie : serwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
         if (polaczenie->state() == QAbstractSocket::ConnectedState) polaczenie->close();
     if (serwer->isListening()) serwer->close();
-    if (FOknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState) FOknoGraSieciowa->siecKlient->close();
+    if (sesja.oknoGraSieciowa->siecKlient->state() == QAbstractSocket::ConnectedState)
+        sesja.oknoGraSieciowa->siecKlient->close();
 }
 
 void TFOknoGlowne::closeEvent(QCloseEvent* zdarzenie) {

@@ -26,6 +26,7 @@
 #include "play/ZrodloLosowe.h"
 
 class KRuchyKontrolera;
+struct KSesjaGry;
 class KZegarQt;
 class TFModalOknoProgress;
 class QKeyEvent;
@@ -43,8 +44,12 @@ public:
     void PrzygotujStol();
     // Prepares the player's data folder and creates everything the window owns. The program
     // folder is where the shipped "dane" lies; normally the executable's folder.
-    explicit TFOknoGlowne(const std::filesystem::path& folderProgramu = SciezkaProgramu().parent_path());
+    explicit TFOknoGlowne(KSesjaGry& sesja,
+                          const std::filesystem::path& folderProgramu = SciezkaProgramu().parent_path());
     ~TFOknoGlowne() override;
+
+    // The run this window belongs to: the other screens and the profile.
+    KSesjaGry& sesja;
 
     // The record of the game in progress and the settings the engine reads (menuEtap and
     // menuTrybRozgrywki of the front end live there, as the engine reads them too).
@@ -139,7 +144,7 @@ private:
     };
     std::optional<KZegaryPrzedOknem> zegaryPrzedOknem_;
 
-    // The turn controller and what it is built on; FOknoRozgrywka points to it.
+    // The turn controller and what it is built on; the session points to it.
     KLosowanieWspolne los_;
     KWidokGry widok_{*this};
     std::unique_ptr<KRegulyGry> reguly_;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "ModalOknoDodajGracza.h"
 #include "ModalOknoKomunikat.h"
 #include "ObrazPrzyPokazaniu.h"
@@ -23,22 +23,20 @@ namespace {
 QString Sciezka(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 QString PlikProfili() { return Sciezka(sciezki.plikProfili); }
 QString PlikUstawien() { return Sciezka(sciezki.plikUstawien); }
-QWidget* OknoGlowne() { return FOknoGlowne; }
+}  // namespace
 
-KUstawieniaProfilu& Profil() { return ustawieniaProfilu; }
+QWidget* TFOknoNowyGracz::OknoGlowne() const { return sesja_.oknoGlowne; }
 
-// The profile's password gate before any change to it; a wrong password is told to the
-// player, a cancelled question just ends the action.
-bool HasloPrzyjete(const QString& nazwa) {
+KUstawieniaProfilu& TFOknoNowyGracz::Profil() const { return sesja_.profil; }
+
+bool TFOknoNowyGracz::HasloPrzyjete(const QString& nazwa) const {
     bool anulowane = false;
     if (SprawdzHasloProfilu(Profil(), PlikProfili(), nazwa, OknoGlowne(), &anulowane)) return true;
     if (!anulowane) PokazKomunikat(0, tekstNieprawidloweHasloProfilu, OknoGlowne());
     return false;
 }
 
-}  // namespace
-
-TFOknoNowyGracz::TFOknoNowyGracz(QWidget* wlasciciel) : QWidget(wlasciciel) {
+TFOknoNowyGracz::TFOknoNowyGracz(KSesjaGry& sesja, QWidget* wlasciciel) : QWidget(wlasciciel), sesja_(sesja) {
     setObjectName("FOknoNowyGracz");
     setFixedSize(kSzerokosc, kWysokosc);
     Image1 = new QLabel(this);
@@ -104,7 +102,7 @@ void TFOknoNowyGracz::showEvent(QShowEvent* e) {
 }
 
 void TFOknoNowyGracz::FormShow() {
-    if (FOknoGlowne) FOknoGlowne->ustawienia.menuEtap = "gracze";
+    if (sesja_.oknoGlowne) sesja_.oknoGlowne->ustawienia.menuEtap = EtapMenu::gracze;
     WczytajProfile(Profil(), PlikProfili(), OknoGlowne());
     sgGracze->clearContents();
     const auto& profile = Profil().xmlProfileGraczy;
@@ -225,7 +223,7 @@ void TFOknoNowyGracz::pPowrotClick() {
 
 void TFOknoNowyGracz::PokazMenuStartowe() {
     hide();
-    if (FOknoStartowe) FOknoStartowe->show();
+    if (sesja_.oknoStartowe) sesja_.oknoStartowe->show();
 }
 
 void TFOknoNowyGracz::pScrollDownClick() {

@@ -9,6 +9,8 @@
 #include "PictureButton.h"
 
 class QLabel;
+struct KSesjaGry;
+struct KUstawieniaProfilu;
 
 inline const QString tekstUsunacGracza = QStringLiteral("Czy na pewno usunąć gracza ");
 inline const QString tekstNieWybranoGracza = QStringLiteral("Nie wybrano żadnego gracza. Kontunuować?");
@@ -21,7 +23,7 @@ public:
     static constexpr int kWysokosc = 573;
     static constexpr int kWidoczneWiersze = 13;
 
-    explicit TFOknoNowyGracz(QWidget* wlasciciel);
+    TFOknoNowyGracz(KSesjaGry& sesja, QWidget* wlasciciel);
 
     QLabel* Image1;
     QTableWidget* sgGracze;
@@ -70,4 +72,12 @@ private:
     void ZaznaczWiersz(int wiersz);
     void PokazMenuStartowe();
     bool CzyPrzyciskCzynny(const QObject* przycisk) const;
+    // The main window, over which the questions and messages open.
+    QWidget* OknoGlowne() const;
+    KUstawieniaProfilu& Profil() const;
+    // The profile's password gate before any change to it; a wrong password is told to the
+    // player, a cancelled question just ends the action.
+    bool HasloPrzyjete(const QString& nazwa) const;
+
+    KSesjaGry& sesja_;
 };

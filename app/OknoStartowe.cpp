@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "GLGrafika.h"
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "Info.h"
 #include "ModalOknoKomunikat.h"
 #include "NapisyGlifami.h"
@@ -67,12 +67,12 @@ bool CzyFlagowany(int nr) { return nr == pmPojedyncza || nr == pmSieciowa || nr 
 
 // A profile is chosen when the list holds one and the settings file names one that is open
 // in this run.
-bool CzyWybranyProfil(QWidget* wlasciciel) {
+bool CzyWybranyProfil(KUstawieniaProfilu& profil, QWidget* wlasciciel) {
     if (sciezki.plikUstawien.empty()) return false;
-    WczytajProfile(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()), wlasciciel);
-    WczytajUstawienia(ustawieniaProfilu, QString::fromStdString(sciezki.plikUstawien.string()));
-    ZamknijProfilBezHasla(ustawieniaProfilu, QString::fromStdString(sciezki.plikProfili.string()));
-    return !ustawieniaProfilu.xmlProfileGraczy.empty() && !ustawieniaProfilu.setWybranyProfil.isEmpty();
+    WczytajProfile(profil, QString::fromStdString(sciezki.plikProfili.string()), wlasciciel);
+    WczytajUstawienia(profil, QString::fromStdString(sciezki.plikUstawien.string()));
+    ZamknijProfilBezHasla(profil, QString::fromStdString(sciezki.plikProfili.string()));
+    return !profil.xmlProfileGraczy.empty() && !profil.setWybranyProfil.isEmpty();
 }
 
 constexpr int witajSzerokosc = 88;
@@ -81,8 +81,9 @@ constexpr int nazwaGora = 204;
 
 }  // namespace
 
-TFOknoStartowe::TFOknoStartowe(QWidget* wlasciciel)
+TFOknoStartowe::TFOknoStartowe(KSesjaGry& sesja, QWidget* wlasciciel)
     : QWidget(wlasciciel),
+      sesja_(sesja),
       lWersja_(new QLabel(this)),
       lWersjaTlo_(new QLabel(this)),
       lWiadomosci_(new QLabel(this)),
@@ -121,19 +122,20 @@ QPoint TFOknoStartowe::Rog() const { return {(width() - szerokoscMenu) / 2, (hei
 void TFOknoStartowe::showEvent(QShowEvent* zdarzenie) {
     QWidget::showEvent(zdarzenie);
     // Over the table's area, wherever the main window has put it.
-    move(FOknoGlowne->panRozgrywkaGL->pos());
+    move(sesja_.oknoGlowne->panRozgrywkaGL->pos());
     FormShow();
     setFocus();
 }
 
 void TFOknoStartowe::FormShow() {
-    TFOknoGlowne& okno = *FOknoGlowne;
-    okno.ustawienia.menuEtap = "startowe";
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
+    okno.ustawienia.menuEtap = EtapMenu::startowe;
     okno.zapisaneGry.clear();
     if (!sciezki.folderZapisanychGier.empty())
         for (const std::string& plik : ListaPlikowIni(sciezki.folderZapisanychGier))
             okno.zapisaneGry << QString::fromStdString(plik);
-    stan = StanMenu(CzyWybranyProfil(this), !okno.zapisaneGry.isEmpty(), okno.menuTypOknaStartowego == "rozgrywkowe");
+    stan = StanMenu(CzyWybranyProfil(sesja_.profil, this), !okno.zapisaneGry.isEmpty(),
+                    okno.menuTypOknaStartowego == "rozgrywkowe");
     const QPoint rog = Rog();
     for (int nr = 0; nr < pmIlePrzyciskow; ++nr) {
         PictureButton* p = Przycisk(nr);
@@ -153,7 +155,7 @@ void TFOknoStartowe::FormShow() {
     lWersja_->move(rog + QPoint(152 - lWersja_->width(), 540));
     lWersjaTlo_->move(lWersja_->pos() + QPoint(1, 1));
     // The greeting and the name are centred together, so a long name moves it left.
-    powitanie = stan.czyWitajWidoczne ? ustawieniaProfilu.setWybranyProfil : QString();
+    powitanie = stan.czyWitajWidoczne ? sesja_.profil.setWybranyProfil : QString();
     witajLeft = LewaKrawedzPowitania(szerokoscMenu, witajSzerokosc, SzerokoscTekstuNaObrazku(powitanie));
     UstawZoom(0);
     RysujZoom();
@@ -163,7 +165,7 @@ void TFOknoStartowe::FormShow() {
     if (czyNowyKomunikat && czyPokazacKomunikat)
         QTimer::singleShot(0, this, [this] {
             if (!czyNowyKomunikat || !czyPokazacKomunikat || isHidden()) return;
-            FOknoGlowne->pokazOstatniKomunikat();
+            sesja_.oknoGlowne->pokazOstatniKomunikat();
             UstawEtykieteWiadomosci();
         });
 }
@@ -201,50 +203,50 @@ void TFOknoStartowe::Uruchom(int nr) {
         case pmWybierzGracza:
         case pmGracze:
             hide();
-            FOknoNowyGracz->show();
+            sesja_.oknoNowyGracz->show();
             break;
         case pmPowrotDoGry: pPowrotDoGryClick(); break;
         case pmPojedyncza: pPojedynczaClick(); break;
         case pmSieciowa: pSieciowaClick(); break;
         case pmZapiszGre: pZapiszGreClick(); break;
         case pmInfo:
-            if (FInfo != nullptr) FInfo->Pokaz();
+            if (sesja_.info != nullptr) sesja_.info->Pokaz();
             break;
         case pmPomoc:
-            if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
+            if (sesja_.oknoHelp != nullptr) sesja_.oknoHelp->Pokaz();
             break;
-        case pmWczytajGre: FOknoWczytajGre->OtworzZMenu(this); break;
-        case pmWyjscie: FOknoGlowne->close(); break;
+        case pmWczytajGre: sesja_.oknoWczytajGre->OtworzZMenu(this); break;
+        case pmWyjscie: sesja_.oknoGlowne->close(); break;
         default: break;
     }
 }
 
 bool TFOknoStartowe::PorzucGreWToku() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
         PokazKomunikat(2, QString::fromUtf8(tekstNiezapisanaNowa), this) != 0)
         return false;
     // Setting up a new game rewrites the record of the old one: it can no longer be resumed,
     // nor the network game it belonged to.
     okno.menuTypOknaStartowego = "startowe";
-    if (FOknoRozgrywka != nullptr) {
-        FOknoRozgrywka->tmRozgrywka.Wylacz();
-        FOknoRozgrywka->tmOpoznijBota.Wylacz();
+    if (sesja_.sterownik != nullptr) {
+        sesja_.sterownik->tmRozgrywka.Wylacz();
+        sesja_.sterownik->tmOpoznijBota.Wylacz();
     }
-    FOknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
+    sesja_.oknoGraSieciowa->Zdarzenia().OdlaczGreSieciowa();
     return true;
 }
 
 void TFOknoStartowe::pSieciowaClick() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     if (!PorzucGreWToku()) return;
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     hide();
-    FOknoGraSieciowa->Inicjuj();
+    sesja_.oknoGraSieciowa->Inicjuj();
 }
 
 void TFOknoStartowe::pZapiszGreClick() {
-    if (ZapiszGre(this)) FormShow();
+    if (ZapiszGre(sesja_, this)) FormShow();
 }
 
 void TFOknoStartowe::UstawEtykieteWiadomosci() {
@@ -262,14 +264,15 @@ void TFOknoStartowe::UstawEtykieteWiadomosci() {
 void TFOknoStartowe::lWiadomosciClick() {
     // Without a news page address there is no page to show.
     if (!AdresStronyKomunikatow(WczytajAdresyUslug()).isValid()) return;
-    FOknoGlowne->pokazOstatniKomunikat();
+    sesja_.oknoGlowne->pokazOstatniKomunikat();
     hide();
     show();
 }
 
 void TFOknoStartowe::lWersjaClick() {
     if (SprawdzAktualizacje())
-        PokazKomunikat(0, QString::fromUtf8("Wersja programu ") + FOknoGlowne->wersjaExe + " jest aktualna!", nullptr);
+        PokazKomunikat(0, QString::fromUtf8("Wersja programu ") + sesja_.oknoGlowne->wersjaExe + " jest aktualna!",
+                       nullptr);
 }
 
 bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -286,21 +289,21 @@ bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TFOknoStartowe::pPowrotDoGryClick() {
     hide();
-    FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
-    FOknoGlowne->panRozgrywkaGL->show();
-    FOknoGlowne->WznowGre();
+    sesja_.oknoGlowne->ustawienia.menuEtap = EtapMenu::rozgrywka;
+    sesja_.oknoGlowne->panRozgrywkaGL->show();
+    sesja_.oknoGlowne->WznowGre();
 }
 
 void TFOknoStartowe::pPojedynczaClick() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     okno.menuTypOknaUstawien = "startowe";
     if (!PorzucGreWToku()) return;
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
-    FOknoUstawieniaGry->trybGracza = "host";
-    FOknoUstawieniaGry->czyTrybHosta = true;
-    FOknoUstawieniaGry->Inicjuj();
+    sesja_.oknoUstawieniaGry->trybGracza = "host";
+    sesja_.oknoUstawieniaGry->czyTrybHosta = true;
+    sesja_.oknoUstawieniaGry->Inicjuj();
     hide();
-    FOknoUstawieniaGry->show();
+    sesja_.oknoUstawieniaGry->show();
 }
 
 void TFOknoStartowe::keyPressEvent(QKeyEvent* zdarzenie) {

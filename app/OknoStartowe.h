@@ -9,10 +9,11 @@
 
 class PictureButton;
 class QLabel;
+struct KSesjaGry;
 
 class TFOknoStartowe : public QWidget {
 public:
-    explicit TFOknoStartowe(QWidget* wlasciciel);
+    TFOknoStartowe(KSesjaGry& sesja, QWidget* wlasciciel);
 
     int zoom = 0;  // the ring entry that has the keyboard focus
     KStanMenu stan;
@@ -52,6 +53,7 @@ private:
     void lWersjaClick();
     void UstawEtykieteWiadomosci();
 
+    KSesjaGry& sesja_;
     std::array<PictureButton*, pmIlePrzyciskow> przyciski_{};
     QLabel* lWersja_;
     QLabel* lWersjaTlo_;

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "ObrazPrzyPokazaniu.h"
 #include "OknoGlowne.h"
 #include "PictureButton.h"
@@ -34,7 +34,7 @@ constexpr std::array<const char*, 6> nazwyWygladu = {"StylGraficzny", "StylKamie
 
 }  // namespace
 
-TFOknoUstawieniaGry::TFOknoUstawieniaGry(QWidget* wlasciciel) : QWidget(wlasciciel) {
+TFOknoUstawieniaGry::TFOknoUstawieniaGry(KSesjaGry& sesja, QWidget* wlasciciel) : QWidget(wlasciciel), sesja_(sesja) {
     setObjectName("FOknoUstawieniaGry");
     setFixedSize(kSzerokosc, kWysokosc);
     setFocusPolicy(Qt::StrongFocus);
@@ -252,7 +252,7 @@ bool TFOknoUstawieniaGry::ObsluzKlawisz(int klawisz) {
         case Qt::Key_Escape:
             // Where the shown back button goes: back to the game during a hand; between hands
             // the back button, as the finished hand's table has nothing left to play.
-            if (FOknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
+            if (sesja_.oknoGlowne->menuTypOknaUstawien == "rozgrywkowe" && !pPowrotDoGry->isHidden())
                 pPowrotDoGryClick();
             else
                 pPowrotClick();

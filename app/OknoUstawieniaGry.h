@@ -15,6 +15,8 @@
 class PictureButton;
 class QComboBox;
 class QLabel;
+struct KGracz;
+struct KSesjaGry;
 
 class TFOknoUstawieniaGry : public QWidget {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     static constexpr int kSzerokosc = 801;
     static constexpr int kWysokosc = 743;
 
-    explicit TFOknoUstawieniaGry(QWidget* wlasciciel);
+    TFOknoUstawieniaGry(KSesjaGry& sesja, QWidget* wlasciciel);
 
     // The state of a network game (the host's and the client's side of a table).
     QString nazwaHosta;
@@ -149,6 +151,12 @@ private:
     // Writes a profile setting of the chosen profile; a failure is told once per opening.
     void ZapiszUstawienie(int nr, const QString& wartosc);
     void PokazStol();
+    bool CzySieciowa() const;
+    // The chosen profile's setting nr.
+    QString Ustawienie(int nr) const;
+    // The seat of seat row i.
+    KGracz& GraczWiersza(int i) const;
 
+    KSesjaGry& sesja_;
     bool czyZglaszacBledyZapisu_ = true;
 };

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "play/Miejsca.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoGlowne.h"
@@ -24,42 +24,49 @@ QString Tekst(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype
 
 QString PlikProfili() { return QString::fromStdString(sciezki.plikProfili.string()); }
 
-QString Ustawienie(int nr) { return XMLPobierzUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr); }
-
 // Shows the list's entry of that text; a text the list does not hold leaves it as it is.
 void UstawTekst(QComboBox* lista, const QString& tekst) {
     const int i = lista->findText(tekst);
     if (i >= 0) lista->setCurrentIndex(i);
 }
 
-// The seat of seat row i.
-KGracz& GraczWiersza(int i) { return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))]; }
-
 void UstawKursor(QWidget* w, bool czynny) { w->setCursor(czynny ? Qt::PointingHandCursor : Qt::ArrowCursor); }
 
 }  // namespace
 
+QString TFOknoUstawieniaGry::Ustawienie(int nr) const {
+    return XMLPobierzUstawienieGracza(PlikProfili(), sesja_.profil.setWybranyProfil, nr);
+}
+
+KGracz& TFOknoUstawieniaGry::GraczWiersza(int i) const {
+    return sesja_.oknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
+}
+
+bool TFOknoUstawieniaGry::CzySieciowa() const {
+    return sesja_.oknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
+}
+
 void TFOknoUstawieniaGry::Inicjuj() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     KUstawienia& u = okno.ustawienia;
-    KUstawieniaProfilu& profil = ustawieniaProfilu;
+    KUstawieniaProfilu& profil = sesja_.profil;
     const bool sieciowa = u.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
     const bool nowaGra = okno.menuTypOknaUstawien == "startowe";
 
-    if (FOknoRozgrywka != nullptr) FOknoRozgrywka->tmRozgrywka.Wylacz();
-    u.menuEtap = "ustawienia";
+    if (sesja_.sterownik != nullptr) sesja_.sterownik->tmRozgrywka.Wylacz();
+    u.menuEtap = EtapMenu::ustawienia;
     lPodpowiedz->clear();
 
     if (!sieciowa || czyTrybHosta || (trybGracza == "klient" && !czyKlientGotowyDoGry)) czyUpublicznionaInternet = 0;
     okno.rozgrywka.gracze[2].typ = RodzajGracza::czlowiek;
     if (czyTrybHosta || trybGracza == "host") {
-        FOknoGraSieciowa->czyObserwator = false;
+        sesja_.oknoGraSieciowa->czyObserwator = false;
         if (czyUpublicznionaInternet == 0) {
             nazwaHosta = profil.setWybranyProfil;
             serwisHashStolu.clear();
         }
     }
-    if (trybGracza == "klient" && nowaGra) FOknoGraSieciowa->czyObserwator = true;
+    if (trybGracza == "klient" && nowaGra) sesja_.oknoGraSieciowa->czyObserwator = true;
 
     if (czyTrybHosta && nowaGra) {
         for (int i = 0; i < 3; ++i) {
@@ -121,7 +128,7 @@ void TFOknoUstawieniaGry::Inicjuj() {
 }
 
 void TFOknoUstawieniaGry::WczytajUstawieniaProfilowe() {
-    ::WczytajUstawieniaProfilowe(ustawieniaProfilu, FOknoGlowne->wyglad, PlikProfili(), trybGracza == "host");
+    ::WczytajUstawieniaProfilowe(sesja_.profil, sesja_.oknoGlowne->wyglad, PlikProfili(), trybGracza == "host");
 }
 
 void TFOknoUstawieniaGry::UstawStart(bool czynny) {
@@ -131,7 +138,7 @@ void TFOknoUstawieniaGry::UstawStart(bool czynny) {
 }
 
 void TFOknoUstawieniaGry::ListaChange() {
-    const TrybRozgrywki tryb = FOknoGlowne->ustawienia.menuTrybRozgrywki;
+    const TrybRozgrywki tryb = sesja_.oknoGlowne->ustawienia.menuTrybRozgrywki;
     const bool host = trybGracza == "host";
     if (tryb == TrybRozgrywki::pojedyncza) {
         UstawStart(true);
@@ -167,12 +174,12 @@ void TFOknoUstawieniaGry::ListaChange() {
 
 int TFOknoUstawieniaGry::LiczLudzi() const {
     int ludzie = 0;
-    for (const KGracz& g : FOknoGlowne->rozgrywka.gracze) ludzie += g.typ == RodzajGracza::czlowiek ? 1 : 0;
+    for (const KGracz& g : sesja_.oknoGlowne->rozgrywka.gracze) ludzie += g.typ == RodzajGracza::czlowiek ? 1 : 0;
     return ludzie;
 }
 
 void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender) {
-    KUstawienia& u = FOknoGlowne->ustawienia;
+    KUstawienia& u = sesja_.oknoGlowne->ustawienia;
     auto* przycisk = qobject_cast<PictureButton*>(sender);
     for (const KRegulaGry& r : RegulyGry())
         if (przycisk != nullptr && przycisk->objectName() == Tekst(r.przycisk) &&
@@ -196,14 +203,14 @@ void TFOknoUstawieniaGry::TypMahjongaClick(QObject* sender) {
 }
 
 void TFOknoUstawieniaGry::pTowarzyskaClick(QObject* sender) {
-    const bool sieciowa = FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
+    const bool sieciowa = sesja_.oknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa;
     const QString wybor = sender != nullptr ? sender->objectName() : QString();
     const KRodzajGry r = RodzajGry(wybor.toStdString(), czyTrybHosta, sieciowa, czyRankingowa);
-    if (!r.komunikat.empty()) PokazKomunikat(0, QString::fromStdString(r.komunikat), FOknoGlowne);
+    if (!r.komunikat.empty()) PokazKomunikat(0, QString::fromStdString(r.komunikat), sesja_.oknoGlowne);
     czyRankingowa = r.czyRankingowa;
     if (r.zapiszUstawienie) {
         ZapiszUstawienie(usRodzajRozgrywki, czyRankingowa ? "1" : "0");
-        ustawieniaProfilu.setRodzajRozgrywki = czyRankingowa ? 1 : 0;
+        sesja_.profil.setRodzajRozgrywki = czyRankingowa ? 1 : 0;
     }
     pRankingowa->UstawObraz(czyRankingowa ? "pRadioOn" : "pRadioOff");
     pTowarzyska->UstawObraz(czyRankingowa ? "pRadioOff" : "pRadioOn");
@@ -228,7 +235,7 @@ void TFOknoUstawieniaGry::UstawKontrolkiHosta() {
         UstawKursor(lUsers[w], czynne && bot);
         cbBots[w]->setEnabled(czynne);
     }
-    pUpublicznij->setVisible(czynne && FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa);
+    pUpublicznij->setVisible(czynne && sesja_.oknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa);
     for (std::size_t i = 0; i < imgWyglad.size(); ++i) {
         imgWyglad[i]->UstawObraz("pListaUp");
         UstawKursor(imgWyglad[i], true);
@@ -238,8 +245,8 @@ void TFOknoUstawieniaGry::UstawKontrolkiHosta() {
 
 void TFOknoUstawieniaGry::UstawPrzyciski() {
     KSytuacjaUstawien s;
-    s.czyRozgrywkowe = FOknoGlowne->menuTypOknaUstawien != "startowe";
-    s.czyKoniecPartii = FOknoGlowne->rozgrywka.stan == StanRozgrywki::koniec;
+    s.czyRozgrywkowe = sesja_.oknoGlowne->menuTypOknaUstawien != "startowe";
+    s.czyKoniecPartii = sesja_.oknoGlowne->rozgrywka.stan == StanRozgrywki::koniec;
     s.czyHost = trybGracza == "host";
     const KPrzyciskiUstawien p = PrzyciskiUstawien(s);
     pStart->setVisible(p.start);
@@ -248,15 +255,15 @@ void TFOknoUstawieniaGry::UstawPrzyciski() {
 }
 
 void TFOknoUstawieniaGry::UstawPoleHasla() {
-    const KPoleHasla p = PoleHasla(FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa,
+    const KPoleHasla p = PoleHasla(sesja_.oknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa,
                                    trybGracza == "host", czyTrybHosta, czyKlientGotowyDoGry);
     edHasloStolu->setReadOnly(p.tylkoDoOdczytu);
     if (p.oproznij) edHasloStolu->clear();
-    if (p.czyHasloProfilu) edHasloStolu->setText(ustawieniaProfilu.setHasloStolu);
+    if (p.czyHasloProfilu) edHasloStolu->setText(sesja_.profil.setHasloStolu);
 }
 
 void TFOknoUstawieniaGry::UstawPodpowiedz() {
-    const TFOknoGlowne& okno = *FOknoGlowne;
+    const TFOknoGlowne& okno = *sesja_.oknoGlowne;
     KSytuacjaUstawien s;
     s.czyRozgrywkowe = okno.menuTypOknaUstawien != "startowe";
     s.czyKoniecPartii = okno.rozgrywka.stan == StanRozgrywki::koniec;
@@ -271,8 +278,8 @@ void TFOknoUstawieniaGry::UstawPodpowiedz() {
 }
 
 void TFOknoUstawieniaGry::ZapiszUstawienie(int nr, const QString& wartosc) {
-    const WynikZmiany wynik = XMLZmienUstawienieGracza(PlikProfili(), ustawieniaProfilu.setWybranyProfil, nr, wartosc);
+    const WynikZmiany wynik = XMLZmienUstawienieGracza(PlikProfili(), sesja_.profil.setWybranyProfil, nr, wartosc);
     if (wynik == WynikZmiany::Zapisano || wynik == WynikZmiany::BrakProfilu) return;
-    if (czyZglaszacBledyZapisu_) ZglosWynikZmiany(wynik, FOknoGlowne);
+    if (czyZglaszacBledyZapisu_) ZglosWynikZmiany(wynik, sesja_.oknoGlowne);
     czyZglaszacBledyZapisu_ = false;
 }

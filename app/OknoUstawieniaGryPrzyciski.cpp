@@ -4,7 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "MenuStartowe.h"
 #include "play/Miejsca.h"
 #include "ModalOknoKomunikat.h"
@@ -25,24 +25,21 @@ namespace {
 constexpr const char* tekstPytanieHost =
     "Jesteś hostem. Jeśli wyjdziesz, pozostali gracze stracą możliwość gry. Czy chcesz kontynuować?";
 
-bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa; }
-
 // The host's accepted connections that are still open.
-QList<QTcpSocket*> PolaczeniaHosta() {
+QList<QTcpSocket*> PolaczeniaHosta(const TFOknoGraSieciowa& lobby) {
     QList<QTcpSocket*> polaczenia;
-    for (QTcpSocket* p : FOknoGraSieciowa->siecSerwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+    for (QTcpSocket* p : lobby.siecSerwer->findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
         if (p->state() == QAbstractSocket::ConnectedState) polaczenia << p;
     return polaczenia;
 }
 
 // Leaves the table: a client closes its connection, a host every connection and its listener.
-void ZamknijStol(bool czyHost) {
-    TFOknoGraSieciowa& lobby = *FOknoGraSieciowa;
+void ZamknijStol(TFOknoGraSieciowa& lobby, bool czyHost) {
     if (!czyHost) {
         if (lobby.siecKlient->state() == QAbstractSocket::ConnectedState) lobby.siecKlient->close();
         return;
     }
-    for (QTcpSocket* p : PolaczeniaHosta()) p->close();
+    for (QTcpSocket* p : PolaczeniaHosta(lobby)) p->close();
     if (lobby.siecSerwer->isListening()) lobby.siecSerwer->close();
 }
 
@@ -54,15 +51,15 @@ void TFOknoUstawieniaGry::pUpublicznijClick() {
 
 void TFOknoUstawieniaGry::bStartClick() {
     if (!czyStartEnable || pStart->isHidden()) return;
-    if (CzySieciowa() && FOknoGlowne->menuTypOknaUstawien == "startowe") {
+    if (CzySieciowa() && sesja_.oknoGlowne->menuTypOknaUstawien == "startowe") {
         if (trybGracza == "host")
             StartHosta();
         else
             StartKlienta();
         return;
     }
-    TFOknoGlowne& okno = *FOknoGlowne;
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
+    TFOknoRozgrywka& sterownik = *sesja_.sterownik;
     KRozgrywka& r = okno.rozgrywka;
     hide();
     okno.ustawienia.trybGracza = trybGracza == "host"     ? TrybGracza::host
@@ -75,7 +72,7 @@ void TFOknoUstawieniaGry::bStartClick() {
             g.poziom = PoziomBotaZListy(cbBots[std::size_t(i)]->currentText().toStdString());
             g.nazwa = NazwaBota(i, g.poziom);
         }
-        r.gracze[2].nazwa = ustawieniaProfilu.setWybranyProfil.toStdString();
+        r.gracze[2].nazwa = sesja_.profil.setWybranyProfil.toStdString();
     } else if (r.stan == StanRozgrywki::koniec) {
         ++r.nrPartii;
     }
@@ -89,53 +86,53 @@ void TFOknoUstawieniaGry::bStartClick() {
 }
 
 void TFOknoUstawieniaGry::PokazStol() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     okno.grafika.Inicjuj();
-    okno.ustawienia.menuEtap = "rozgrywka";
+    okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
     okno.panRozgrywkaGL->show();
 }
 
 void TFOknoUstawieniaGry::pPowrotClick() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     const bool host = trybGracza == "host";
     if (okno.menuTypOknaUstawien == "startowe") {
         if (CzySieciowa()) {
             tmWyslijListeGraczy.stop();
-            if (host && !PolaczeniaHosta().isEmpty() &&
+            if (host && !PolaczeniaHosta(*sesja_.oknoGraSieciowa).isEmpty() &&
                 PokazKomunikat(1, QString::fromUtf8(tekstPytanieHost), this) != 0)
                 return;
-            FOknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = true;
-            FOknoGraSieciowa->Zdarzenia().czyStolOtwarty = false;
-            ZamknijStol(host);
-            FOknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = false;
+            sesja_.oknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = true;
+            sesja_.oknoGraSieciowa->Zdarzenia().czyStolOtwarty = false;
+            ZamknijStol(*sesja_.oknoGraSieciowa, host);
+            sesja_.oknoGraSieciowa->Zdarzenia().czyZamykanieCelowe = false;
             hide();
-            FOknoGraSieciowa->Inicjuj();
+            sesja_.oknoGraSieciowa->Inicjuj();
             return;
         }
         hide();
-        FOknoStartowe->show();
+        sesja_.oknoStartowe->show();
         return;
     }
     if (okno.rozgrywka.stan != StanRozgrywki::koniec || pPowrot->isHidden()) return;
     const int ile = PozostalePartie(okno.ustawienia.setIlePartii, okno.rozgrywka.nrPartii);
     if (PokazKomunikat(1, QString::fromStdString(PytanieOPozostalychPartiach(ile)), this) != 0) return;
-    if (CzySieciowa()) ZamknijStol(host);
+    if (CzySieciowa()) ZamknijStol(*sesja_.oknoGraSieciowa, host);
     // The game is given up: nothing of it may go on in the background.
-    if (FOknoRozgrywka != nullptr) {
-        FOknoRozgrywka->tmRozgrywka.Wylacz();
-        FOknoRozgrywka->tmOpoznijBota.Wylacz();
+    if (sesja_.sterownik != nullptr) {
+        sesja_.sterownik->tmRozgrywka.Wylacz();
+        sesja_.sterownik->tmOpoznijBota.Wylacz();
     }
     okno.menuTypOknaStartowego = "startowe";
     hide();
-    FOknoStartowe->show();
+    sesja_.oknoStartowe->show();
 }
 
 void TFOknoUstawieniaGry::pPowrotDoGryClick() {
     hide();
     PokazStol();
-    FOknoGlowne->WznowGre();
+    sesja_.oknoGlowne->WznowGre();
 }
 
 void TFOknoUstawieniaGry::pPomocClick() {
-    if (FOknoHelp != nullptr) FOknoHelp->Pokaz();
+    if (sesja_.oknoHelp != nullptr) sesja_.oknoHelp->Pokaz();
 }

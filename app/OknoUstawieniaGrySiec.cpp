@@ -108,7 +108,7 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
         if (!host.CzySaGracze()) return;
         hide();
         okno.grafika.Inicjuj();
-        okno.ustawienia.menuEtap = "rozgrywka";
+        okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.panRozgrywkaGL->show();
         if (FBazy != nullptr) FBazy->ZglosStart(serwisHashStolu, okno.rozgrywka.gracze);

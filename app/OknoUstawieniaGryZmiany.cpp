@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "play/Miejsca.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoGlowne.h"
@@ -14,18 +14,12 @@
 #include "UstawieniaGryOpcje.h"
 #include "UstawieniaProfilu.h"
 
-namespace {
-
-bool CzySieciowa() { return FOknoGlowne->ustawienia.menuTrybRozgrywki == TrybRozgrywki::sieciowa; }
-
-}  // namespace
-
 void TFOknoUstawieniaGry::cbBotChange(int i) {
     const auto w = std::size_t(i);
     const QString tekst = cbBots[w]->currentText();
     if (czyTrybHosta) {
         ZapiszUstawienie(UstawienieBota(i), tekst);
-        FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].poziom =
+        sesja_.oknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].poziom =
             PoziomBotaZListy(tekst.toStdString());
     }
     lUsers[w]->setText(tekst);
@@ -35,7 +29,7 @@ void TFOknoUstawieniaGry::cbCzasChange() {
     const QString tekst = cbCzas->currentText();
     if (czyTrybHosta) {
         ZapiszUstawienie(usCzasRuchu, tekst);
-        FOknoGlowne->ustawienia.setCzasRuchu = CzasRuchuZTekstu(tekst.toStdString());
+        sesja_.oknoGlowne->ustawienia.setCzasRuchu = CzasRuchuZTekstu(tekst.toStdString());
     }
     lCzas->setText(tekst);
 }
@@ -43,13 +37,13 @@ void TFOknoUstawieniaGry::cbCzasChange() {
 void TFOknoUstawieniaGry::cbPartieChange() {
     const KZmianaPartii zmiana = ZmianaPartii(cbPartie->currentText().toStdString(), CzySieciowa());
     if (!zmiana.komunikat.empty()) {
-        PokazKomunikat(0, QString::fromStdString(zmiana.komunikat), FOknoGlowne);
+        PokazKomunikat(0, QString::fromStdString(zmiana.komunikat), sesja_.oknoGlowne);
         cbPartie->setCurrentIndex(cbPartie->findText(QString::fromStdString(zmiana.tekst)));
     }
     const QString tekst = cbPartie->currentText();
     if (czyTrybHosta) {
         if (!CzySieciowa()) ZapiszUstawienie(usIlePartii, tekst);
-        FOknoGlowne->ustawienia.setIlePartii = tekst.toInt();
+        sesja_.oknoGlowne->ustawienia.setIlePartii = tekst.toInt();
     }
     lPartie->setText(tekst);
 }
@@ -60,23 +54,23 @@ void TFOknoUstawieniaGry::cbKolorKamieniChange(QComboBox* lista) {
     const auto i = std::size_t(it - cbWyglad.begin());
     const QString tekst = lista->currentText();
     ZapiszUstawienie(usStylGraficzny + int(i), tekst);
-    KWygladStolu& wyglad = FOknoGlowne->wyglad;
+    KWygladStolu& wyglad = sesja_.oknoGlowne->wyglad;
     std::string* const pola[] = {
         nullptr,         &wyglad.setStylKamieni, &wyglad.setKolorStolu, &wyglad.setKolorKamieni, &wyglad.setPoleGry,
         &wyglad.setWidok};
     if (pola[i] == nullptr)
-        ustawieniaProfilu.setStylGraficzny = tekst;
+        sesja_.profil.setStylGraficzny = tekst;
     else
         *pola[i] = tekst.toStdString();
     lWyglad[i]->setText(tekst);
 }
 
-void TFOknoUstawieniaGry::edHasloStoluChange() { ustawieniaProfilu.setHasloStolu = edHasloStolu->text(); }
+void TFOknoUstawieniaGry::edHasloStoluChange() { sesja_.profil.setHasloStolu = edHasloStolu->text(); }
 
 void TFOknoUstawieniaGry::edHasloStoluKeyDown() {
     const KPoleHasla p = PoleHasla(CzySieciowa(), trybGracza == "host", czyTrybHosta, czyKlientGotowyDoGry);
     if (p.powod.empty()) return;
-    PokazKomunikat(0, QString::fromStdString(p.powod), FOknoGlowne);
+    PokazKomunikat(0, QString::fromStdString(p.powod), sesja_.oknoGlowne);
     if (p.oproznijPoKlawiszu) edHasloStolu->clear();
 }
 
@@ -84,7 +78,8 @@ void TFOknoUstawieniaGry::OtworzListe(QObject* kontrolka) {
     const QVariant wiersz = kontrolka->property("wiersz");
     if (wiersz.isValid()) {
         const int i = wiersz.toInt();
-        const bool bot = FOknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::bot;
+        const bool bot =
+            sesja_.oknoGlowne->rozgrywka.gracze[std::size_t(NrKlientaNaNrGracza(i))].typ == RodzajGracza::bot;
         if (CzyListaOtwieralna("cbBots", czyTrybHosta, bot)) cbBots[std::size_t(i)]->showPopup();
         return;
     }

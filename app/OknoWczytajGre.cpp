@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "ObrazPrzyPokazaniu.h"
@@ -26,7 +26,7 @@
 #include "save/WznowienieGry.h"
 #include "Zasoby.h"
 
-TFOknoWczytajGre::TFOknoWczytajGre(QWidget* wlasciciel) : QWidget(wlasciciel) {
+TFOknoWczytajGre::TFOknoWczytajGre(KSesjaGry& sesja, QWidget* wlasciciel) : QWidget(wlasciciel), sesja_(sesja) {
     setObjectName("FOknoWczytajGre");
     setFixedSize(kSzerokosc, kWysokosc);
     Image1 = new QLabel(this);
@@ -89,7 +89,7 @@ PictureButton* TFOknoWczytajGre::NowyPrzycisk(const QString& nazwa, const QRect&
 }
 
 void TFOknoWczytajGre::OtworzZMenu(QWidget* menu) {
-    const TFOknoGlowne& okno = *FOknoGlowne;
+    const TFOknoGlowne& okno = *sesja_.oknoGlowne;
     // Nothing of the old game changes here: only a load that succeeds ends it, so the
     // player may still go back to it from the list.
     if (okno.menuTypOknaStartowego == "rozgrywkowe" && !okno.rozgrywka.czyGraZapisana &&
@@ -106,8 +106,8 @@ void TFOknoWczytajGre::showEvent(QShowEvent* e) {
 }
 
 void TFOknoWczytajGre::FormShow() {
-    TFOknoGlowne& okno = *FOknoGlowne;
-    okno.ustawienia.menuEtap = "wczytaj";
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
+    okno.ustawienia.menuEtap = EtapMenu::wczytaj;
     okno.zapisaneGry.clear();
     if (!sciezki.folderZapisanychGier.empty())
         for (const std::string& plik : ListaPlikowIni(sciezki.folderZapisanychGier))
@@ -173,10 +173,10 @@ void TFOknoWczytajGre::bWczytajClick() {
 
 bool TFOknoWczytajGre::Wczytaj(const KZapisanaGra& gra, TFModalOknoProgress& postep) {
     const QString plik = PlikDoWczytania(gra);
-    if (plik.isEmpty() || FOknoRozgrywka == nullptr) return false;
-    TFOknoGlowne& okno = *FOknoGlowne;
+    if (plik.isEmpty() || sesja_.sterownik == nullptr) return false;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     std::string blad;
-    if (WczytajDoWznowienia(*FOknoRozgrywka, okno.rozgrywka, okno.ustawienia, sciezki.folderZapisanychGier,
+    if (WczytajDoWznowienia(*sesja_.sterownik, okno.rozgrywka, okno.ustawienia, sciezki.folderZapisanychGier,
                             plik.toStdString(), postep, blad))
         return true;
     qWarning("saved game %s not loaded: %s", qUtf8Printable(plik), blad.c_str());
@@ -184,24 +184,23 @@ bool TFOknoWczytajGre::Wczytaj(const KZapisanaGra& gra, TFModalOknoProgress& pos
 }
 
 void TFOknoWczytajGre::Wznow() {
-    TFOknoGlowne& okno = *FOknoGlowne;
+    TFOknoGlowne& okno = *sesja_.oknoGlowne;
     hide();
-    okno.ustawienia.menuEtap = "rozgrywka";
+    okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
     // The game that was in memory is gone: the menu can no longer go back to it, and a
     // network game it belonged to is left.
     okno.menuTypOknaStartowego = "startowe";
     okno.ZamknijPolaczeniaSieciowe();
     // Having watched a network game must not leave this one without moves.
-    if (FOknoGraSieciowa != nullptr) FOknoGraSieciowa->czyObserwator = false;
+    if (sesja_.oknoGraSieciowa != nullptr) sesja_.oknoGraSieciowa->czyObserwator = false;
     okno.panRozgrywkaGL->show();
-    FOknoRozgrywka->RozpocznijRozgrywke();
-    FOknoUstawieniaGry->trybGracza = "host";
-    FOknoUstawieniaGry->czyTrybHosta = true;
+    sesja_.sterownik->RozpocznijRozgrywke();
+    sesja_.oknoUstawieniaGry->trybGracza = "host";
+    sesja_.oknoUstawieniaGry->czyTrybHosta = true;
     okno.ustawienia.trybGracza = TrybGracza::host;
-    WczytajUstawieniaProfilowe(ustawieniaProfilu, okno.wyglad, QString::fromStdString(sciezki.plikProfili.string()),
-                               true);
+    WczytajUstawieniaProfilowe(sesja_.profil, okno.wyglad, QString::fromStdString(sciezki.plikProfili.string()), true);
     okno.grafika.Inicjuj();
-    okno.KrokGry([] { FOknoRozgrywka->Graj(); });
+    okno.KrokGry([this] { sesja_.sterownik->Graj(); });
 }
 
 void TFOknoWczytajGre::pUsunClick() {
@@ -215,7 +214,7 @@ void TFOknoWczytajGre::pUsunClick() {
 
 void TFOknoWczytajGre::pPowrotClick() {
     hide();
-    if (FOknoStartowe) FOknoStartowe->show();
+    if (sesja_.oknoStartowe) sesja_.oknoStartowe->show();
 }
 
 int TFOknoWczytajGre::GornyWiersz() const { return sgGry->verticalScrollBar()->value(); }

@@ -12,6 +12,7 @@
 
 class QLabel;
 class TFModalOknoProgress;
+struct KSesjaGry;
 
 inline const QString tekstWczytywanieGry = QStringLiteral("Wczytywanie gry ");
 inline const QString tekstNieUdaloSieWczytac =
@@ -27,7 +28,7 @@ public:
     static constexpr int kWysokosc = 572;
     static constexpr int kWidoczneWiersze = 13;
 
-    explicit TFOknoWczytajGre(QWidget* wlasciciel);
+    TFOknoWczytajGre(KSesjaGry& sesja, QWidget* wlasciciel);
 
     QLabel* Image1;
     QTableWidget* sgGry;
@@ -77,5 +78,6 @@ private:
     void Wznow();
     bool CzyPrzyciskCzynny(const QObject* przycisk) const;
 
+    KSesjaGry& sesja_;
     QList<KZapisanaGra> gry_;
 };

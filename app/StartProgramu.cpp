@@ -15,6 +15,7 @@
 #include "OknoHelp.h"
 #include "OknoStartowe.h"
 #include "Pictures.h"
+#include "SesjaGry.h"
 #include "Sciezki.h"
 #include "Wiadomosci.h"
 
@@ -28,26 +29,30 @@ void Usun(T*& wskaznik) {
 
 }  // namespace
 
-KKrokiStartu KrokiStartu() {
+KKrokiStartu KrokiStartu(KSesjaGry& sesja) {
     KKrokiStartu k;
     k.utworzMagazynObrazow = [] { FPictures = new TFPictures; };
-    k.utworzOknoGlowne = [] { new TFOknoGlowne; };
-    k.utworzOknoChat = [] { FOknoChat = new TFOknoChat; };
-    k.utworzBazy = [] { FBazy = new TFBazy; };
-    k.utworzInfo = [] { FInfo = new TFInfo; };
-    k.utworzOknoHelp = [] { FOknoHelp = new TFOknoHelp; };
-    k.pokazOknoGlowne = [] {
-        FOknoGlowne->show();
+    k.utworzOknoGlowne = [&sesja] { new TFOknoGlowne(sesja); };
+    // The network's screens still find these windows through the old pointers.
+    k.utworzOknoChat = [&sesja] { FOknoChat = sesja.oknoChat = new TFOknoChat; };
+    k.utworzBazy = [&sesja] { FBazy = sesja.bazy = new TFBazy; };
+    k.utworzInfo = [&sesja] { FInfo = sesja.info = new TFInfo; };
+    k.utworzOknoHelp = [&sesja] { FOknoHelp = sesja.oknoHelp = new TFOknoHelp; };
+    k.pokazOknoGlowne = [&sesja] {
+        sesja.oknoGlowne->show();
         QCoreApplication::processEvents();
     };
     k.sprawdzKomunikaty = [] { SprawdzKomunikaty(); };
-    k.pokazOknoStartowe = [] {
-        FOknoStartowe->show();
+    k.pokazOknoStartowe = [&sesja] {
+        sesja.oknoStartowe->show();
         QCoreApplication::processEvents();
     };
     k.sprawdzAktualizacje = [] { SprawdzAktualizacje(); };
     // Queued, so that the menu drawn by the step before reaches the screen first.
-    k.przygotujStol = [] { QTimer::singleShot(0, FOknoGlowne, [] { FOknoGlowne->PrzygotujStol(); }); };
+    k.przygotujStol = [&sesja] {
+        TFOknoGlowne* okno = sesja.oknoGlowne;
+        QTimer::singleShot(0, okno, [okno] { okno->PrzygotujStol(); });
+    };
     return k;
 }
 
@@ -58,12 +63,16 @@ void UruchomStart(const KKrokiStartu& k) {
         (*krok)();
 }
 
-void ZakonczProgram() {
-    Usun(FOknoHelp);
-    Usun(FInfo);
-    Usun(FBazy);
-    Usun(FOknoChat);
-    delete FOknoGlowne;
+void ZakonczProgram(KSesjaGry& sesja) {
+    Usun(sesja.oknoHelp);
+    FOknoHelp = nullptr;
+    Usun(sesja.info);
+    FInfo = nullptr;
+    Usun(sesja.bazy);
+    FBazy = nullptr;
+    Usun(sesja.oknoChat);
+    FOknoChat = nullptr;
+    delete sesja.oknoGlowne;
     Usun(FPictures);
     sciezki = KSciezki{};
 }
@@ -78,10 +87,11 @@ int UruchomGre(int& argc, char* argv[], const KDodatkiStartu& dodatki) {
     // The game ends when the main window agrees to close, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
+    KSesjaGry sesja;
     if (dodatki.przedKrokami) dodatki.przedKrokami();
-    UruchomStart(KrokiStartu());
+    UruchomStart(KrokiStartu(sesja));
     if (dodatki.poKrokach) dodatki.poKrokach();
     const int wynik = QApplication::exec();
-    ZakonczProgram();
+    ZakonczProgram(sesja);
     return wynik;
 }

@@ -3,6 +3,8 @@
 // they go at exit. Each step can be wrapped, so that tests can watch the order.
 #include <functional>
 
+struct KSesjaGry;
+
 struct KKrokiStartu {
     std::function<void()> utworzMagazynObrazow;
     std::function<void()> utworzOknoGlowne;
@@ -19,13 +21,13 @@ struct KKrokiStartu {
     std::function<void()> przygotujStol;
 };
 
-// The game's own steps.
-KKrokiStartu KrokiStartu();
+// The game's own steps; the windows they make go into the session.
+KKrokiStartu KrokiStartu(KSesjaGry& sesja);
 // Runs the steps in the start order; the event loop comes after.
 void UruchomStart(const KKrokiStartu& kroki);
-// Frees, after the event loop, everything the start made: the windows in the reverse order
-// of their creation, then the picture store, then the paths.
-void ZakonczProgram();
+// Frees, after the event loop, everything the start made: the session's windows in the
+// reverse order of their creation, then the picture store, then the paths.
+void ZakonczProgram(KSesjaGry& sesja);
 
 // What a developers' driver program (the screenshots, the measurement, the network-game
 // driver in tools/) adds to the real game's start; the game itself adds nothing. Each runs

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoWynikPartii.h"
 #include "OknoGlowne.h"
@@ -25,14 +25,14 @@ void KWidokGry::PrzetworzZdarzenia() { QCoreApplication::processEvents(); }
 
 void KWidokGry::PokazUstawieniaMiedzyPartiami() {
     okno_.menuTypOknaUstawien = "rozgrywkowe";
-    FOknoUstawieniaGry->czyTrybHosta = false;
-    FOknoUstawieniaGry->Inicjuj();
+    okno_.sesja.oknoUstawieniaGry->czyTrybHosta = false;
+    okno_.sesja.oknoUstawieniaGry->Inicjuj();
     okno_.panRozgrywkaGL->hide();
-    FOknoUstawieniaGry->show();
+    okno_.sesja.oknoUstawieniaGry->show();
 }
 
 void KWidokGry::PokazMenuStartowe() {
     okno_.panRozgrywkaGL->hide();
     okno_.menuTypOknaStartowego = "startowe";
-    FOknoStartowe->show();
+    okno_.sesja.oknoStartowe->show();
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "MenuStartowe.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
@@ -74,8 +74,8 @@ QByteArray ObrazStoluJpeg(const QImage& obraz) {
     return jpeg;
 }
 
-bool ZapiszGre(QWidget* wlasciciel) {
-    TFOknoGlowne& okno = *FOknoGlowne;
+bool ZapiszGre(KSesjaGry& sesja, QWidget* wlasciciel) {
+    TFOknoGlowne& okno = *sesja.oknoGlowne;
     const QString domyslna = DomyslnaNazwaZapisu(
         QString::fromStdString(std::string(Tekst(okno.ustawienia.setTypMahjonga))), QDateTime::currentDateTime());
     const QString nazwa = PobierzWartosc(1, QString::fromUtf8("Wprowadź nazwę gry do zapisania:"), domyslna,
@@ -92,7 +92,7 @@ bool ZapiszGre(QWidget* wlasciciel) {
 
     // The save stops both turn timers; they go on afterwards as they were, so a bot in the
     // middle of its move is not left waiting for ever.
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoRozgrywka& sterownik = *sesja.sterownik;
     const bool botCzekal = sterownik.tmOpoznijBota.CzyWlaczony();
     const bool graTrwala = sterownik.tmRozgrywka.CzyWlaczony();
     const QByteArray jpeg = ObrazStoluJpeg(FPictures->pScreen);

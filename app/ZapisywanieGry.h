@@ -8,6 +8,7 @@
 #include <QString>
 
 class QWidget;
+struct KSesjaGry;
 
 // A save name as the name dialog allows it: 1 to 28 characters, letters (Polish ones too),
 // digits, spaces and "-", without a leading or trailing space. The dialog checks the same
@@ -22,4 +23,4 @@ QByteArray ObrazStoluJpeg(const QImage& obraz);
 
 // Asks for the name and saves the game; true once it is saved. Every message is owned by
 // `wlasciciel`, which cannot be clicked while the save runs.
-bool ZapiszGre(QWidget* wlasciciel);
+bool ZapiszGre(KSesjaGry& sesja, QWidget* wlasciciel);

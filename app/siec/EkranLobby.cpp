@@ -223,7 +223,7 @@ bool KEkranLobby::CzyPrzyciskCzynny(const PictureButton* p) const {
 }
 
 void KEkranLobby::Inicjuj() {
-    if (FOknoGlowne != nullptr) FOknoGlowne->ustawienia.menuEtap = "sieciowa";
+    if (FOknoGlowne != nullptr) FOknoGlowne->ustawienia.menuEtap = EtapMenu::sieciowa;
     for (PictureButton* p : {pStworz, pPowrot, pPomoc}) p->UstawObraz(p->objectName() + "Up");
     sgGrySieciowe->setFocus();
     pOdswiezClick();
@@ -339,7 +339,7 @@ void KEkranLobby::pPowrotClick() {
     okno_.siecKlient->abort();
     okno_.Zdarzenia().czyZamykanieCelowe = false;
     okno_.hide();
-    if (FOknoGlowne != nullptr) FOknoGlowne->ustawienia.menuEtap = "startowe";
+    if (FOknoGlowne != nullptr) FOknoGlowne->ustawienia.menuEtap = EtapMenu::startowe;
     if (FOknoStartowe != nullptr) FOknoStartowe->show();
 }
 

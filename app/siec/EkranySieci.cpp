@@ -49,14 +49,15 @@ PoziomBota KEkranySieci::PoziomZastepczy(int nrKlienta) {
 }
 
 void KEkranySieci::PokazKomunikat(std::string_view tekst) {
-    if (FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == "sieciowa" ||
+    if (FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuEtap == EtapMenu::sieciowa ||
         FOknoGlowne->ustawienia.menuTrybRozgrywki != TrybRozgrywki::sieciowa)
         return;
     // the host is lost only for a client at its table (its setup screen or the game)
     const KUstawienia& u = FOknoGlowne->ustawienia;
     const bool utracony = tekst.starts_with("Połączenie z hostem");
     if ((u.trybGracza == TrybGracza::klient || utracony) &&
-        (u.trybGracza != TrybGracza::klient || (u.menuEtap != "ustawienia" && u.menuEtap != "rozgrywka")))
+        (u.trybGracza != TrybGracza::klient ||
+         (u.menuEtap != EtapMenu::ustawienia && u.menuEtap != EtapMenu::rozgrywka)))
         return;
     // the host's going makes every box about the game out of date: none stays under this one
     if (utracony) ZamknijKomunikaty();
@@ -76,7 +77,7 @@ void KEkranySieci::PokazStol() {
     if (FOknoGlowne == nullptr || FOknoUstawieniaGry == nullptr) return;
     FOknoUstawieniaGry->hide();
     FOknoGlowne->grafika.Inicjuj();
-    FOknoGlowne->ustawienia.menuEtap = "rozgrywka";
+    FOknoGlowne->ustawienia.menuEtap = EtapMenu::rozgrywka;
     FOknoGlowne->menuTypOknaStartowego = "rozgrywkowe";
     FOknoGlowne->panRozgrywkaGL->show();
 }
@@ -110,6 +111,6 @@ void PorzucGreSieciowa() {
     }
     okno.panRozgrywkaGL->hide();
     okno.menuTypOknaStartowego = "startowe";
-    okno.ustawienia.menuEtap = "startowe";
+    okno.ustawienia.menuEtap = EtapMenu::startowe;
     FOknoStartowe->show();
 }

@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "GLInit.h"
-#include "Globalne.h"
+#include "SesjaGry.h"
 #include "GraPokazowa.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
@@ -37,7 +37,7 @@ void Wypisz(const char* gdzie, int gra, int partia) {
 
 // Plays the hand on until it has ended (its end shown and answered); false when it stands.
 bool GrajDoKoncaPartii(TFOknoGlowne& okno) {
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
+    TFOknoRozgrywka& sterownik = *okno.sesja.sterownik;
     const KRozgrywka& r = okno.rozgrywka;
     bool czyMenu = false;
     for (int krok = 0; krok < 20000; ++krok) {
@@ -47,7 +47,7 @@ bool GrajDoKoncaPartii(TFOknoGlowne& okno) {
         } else if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie && !czyMenu) {
             czyMenu = true;
             okno.WejscieStolu().FormKeyDown(KlawiszStolu::esc);
-            FOknoStartowe->Uruchom(pmPowrotDoGry);
+            okno.sesja.oknoStartowe->Uruchom(pmPowrotDoGry);
             okno.WejscieStolu().FormKeyDown(KlawiszStolu::w);
         } else if (r.aktywnyGracz == LOKALNY && r.stan == StanRozgrywki::odrzucanie) {
             const KGracz& g = r.gracze[LOKALNY];
@@ -79,9 +79,10 @@ int main(int argc, char* argv[]) {
 
     TFPictures magazyn;
     FPictures = &magazyn;
-    auto* okno = new TFOknoGlowne(std::filesystem::path(dane.path().toStdString()) / "program");
+    KSesjaGry sesja;
+    auto* okno = new TFOknoGlowne(sesja, std::filesystem::path(dane.path().toStdString()) / "program");
     okno->show();
-    FOknoStartowe->show();
+    sesja.oknoStartowe->show();
     okno->PrzygotujStol();
     ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
     // The end of a hand opens its result window: closed as soon as it shows.
@@ -108,7 +109,7 @@ int main(int argc, char* argv[]) {
                 break;
             }
             Wypisz("hand_end", gra, partia);
-            if (partia < kPartieWGrze) FOknoUstawieniaGry->bStartClick();
+            if (partia < kPartieWGrze) sesja.oknoUstawieniaGry->bStartClick();
         }
         Wypisz("menu_after", gra, kPartieWGrze);
     }

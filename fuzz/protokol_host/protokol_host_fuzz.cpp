@@ -19,7 +19,7 @@ struct KHostFuzz : KStolFuzz, IZdarzeniaHosta {
         host.UstawSterownik(&okno);
         ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
         ustawienia.trybGracza = TrybGracza::host;
-        ustawienia.menuEtap = "rozgrywka";
+        ustawienia.menuEtap = EtapMenu::rozgrywka;
         for (auto& p : polaczenia) host.DodajPolaczenie(&p);
         if (wzor != nullptr)
             rekord = *wzor;

@@ -40,7 +40,7 @@ inline void RozdajDoCzlowieka(KStolFuzz& s, TFOknoRozgrywka& okno) {
     okno.InicjujRozgrywke();
     okno.NowaRozgrywka();
     okno.RozpocznijRozgrywke();
-    s.ustawienia.menuEtap = "rozgrywka";
+    s.ustawienia.menuEtap = EtapMenu::rozgrywka;
     okno.Graj();
     for (int krok = 0; krok < 10000 && !(s.rekord.aktywnyGracz == 0 && s.rekord.stan == StanRozgrywki::odrzucanie);
          ++krok) {

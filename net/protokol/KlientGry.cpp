@@ -60,7 +60,7 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         return true;
     }
     if (nazwa == komunikat::IN_GAME) {
-        u_.menuEtap = "rozgrywka";
+        u_.menuEtap = EtapMenu::rozgrywka;
         // The host starts play with a step of its turn controller; this table takes the
         // same step, so the active seat's moves are found here before any is run.
         if (sterownik_ != nullptr) sterownik_->Graj();
@@ -195,7 +195,7 @@ bool KKlientGry::WykonajBufor(int& ileWykonanych) {
 
 void KKlientGry::UruchomGreKlienta() {
     if (sterownik_ != nullptr) sterownik_->RozpocznijRozgrywke();
-    u_.menuEtap = "rozgrywka";
+    u_.menuEtap = EtapMenu::rozgrywka;
     zdarzenia_.PokazStol();
     WyslijDaneHostowi(TekstInGame(u_.siecNumerKlienta));
 }
@@ -227,7 +227,7 @@ void KKlientGry::PolaczenieUtracone() {
     czyWGrze_ = false;
     const bool zleDane = czyZleDane_;
     czyZleDane_ = false;
-    if (u_.menuEtap == "rozgrywka" && r_.stan == StanRozgrywki::koniec) return;
+    if (u_.menuEtap == EtapMenu::rozgrywka && r_.stan == StanRozgrywki::koniec) return;
     // the player is told whether the host went or sent what the game cannot take
     zdarzenia_.PokazKomunikat(zleDane ? tekstZleDaneHosta
                                       : "Połączenie z hostem zostało przerwane i gra nie może być kontynuowana.");
@@ -241,7 +241,7 @@ bool KKlientGry::WyslijDaneHostowi(std::string_view linia) {
 }
 
 bool KKlientGry::WyslijDaneZGryHostowi(std::string_view linia) {
-    if (u_.menuEtap != "rozgrywka") return false;
+    if (u_.menuEtap != EtapMenu::rozgrywka) return false;
     const std::string tekst = std::string(komunikat::FROM_PLAY) + ";" + std::string(linia) + "*";
     Loguj("WYSYŁAM: " + tekst);
     return host_ != nullptr && host_->WyslijLinie(tekst);

@@ -20,26 +20,26 @@ TEST(KlawiszeGlowne, KlawiszeStolu) {
 
 struct Ogolny {
     int klawisz;
-    const char* etap;
+    EtapMenu etap;
     bool sieciowa, upubliczniona;
     AkcjaOgolna oczekiwana;
 };
 
 TEST(KlawiszeGlowne, KlawiszeKazdegoEkranu) {
     const Ogolny przypadki[] = {
-        {Qt::Key_F1, "startowe", false, false, AkcjaOgolna::pomoc},
-        {Qt::Key_F1, "rozgrywka", true, true, AkcjaOgolna::pomoc},
-        {Qt::Key_I, "gracze", false, false, AkcjaOgolna::info},
-        {Qt::Key_Return, "rozgrywka", false, false, AkcjaOgolna::brak},
-        {Qt::Key_Control, "rozgrywka", true, true, AkcjaOgolna::chat},
-        {Qt::Key_Control, "ustawienia", true, true, AkcjaOgolna::chat},
-        {Qt::Key_Control, "startowe", true, true, AkcjaOgolna::brak},
-        {Qt::Key_Control, "rozgrywka", false, true, AkcjaOgolna::brak},
-        {Qt::Key_Control, "rozgrywka", true, false, AkcjaOgolna::brak},
+        {Qt::Key_F1, EtapMenu::startowe, false, false, AkcjaOgolna::pomoc},
+        {Qt::Key_F1, EtapMenu::rozgrywka, true, true, AkcjaOgolna::pomoc},
+        {Qt::Key_I, EtapMenu::gracze, false, false, AkcjaOgolna::info},
+        {Qt::Key_Return, EtapMenu::rozgrywka, false, false, AkcjaOgolna::brak},
+        {Qt::Key_Control, EtapMenu::rozgrywka, true, true, AkcjaOgolna::chat},
+        {Qt::Key_Control, EtapMenu::ustawienia, true, true, AkcjaOgolna::chat},
+        {Qt::Key_Control, EtapMenu::startowe, true, true, AkcjaOgolna::brak},
+        {Qt::Key_Control, EtapMenu::rozgrywka, false, true, AkcjaOgolna::brak},
+        {Qt::Key_Control, EtapMenu::rozgrywka, true, false, AkcjaOgolna::brak},
     };
     for (const Ogolny& p : przypadki)
         EXPECT_EQ(AkcjaKlawiszaOgolna(p.klawisz, p.etap, p.sieciowa, p.upubliczniona), p.oczekiwana)
-            << p.klawisz << " " << p.etap;
+            << p.klawisz << " " << NazwaEtapu(p.etap);
 }
 
 }  // namespace

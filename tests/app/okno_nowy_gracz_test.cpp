@@ -15,6 +15,7 @@
 #include "ModalOknoWprowadzWartosc.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoNowyGracz.h"
+#include "SesjaGry.h"
 #include "Sciezki.h"
 #include "UstawieniaProfilu.h"
 #include "UstawieniaProgramu.h"
@@ -44,6 +45,7 @@ protected:
     QString plik = folder.filePath("profiles.xml");
     QString ini = folder.filePath("settings.ini");
     QWidget glowne;
+    KSesjaGry sesja;
     TFOknoNowyGracz* okno = nullptr;
     QStringList komunikaty;
     QList<int> odpowiedzi;  // answers to the message boxes, in order; OK when none is left
@@ -66,7 +68,7 @@ protected:
         sciezki.plikUstawien = ini.toStdString();
         ustawieniaProfilu = KUstawieniaProfilu{};
         glowne.resize(1024, 768);
-        okno = new TFOknoNowyGracz(&glowne);
+        okno = new TFOknoNowyGracz(sesja, &glowne);
         zegar.setSingleShot(true);
         zegar.setInterval(0);
         QObject::connect(&zegar, &QTimer::timeout, [this] {
@@ -548,7 +550,8 @@ TEST(OknoNowyGraczHaslo, EscWPytaniuOHasloToAnulowanie) {
     }};
     QWidget glowne;
     glowne.resize(1024, 768);
-    auto* okno = new TFOknoNowyGracz(&glowne);
+    KSesjaGry sesja;
+    auto* okno = new TFOknoNowyGracz(sesja, &glowne);
     glowne.show();
     okno->show();
     int pytania = 0;

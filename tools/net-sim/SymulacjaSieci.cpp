@@ -260,7 +260,7 @@ private:
         hu.setCzasRuchu = o_.czasRuchu;
         hu.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
         hu.trybGracza = TrybGracza::host;
-        hu.menuEtap = "ustawienia";
+        hu.menuEtap = EtapMenu::ustawienia;
         KRozgrywka& hr = host_.rekord;
         host_.okno.InicjujGre();
         for (int s = 0; s < LICZBA_GRACZY; ++s) {
@@ -279,7 +279,7 @@ private:
             NaWatku(*k, [&] {
                 k->ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
                 k->ustawienia.trybGracza = TrybGracza::klient;
-                k->ustawienia.menuEtap = "ustawienia";
+                k->ustawienia.menuEtap = EtapMenu::ustawienia;
                 k->wykonania = 0;
                 k->ruchy = 0;
                 k->koniec = false;
@@ -323,7 +323,7 @@ private:
             }
             if (!Czekaj([&] { return host_.transferDalej || host_.host.CzyTransferSkonczony(); }, "transfer")) return;
         }
-        hu.menuEtap = "rozgrywka";
+        hu.menuEtap = EtapMenu::rozgrywka;
         if (!Czekaj(
                 [&] {
                     const auto& p = host_.host.Polaczenia();

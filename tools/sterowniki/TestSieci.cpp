@@ -135,7 +135,7 @@ struct KTestSieci {
     std::string StanPostepu() const {
         const TFOknoGlowne& okno = *FOknoGlowne;
         const KRozgrywka& r = okno.rozgrywka;
-        std::string stan = okno.ustawienia.menuEtap;
+        std::string stan = NazwaEtapu(okno.ustawienia.menuEtap);
         stan.append(1, ' ').append(Tekst(r.stan));
         for (const KGracz& g : r.gracze) stan.append(1, ' ').append(g.nazwa);
         int stolyWLobby = -1;
@@ -154,7 +154,7 @@ struct KTestSieci {
         stanPostepu = std::move(stan);
         if (tykiBezPostepu > LIMIT_TYKOW_BEZ_POSTEPU)
             Zakoncz(5, "CZAS MINAL w etapie " + QString::number(etap) + " " +
-                           QString::fromStdString(FOknoGlowne->ustawienia.menuEtap + " " +
+                           QString::fromStdString(std::string(NazwaEtapu(FOknoGlowne->ustawienia.menuEtap)) + " " +
                                                   std::string(Tekst(FOknoGlowne->rozgrywka.stan))));
         TFOknoGlowne& okno = *FOknoGlowne;
         KUstawienia& u = okno.ustawienia;
@@ -212,11 +212,11 @@ struct KTestSieci {
                 }
                 return;
             case 10:
-                if (u.menuEtap == "sieciowa" && !FOknoGraSieciowa->lobby->tmDolacz.isActive()) {
+                if (u.menuEtap == EtapMenu::sieciowa && !FOknoGraSieciowa->lobby->tmDolacz.isActive()) {
                     etap = 1;  // the join failed: the search goes on
                     return;
                 }
-                if (u.menuEtap != "ustawienia" || FOknoUstawieniaGry->isHidden()) return;
+                if (u.menuEtap != EtapMenu::ustawienia || FOknoUstawieniaGry->isHidden()) return;
                 Wypisz("DOLACZONO");
                 if (obserwator) {
                     Wypisz("OBSERWUJE");
@@ -235,7 +235,7 @@ struct KTestSieci {
                 FOknoUstawieniaGry->pPowrotClick();
                 Zakoncz(0, "WROCIL DO LOBBY");
             case 2:
-                if (u.menuEtap == "rozgrywka") {
+                if (u.menuEtap == EtapMenu::rozgrywka) {
                     // the hand is over once won or drawn (the results show then)
                     const StanRozgrywki stan = okno.rozgrywka.stan;
                     if (stan == StanRozgrywki::koniec || stan == StanRozgrywki::mahjong ||
@@ -257,10 +257,10 @@ struct KTestSieci {
                     GrajZaCzlowieka();
                     return;
                 }
-                if (u.menuEtap == "startowe" && okno.panRozgrywkaGL->isHidden() && tyki > 1 &&
+                if (u.menuEtap == EtapMenu::startowe && okno.panRozgrywkaGL->isHidden() && tyki > 1 &&
                     okno.menuTypOknaStartowego == "startowe" && !FOknoStartowe->isHidden())
                     Zakoncz(4, "GRA OPUSZCZONA");
-                if (!host && u.menuEtap == "sieciowa") Zakoncz(4, "GRA OPUSZCZONA");
+                if (!host && u.menuEtap == EtapMenu::sieciowa) Zakoncz(4, "GRA OPUSZCZONA");
                 return;
             case 3: {
                 bool ktosPolaczony = false;

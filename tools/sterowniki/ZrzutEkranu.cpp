@@ -81,7 +81,7 @@ const std::map<QString, std::function<void()>>& Stany() {
              FOknoStartowe->FormShow();
              FOknoStartowe->Uruchom(pmPojedyncza);
              FOknoUstawieniaGry->bStartClick();
-             if (FOknoGlowne->ustawienia.menuEtap != "rozgrywka")
+             if (FOknoGlowne->ustawienia.menuEtap != EtapMenu::rozgrywka)
                  Zakoncz(3, "screenshot: START did not open the table");
          }},
         // The profiles screen with the new-profile dialog over it, a name and a password typed.

@@ -15,6 +15,7 @@
 #include "ModalOknoWybierzUklad.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoStartowe.h"
 #include "Srodowisko.h"
 
@@ -53,7 +54,7 @@ constexpr int LOKALNY = 2;
 class GraMysza : public ::testing::Test {
 protected:
     void SetUp() override {
-        okno = new TFOknoGlowne(dane.Folder() / "program");
+        okno = new TFOknoGlowne(sesja, dane.Folder() / "program");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
         FOknoStartowe->hide();
@@ -90,6 +91,7 @@ protected:
 
     KTymczasoweDane dane;
     ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
+    KSesjaGry sesja;
     TFOknoGlowne* okno = nullptr;
     QTimer zamykacz;
     std::vector<std::size_t> wybory;
@@ -197,7 +199,7 @@ TEST_F(GraMysza, EscWGrzeOtwieraMenuAKlawiszeMenuIdaDoNiego) {
     EXPECT_FALSE(okno->panRozgrywkaGL->isVisible());
     EXPECT_TRUE(FOknoStartowe->isVisible());
     EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
-    EXPECT_EQ(okno->ustawienia.menuEtap, "startowe");
+    EXPECT_EQ(okno->ustawienia.menuEtap, EtapMenu::startowe);
     EXPECT_FALSE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());  // a single game stands still
 
     // A key that reaches the main window while the menu has no focus is handed to it.
@@ -220,7 +222,8 @@ TEST(GraMyszaKomunikaty, OdmowaZgloszeniaToKomunikatOknaGlownego) {
         wlasciciel = w;
         return 0;
     }};
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     FOknoStartowe->hide();
@@ -245,7 +248,8 @@ namespace {
 TEST(GraMyszaWybor, ZgloszenieZKilkuUkladowIdziePrzezOknoWyboru) {
     KTymczasoweDane dane;
     ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     FOknoStartowe->hide();

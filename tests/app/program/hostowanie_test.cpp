@@ -20,6 +20,7 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "siec/OknoGraSieciowa.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -89,7 +90,8 @@ struct KHostTestowy {
         FOknoUstawieniaGry->pUpublicznijClick();
     }
     KTymczasoweDane dane;
-    TFOknoGlowne okno{dane.Folder() / "program"};
+    KSesjaGry sesja;
+    TFOknoGlowne okno{sesja, dane.Folder() / "program"};
     QStringList komunikaty;
     ZastepczeDialogi dialogi;
 };
@@ -128,7 +130,7 @@ TEST(Hostowanie, TheGameDataGoesSectionBySectionWithTheBarThenPlayStartsForTheCl
         }
     });
     FOknoUstawieniaGry->bStartClick();
-    ASSERT_TRUE(Czekaj([&] { return !letsPlay.isEmpty() && h.okno.ustawienia.menuEtap == "rozgrywka"; }));
+    ASSERT_TRUE(Czekaj([&] { return !letsPlay.isEmpty() && h.okno.ustawienia.menuEtap == EtapMenu::rozgrywka; }));
     EXPECT_EQ(sekcje, (std::vector<QByteArray>{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(letsPlay, "LETS_PLAY;1");
     EXPECT_EQ(pasek, (std::vector<int>{0, 12, 25, 37, 50, 62, 75, 87, 100}));
@@ -209,11 +211,12 @@ TEST(Hostowanie, AWrongTablePasswordIsRefusedAndThePlayerMayTryAgain) {
 
 TEST(Hostowanie, WhenTheHostGoesNoEarlierBoxStaysOpenUnderItsMessage) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno{dane.Folder() / "program"};
+    KSesjaGry sesja;
+    TFOknoGlowne okno{sesja, dane.Folder() / "program"};
     WybierzProfil("Kuba");
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     okno.ustawienia.trybGracza = TrybGracza::klient;
-    okno.ustawienia.menuEtap = "rozgrywka";
+    okno.ustawienia.menuEtap = EtapMenu::rozgrywka;
     // a box about a player who left is still up
     TFModalOknoKomunikat stare(FOknoGlowne);
     stare.Inicjuj(0, "Gracz Ola opuścił grę. Zastąpił go Chen.");

@@ -13,6 +13,7 @@
 #include "ModalOknoWybierzUklad.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"
@@ -27,7 +28,7 @@ constexpr int LOKALNY = 2;
 class KlawiszeStolu : public ::testing::Test {
 protected:
     void SetUp() override {
-        okno = new TFOknoGlowne(dane.Folder() / "program");
+        okno = new TFOknoGlowne(sesja, dane.Folder() / "program");
         WybierzProfil("Ala");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
@@ -50,7 +51,7 @@ protected:
         ASSERT_TRUE(FOknoUstawieniaGry->isVisible());
         Kliknij(FOknoUstawieniaGry->pStart);
         ASSERT_TRUE(okno->panRozgrywkaGL->isVisible());
-        ASSERT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        ASSERT_EQ(okno->ustawienia.menuEtap, EtapMenu::rozgrywka);
     }
     // Plays the bots on at once, passing every claim, until the local player is to discard.
     void DoRuchuGracza() {
@@ -80,6 +81,7 @@ protected:
                                  return odpowiedz;
                              },
                              [](int, const QString&, const QString&, int, int, QWidget*) { return QString("zapis"); }};
+    KSesjaGry sesja;
     TFOknoGlowne* okno = nullptr;
 };
 
@@ -123,7 +125,7 @@ TEST_F(KlawiszeStolu, AfterASaveAndBackEnterStaysAtTheTable) {
         Klawisz(k);
         EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
         EXPECT_TRUE(FOknoStartowe->isHidden());
-        EXPECT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        EXPECT_EQ(okno->ustawienia.menuEtap, EtapMenu::rozgrywka);
     }
     EXPECT_GE(Odrzucone(), przed);
     EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
@@ -256,7 +258,7 @@ TEST_F(KlawiszeStolu, EscEnterEnterAtTheTableKeepsTheGame) {
         EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
         Klawisz(Qt::Key_Return);
         EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
-        EXPECT_EQ(okno->ustawienia.menuEtap, "rozgrywka");
+        EXPECT_EQ(okno->ustawienia.menuEtap, EtapMenu::rozgrywka);
         EXPECT_EQ(okno->menuTypOknaStartowego, "rozgrywkowe");
     }
     EXPECT_TRUE(komunikaty.empty());

@@ -14,6 +14,7 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "siec/OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "siec/EkranLobby.h"
@@ -85,10 +86,11 @@ struct KOdpowiedzi {
 
 TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
     EXPECT_EQ(okno.rozgrywka.gracze[2].nazwa, "Ala");
@@ -132,7 +134,8 @@ TEST(MenuWGrze, StartSetupTableMenuSaveAndBackToTheGame) {
 
 TEST(MenuWGrze, ABotWaitingWhenTheMenuOpensMovesOnlyBackAtTheTable) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     FOknoRozgrywka->tmOpoznijBota.Wlacz();
@@ -154,7 +157,8 @@ TEST(MenuWGrze, ABotWaitingWhenTheMenuOpensMovesOnlyBackAtTheTable) {
 
 TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
@@ -174,7 +178,8 @@ TEST(MenuWGrze, SavingUnderAnExistingNameAsksAndCancelKeepsTheOldSave) {
 
 TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
@@ -191,7 +196,8 @@ TEST(MenuWGrze, AFailedSaveWritesNoPictureAndKeepsTheGameUnsaved) {
 
 TEST(MenuWGrze, ANewGameAfterASavedOneLeavesNoStaleGameToResume) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
@@ -225,7 +231,8 @@ TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby) {
     qputenv("QUORVANE_WLASNE_IP", "127.0.0.1");
     qputenv("QUORVANE_TYLKO_LOOPBACK", "1");
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     ZacznijGre(okno);
     MenuStolu(okno);
@@ -240,7 +247,7 @@ TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby) {
     FOknoStartowe->Uruchom(pmSieciowa);
     EXPECT_TRUE(FOknoStartowe->isHidden());
     EXPECT_FALSE(FOknoGraSieciowa->isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "sieciowa");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::sieciowa);
     EXPECT_EQ(okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
     EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
     FOknoGraSieciowa->lobby->Zatrzymaj();
@@ -248,7 +255,8 @@ TEST(MenuWGrze, NetworkGameAsksAboutTheUnsavedGameThenOpensTheLobby) {
 
 TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     for (const std::string nazwa : {"Ala", "Bardzo dluga nazwa gracza"}) {
         WybierzProfil(nazwa);
         PokazMenu();
@@ -264,7 +272,8 @@ TEST(MenuStartowe, GreetsTheChosenProfileCentredWithItsName) {
 
 TEST(MenuStartowe, NewsLinkTellsAWaitingMessage) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     for (const bool nowy : {false, true}) {
         czyNowyKomunikat = nowy;
         PokazMenu();
@@ -277,19 +286,20 @@ TEST(MenuStartowe, NewsLinkTellsAWaitingMessage) {
 
 TEST(MenuStartowe, InformationAndHelpOpenBesideTheMenu) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
-    FInfo = new TFInfo;
-    FOknoHelp = new TFOknoHelp;
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
+    sesja.info = new TFInfo;
+    sesja.oknoHelp = new TFOknoHelp;
     PokazMenu();
     Klawisz(FOknoStartowe, Qt::Key_I);
-    EXPECT_TRUE(FInfo->isVisible());
+    EXPECT_TRUE(sesja.info->isVisible());
     Klawisz(FOknoStartowe, Qt::Key_F1);
-    EXPECT_TRUE(FOknoHelp->isVisible());
+    EXPECT_TRUE(sesja.oknoHelp->isVisible());
     EXPECT_FALSE(FOknoStartowe->isHidden());  // the menu stays
-    delete FInfo;
-    FInfo = nullptr;
-    delete FOknoHelp;
-    FOknoHelp = nullptr;
+    delete sesja.info;
+    sesja.info = nullptr;
+    delete sesja.oknoHelp;
+    sesja.oknoHelp = nullptr;
 }
 
 namespace {
@@ -309,7 +319,8 @@ KEkranLobby& OtworzLobby() {
 
 TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     KEkranLobby& lobby = OtworzLobby();
     ASSERT_FALSE(FOknoGraSieciowa->isHidden());
     EXPECT_EQ(lobby.edIpGracza->text(), "127.0.0.1");
@@ -339,7 +350,8 @@ TEST(MenuWGrze, TheLobbysKeysGoBackOrCreateATableAndAnEmptyGridJoinsNothing) {
 
 TEST(MenuWGrze, TheLobbyNamesItsColumnsAndBoxesAndShowsARuleSetByItsName) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     KEkranLobby& lobby = OtworzLobby();
     QStringList naglowki;
     for (int k = 0; k < lobby.sgGrySieciowe->columnCount(); ++k)

@@ -1,4 +1,5 @@
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ protected:
 TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen) {
     KOdpowiedzi odpowiedzi;
     {
-        TFOknoGlowne okno(program);
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, program);
         EXPECT_EQ(FOknoGlowne, &okno);
         EXPECT_TRUE(odpowiedzi.pokazane.empty());
         EXPECT_TRUE(fs::exists(dane.Xdg() / "Quorvane/dane/profiles.xml"));
@@ -72,7 +74,7 @@ TEST_F(OknoGlowne, CreationPreparesTheDataFolderAndEveryScreen) {
         EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
         EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
         EXPECT_EQ(okno.menuTypOknaUstawien, "startowe");
-        EXPECT_EQ(okno.ustawienia.menuEtap, "");
+        EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::brak);
         EXPECT_EQ(okno.wersjaExe, QUORVANE_VERSION_TEXT);
         EXPECT_TRUE(okno.czyPytacOHasloPrzyUpublicznianiu);
         EXPECT_EQ(okno.rozgrywka.ukladyBP[2][10].size(), 1001u);
@@ -108,7 +110,8 @@ TEST_F(OknoGlowne, AFreshHomeWithoutLocalShareGetsEveryFolderItNeeds) {
     ASSERT_TRUE(fs::is_empty(dom));
     KOdpowiedzi odpowiedzi;
     {
-        TFOknoGlowne okno(program);
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, program);
         FOknoStartowe->show();
         EXPECT_TRUE(odpowiedzi.pokazane.empty()) << odpowiedzi.pokazane.front().tekst.toStdString();
         EXPECT_TRUE(fs::is_directory(dom / ".local/share/Quorvane/dane/games"));
@@ -136,7 +139,8 @@ TEST_F(OknoGlowne, ADamagedProfileFileIsMovedAsideAndAFreshOneStarted) {
         fs::remove_all(folder);
         ZapiszPlik(folder / "profiles.xml", w.tresc);
         KOdpowiedzi odpowiedzi;
-        TFOknoGlowne okno(program);
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, program);
         std::vector<fs::path> odlozone;
         for (const auto& wpis : fs::directory_iterator(folder))
             if (wpis.path().filename().string().starts_with("profiles-uszkodzony-")) odlozone.push_back(wpis.path());
@@ -165,7 +169,8 @@ TEST_F(OknoGlowne, AGoodProfileFileStaysWhereItIs) {
     const std::string tresc = "<?xml version=\"1.0\"?>\n<gracze><gracz><nazwa>Ala</nazwa></gracz></gracze>\n";
     ZapiszPlik(plik, tresc);
     KOdpowiedzi odpowiedzi;
-    TFOknoGlowne okno(program);
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, program);
     EXPECT_TRUE(odpowiedzi.pokazane.empty());
     EXPECT_EQ(CzytajPlik(plik), tresc);
     for (const auto& wpis : fs::directory_iterator(plik.parent_path()))
@@ -175,7 +180,8 @@ TEST_F(OknoGlowne, AGoodProfileFileStaysWhereItIs) {
 TEST_F(OknoGlowne, StartGoesOnWhenTheProfileFileCannotBeMade) {
     ZapiszPlik(dane.Xdg() / "Quorvane", "nie folder");
     KOdpowiedzi odpowiedzi;
-    TFOknoGlowne okno(program);
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, program);
     ASSERT_EQ(odpowiedzi.pokazane.size(), 1u);
     EXPECT_EQ(odpowiedzi.pokazane[0].tryb, 0);
     EXPECT_EQ(odpowiedzi.pokazane[0].tekst, QString::fromUtf8("Błąd tworzenia pliku profilu."));
@@ -187,7 +193,8 @@ TEST_F(OknoGlowne, AFailedFirstRunCopySaysWhereTheDataIs) {
     ZapiszPlik(program / "dane/profiles.xml", "<?xml version=\"1.0\"?>\n<gracze/>\n");
     ZapiszPlik(dane.Xdg() / "Quorvane", "nie folder");
     KOdpowiedzi odpowiedzi;
-    TFOknoGlowne okno(program);
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, program);
     ASSERT_EQ(odpowiedzi.pokazane.size(), 2u);
     EXPECT_TRUE(odpowiedzi.pokazane[0].tekst.startsWith(QString::fromUtf8("Nieudana próba skopiowania danych.")));
     EXPECT_EQ(odpowiedzi.pokazane[0].wlasciciel, nullptr);
@@ -257,7 +264,8 @@ TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave) {
         SCOPED_TRACE(std::string(p.menu) + (p.czyZapisana ? " saved" : " unsaved") + " answer " +
                      std::to_string(p.odpowiedz));
         KOdpowiedzi odpowiedzi(p.odpowiedz);
-        TFOknoGlowne okno(program);
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, program);
         KGraSieciowa siec;
         okno.menuTypOknaStartowego = p.menu;
         okno.rozgrywka.czyGraZapisana = p.czyZapisana;
@@ -283,7 +291,8 @@ TEST_F(OknoGlowne, CloseQuestionsByMenuAndSave) {
 TEST_F(OknoGlowne, AnAcceptedCloseEndsTheProgramEvenWithOtherWindowsOpen) {
     int odpowiedz = 1;
     ZastepczeDialogi zastepcze([&](int, const QString&, QWidget*) { return odpowiedz; });
-    TFOknoGlowne okno(program);
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, program);
     QWidget pomoc;
     pomoc.show();
 
@@ -307,7 +316,8 @@ TEST_F(OknoGlowne, AnAcceptedCloseEndsTheProgramEvenWithOtherWindowsOpen) {
 }
 
 TEST_F(OknoGlowne, NewsWindowIsOwnedShownAndFreed) {
-    TFOknoGlowne okno(program);
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, program);
     czyNowyKomunikat = true;
     QWidget* wlasciciel = nullptr;
     bool czyModalne = false;

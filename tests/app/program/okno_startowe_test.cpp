@@ -10,6 +10,7 @@
 #include "MD5.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoNowyGracz.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
@@ -33,10 +34,11 @@ void Pokaz() {
 
 TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtonsWork) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("");
     Pokaz();
-    EXPECT_EQ(okno.ustawienia.menuEtap, "startowe");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::startowe);
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmWybierzGracza)->isHidden());
     EXPECT_FALSE(FOknoStartowe->Przycisk(pmPojedyncza)->isEnabled());
     EXPECT_EQ(FOknoStartowe->Przycisk(pmPojedyncza)->NazwaObrazu(), "pPojedynczaDisable");
@@ -58,7 +60,8 @@ TEST(TFOknoStartowe, WithoutAProfileOnlyChoosingAPlayerAndTheAlwaysUsableButtons
 
 TEST(TFOknoStartowe, EnterOnSingleGameOpensTheSetupAsHost) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     FOknoUstawieniaGry->trybGracza = "klient";
@@ -94,7 +97,8 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability) {
     for (const P& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.zapisana << p.odpowiedz);
         KTymczasoweDane dane;
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         WybierzProfil("Ala");
         okno.menuTypOknaStartowego = "rozgrywkowe";
         okno.rozgrywka.czyGraZapisana = p.zapisana;
@@ -130,13 +134,14 @@ TEST(TFOknoStartowe, ANewGameFromTheInGameMenuEndsTheOldGamesResumability) {
 
 TEST(TFOknoStartowe, BackToTheGameShowsTheTable) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     okno.menuTypOknaStartowego = "rozgrywkowe";
     Pokaz();
     Klawisz(FOknoStartowe, Qt::Key_Return);
     EXPECT_TRUE(FOknoStartowe->isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     ASSERT_NE(FOknoRozgrywka, nullptr);
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
@@ -144,7 +149,8 @@ TEST(TFOknoStartowe, BackToTheGameShowsTheTable) {
 
 TEST(TFOknoStartowe, HoverNeverMovesTheFocusAndLeavesTheFocusedEntryDown) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     Pokaz();
     ASSERT_EQ(FOknoStartowe->zoom, pmPojedyncza);
@@ -185,7 +191,8 @@ TEST(TFOknoStartowe, ARememberedProfileWithAPasswordIsNotChosenWithoutIt) {
     for (const auto& w : tabela) {
         KTymczasoweDane dane;
         ustawieniaProfilu = KUstawieniaProfilu{};  // a new run of the program
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         const QString plik = QString::fromStdString(sciezki.plikProfili.string());
         ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", w.hasloProfilu)), WynikZmiany::Zapisano);
         WybierzProfil("");
@@ -211,7 +218,8 @@ TEST(TFOknoStartowe, APasswordGivenOnTheProfilesScreenOpensTheProfile) {
                                  ++pytania;
                                  return QString("tajne");
                              }};
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     const QString plik = QString::fromStdString(sciezki.plikProfili.string());
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Bob", "", "", "")), WynikZmiany::Zapisano);
     ASSERT_EQ(DodajProfil(plik, UstawieniaNowegoProfilu("Ala", "", "", Skrot("tajne"))), WynikZmiany::Zapisano);

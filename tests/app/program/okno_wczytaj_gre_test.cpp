@@ -10,6 +10,7 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "siec/OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
@@ -70,7 +71,8 @@ void Pokaz() {
 // The main window over a fresh data folder, with the message boxes noted and answered.
 struct Ekran {
     KTymczasoweDane dane;
-    TFOknoGlowne okno{dane.Folder() / "program"};
+    KSesjaGry sesja;
+    TFOknoGlowne okno{sesja, dane.Folder() / "program"};
     std::vector<QString> komunikaty;
     std::vector<int> odpowiedzi;  // in order; OK once none is left
     ZastepczeDialogi zastepcze{[this](int, const QString& tekst, QWidget*) {
@@ -92,7 +94,7 @@ TEST(TFOknoWczytajGre, ListsEverySavedGameByNameWithoutItsExtensionInNameOrder) 
          {"b gra.ini", "A gra.ini", "c.v2.ini", "x.ini.bak", "Wielka.INI", "ąę gra.ini", "notatki.txt", "obraz.jpg"})
         ZapiszPlik(Folder() / plik, "");
     Pokaz();
-    EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
+    EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::wczytaj);
     EXPECT_EQ(Wiersze(), QStringList({"A gra", "b gra", "c.v2", "Wielka", "x.ini", "ąę gra"}));
     EXPECT_EQ(e.okno.zapisaneGry,
               QStringList({"A gra.ini", "b gra.ini", "c.v2.ini", "Wielka.INI", "x.ini.bak", "ąę gra.ini"}));
@@ -136,7 +138,7 @@ TEST(TFOknoWczytajGre, AnEmptyFolderDisablesLoadAndDelete) {
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Return);
     Klawisz(FOknoWczytajGre->sgGry, Qt::Key_Delete);
     EXPECT_TRUE(e.komunikaty.empty());
-    EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
+    EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::wczytaj);
 }
 
 TEST(TFOknoWczytajGre, ThePreviewIsTheSavedPictureAndTheDefaultWhenItIsMissingOrDamaged) {
@@ -187,7 +189,7 @@ TEST(TFOknoWczytajGre, LoadingAGameShowsTheTableAndPlaysItOnAsASingleGameHostedH
 
     EXPECT_TRUE(e.komunikaty.empty()) << e.komunikaty.front().toStdString();
     EXPECT_TRUE(FOknoWczytajGre->isHidden());
-    EXPECT_EQ(e.okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(e.okno.panRozgrywkaGL->isHidden());
     EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::pojedyncza);
     EXPECT_EQ(FOknoUstawieniaGry->trybGracza, "host");
@@ -242,7 +244,7 @@ TEST(TFOknoWczytajGre, AFailedLoadSaysSoAndLeavesTheListAndTheGameInMemoryAsThey
         EXPECT_EQ(e.komunikaty[0], QString::fromUtf8("Nie udało się wczytać gry. Plik zapisanej gry jest uszkodzony."));
         EXPECT_FALSE(FOknoWczytajGre->isHidden());
         EXPECT_TRUE(e.okno.panRozgrywkaGL->isHidden());
-        EXPECT_EQ(e.okno.ustawienia.menuEtap, "wczytaj");
+        EXPECT_EQ(e.okno.ustawienia.menuEtap, EtapMenu::wczytaj);
         EXPECT_EQ(e.okno.menuTypOknaStartowego, "rozgrywkowe");
         EXPECT_EQ(e.okno.ustawienia.menuTrybRozgrywki, TrybRozgrywki::sieciowa);
         EXPECT_EQ(e.okno.rozgrywka.gracze[0].nazwa, "Stary Gracz");
@@ -317,7 +319,7 @@ TEST(TFOknoWczytajGre, TheScrollButtonsMoveByOneRowOnlyWhenMoreThanThirteenRowsA
         // shown stand-in for the main window.
         QWidget rodzic;
         rodzic.resize(1024, 768);
-        TFOknoWczytajGre lista(&rodzic);
+        TFOknoWczytajGre lista(e.sesja, &rodzic);
         rodzic.show();
         lista.show();
         ASSERT_EQ(lista.sgGry->rowCount(), p.gier);

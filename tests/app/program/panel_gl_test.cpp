@@ -7,6 +7,7 @@
 
 #include "Globalne.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "Pictures.h"
@@ -17,7 +18,7 @@ namespace {
 class PanelGL : public ::testing::Test {
 protected:
     void SetUp() override {
-        okno = new TFOknoGlowne(dane.Folder() / "program");
+        okno = new TFOknoGlowne(sesja, dane.Folder() / "program");
         okno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
         okno->PrzygotujStol();
@@ -25,6 +26,7 @@ protected:
     void TearDown() override { delete okno; }
 
     KTymczasoweDane dane;
+    KSesjaGry sesja;
     TFOknoGlowne* okno = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "GraPokazowa.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoStartowe.h"
 #include "Srodowisko.h"
 
@@ -29,7 +30,8 @@ TEST(PrzerwanaGra, WyjatekZKrokuKonczyGreKomunikatem) {
         komunikaty.push_back(tekst);
         return 0;
     }};
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     FOknoStartowe->hide();

@@ -9,13 +9,13 @@
 
 #include "Bazy.h"
 #include "Czekanie.h"
-#include "Globalne.h"
 #include "Info.h"
 #include "OknoChat.h"
 #include "OknoGlowne.h"
 #include "OknoHelp.h"
 #include "OknoStartowe.h"
 #include "Pictures.h"
+#include "SesjaGry.h"
 #include "Sciezki.h"
 #include "Srodowisko.h"
 
@@ -41,7 +41,8 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly) {
     KTymczasoweDane dane;
     TFPictures* magazynTestow = std::exchange(FPictures, nullptr);
     KZapis zapis;
-    KKrokiStartu k = KrokiStartu();
+    KSesjaGry sesja;
+    KKrokiStartu k = KrokiStartu(sesja);
     k.utworzMagazynObrazow = zapis.Zapisz("FPictures", k.utworzMagazynObrazow);
     k.utworzOknoGlowne = zapis.Zapisz("FOknoGlowne", k.utworzOknoGlowne);
     k.utworzOknoChat = zapis.Zapisz("FOknoChat", k.utworzOknoChat);
@@ -61,27 +62,28 @@ TEST(StartProgramu, RunsTheStepsInOrderAndEndsCleanly) {
                                                      "show FOknoStartowe", "SprawdzAktualizacje", "PrzygotujStol"}));
     EXPECT_EQ(zapis.czyMagazynPrzed,
               (std::vector<bool>{false, true, true, true, true, true, true, true, true, true, true}));
-    ASSERT_NE(FOknoGlowne, nullptr);
-    EXPECT_NE(FOknoChat, nullptr);
-    EXPECT_NE(FBazy, nullptr);
-    EXPECT_NE(FInfo, nullptr);
-    EXPECT_NE(FOknoHelp, nullptr);
-    EXPECT_TRUE(FOknoGlowne->isVisible());
-    EXPECT_TRUE(FOknoStartowe->isVisible());
-    EXPECT_FALSE(FOknoGlowne->panRozgrywkaGL->isVisible());
+    ASSERT_NE(sesja.oknoGlowne, nullptr);
+    EXPECT_NE(sesja.oknoChat, nullptr);
+    EXPECT_NE(sesja.bazy, nullptr);
+    EXPECT_NE(sesja.info, nullptr);
+    EXPECT_NE(sesja.oknoHelp, nullptr);
+    EXPECT_TRUE(sesja.oknoGlowne->isVisible());
+    EXPECT_TRUE(sesja.oknoStartowe->isVisible());
+    EXPECT_FALSE(sesja.oknoGlowne->panRozgrywkaGL->isVisible());
     // The table is prepared once the event loop has shown the menu.
-    EXPECT_TRUE(QTest::qWaitFor([] { return FOknoGlowne->panRozgrywkaGL->context() != nullptr; }, LIMIT_CZEKANIA_MS));
-    EXPECT_EQ(FOknoGlowne->ustawienia.menuEtap, "startowe");
-    EXPECT_EQ(FOknoStartowe->pos(), FOknoGlowne->panRozgrywkaGL->pos());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return sesja.oknoGlowne->panRozgrywkaGL->context() != nullptr; }, LIMIT_CZEKANIA_MS));
+    EXPECT_EQ(sesja.oknoGlowne->ustawienia.menuEtap, EtapMenu::startowe);
+    EXPECT_EQ(sesja.oknoStartowe->pos(), sesja.oknoGlowne->panRozgrywkaGL->pos());
     EXPECT_EQ(sciezki.folderUzytkownika, (dane.Xdg() / "Quorvane/").string());
 
-    ZakonczProgram();
-    EXPECT_EQ(FOknoGlowne, nullptr);
-    EXPECT_EQ(FOknoStartowe, nullptr);
-    EXPECT_EQ(FOknoChat, nullptr);
-    EXPECT_EQ(FBazy, nullptr);
-    EXPECT_EQ(FInfo, nullptr);
-    EXPECT_EQ(FOknoHelp, nullptr);
+    ZakonczProgram(sesja);
+    EXPECT_EQ(sesja.oknoGlowne, nullptr);
+    EXPECT_EQ(sesja.oknoStartowe, nullptr);
+    EXPECT_EQ(sesja.oknoChat, nullptr);
+    EXPECT_EQ(sesja.bazy, nullptr);
+    EXPECT_EQ(sesja.info, nullptr);
+    EXPECT_EQ(sesja.oknoHelp, nullptr);
     EXPECT_EQ(FPictures, nullptr);
     EXPECT_TRUE(sciezki.folderUzytkownika.empty());
     FPictures = magazynTestow;

@@ -10,6 +10,7 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "siec/OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
@@ -57,12 +58,13 @@ struct KNotowaneKomunikaty {
 
 TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     okno.ustawienia.setTypMahjonga = TypMahjonga::riichi;  // left from an earlier game
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     ASSERT_FALSE(u.isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::ustawienia);
     EXPECT_EQ(okno.ustawienia.setTypMahjonga, TypMahjonga::chinski);
     EXPECT_EQ(u.pChinski->NazwaObrazu(), "pChinskiDisable");
     EXPECT_FALSE(u.czyChinskiEnable);
@@ -97,7 +99,8 @@ TEST(TFOknoUstawieniaGry, ANewProfileOpensTheSingleGameWithTheProfileDefaults) {
 
 TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
 
@@ -146,7 +149,8 @@ TEST(TFOknoUstawieniaGry, EveryChangeIsWrittenToTheProfileAndTheGameSettings) {
 
 TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     WybierzProfil("Ala");
     const QString plik = QString::fromStdString(sciezki.plikProfili.string());
     XMLZmienUstawienieGracza(plik, "Ala", usTypMahjonga, "mahjong");
@@ -161,13 +165,14 @@ TEST(TFOknoUstawieniaGry, AHandEditedProfileCannotStartAGameTheRulesDoNotKnow) {
     EXPECT_EQ(okno.ustawienia.setCzasRuchu, 15);
     EXPECT_EQ(okno.rozgrywka.gracze[0].poziom, PoziomBota::amator);
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_EQ(okno.rozgrywka.gracze[0].nazwa, NazwaBota(0, PoziomBota::amator));
 }
 
 TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);  // START
     ASSERT_NE(okno.rozgrywka.stan, StanRozgrywki::koniec);
@@ -200,14 +205,15 @@ TEST(TFOknoUstawieniaGry, DuringAHandOnlyTheLookCanChange) {
     EXPECT_EQ(okno.wyglad.setKolorStolu, "niebieski");
     Klawisz(&u, Qt::Key_Escape);  // back to the game
     EXPECT_TRUE(u.isHidden());
-    EXPECT_EQ(okno.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_FALSE(okno.panRozgrywkaGL->isHidden());
     EXPECT_TRUE(FOknoRozgrywka->tmRozgrywka.CzyWlaczony());
 }
 
 TEST(TFOknoUstawieniaGry, BetweenHandsStartDealsTheNextHand) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
     const std::string bot = okno.rozgrywka.gracze[0].nazwa;
@@ -245,7 +251,8 @@ TEST(TFOknoUstawieniaGry, LeavingBetweenHandsAsksAboutTheHandsLeft) {
     for (const P& p : przypadki) {
         SCOPED_TRACE(p.nrPartii);
         KTymczasoweDane dane;
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         OtworzPojedyncza();
         Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
         okno.menuTypOknaStartowego = "rozgrywkowe";
@@ -271,7 +278,8 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes) {
     for (const int odpowiedz : {1, 0}) {
         SCOPED_TRACE(odpowiedz);
         KTymczasoweDane dane;
-        TFOknoGlowne okno(dane.Folder() / "program");
+        KSesjaGry sesja;
+        TFOknoGlowne okno(sesja, dane.Folder() / "program");
         OtworzPojedyncza();
         Klawisz(FOknoUstawieniaGry, Qt::Key_Return);
         okno.menuTypOknaStartowego = "rozgrywkowe";
@@ -290,14 +298,15 @@ TEST(TFOknoUstawieniaGry, EscBetweenHandsGoesWhereTheBackButtonGoes) {
             EXPECT_EQ(okno.menuTypOknaStartowego, "startowe");
         } else {
             EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
-            EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+            EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::ustawienia);
         }
     }
 }
 
 TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     Klawisz(FOknoUstawieniaGry, Qt::Key_Escape);
     EXPECT_TRUE(FOknoUstawieniaGry->isHidden());
@@ -307,7 +316,8 @@ TEST(TFOknoUstawieniaGry, BackBeforeAGameReturnsToTheStartMenu) {
 
 TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     KNotowaneKomunikaty komunikaty;
@@ -321,7 +331,8 @@ TEST(TFOknoUstawieniaGry, TheTablePasswordOfASingleGameCannotBeTyped) {
 
 TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     const StanRozgrywki stan = okno.rozgrywka.stan;
@@ -331,12 +342,13 @@ TEST(TFOknoUstawieniaGry, NetworkStartOfAnUnpublishedTableStartsNothing) {
     EXPECT_FALSE(FOknoGraSieciowa->siecSerwer->isListening());
     EXPECT_FALSE(FOknoUstawieniaGry->isHidden());
     EXPECT_EQ(okno.rozgrywka.stan, stan);
-    EXPECT_EQ(okno.ustawienia.menuEtap, "ustawienia");
+    EXPECT_EQ(okno.ustawienia.menuEtap, EtapMenu::ustawienia);
 }
 
 TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     TFOknoUstawieniaGry& u = *FOknoUstawieniaGry;
     struct P {
@@ -364,7 +376,8 @@ TEST(TFOknoUstawieniaGry, HoverLightsOnlyTheButtonsThatMayBeUsed) {
 
 TEST(TFOknoUstawieniaGry, AJoinerIsToldToPressStartAndNamesFromTheNetworkShowAsTheyAre) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     OtworzPojedyncza();
     // as the lobby leaves a player who has just joined a table
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;

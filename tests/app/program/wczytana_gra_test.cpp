@@ -11,6 +11,7 @@
 #include "ModalOknoProgress.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoWczytajGre.h"
@@ -33,7 +34,8 @@ std::vector<int> Reka(const KGracz& g) {
 TEST(WczytanaGra, IsDrawnAndPlayedOnWithAClickAtTheTable) {
     KTymczasoweDane dane;
     ZastepczeDialogi dialogi{[](int, const QString&, QWidget*) { return 0; }};
-    auto okno = std::make_unique<TFOknoGlowne>(dane.Folder() / "program");
+    KSesjaGry sesja;
+    auto okno = std::make_unique<TFOknoGlowne>(sesja, dane.Folder() / "program");
     okno->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
     FOknoStartowe->hide();

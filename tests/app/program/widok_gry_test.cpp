@@ -10,6 +10,7 @@
 #include "ModalOknoWynikPartii.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "Pictures.h"
@@ -18,7 +19,8 @@
 
 TEST(KWidokGry, MessagesAndScreensGoThroughTheMainWindow) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     KWidokGry widok(okno);
 
     std::vector<std::pair<int, QString>> pokazane;
@@ -65,7 +67,8 @@ KWynikPartii WygranaAli() {
 
 TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     KWidokGry widok(okno);
     okno.ustawienia.setTypMahjonga = TypMahjonga::hongkong;
     okno.wyglad.setStylKamieni = "wschodni";
@@ -94,7 +97,8 @@ TEST(KWidokGry, HandResultIsAModalDialogOfTheMainWindowUsedOnce) {
 
 TEST(KWidokGry, ResultsPageThroughTheHandsOfTheGame) {
     KTymczasoweDane dane;
-    TFOknoGlowne okno(dane.Folder() / "program");
+    KSesjaGry sesja;
+    TFOknoGlowne okno(sesja, dane.Folder() / "program");
     okno.ustawienia.setIlePartii = 3;
     okno.rozgrywka.nrPartii = 1;
     okno.rozgrywka.stan = StanRozgrywki::mahjong;

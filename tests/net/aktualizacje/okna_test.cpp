@@ -14,6 +14,7 @@
 #include "OdpowiedziDialogow.h"
 #include "OknoChat.h"
 #include "OknoGlowne.h"
+#include "SesjaGry.h"
 #include "OknoHelp.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
@@ -33,7 +34,7 @@ protected:
             ADD_FAILURE() << tekst.toStdString();
             return 0;
         });
-        okno_ = std::make_unique<TFOknoGlowne>(folderProgramu_);
+        okno_ = std::make_unique<TFOknoGlowne>(sesja, folderProgramu_);
         // The main window set the paths of its own data folder: back to the test's, with
         // the profile file it made.
         const fs::path profile = sciezki.plikProfili;
@@ -45,6 +46,7 @@ protected:
         TestUslug::TearDown();
     }
 
+    KSesjaGry sesja;
     std::unique_ptr<TFOknoGlowne> okno_;
 };
 
@@ -82,13 +84,13 @@ TEST_F(OknaUslug, KlawiszeOknaChatu) {
     }
     // Other keys are the main window's: F1 opens the help.
     TFOknoHelp pomoc;
-    FOknoHelp = &pomoc;
+    sesja.oknoHelp = &pomoc;
     chat.show();
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     chat.FormKeyDown(&f1);
     EXPECT_TRUE(pomoc.isVisible());
     EXPECT_TRUE(chat.isVisible());
-    FOknoHelp = nullptr;
+    sesja.oknoHelp = nullptr;
     // The closing corner hides it too.
     QTest::mouseClick(chat.imgRogGorny, Qt::LeftButton);
     EXPECT_FALSE(chat.isVisible());

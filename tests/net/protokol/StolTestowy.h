@@ -126,7 +126,7 @@ struct KHostTestowy : KStolTestowy {
         rekord.gracze[0].nazwa = "Jan";
         polaczenia[0]->miejsce = 0;
         okno.RozpocznijRozgrywke();
-        ustawienia.menuEtap = "rozgrywka";
+        ustawienia.menuEtap = EtapMenu::rozgrywka;
         // play starts when every connection is in the game
         WejdzDoGry();
         for (int krok = 0; krok < 10000; ++krok) {

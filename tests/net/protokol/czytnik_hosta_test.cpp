@@ -279,7 +279,7 @@ TEST(CzytnikHosta, SendsGoToEveryConnectionWithTheCounterRaisedForEach) {
 TEST(CzytnikHosta, AConnectionThatGoesDuringTheTransferHandsItToTheNext) {
     KHostTestowy h(2);
     h.RozdajDoCzlowieka(2);
-    h.ustawienia.menuEtap = "ustawienia";  // the setup screen sends the data
+    h.ustawienia.menuEtap = EtapMenu::ustawienia;  // the setup screen sends the data
     h.host.RozpocznijTransfer();
     EXPECT_FALSE(h.host.KrokTransferu());
     EXPECT_EQ(h.P(0).sekcjaWToku, 0);

@@ -96,11 +96,11 @@ TEST(CzytnikKlienta, AMoveTheTableRefusesIsALostConnection) {
         "GAME_DATA_UPDATE;ODRZUC_KAMIEN;x;0;test: 1*GAME_DATA_UPDATE;DALEJ;test: 2*EXECUTE_PLAY_BUFFER*"));
     EXPECT_EQ(q.k.klient.siecKlientBuforPolecen(), std::vector<std::string>{"GAME_DATA_UPDATE;DALEJ;test: 2"})
         << "the refused piece is gone, the one after it waits";
-    q.k.ustawienia.menuEtap = "ustawienia";
+    q.k.ustawienia.menuEtap = EtapMenu::ustawienia;
     EXPECT_FALSE(q.k.klient.CzytajLinie("GAME_PLAYER_DATE;x;A;bot;adept;B**IN_GAME;**"));
-    EXPECT_EQ(q.k.ustawienia.menuEtap, "ustawienia") << "the message after the bad one is not handled";
+    EXPECT_EQ(q.k.ustawienia.menuEtap, EtapMenu::ustawienia) << "the message after the bad one is not handled";
     // the lost connection after the refused data: a message that says so, and the game left
-    q.k.ustawienia.menuEtap = "rozgrywka";
+    q.k.ustawienia.menuEtap = EtapMenu::rozgrywka;
     q.k.klient.PolaczenieUtracone();
     EXPECT_TRUE(q.k.zdarzenia.opuscil);
     EXPECT_EQ(q.k.zdarzenia.komunikaty.back(), tekstZleDaneHosta);
@@ -178,11 +178,11 @@ TEST(CzytnikKlienta, TheClientNumberQueryAndTheSendsToTheHost) {
     EXPECT_EQ(k.dziennik.back(), "WYSYŁAM: MY_KLIENT_NUMBER_IS;-1;*");
     // a table click outside the table stage sends nothing
     const auto ile = k.polaczenie.wyslane.size();
-    k.ustawienia.menuEtap = "ustawienia";
+    k.ustawienia.menuEtap = EtapMenu::ustawienia;
     EXPECT_FALSE(k.klient.WyslijDaneZGryHostowi("0;DALEJ;0"));
     EXPECT_EQ(k.polaczenie.wyslane.size(), ile);
     EXPECT_TRUE(k.klient.CzytajLinie("IN_GAME;**"));
-    EXPECT_EQ(k.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_EQ(k.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_TRUE(k.klient.WyslijDaneZGryHostowi("0;DALEJ;0"));
     EXPECT_EQ(k.polaczenie.wyslane.back(), "FROM_PLAY;0;DALEJ;0*");
     // a closed connection: the send fails and says so
@@ -199,7 +199,7 @@ TEST(CzytnikKlienta, AWholeHandCutAnywhereIntoTwoReadsLeavesTheSameTable) {
     std::string strumien;
     for (int s = 0; s < LICZBA_SEKCJI_DANYCH; ++s) strumien += TekstDanychGry(h.rekord, h.ustawienia, s) + "\r\n";
     strumien += "LETS_PLAY;1\r\nIN_GAME;**\r\n";
-    h.ustawienia.menuEtap = "rozgrywka";
+    h.ustawienia.menuEtap = EtapMenu::rozgrywka;
     h.okno.Graj();
     for (int i = 0; i < 100000 && h.rekord.stan != StanRozgrywki::koniec; ++i) h.okno.tmOpoznijBotaTimer();
     ASSERT_EQ(h.rekord.stan, StanRozgrywki::koniec);
@@ -244,7 +244,7 @@ TEST(CzytnikKlienta, MessagesOfPlayBeforePlayAreIgnoredAndNothingOfThemKept) {
     EXPECT_EQ(k.rekord.gracze[1].nazwa, "Ola");
     EXPECT_EQ(k.rekord.gracze[1].typ, RodzajGracza::czlowiek);
     EXPECT_TRUE(k.zdarzenia.komunikaty.empty());
-    EXPECT_NE(k.ustawienia.menuEtap, "rozgrywka");
+    EXPECT_NE(k.ustawienia.menuEtap, EtapMenu::rozgrywka);
     EXPECT_TRUE(k.polaczenie.wyslane.empty()) << "nothing answered";
     // in play, a piece longer than any move is no move of a host of ours
     KPara p(20);
@@ -291,7 +291,7 @@ TEST(CzytnikKlienta, AHostThatSentWhatTheGameCannotTakeIsNamedSoWhenItIsLost) {
     };
     for (const Przypadek& p : przypadki) {
         KKlientTestowy k;
-        k.ustawienia.menuEtap = "ustawienia";
+        k.ustawienia.menuEtap = EtapMenu::ustawienia;
         k.klient.CzytajLinie(p.linia);
         k.klient.PolaczenieUtracone();
         ASSERT_FALSE(k.zdarzenia.komunikaty.empty()) << p.linia;

@@ -30,7 +30,7 @@ std::string WyslaneHosta(const std::function<void(KHostGry&)>& wyslij) {
 }
 std::string WyslaneKlienta(const std::function<void(KKlientGry&)>& wyslij) {
     KKlientTestowy k;
-    k.ustawienia.menuEtap = "rozgrywka";
+    k.ustawienia.menuEtap = EtapMenu::rozgrywka;
     wyslij(k.klient);
     return k.polaczenie.wyslane.at(0);
 }

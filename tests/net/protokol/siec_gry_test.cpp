@@ -16,7 +16,7 @@ TEST(SiecGry, TheSettingsChooseTheSide) {
     siec.klient.UstawPolaczenie(&doHosta);
     std::vector<std::string> dziennik;
     siec.UstawDziennik([&](std::string_view l) { dziennik.emplace_back(l); });
-    u.menuEtap = "rozgrywka";
+    u.menuEtap = EtapMenu::rozgrywka;
 
     u.menuTrybRozgrywki = TrybRozgrywki::pojedyncza;
     EXPECT_TRUE(siec.UaktualnijDaneGryKlientom("ODRZUC_KAMIEN;1;4"));

@@ -19,6 +19,7 @@
 #include "OknoUstawieniaGry.h"
 #include "PlikProfili.h"
 #include "Sciezki.h"
+#include "SesjaGry.h"
 #include "UstawieniaProfilu.h"
 #include "siec/DolaczanieInternet.h"
 
@@ -263,7 +264,8 @@ TEST_F(Dolaczanie, ZEkranuUstawienGry) {
     ustawieniaProfilu.setWybranyProfil = "Ala";
     ustawieniaProfilu.setLoginGracza = "Jan";
     ustawieniaProfilu.setHasloGracza = Skrot("tajne");
-    TFOknoUstawieniaGry ekran(nullptr);
+    KSesjaGry sesja;
+    TFOknoUstawieniaGry ekran(sesja, nullptr);
     ekran.trybGracza = "klient";
     ekran.serwisHashStolu = hash;
     ekran.edHasloStolu->setText("stol2");
