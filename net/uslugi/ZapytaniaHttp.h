@@ -9,9 +9,14 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "uslugi/PlikPobrania.h"
+
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // The body of a successful GET; nothing on any failure (no address, no connection, an
@@ -23,27 +28,45 @@ std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseco
 // hears the real cause: a full disk, or a folder this user may not write.
 enum class WynikPobrania { pobrano, blad, przerwano, brakMiejsca, brakZapisu };
 
-// A download into a file. The data go to the file as they arrive, at most a small buffer of
-// them held in memory whatever the size, and each part is handed to `dane` (for a digest);
-// the number of whole 1024-byte blocks so far goes to `postep`. It fails when the answer is
-// not 2xx, when no data arrive for `czasZastoju`, when more than `limitBajtow` arrive, when
-// fewer arrive than the answer announced, or when the file cannot be written; a failed or
-// stopped download leaves no file behind.
+// A download into a file, on Qt's network events: Pobierz starts it and returns, and the
+// end comes with `zakonczone`. The data go to the file as they arrive, at most a small buffer
+// of them held in memory whatever the size, and each part is handed to `dane` (for a digest);
+// the number of whole 1024-byte blocks so far goes out with `postep`. It fails when the
+// answer is not 2xx, when no data arrive for `czasZastoju`, when more than `limitBajtow`
+// arrive, when fewer arrive than the answer announced, or when the file cannot be written; a
+// failed or stopped download leaves no file behind.
 class KPobieraniePliku : public QObject {
+    Q_OBJECT
 public:
+    explicit KPobieraniePliku(QObject* rodzic = nullptr);
+    ~KPobieraniePliku() override;
+
     qint64 limitBajtow = 0;
     std::chrono::milliseconds czasZastoju = std::chrono::seconds(30);
-    std::function<void(qint64 bloki)> postep;
     std::function<void(std::span<const char> dane)> dane;
 
-    WynikPobrania Pobierz(const QUrl& adres, const QString& plik);
+    // A download that cannot even begin ends at once, before this returns.
+    void Pobierz(const QUrl& adres, const QString& plik);
     // Stops a download under way (from a window's close); it then ends with `przerwano`.
     void Przerwij();
     // The bytes written by the last download.
     qint64 Pobrane() const { return bajty_; }
 
+signals:
+    void postep(qint64 bloki);
+    void zakonczone(WynikPobrania wynik);
+
 private:
+    void Czytaj();
+    void Zakoncz();
+    WynikPobrania Wynik();
+
+    QNetworkAccessManager* siec_;
     QPointer<QNetworkReply> odpowiedz_;
+    std::unique_ptr<KPlikPobrania> cel_;
+    std::vector<char> blok_;
     bool przerwane_ = false;
+    bool bladZapisu_ = false;
+    bool zaDuzo_ = false;
     qint64 bajty_ = 0;
 };

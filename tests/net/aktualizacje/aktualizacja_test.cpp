@@ -49,7 +49,6 @@ protected:
             uruchomione_.push_back(program.toStdString());
             return true;
         };
-        SrodowiskoAktualizacji().pauzaPostepu = std::chrono::milliseconds(0);
         SrodowiskoAktualizacji().czasZastoju = std::chrono::seconds(3);
         UstawUsluge("Aktualizacje", KSerwerTestowy::Adres(Przedrostek()));
     }
