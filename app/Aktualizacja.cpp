@@ -1,5 +1,6 @@
 #include "Aktualizacja.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -12,16 +13,12 @@
 #include "Zasoby.h"
 #include "uslugi/PodmianaProgramu.h"
 
-bool SprawdzAktualizacje() {
-    KOfertaAktualizacji oferta;
-    switch (SprawdzWersje(oferta)) {
-        case StanWersji::aktualna: return true;
-        case StanWersji::brakOdpowiedzi:
-        case StanWersji::odrzucona: return false;
-        case StanWersji::oferta: break;
-    }
-    ZaproponujAktualizacje(oferta.adres, oferta.rozmiar, oferta.wersja, oferta.wydanie);
-    return false;
+void SprawdzAktualizacje(const std::function<void(bool aktualna)>& gotowe) {
+    SprawdzWersje(QCoreApplication::instance(), [gotowe](StanWersji stan, const KOfertaAktualizacji& oferta) {
+        if (stan == StanWersji::oferta)
+            ZaproponujAktualizacje(oferta.adres, oferta.rozmiar, oferta.wersja, oferta.wydanie);
+        if (gotowe) gotowe(stan == StanWersji::aktualna);
+    });
 }
 
 bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,

@@ -6,6 +6,7 @@
 // place, then starts the new program and ends this one.
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "uslugi/AktualizacjaProgramu.h"
 
@@ -30,11 +31,12 @@ inline constexpr const char* tekstBrakMiejsca =
 inline constexpr const char* tekstBrakZapisu =
     "Nie można zapisać plików w folderze programu.\nProgram nie został zmieniony.";
 
-// First removes what an update cut short left in the program folder.
-// True when the service answered and offered no newer version with an address; false when
-// it did not answer, after an offer, or when the offer's "wydanie" is not signed by the
-// release key or is not the version offered (the refusal is logged, the player sees nothing).
-bool SprawdzAktualizacje();
+// First removes what an update cut short left in the program folder, then asks the service;
+// once it answers, offers the update. `gotowe` then gets true when the service answered and
+// offered no newer version with an address; false when it did not answer, after an offer,
+// or when the offer's "wydanie" is not signed by the release key or is not the version
+// offered (the refusal is logged, the player sees nothing).
+void SprawdzAktualizacje(const std::function<void(bool aktualna)>& gotowe = {});
 // Asks the player, then runs the update window; true when the update was put in place.
 // The window's bar counts the signed size; "rozmiar" is read only when that is missing.
 bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,

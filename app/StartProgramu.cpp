@@ -37,7 +37,12 @@ KKrokiStartu KrokiStartu() {
         FOknoGlowne->show();
         QCoreApplication::processEvents();
     };
-    k.sprawdzKomunikaty = [] { SprawdzKomunikaty(); };
+    // The answer comes once the start menu is up; the menu then shows it.
+    k.sprawdzKomunikaty = [] {
+        SprawdzKomunikaty([] {
+            if (FOknoStartowe != nullptr && FOknoStartowe->isVisible()) FOknoStartowe->PokazStanWiadomosci();
+        });
+    };
     k.pokazOknoStartowe = [] {
         FOknoStartowe->show();
         QCoreApplication::processEvents();

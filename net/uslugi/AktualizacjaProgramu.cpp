@@ -45,14 +45,6 @@ QString WersjaModulu(const char* wzor) {
                              QUORVANE_VERSION_TWEAK);
 }
 
-bool ZapytajCentrumSerwisowe(QString& odpowiedz) {
-    const std::optional<QByteArray> tresc =
-        PobierzTresc(AdresZapytaniaOWersje(WczytajAdresyUslug(), WersjaPlikuProgramu()));
-    if (!tresc) return false;
-    odpowiedz = QString::fromStdString(TekstOdpowiedzi(tresc->toStdString()));
-    return true;
-}
-
 bool CzyNowszaWersja(const QString& oferowana) {
     return CzyNowszaWersja(oferowana.toStdString(), WersjaModulu().toStdString());
 }
@@ -89,12 +81,21 @@ std::optional<KWydanie> PodpisaneWydanie(const KOdpowiedzWersji& odpowiedz, cons
 
 }  // namespace
 
-StanWersji SprawdzWersje(KOfertaAktualizacji& oferta) {
+void SprawdzWersje(QObject* odbiorca, WynikSprawdzeniaWersji gotowe) {
     // A download or an unpacking cut short by a crash is of no use to anyone, and a stream
     // of any size could have filled the disk.
     KPodmianaProgramu(SrodowiskoAktualizacji().program).UsunPozostalosci();
-    QString tekst;
-    if (!ZapytajCentrumSerwisowe(tekst)) return StanWersji::brakOdpowiedzi;
+    PobierzTresc(AdresZapytaniaOWersje(WczytajAdresyUslug(), WersjaPlikuProgramu()), odbiorca,
+                 [gotowe = std::move(gotowe)](const std::optional<QByteArray>& tresc) {
+                     KOfertaAktualizacji oferta;
+                     if (!tresc) return gotowe(StanWersji::brakOdpowiedzi, oferta);
+                     const QString tekst = QString::fromStdString(TekstOdpowiedzi(tresc->toStdString()));
+                     const StanWersji stan = OcenOdpowiedzWersji(tekst, oferta);
+                     gotowe(stan, oferta);
+                 });
+}
+
+StanWersji OcenOdpowiedzWersji(const QString& tekst, KOfertaAktualizacji& oferta) {
     const KOdpowiedzWersji odpowiedz(tekst.toStdString());
     const std::string wersja = Przytnij(odpowiedz.Wartosc("wersja"));
     const QString adres = QString::fromStdString(odpowiedz.Wartosc("adres_url"));
@@ -131,7 +132,8 @@ void KInstalacjaAktualizacji::Rozpocznij(const QUrl& adres, const KWydanie& wyda
     pobieranie_.limitBajtow = static_cast<qint64>(std::min(wydanie.bajty, limitArchiwumAktualizacji));
     pobieranie_.czasZastoju = SrodowiskoAktualizacji().czasZastoju;
     pobiera_ = true;
-    pobieranie_.Pobierz(adres, QString::fromStdString(KPodmianaProgramu(SrodowiskoAktualizacji().program).Archiwum().string()));
+    pobieranie_.Pobierz(
+        adres, QString::fromStdString(KPodmianaProgramu(SrodowiskoAktualizacji().program).Archiwum().string()));
 }
 
 bool KInstalacjaAktualizacji::Przerwij() {

@@ -36,8 +36,6 @@ KSrodowiskoAktualizacji& SrodowiskoAktualizacji();
 QString WersjaPlikuProgramu();
 QString WersjaModulu(const char* wzor = "%d.%d.%d.%d");
 
-// The query; true with the reply's trimmed text when the service answered.
-bool ZapytajCentrumSerwisowe(QString& odpowiedz);
 // Whether the offered version is newer than the program's.
 bool CzyNowszaWersja(const QString& oferowana);
 
@@ -56,20 +54,25 @@ enum class StanWersji {
     odrzucona,       // a newer version whose "wydanie" is not signed, or not the version offered
     oferta,
 };
-// First removes what an update cut short left in the program folder, then asks the service.
-// A refused offer is logged; the player never sees it.
-StanWersji SprawdzWersje(KOfertaAktualizacji& oferta);
+// What the reply's trimmed text says; the offer is filled in only for StanWersji::oferta. A
+// refused offer is logged; the player never sees it.
+StanWersji OcenOdpowiedzWersji(const QString& tekst, KOfertaAktualizacji& oferta);
+// First removes what an update cut short left in the program folder, then asks the service;
+// `gotowe` gets what the answer says, from the event loop once it is in (never when
+// `odbiorca` is gone first).
+using WynikSprawdzeniaWersji = std::function<void(StanWersji stan, const KOfertaAktualizacji& oferta)>;
+void SprawdzWersje(QObject* odbiorca, WynikSprawdzeniaWersji gotowe);
 
 // How an update ended.
 enum class WynikAktualizacji {
-    zainstalowana,    // the new program is in place and starts
-    przerwana,        // stopped by the player during the download
-    bladPobrania,     // the network failed
-    brakMiejsca,      // the disk is full
-    brakZapisu,       // the program folder cannot be written
-    niepodpisana,     // the archive is not what was signed, or not a good archive
-    niezainstalowana, // the files could not be put in place
-    nowaNieDziala,    // the new program does not start: the previous one is back
+    zainstalowana,     // the new program is in place and starts
+    przerwana,         // stopped by the player during the download
+    bladPobrania,      // the network failed
+    brakMiejsca,       // the disk is full
+    brakZapisu,        // the program folder cannot be written
+    niepodpisana,      // the archive is not what was signed, or not a good archive
+    niezainstalowana,  // the files could not be put in place
+    nowaNieDziala,     // the new program does not start: the previous one is back
 };
 
 // One update, from the download to the new program in place. The download can be stopped;

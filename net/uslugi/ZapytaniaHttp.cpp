@@ -1,14 +1,11 @@
 #include "uslugi/ZapytaniaHttp.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -30,28 +27,28 @@ bool CzyStatus2xx(const QNetworkReply& odpowiedz) {
 
 }  // namespace
 
-std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseconds czas, qint64 limitBajtow) {
-    if (!adres.isValid()) return std::nullopt;
-    QNetworkAccessManager siec;
-    std::unique_ptr<QNetworkReply> odpowiedz(siec.get(Zapytanie(adres, czas)));
-    QEventLoop petla;
-    QObject::connect(odpowiedz.get(), &QNetworkReply::finished, &petla, &QEventLoop::quit);
-    // A reply that never ends within the time would otherwise grow without bound.
-    QNetworkReply* odpowiedzSurowa = odpowiedz.get();
-    QObject::connect(odpowiedzSurowa, &QNetworkReply::downloadProgress, &petla,
-                     [odpowiedzSurowa, limitBajtow](qint64 odebrane, qint64) {
-                         if (odebrane > limitBajtow) odpowiedzSurowa->abort();
-                     });
-    if (!odpowiedz->isFinished()) {
-        // The windows keep drawing, and the pointer says the game is waiting.
-        if (qGuiApp != nullptr) QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-        petla.exec(QEventLoop::ExcludeUserInputEvents);
-        if (qGuiApp != nullptr) QGuiApplication::restoreOverrideCursor();
+void PobierzTresc(const QUrl& adres, QObject* odbiorca, GotowaTresc gotowe, std::chrono::milliseconds czas,
+                  qint64 limitBajtow) {
+    if (!adres.isValid()) {
+        QTimer::singleShot(0, odbiorca, [gotowe = std::move(gotowe)] { gotowe(std::nullopt); });
+        return;
     }
-    if (odpowiedz->error() != QNetworkReply::NoError || !CzyStatus2xx(*odpowiedz) ||
-        odpowiedz->bytesAvailable() > limitBajtow)
-        return std::nullopt;
-    return odpowiedz->readAll();
+    auto* siec = new QNetworkAccessManager(odbiorca);
+    QNetworkReply* odpowiedz = siec->get(Zapytanie(adres, czas));
+    // A reply that never ends within the time would otherwise grow without bound.
+    QObject::connect(odpowiedz, &QNetworkReply::downloadProgress, siec,
+                     [odpowiedz, limitBajtow](qint64 odebrane, qint64) {
+                         if (odebrane > limitBajtow) odpowiedz->abort();
+                     });
+    QObject::connect(odpowiedz, &QNetworkReply::finished, siec,
+                     [siec, odpowiedz, limitBajtow, gotowe = std::move(gotowe)] {
+                         std::optional<QByteArray> tresc;
+                         if (odpowiedz->error() == QNetworkReply::NoError && CzyStatus2xx(*odpowiedz) &&
+                             odpowiedz->bytesAvailable() <= limitBajtow)
+                             tresc = odpowiedz->readAll();
+                         siec->deleteLater();
+                         gotowe(tresc);
+                     });
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// HTTP GET for the web services, on the main thread with a local event loop, so the windows
-// keep drawing while a request runs. Every request has a time-out; only a 2xx answer
-// counts as an answer.
+// HTTP GET for the web services, on Qt's network events: a request is started and its answer
+// handed on when it is complete, so the windows never wait for the network. Every request
+// has a time-out; only a 2xx answer counts as an answer.
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -19,10 +19,13 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The body of a successful GET; nothing on any failure (no address, no connection, an
-// error status, a redirect, no complete answer within the time, a body over `limitBajtow`).
-std::optional<QByteArray> PobierzTresc(const QUrl& adres, std::chrono::milliseconds czas = std::chrono::seconds(5),
-                                       qint64 limitBajtow = 4 * 1024 * 1024);
+// Hands `gotowe` the body of a successful GET, or nothing on any failure (no address, no
+// connection, an error status, a redirect, no complete answer within the time, a body over
+// `limitBajtow`); always later, from the event loop, never before this returns. When
+// `odbiorca` is gone first, the request goes with it and `gotowe` is never called.
+using GotowaTresc = std::function<void(const std::optional<QByteArray>& tresc)>;
+void PobierzTresc(const QUrl& adres, QObject* odbiorca, GotowaTresc gotowe,
+                  std::chrono::milliseconds czas = std::chrono::seconds(5), qint64 limitBajtow = 4 * 1024 * 1024);
 
 // How a download ended. A local failure is told apart from the network's, so the player
 // hears the real cause: a full disk, or a folder this user may not write.
