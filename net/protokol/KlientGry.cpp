@@ -92,6 +92,11 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std
         // a challenge is 32 hexadecimal digits; anything longer is no challenge of ours
         if (pola.size() < 2 || pola[1].size() > 64) return false;
         wyzwanie_ = pola[1];
+        if (gotowoscCzeka_) {
+            const Gotowosc g = *gotowoscCzeka_;
+            gotowoscCzeka_.reset();
+            return WyslijGotowosc(g);
+        }
     } else if (nazwa == komunikat::SEATED) {
         zdarzenia_.Posadzony();
     } else if (nazwa == komunikat::WRONG_TABLE_PASSWORD) {
@@ -200,8 +205,21 @@ bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view haslo) {
     czyObserwator = false;
     czyWGrze_ = false;
     bufor_.clear();
+    if (host_ == nullptr) return false;
+    const Gotowosc g{std::string(nazwa), std::string(haslo)};
+    // The host greets every connection with its challenge; a player who presses START at
+    // once can be quicker than it on a busy machine. The answer then waits for the challenge:
+    // sent without one, it could only be refused as a wrong password.
+    if (wyzwanie_.empty()) {
+        gotowoscCzeka_ = g;
+        return true;
+    }
+    return WyslijGotowosc(g);
+}
+
+bool KKlientGry::WyslijGotowosc(const Gotowosc& g) {
     return host_ != nullptr &&
-           host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(nazwa), OdpowiedzNaWyzwanie(wyzwanie_, haslo)));
+           host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(g.nazwa), OdpowiedzNaWyzwanie(wyzwanie_, g.haslo)));
 }
 
 void KKlientGry::PolaczenieUtracone() {

@@ -4,6 +4,7 @@
 // turn controller's sends to the host. Plain C++; the socket layer feeds it lines.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ public:
         host_ = host;
         czyZleDane_ = false;
         wyzwanie_.clear();
+        gotowoscCzeka_.reset();
         czyWGrze_ = false;
     }
     std::function<void(std::string_view)> dziennik;
@@ -100,6 +102,12 @@ private:
     }
     std::string Adres() const;
 
+    struct Gotowosc {
+        std::string nazwa;
+        std::string haslo;
+    };
+    bool WyslijGotowosc(const Gotowosc& g);
+
     KRozgrywka& r_;
     KUstawienia& u_;
     IZdarzeniaKlienta& zdarzenia_;
@@ -107,7 +115,8 @@ private:
     IPolaczenie* host_ = nullptr;
     std::vector<std::string> bufor_;  // siecKlientBuforPolecen
     KOdbiorDanychGry odbior_;
-    std::string wyzwanie_;     // the host's challenge on this connection
-    bool czyWGrze_ = false;    // from LETS_PLAY until the connection ends or START is pressed again
-    bool czyZleDane_ = false;  // the connection was closed over what the host sent
+    std::string wyzwanie_;                   // the host's challenge on this connection
+    std::optional<Gotowosc> gotowoscCzeka_;  // START pressed before the challenge came
+    bool czyWGrze_ = false;                  // from LETS_PLAY until the connection ends or START is pressed again
+    bool czyZleDane_ = false;                // the connection was closed over what the host sent
 };
