@@ -159,8 +159,12 @@ void TFOknoStartowe::FormShow() {
     witajLeft = LewaKrawedzPowitania(szerokoscMenu, witajSzerokosc, SzerokoscTekstuNaObrazku(powitanie));
     UstawZoom(0);
     RysujZoom();
-    UstawEtykieteWiadomosci();
     update();
+    PokazStanWiadomosci();
+}
+
+void TFOknoStartowe::PokazStanWiadomosci() {
+    UstawEtykieteWiadomosci();
     // A new message meant to open by itself does so over the menu, once the menu is drawn.
     if (czyNowyKomunikat && czyPokazacKomunikat)
         QTimer::singleShot(0, this, [this] {
@@ -270,9 +274,11 @@ void TFOknoStartowe::lWiadomosciClick() {
 }
 
 void TFOknoStartowe::lWersjaClick() {
-    if (SprawdzAktualizacje())
-        PokazKomunikat(0, QString::fromUtf8("Wersja programu ") + sesja_.oknoGlowne->wersjaExe + " jest aktualna!",
-                       nullptr);
+    SprawdzAktualizacje([this](bool aktualna) {
+        if (aktualna)
+            PokazKomunikat(0, QString::fromUtf8("Wersja programu ") + sesja_.oknoGlowne->wersjaExe + " jest aktualna!",
+                           nullptr);
+    });
 }
 
 bool TFOknoStartowe::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

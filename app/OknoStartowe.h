@@ -20,6 +20,8 @@ public:
 
     PictureButton* Przycisk(int nr) const { return przyciski_[static_cast<std::size_t>(nr)]; }
     QLabel* EtykietaWiadomosci() const { return lWiadomosci_; }
+    // The news label as the news state stands; a new message meant to open by itself opens.
+    void PokazStanWiadomosci();
     // The greeting's left edge and the chosen profile's name painted beside it.
     int witajLeft = 0;
     QString powitanie;

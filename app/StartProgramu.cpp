@@ -42,7 +42,13 @@ KKrokiStartu KrokiStartu(KSesjaGry& sesja) {
         sesja.oknoGlowne->show();
         QCoreApplication::processEvents();
     };
-    k.sprawdzKomunikaty = [] { SprawdzKomunikaty(); };
+    // The answer comes once the start menu is up; the menu then shows it.
+    k.sprawdzKomunikaty = [&sesja] {
+        SprawdzKomunikaty([&sesja] {
+            if (sesja.oknoStartowe != nullptr && sesja.oknoStartowe->isVisible())
+                sesja.oknoStartowe->PokazStanWiadomosci();
+        });
+    };
     k.pokazOknoStartowe = [&sesja] {
         sesja.oknoStartowe->show();
         QCoreApplication::processEvents();

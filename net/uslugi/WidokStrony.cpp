@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLibrary>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <unistd.h>
 
@@ -59,16 +58,17 @@ void KWidokStrony::Otworz(const QUrl& adres) {
         return;
     }
     if (widok_ == nullptr) UtworzWidok();
-    // After the window's show has ended: the request waits in an event loop of its own,
-    // and a window closed in the meantime must not be shown again by it.
+    // Only the answer to the last page asked for is shown.
     const unsigned numer = ++numerOtwarcia_;
-    QTimer::singleShot(0, this, [this, adres, numer] {
-        if (numer == numerOtwarcia_) PokazStrone(adres);
-    });
+    PobierzTresc(
+        adres, this,
+        [this, adres, numer](const std::optional<QByteArray>& tresc) {
+            if (numer == numerOtwarcia_) PokazStrone(adres, tresc);
+        },
+        std::chrono::seconds(5), limitStrony);
 }
 
-void KWidokStrony::PokazStrone(const QUrl& adres) {
-    const std::optional<QByteArray> tresc = PobierzTresc(adres, std::chrono::seconds(5), limitStrony);
+void KWidokStrony::PokazStrone(const QUrl& adres, const std::optional<QByteArray>& tresc) {
     if (widok_ == nullptr || adres != adres_) return;
     if (!przegladarka_) {
         auto* widok = static_cast<QTextBrowser*>(widok_);

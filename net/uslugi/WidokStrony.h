@@ -7,9 +7,11 @@
 // Either way the page is fetched by the game, with the limits of every service request (no
 // redirect, at most limitStrony bytes), and the browser goes to no other host than the one
 // its setting names.
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
+#include <optional>
 
 // The largest page shown: a service page is a few kilobytes, and the browser takes a page
 // given to it whole up to 2 MB.
@@ -40,7 +42,7 @@ private:
     void UtworzWidok();
 
     QWidget* widok_ = nullptr;
-    void PokazStrone(const QUrl& adres);
+    void PokazStrone(const QUrl& adres, const std::optional<QByteArray>& tresc);
 
     bool przegladarka_ = false;
     bool pustaStrona_ = false;

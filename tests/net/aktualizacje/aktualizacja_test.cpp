@@ -12,12 +12,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "Aktualizacja.h"
 #include "OdpowiedziDialogow.h"
 #include "Srodowisko.h"
 #include "installer/Srodowisko.h"
+#include "net/Czekanie.h"
 
 namespace {
 
@@ -49,7 +53,6 @@ protected:
             uruchomione_.push_back(program.toStdString());
             return true;
         };
-        SrodowiskoAktualizacji().pauzaPostepu = std::chrono::milliseconds(0);
         SrodowiskoAktualizacji().czasZastoju = std::chrono::seconds(3);
         UstawUsluge("Aktualizacje", KSerwerTestowy::Adres(Przedrostek()));
     }
@@ -86,7 +89,10 @@ protected:
             komunikaty_.push_back(tekst.toStdString());
             return odpowiedz;
         });
-        return SprawdzAktualizacje();
+        std::optional<bool> aktualna;
+        SprawdzAktualizacje([&](bool wynik) { aktualna = wynik; });
+        EXPECT_TRUE(Czekaj([&] { return aktualna.has_value(); }));
+        return aktualna.value_or(false);
     }
 
     std::string Uruchom(const fs::path& program) const {
@@ -378,6 +384,34 @@ TEST_F(Aktualizacja, NowyProgramKtoryNieDzialaUstepujePoprzedniemu) {
         fs::remove(folderProgramu_ / "Quorvane_bcp");
         ProgramNietkniety();
     }
+}
+
+TEST_F(Aktualizacja, InstalacjaNieWstrzymujeWatkuOkna) {
+    // The new program is tried off the window's thread, and that thread keeps turning: the
+    // try waits until a timer of the window's thread has fired again (the limit is one only
+    // a hang reaches), so an update run on the window's thread never sees it fire.
+    std::atomic<bool> tyknelo{false};
+    QTimer zegar;
+    QObject::connect(&zegar, &QTimer::timeout, [&] { tyknelo = true; });
+    zegar.start(10);
+    std::atomic<bool> obokWatkuOkna{false};
+    std::atomic<bool> okienkoZylo{false};
+    const auto sprawdzNowy = SrodowiskoAktualizacji().sprawdzNowy;
+    SrodowiskoAktualizacji().sprawdzNowy = [&](const QString& program, const QString& wersja) {
+        obokWatkuOkna = QThread::currentThread() != QCoreApplication::instance()->thread();
+        tyknelo = false;
+        const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(LIMIT_CZEKANIA_MS);
+        while (!tyknelo && std::chrono::steady_clock::now() < koniec)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        okienkoZylo = tyknelo.load();
+        return sprawdzNowy(program, wersja);
+    };
+    OferujPodpisane(ZbudowaneArchiwum({{"Quorvane", nowyProgram, std::nullopt}}));
+    EXPECT_FALSE(Sprawdz());
+    EXPECT_TRUE(obokWatkuOkna);
+    EXPECT_TRUE(okienkoZylo);
+    EXPECT_EQ(komunikaty_, std::vector<std::string>{tekstOferty});
+    EXPECT_EQ(Uruchom(program_), "nowy");
 }
 
 TEST_F(Aktualizacja, PozostalosciPrzerwanejAktualizacjiZnikajaPrzyStarcie) {

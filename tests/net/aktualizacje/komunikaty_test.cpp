@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "Srodowisko.h"
 #include "Wiadomosci.h"
+#include "net/Czekanie.h"
 
 namespace {
 
@@ -25,7 +26,14 @@ protected:
     void Sprawdz(const std::string& odpowiedz) {
         KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk1/", odpowiedz);
         UstawUsluge("Komunikaty", KSerwerTestowy::Adres(Przedrostek()));
-        SprawdzKomunikaty();
+        Zapytaj();
+    }
+
+    // Runs the check and waits for its answer.
+    static void Zapytaj() {
+        bool gotowe = false;
+        SprawdzKomunikaty([&] { gotowe = true; });
+        EXPECT_TRUE(Czekaj([&] { return gotowe; }));
     }
 
     int Flaga(int nr) const {
@@ -59,7 +67,7 @@ TEST_F(Komunikaty, PrzeczytanyNieWracaAOznaczenieZapisujeFlageRaz) {
     EXPECT_EQ(tresc.find("Kom12"), tresc.rfind("Kom12")) << tresc;
 
     czyPokazacKomunikat = false;
-    SprawdzKomunikaty();
+    Zapytaj();
     EXPECT_FALSE(czyNowyKomunikat);
     EXPECT_FALSE(czyPokazacKomunikat);
     // Another message is new again.
@@ -98,12 +106,12 @@ TEST_F(Komunikaty, StatusBleduTraktowanyJakBrakOdpowiedzi) {
 
 TEST_F(Komunikaty, BrakStronyAlboSerweraToBrakKomunikatu) {
     UstawUsluge("Komunikaty", KSerwerTestowy::Adres(Przedrostek()));
-    SprawdzKomunikaty();  // nothing served there: 404
+    Zapytaj();  // nothing served there: 404
     EXPECT_FALSE(czyNowyKomunikat);
     // A port nobody listens on (the server's own, closed, would do as well).
     UstawUsluge("Komunikaty", "http://127.0.0.1:1");
     czyNowyKomunikat = true;
-    SprawdzKomunikaty();
+    Zapytaj();
     EXPECT_FALSE(czyNowyKomunikat);
 }
 
@@ -115,7 +123,7 @@ TEST_F(Komunikaty, MilczacySerwerKonczySieCzasem) {
 
 TEST_F(Komunikaty, BezAdresuNicNiePytaINicNieUstawia) {
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk1/", "^#^x^nr=12^pokaz=1");
-    SprawdzKomunikaty();
+    Zapytaj();
     EXPECT_FALSE(czyNowyKomunikat);
     EXPECT_TRUE(KSerwerTestowy::Zapytania(Przedrostek()).empty());
 }
@@ -126,10 +134,10 @@ TEST_F(Komunikaty, AdresZFolderuProgramuAUstawieniaGraczaWygrywaja) {
     IniFile uslugi(folderProgramu_ / "uslugi.ini");
     uslugi.WriteString("Uslugi", "Komunikaty", KSerwerTestowy::Adres(Przedrostek() + "/a").toStdString());
     ASSERT_TRUE(uslugi.UpdateFile());
-    SprawdzKomunikaty();
+    Zapytaj();
     EXPECT_EQ(nrKomunikatu, 1);
     UstawUsluge("Komunikaty", KSerwerTestowy::Adres(Przedrostek() + "/b"));
-    SprawdzKomunikaty();
+    Zapytaj();
     EXPECT_EQ(nrKomunikatu, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QTest>
 #include <QSignalSpy>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "Srodowisko.h"
 #include "UstawieniaProfilu.h"
 #include "Wiadomosci.h"
+#include "net/Czekanie.h"
 #include "uslugi/WidokStrony.h"
 
 namespace {
@@ -126,7 +128,9 @@ TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial) {
     ASSERT_NE(etykieta, nullptr);
     UstawUsluge("Aktualizacje", KSerwerTestowy::Adres(Przedrostek()));
     KSerwerTestowy::Odpowiedz(Przedrostek() + "/usage/komunikacja/bk-online/", "wersja=1.0.2.0&adres_url=x");
+    // The check answers from the event loop once the service has answered.
     QTest::mouseClick(etykieta, Qt::LeftButton);
+    EXPECT_TRUE(Czekaj([&] { return !komunikaty.empty(); }));
     EXPECT_EQ(komunikaty,
               std::vector<std::string>{"Wersja programu " + okno_->wersjaExe.toStdString() + " jest aktualna!"});
     EXPECT_EQ(okno_->wersjaExe, "1.0.2.0");
@@ -134,6 +138,8 @@ TEST_F(OknaUslug, EtykietaWersjiMowiZeAktualnaTylkoGdySerwisOdpowiedzial) {
     komunikaty.clear();
     KSerwerTestowy::Dodatek(Przedrostek() + "/usage/komunikacja/bk-online/", ".status", "503");
     QTest::mouseClick(etykieta, Qt::LeftButton);
+    // The check is over once its request is gone.
+    EXPECT_TRUE(Czekaj([] { return QCoreApplication::instance()->findChildren<QNetworkAccessManager*>().isEmpty(); }));
     EXPECT_TRUE(komunikaty.empty());
     EXPECT_EQ(KSerwerTestowy::Zapytania(Przedrostek()).size(), 2u);
 }

@@ -1,20 +1,14 @@
 #pragma once
-// The version check and the self-update. The update service names a newer version, the
-// address of its archive and the archive's signature; when the player agrees, the update
-// window downloads the archive, checks its signature, unpacks it beside the program and
-// puts it in the program's place, then starts the new program and ends this one. Nothing
-// downloaded is used before its signature holds, and a failure leaves the program as it
-// was.
+// The version check and the self-update as the player sees them. The update service names a
+// newer version, the address of its archive and the archive's signature; when the player
+// agrees, the update window shows the update (uslugi/AktualizacjaProgramu.h) download the
+// archive, check its signature, unpack it beside the program and put it in the program's
+// place, then starts the new program and ends this one.
 #include <QDialog>
 #include <QString>
-#include <chrono>
-#include <filesystem>
 #include <functional>
 
-#include "uslugi/OdpowiedziUslug.h"
-#include "uslugi/PodpisAktualizacji.h"
-#include "uslugi/PodmianaProgramu.h"
-#include "uslugi/ZapytaniaHttp.h"
+#include "uslugi/AktualizacjaProgramu.h"
 
 class QLabel;
 class QProgressBar;
@@ -37,34 +31,12 @@ inline constexpr const char* tekstBrakMiejsca =
 inline constexpr const char* tekstBrakZapisu =
     "Nie można zapisać plików w folderze programu.\nProgram nie został zmieniony.";
 
-// Where the update works. Set once for the program; tests point it at a folder of their own.
-struct KSrodowiskoAktualizacji {
-    std::filesystem::path program;  // the running program file (the executable by default)
-    // Starts the new program file and ends this one; false when it could not be started.
-    std::function<bool(const QString& program)> uruchomNowy;
-    // Whether the new program file starts at all and is the signed version: it is run once
-    // with "--wersja" and must print that version and end well.
-    std::function<bool(const QString& program, const QString& wersja)> sprawdzNowy;
-    // The pause after every extraction progress event, so the bar can be seen.
-    std::chrono::milliseconds pauzaPostepu{100};
-    std::chrono::milliseconds czasZastoju{std::chrono::seconds(30)};
-};
-KSrodowiskoAktualizacji& SrodowiskoAktualizacji();
-
-// The program's version: its version text (sent to the service) and its four numbers
-// written with a printf pattern of four "%d" (compared with the offer).
-QString WersjaPlikuProgramu();
-QString WersjaModulu(const char* wzor = "%d.%d.%d.%d");
-
-// The query; true with the reply's trimmed text when the service answered.
-bool ZapytajCentrumSerwisowe(QString& odpowiedz);
-// Whether the offered version is newer than the program's.
-bool CzyNowszaWersja(const QString& oferowana);
-// First removes what an update cut short left in the program folder.
-// True when the service answered and offered no newer version with an address; false when
-// it did not answer, after an offer, or when the offer's "wydanie" is not signed by the
-// release key or is not the version offered (the refusal is logged, the player sees nothing).
-bool SprawdzAktualizacje();
+// First removes what an update cut short left in the program folder, then asks the service;
+// once it answers, offers the update. `gotowe` then gets true when the service answered and
+// offered no newer version with an address; false when it did not answer, after an offer,
+// or when the offer's "wydanie" is not signed by the release key or is not the version
+// offered (the refusal is logged, the player sees nothing).
+void SprawdzAktualizacje(const std::function<void(bool aktualna)>& gotowe = {});
 // Asks the player, then runs the update window; true when the update was put in place.
 // The window's bar counts the signed size; "rozmiar" is read only when that is missing.
 bool ZaproponujAktualizacje(const QString& adres, const QString& rozmiar, const QString& wersja,
@@ -95,6 +67,7 @@ public:
     void tmrPostepTimer();
     void PostepRozpakowania(FazaPostepu faza, double procent);
     void imgZamknijClick();
+    void Zakonczona(WynikAktualizacji wynik);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -103,7 +76,5 @@ protected:
 private:
     void Zakoncz(int wynik, const char* komunikat);
 
-    KPobieraniePliku pobieranie_;
-    bool pobiera_ = false;
-    bool instaluje_ = false;
+    KInstalacjaAktualizacji aktualizacja_;
 };

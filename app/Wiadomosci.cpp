@@ -1,5 +1,6 @@
 #include "Wiadomosci.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -17,13 +18,7 @@ constexpr const char* sekcjaKomunikatow = "Komunikaty";
 
 std::string KluczKomunikatu(int nr) { return "Kom" + std::to_string(nr); }
 
-}  // namespace
-
-void SprawdzKomunikaty() {
-    czyNowyKomunikat = false;
-    const std::optional<QByteArray> tresc = PobierzTresc(AdresListyKomunikatow(WczytajAdresyUslug()));
-    if (!tresc) return;
-    const std::string tekst = TekstOdpowiedzi(tresc->toStdString());
+void UstawStanKomunikatow(const std::string& tekst) {
     const std::optional<KOdpowiedzKomunikatow> odpowiedz = CzytajOdpowiedzKomunikatow(tekst);
     if (!odpowiedz) return;
     SprawdzKomunikatPrzeczytany(odpowiedz->nr, odpowiedz->pokaz);
@@ -31,6 +26,17 @@ void SprawdzKomunikaty() {
         szerokoscKomunikatu = odpowiedz->szerokosc;
         wysokoscKomunikatu = odpowiedz->wysokosc;
     }
+}
+
+}  // namespace
+
+void SprawdzKomunikaty(const std::function<void()>& gotowe) {
+    czyNowyKomunikat = false;
+    PobierzTresc(AdresListyKomunikatow(WczytajAdresyUslug()), QCoreApplication::instance(),
+                 [gotowe](const std::optional<QByteArray>& tresc) {
+                     if (tresc) UstawStanKomunikatow(TekstOdpowiedzi(tresc->toStdString()));
+                     if (gotowe) gotowe();
+                 });
 }
 
 void SprawdzKomunikatPrzeczytany(int nr, bool pokaz) {

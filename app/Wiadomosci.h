@@ -2,6 +2,7 @@
 // The maker's news: the start-up check of the news list, the flags of the messages already
 // seen, and the news window that shows the message page.
 #include <QDialog>
+#include <functional>
 
 class KWidokStrony;
 
@@ -16,9 +17,10 @@ inline int wysokoscKomunikatu = 0;
 inline constexpr int szerokoscKomunikatuDomyslna = 794;
 inline constexpr int wysokoscKomunikatuDomyslna = 471;
 
-// Asks the news list (when its address is set) and sets the news state from the reply. A
-// failed request or a reply of the wrong form leaves the state clear.
-void SprawdzKomunikaty();
+// Clears the news state and asks the news list (when its address is set); once the answer is
+// in, sets the state from it and calls `gotowe`. A failed request or a reply of the wrong
+// form leaves the state clear.
+void SprawdzKomunikaty(const std::function<void()>& gotowe = {});
 // Sets the news state when the message has not been seen yet (flag "Kom<nr>" is 0).
 void SprawdzKomunikatPrzeczytany(int nr, bool pokaz);
 // Writes the flag of nrKomunikatu as seen.
