@@ -150,8 +150,8 @@ void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
         return;
     }
     const IPolaczenie& p = *host.Polaczenia()[std::size_t(host.AktualnyKlient())];
-    if (p.stanDanych.starts_with("WAITING_FOR_DATA_GAME") && okno.siecOknoProgress != nullptr)
-        okno.siecOknoProgress->UstawPozycje((p.stanDanych.back() - '0') * 100 / 8);
+    if (p.stanDanych.CzyCzeka() && okno.siecOknoProgress != nullptr)
+        okno.siecOknoProgress->UstawPozycje(p.stanDanych.sekcja * 100 / 8);
     // a section in flight: its acknowledgement starts the timer again
     if (!host.KrokTransferu() && !host.CzyTransferSkonczony()) tmWyslijDaneRozgrywki.stop();
 }

@@ -11,6 +11,7 @@
 #include "play/WidokRozgrywki.h"
 #include "protokol/DaneGry.h"
 #include "protokol/Polaczenie.h"
+#include "protokol/TabelaKomunikatow.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
 
@@ -89,10 +90,15 @@ public:
     const KOdbiorDanychGry& OdbiorDanych() const { return odbior_; }
 
 private:
-    bool ObsluzKawalek(const std::string& kawalek, const std::vector<std::string>& pola, std::string_view odczyt);
-    bool DaneGry(const std::vector<std::string>& pola);
+    // Reads a piece against the message table and hands it to the lobby's dispatch or the
+    // client's; what neither receives is refused here.
+    bool ObsluzKawalek(const std::string& kawalek, std::vector<std::string> pola, std::string_view odczyt);
+    bool ObsluzPokoj(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt);
+    bool ObsluzKomunikat(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt);
+    std::string Krotko(const std::string& kawalek, std::string_view odczyt) const;
+    bool DaneGry(int sekcja, const std::vector<std::string>& pola);
     bool ListaGraczy(const std::vector<std::string>& pola);
-    bool DaneGracza(const std::vector<std::string>& pola);
+    bool DaneGracza(int miejsce, const std::vector<std::string>& pola);
     bool WykonajBufor(int& wykonane);
     void UruchomGreKlienta();
     void Loguj(std::string_view linia) const {
