@@ -81,7 +81,7 @@ bool KKlientGry::ObsluzKawalek(const std::string& kawalek, std::vector<std::stri
 
 bool KKlientGry::ObsluzPokoj(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt) {
     Loguj(Krotko(kawalek, odczyt));
-    zdarzenia_.PrzyjmijPokoj(WierszPokoju(k.pola, Adres()), k.Pole(8));
+    zdarzenia_.PrzyjmijPokoj(CzytajPokoj(k.pola), Adres());
     // the lobby goes on to the next address
     if (host_ != nullptr) host_->Przerwij();
     return true;

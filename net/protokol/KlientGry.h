@@ -4,12 +4,14 @@
 // turn controller's sends to the host. Plain C++; the socket layer feeds it lines.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "play/WidokRozgrywki.h"
 #include "protokol/DaneGry.h"
+#include "protokol/Komunikaty.h"
 #include "protokol/Polaczenie.h"
 #include "protokol/TabelaKomunikatow.h"
 #include "Rozgrywka.h"
@@ -22,9 +24,9 @@ class TFOknoRozgrywka;
 class IZdarzeniaKlienta {
 public:
     virtual ~IZdarzeniaKlienta() = default;
-    // An UPDATE_ROOM: the lobby's grid row and the table hash (field 8); the connection is
-    // aborted right after.
-    virtual void PrzyjmijPokoj(const std::array<std::string, 8>& /*wiersz*/, const std::string& /*hashStolu*/) {}
+    // An UPDATE_ROOM from the host at adres: its table, or nothing when a value was out of
+    // range; the connection is aborted right after.
+    virtual void PrzyjmijPokoj(const std::optional<KPokoj>& /*pokoj*/, const std::string& /*adres*/) {}
     // The host's verdict on READY_TO_PLAY: seated, or the table password was wrong.
     virtual void Posadzony() {}
     virtual void HasloOdrzucone() {}

@@ -24,7 +24,8 @@ WynikOdczytu Czytaj(S strona, std::string_view kawalek, KKomunikat& k) {
 std::string Komunikat(const KOpisKomunikatu& o, std::size_t n) {
     std::string t(o.nazwa);
     if (o.czyNumerWNazwie) t += '1';
-    for (std::size_t i = 1; i < n; ++i) t += o.pole.typ == KPoleKomunikatu::Typ::liczba && i == o.pole.indeks ? ";1" : ";a";
+    for (std::size_t i = 1; i < n; ++i)
+        t += o.pole.typ == KPoleKomunikatu::Typ::liczba && i == o.pole.indeks ? ";1" : ";a";
     return t;
 }
 
