@@ -17,7 +17,7 @@
 #include "ModalOknoWybierzUklad.h"
 #include "ModalOknoProgress.h"
 #include "OknoChat.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "OknoKonsoli.h"
 #include "PanelGL.h"

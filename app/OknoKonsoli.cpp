@@ -28,19 +28,19 @@ QListWidget* NowaLista(const char* nazwa, QWidget* rodzic) {
 TFKonsola::TFKonsola(QWidget* wlasciciel)
     : QWidget(wlasciciel, Qt::Window),
       konsola(NowaNotatka("konsola", this)),
-      ListBox2(NowaLista("ListBox2", this)),
-      ListBox16(NowaLista("ListBox16", this)),
-      Memo1(NowaNotatka("Memo1", this)),
-      lbGry(NowaLista("lbGry", this)) {
+      kamienie(NowaLista("kamienie", this)),
+      braneZMuru(NowaLista("braneZMuru", this)),
+      analiza(NowaNotatka("analiza", this)),
+      wyniki(NowaLista("wyniki", this)) {
     setObjectName("FKonsola");
     setWindowTitle("Konsola");
     auto* uklad = new QGridLayout(this);
     const std::array<std::pair<const char*, QWidget*>, LICZBA_KANALOW> pola = {{
         {"Konsola:", konsola},
-        {"Kamienie:", ListBox2},
-        {"Brane z muru:", ListBox16},
-        {"Znajdz Mozliwe Uklady", Memo1},
-        {"Wyniki:", lbGry},
+        {"Kamienie:", kamienie},
+        {"Brane z muru:", braneZMuru},
+        {"Znajdz Mozliwe Uklady", analiza},
+        {"Wyniki:", wyniki},
     }};
     for (int i = 0; i < LICZBA_KANALOW; ++i) {
         uklad->addWidget(new QLabel(QString::fromUtf8(pola[i].first), this), 0, i);
@@ -54,10 +54,10 @@ void TFKonsola::Dodaj(Kanal kanal, std::string_view linia) {
     const QString tekst = QString::fromUtf8(linia.data(), static_cast<qsizetype>(linia.size()));
     switch (kanal) {
         case Kanal::konsola: konsola->appendPlainText(tekst); break;
-        case Kanal::ListBox2: ListBox2->addItem(tekst); break;
-        case Kanal::ListBox16: ListBox16->addItem(tekst); break;
-        case Kanal::Memo1: Memo1->appendPlainText(tekst); break;
-        case Kanal::lbGry: lbGry->addItem(tekst); break;
+        case Kanal::kamienie: kamienie->addItem(tekst); break;
+        case Kanal::braneZMuru: braneZMuru->addItem(tekst); break;
+        case Kanal::analiza: analiza->appendPlainText(tekst); break;
+        case Kanal::wyniki: wyniki->addItem(tekst); break;
     }
     ++liczbaLinii_.at(Indeks(kanal));
 }
@@ -65,10 +65,10 @@ void TFKonsola::Dodaj(Kanal kanal, std::string_view linia) {
 void TFKonsola::Wyczysc(Kanal kanal) {
     switch (kanal) {
         case Kanal::konsola: konsola->clear(); break;
-        case Kanal::ListBox2: ListBox2->clear(); break;
-        case Kanal::ListBox16: ListBox16->clear(); break;
-        case Kanal::Memo1: Memo1->clear(); break;
-        case Kanal::lbGry: lbGry->clear(); break;
+        case Kanal::kamienie: kamienie->clear(); break;
+        case Kanal::braneZMuru: braneZMuru->clear(); break;
+        case Kanal::analiza: analiza->clear(); break;
+        case Kanal::wyniki: wyniki->clear(); break;
     }
     liczbaLinii_.at(Indeks(kanal)) = 0;
 }

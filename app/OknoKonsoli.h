@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -22,10 +22,10 @@ public:
     static constexpr int limitLiniiMemo = 20000;
 
     QPlainTextEdit* konsola;
-    QListWidget* ListBox2;
-    QListWidget* ListBox16;
-    QPlainTextEdit* Memo1;
-    QListWidget* lbGry;
+    QListWidget* kamienie;
+    QListWidget* braneZMuru;
+    QPlainTextEdit* analiza;
+    QListWidget* wyniki;
 
 private:
     std::array<int, LICZBA_KANALOW> liczbaLinii_{};

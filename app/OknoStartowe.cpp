@@ -13,7 +13,7 @@
 #include "ModalOknoKomunikat.h"
 #include "NapisyGlifami.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "OknoNowyGracz.h"
 #include "play/OknoRozgrywka.h"

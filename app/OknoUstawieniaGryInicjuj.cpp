@@ -7,7 +7,7 @@
 #include "play/Miejsca.h"
 #include "ModalOknoKomunikat.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoUstawieniaGry.h"
 #include "PictureButton.h"

@@ -10,7 +10,7 @@
 #include "ModalOknoKomunikat.h"
 #include "Nazwy.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"

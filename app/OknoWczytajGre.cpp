@@ -15,7 +15,7 @@
 #include "ModalOknoProgress.h"
 #include "ObrazPrzyPokazaniu.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"

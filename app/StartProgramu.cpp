@@ -1,10 +1,13 @@
 #include "StartProgramu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include "Aktualizacja.h"
 #include "Bazy.h"
+#include "GLInit.h"
 #include "Globalne.h"
 #include "Info.h"
 #include "OknoChat.h"
@@ -63,4 +66,22 @@ void ZakonczProgram() {
     delete FOknoGlowne;
     Usun(FPictures);
     sciezki = KSciezki{};
+}
+
+int UruchomGre(int& argc, char* argv[], const KDodatkiStartu& dodatki) {
+    // The table's context format must be known before the application exists.
+    QSurfaceFormat::setDefaultFormat(UstawTrybPikseli());
+    // The web pages of the news and the chat draw with OpenGL beside the table.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication aplikacja(argc, argv);
+    QCoreApplication::setApplicationName("Quorvane");
+    // The game ends when the main window agrees to close, whatever else is open.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    if (dodatki.przedKrokami) dodatki.przedKrokami();
+    UruchomStart(KrokiStartu());
+    if (dodatki.poKrokach) dodatki.poKrokach();
+    const int wynik = QApplication::exec();
+    ZakonczProgram();
+    return wynik;
 }

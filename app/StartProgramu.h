@@ -26,3 +26,16 @@ void UruchomStart(const KKrokiStartu& kroki);
 // Frees, after the event loop, everything the start made: the windows in the reverse order
 // of their creation, then the picture store, then the paths.
 void ZakonczProgram();
+
+// What a developers' driver program (the screenshots, the measurement, the network-game
+// driver in tools/) adds to the real game's start; the game itself adds nothing. Each runs
+// once the application exists: the first before the start-up steps (the start menu may be
+// drawn during them), the second after them, before the event loop.
+struct KDodatkiStartu {
+    std::function<void()> przedKrokami;
+    std::function<void()> poKrokach;
+};
+
+// The game from the application to its end: the application made as the table needs it,
+// the start-up steps, the event loop, the end. Returns the event loop's exit code.
+int UruchomGre(int& argc, char* argv[], const KDodatkiStartu& dodatki = {});

@@ -6,24 +6,16 @@
 #include <filesystem>
 #include <vector>
 
-int NastepnyEkran(int ekran) {
-    switch (ekran) {
-        case 1: return 2;
-        case 2: return 3;
-        case 3: return 5;
-        case 5: return 6;
-        case 6: return 7;
-        default: return ekran;
+int NumerStrony(Strona strona) {
+    switch (strona) {
+        case Strona::Powitanie: return 1;
+        case Strona::Licencja: return 2;
+        case Strona::Folder: return 3;
+        case Strona::Podsumowanie: return 5;
+        case Strona::Instalacja: return 6;
+        case Strona::Koniec: return 7;
     }
-}
-
-int PoprzedniEkran(int ekran) {
-    switch (ekran) {
-        case 2: return 1;
-        case 3: return 2;
-        case 5: return 3;
-        default: return ekran;
-    }
+    return 0;
 }
 
 std::pair<int, int> PolozenieOkna(int szerokoscEkranu, int wysokoscEkranu, int szerokosc, int wysokosc) {

@@ -1,5 +1,5 @@
 #pragma once
-// The wizard's rules that need no window: the order of its screens, where the window goes,
+// The wizard's rules that need no window: its pages and their numbers, where the window goes,
 // the summary's icon line, the space labels, the skin's press zones, the folder dialog's
 // start folder and completion, the typed target's cleaning and the folder label's
 // shortening.
@@ -10,10 +10,12 @@
 #include <string_view>
 #include <utility>
 
-// The screens in their order: 1, 2, 3, 5, 6, 7.
-int NastepnyEkran(int ekran);
-// 2 -> 1, 3 -> 2, 5 -> 3; any other screen stays.
-int PoprzedniEkran(int ekran);
+// The wizard's pages in their order.
+enum class Strona { Powitanie, Licencja, Folder, Podsumowanie, Instalacja, Koniec };
+
+// The number the skin's page dot shows: 1, 2, 3, 5, 6, 7 (the skin's set of pages had a
+// fourth, which this wizard does without).
+int NumerStrony(Strona strona);
 
 // Left and top of a window of the given size on the primary screen: a screen at most 1024
 // wide puts it at 0, 0; a desktop more than twice as wide as high (two monitors) centres it

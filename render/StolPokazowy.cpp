@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Losowanie.h"
 #include "Nazwy.h"
 #include "play/Rozdanie.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The game's start-up time, peak memory and idle cost under Xvfb (Mesa's software renderer),
+# through its measurement driver (build/app/quorvane-pomiar),
 # side by side with a bare program that opens one QOpenGLWidget (goly_gl):
 #   - start to the start menu drawn: median of RUNS starts (default 7) of each program;
 #   - peak memory (VmHWM) at the start menu, and during a hand;
@@ -8,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build}
-game=$build/app/Quorvane
+game=$build/app/quorvane-pomiar
 bare=$build/bench/start/goly_gl
 runs=${1:-7}
 for p in "$game" "$bare"; do
@@ -61,13 +62,13 @@ measure_start() {
 }
 
 # The game's first start copies its data; later starts are the ones a player waits for.
-QUORVANE_POMIAR=start run "$work/game" "$game" >/dev/null || true
+run "$work/game" "$game" start >/dev/null || true
 measure_start bare "$work/bare" "$bare"
-measure_start game "$work/game" env QUORVANE_POMIAR=start "$game"
+measure_start game "$work/game" "$game" start
 awk -v g="$(cat "$work/game.median")" -v b="$(cat "$work/bare.median")" \
   'BEGIN {printf "game/bare start ratio %.2f\n", g / b}'
 
-out=$(QUORVANE_POMIAR=stol run "$work/stol" "$game")
+out=$(run "$work/stol" "$game" stol)
 cpu=$(awk '$1 == "idle_cpu_permille" {print $2}' <<<"$out")
 kb=$(awk '$1 == "peak_kb" {print $2; exit}' <<<"$out")
 [ -n "$cpu" ] || { echo "pomiar: the table run reported nothing" >&2; exit 1; }

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "KodyKamieni.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Nazwy.h"
 #include "analysis/PamiecReki.h"
 #include "analysis/RekiNietypowe.h"
 #include "analysis/RodzajeWolnych.h"
-#include "analysis/Rozklad.h"
+#include "Rozklad.h"
 #include "Uklad.h"
 #include "scoring/WykrywaniePremii.h"
 
@@ -593,7 +593,10 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
 // A bot's own turn whose drawn tile d can give no winning hand: what the full analysis
 // gives it is no winning hand, the kongs of the kinds held four times in the order of
 // their first free tiles, and the kinds held twice with those of the chows its search
-// lists. Read from the kept hand and the tile's place, with no list of melds made.
+// lists. Read from the kept hand and the tile's place, with no list of melds made. Out of
+// line, as is AnalizujWedlugZasad: inlined, the two cost the whole-hand run 1.1% more
+// instructions (3.2 M more of 294.7 M in 600 hands), the kept hand's path saving
+// registers for them.
 [[gnu::noinline]] void WlasnyBezMahjonga(KGracz& gracz, const KPamiec& p, const Dolaczany& d) {
     const KWolne& w = p.wolne;
     const std::uint64_t b = Bit(d.kod);
@@ -631,8 +634,7 @@ Zadeklarowane CzytajZadeklarowane(const KGracz& gracz, const KRodzajeZadeklarowa
 
 // A bid on a discard that can give no winning hand: the melds with the discard, found as
 // the full analysis finds them.
-[[gnu::noinline]] void MeldyDoLicytacji(KGracz& gracz, const KKamienie& kamienie, const KPamiec& p, const Dolaczany& d,
-                                        bool czyChow) {
+void MeldyDoLicytacji(KGracz& gracz, const KKamienie& kamienie, const KPamiec& p, const Dolaczany& d, bool czyChow) {
     const KWolne& w = p.wolne;
     const std::uint64_t b = Bit(d.kod);
     // Without a chow the discard is in at most its pung and its kong, which the full
@@ -725,8 +727,8 @@ void Wypelnij(KGracz& gracz, Analiza& analiza, const Zadeklarowane& zadeklarowan
     if (!doLicytacji) gracz.rodzajeWUkladach = analiza.RodzajeWUkladach();
 
     if (tryb.czySlad) {
-        konsola->Dodaj(Kanal::Memo1, "Gracz: " + gracz.strona);
-        for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::Memo1, u);
+        konsola->Dodaj(Kanal::analiza, "Gracz: " + gracz.strona);
+        for (const auto& u : gracz.mozliweUklady) konsola->Dodaj(Kanal::analiza, u);
     }
 
     // Nearly every hand holds too few of the right kinds for any special hand: the detection
@@ -777,7 +779,8 @@ WykrywaniePremiiReki WykrywanieZasad(TypMahjonga typ) {
 }
 
 // The analysis past the kept hand with the bonus detection of the rule set in play. Out of
-// line, so that the analyses the kept hand ends take no part of its cost.
+// line, so that the analyses the kept hand ends take no part of its cost (see
+// WlasnyBezMahjonga for the figure).
 [[gnu::noinline]] void AnalizujWedlugZasad(KGracz& gracz, const KKamienie& kamienie, const KUstawienia& ustawienia,
                                            int odrzucony, bool czyChow, KKonsola* konsola, ListyAnalizy listy,
                                            const Dolaczany* zPamieci) {

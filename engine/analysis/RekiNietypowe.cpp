@@ -137,8 +137,8 @@ KSurowaReka Surowa(const KWolneRodzaje& wolne, const KRodzajeZadeklarowanych& za
 }
 
 // The rows asked about a hand that meets a shared condition: only those of the conditions it
-// meets. Out of line, so that the hands that meet none keep their counts in registers.
-[[gnu::noinline]] std::uint64_t ElementyZWierszy(const KSurowaReka& r) {
+// meets.
+std::uint64_t ElementyZWierszy(const KSurowaReka& r) {
     const KWierszeSpecjalne& s = Specjalne();
     std::uint64_t wynik = 0;
     for (const int w : KazdyBit(r.warunki))

@@ -9,7 +9,7 @@
 #include "KodyKamieni.h"
 #include "analysis/PamiecAnalizy.h"
 #include "analysis/RekiNietypowe.h"
-#include "analysis/Rozklad.h"
+#include "Rozklad.h"
 
 inline constexpr int GRUPY_REKI = 5;  // four sets and a pair
 

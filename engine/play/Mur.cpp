@@ -43,7 +43,7 @@ int KRozdanie::DobierzZTylu(int gracz, int slot) {
     WezZMuru(k);
     k.stan = Stan::zakr;
     k.gracz = gracz;
-    konsola_.Dodaj(Kanal::ListBox16, k.nazwa.tekst());
+    konsola_.Dodaj(Kanal::braneZMuru, k.nazwa.tekst());
     r.wyrwaPrawa = NastepnaWyrwaPrawa(r.wyrwaPrawa);
     return miejsce;
 }
@@ -67,7 +67,7 @@ int KRozdanie::DobierzPoKoncuMuru(int gracz) {
     const int slot = DajKamienGraczowi(gracz, f);
     if (slot < 0) return -1;
     r.wyrwaLewa = (f + 1) % LICZBA_KAMIENI;
-    konsola_.Dodaj(Kanal::ListBox16, r.kamienie[f].nazwa.tekst());
+    konsola_.Dodaj(Kanal::braneZMuru, r.kamienie[f].nazwa.tekst());
 
     int t = f;
     while (CzyKodPremiowy(r.kamienie[t].nazwa.kod())) {

@@ -299,8 +299,8 @@ void TFOknoRozgrywka::KoniecPartii() {
         reguly_.PoliczGulasz(r);
         widok_.PokazKomunikat("Żaden z graczy nie złożył MAHJONGA");
         ZakonczPartie();
-        konsola_.Dodaj(Kanal::lbGry, std::to_string(konsola_.LiczLinie(Kanal::lbGry) + 1) +
-                                         ". gulasz - mur: " + std::to_string(r.LiczKamienieMuru()));
+        konsola_.Dodaj(Kanal::wyniki, std::to_string(konsola_.LiczLinie(Kanal::wyniki) + 1) +
+                                          ". gulasz - mur: " + std::to_string(r.LiczKamienieMuru()));
     } else {
         Zapisz("MAHJONG", r.aktywnyGracz, w.mahjong);
         reguly_.PoliczMahjonga(r);

@@ -1,6 +1,6 @@
 #include "play/RegulyGry.h"
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "analysis/MozliweUklady.h"
 #include "scoring/PremieGracza.h"
 #include "scoring/Punktacja.h"

@@ -35,17 +35,17 @@ void KRozdanie::InicjujGre() {
 
 void KRozdanie::InicjujRozgrywke() {
     KRozgrywka& r = rozgrywka_;
-    konsola_.Wyczysc(Kanal::Memo1);
+    konsola_.Wyczysc(Kanal::analiza);
     r.test_siec_nr_polecenia = 0;
 
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) r.kamienie[nr].nazwa = RodzajNumeru(nr);
     r.martwe.fill(-1);
-    konsola_.Wyczysc(Kanal::ListBox2);
+    konsola_.Wyczysc(Kanal::kamienie);
     if (konsola_.CzyZapisuje()) {
         for (int nr = 0; nr < LICZBA_KAMIENI; ++nr)
-            konsola_.Dodaj(Kanal::ListBox2, std::to_string(nr) + " - " + std::string(r.kamienie[nr].nazwa.tekst()));
+            konsola_.Dodaj(Kanal::kamienie, std::to_string(nr) + " - " + std::string(r.kamienie[nr].nazwa.tekst()));
     }
-    konsola_.Wyczysc(Kanal::ListBox16);
+    konsola_.Wyczysc(Kanal::braneZMuru);
 
     for (int i = 0; i < LICZBA_GRACZY; ++i) {
         KGracz& g = r.gracze[i];

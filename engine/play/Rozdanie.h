@@ -5,7 +5,7 @@
 // the same wall, so the pointer arithmetic here is part of the protocol.
 #include <string>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Nazwy.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scoring/KatalogPremii.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Nazwy.h"
 #include "play/OknoRozgrywka.h"
 #include "play/RegulyGry.h"

@@ -75,9 +75,8 @@ void UstawCzekania(KRozgrywka& r, const KGracz& w) {
     }
 }
 
-// The flags of a declared win, for the winner w. Kept out of line: the step without a win,
-// which is nearly every step, then saves no registers for it.
-[[gnu::noinline]] void UstawSytuacjeMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, const KGracz& w) {
+// The flags of a declared win, for the winner w.
+void UstawSytuacjeMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, const KGracz& w) {
     r.czyOstatniZMuru = r.LiczKamienieMuru() <= progMuru[IndeksZasad(ustawienia.setTypMahjonga)];
 
     const auto [i, j] = IleWidocznych(r, r.NazwaKamienia(r.odrzucony), r.NazwaKamienia(r.otrzymany));

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "save/ZapisGry.h"
 #include "play/Zaznaczenie.h"
 #include "play/ZrodloLosowe.h"

@@ -204,10 +204,9 @@ KAnalizaReki PoliczTekstySurowejReki(std::span<const std::string_view> uklady, s
     return PoliczKamienieReki(zestaw, slowa);
 }
 
-// PoliczSurowaReke for melds that are not runs of tile names; rare, so it stays out of line
-// and the common path keeps a small frame.
-[[gnu::noinline]] void PoliczSurowaRekeZTekstow(std::span<const std::string_view> uklady,
-                                                std::span<const std::int8_t> wolne, KAnalizaReki& a) {
+// PoliczSurowaReke for melds that are not runs of tile names, which are rare.
+void PoliczSurowaRekeZTekstow(std::span<const std::string_view> uklady, std::span<const std::int8_t> wolne,
+                              KAnalizaReki& a) {
     const KAnalizaReki zTekstow = PoliczTekstySurowejReki(uklady, wolne);
     a.kamienie = zTekstow.kamienie;
     a.liczbaUkladow = zTekstow.liczbaUkladow;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Nazwy.h"
 #include "scoring/Platnosci.h"
 #include "scoring/PremieGracza.h"
@@ -94,7 +94,7 @@ void PoliczMahjonga(KRozgrywka& r, const KUstawienia& ustawienia, KKonsola* kons
     wynik.punktyBazowe = zwyciezca.punktyBazowe;
 
     if (konsola)
-        konsola->Dodaj(Kanal::lbGry, std::to_string(konsola->LiczLinie(Kanal::lbGry) + 1) + ". mahjong - " +
-                                         zwyciezca.nazwa + " (" + zwyciezca.strona +
-                                         "): " + std::to_string(wynik.punkty));
+        konsola->Dodaj(Kanal::wyniki, std::to_string(konsola->LiczLinie(Kanal::wyniki) + 1) + ". mahjong - " +
+                                          zwyciezca.nazwa + " (" + zwyciezca.strona +
+                                          "): " + std::to_string(wynik.punkty));
 }

@@ -3,7 +3,7 @@
 
 #include "scoring/NumeryPremii.h"
 
-#include "analysis/Rozklad.h"
+#include "Rozklad.h"
 #include "scoring/RekiWyjatkowe.h"
 
 using namespace testy;

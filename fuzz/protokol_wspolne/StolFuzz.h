@@ -7,7 +7,7 @@
 
 #include "Losowanie.h"
 #include "Nazwy.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "play/OknoRozgrywka.h"
 #include "play/RegulyGry.h"
 #include "play/WalidatorRuchow.h"

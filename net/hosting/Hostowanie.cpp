@@ -1,76 +1,50 @@
-// Hosting and joining a network game on the setup screen: publishing the table, the
-// player-list timer, the host's START with the game-data transfer, and the client's START
-// with its report of readiness.
-#include <QComboBox>
-#include <QLabel>
+#include "hosting/Hostowanie.h"
 
-#include "Bazy.h"
-#include "Globalne.h"
+#include <algorithm>
+
+#include "GniazdaGry.h"
 #include "hosting/ZdarzeniaSieci.h"
 #include "lobby/Lobby.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
 #include "Nazwy.h"
-#include "OknoChat.h"
-#include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
-#include "OknoUstawieniaGry.h"
 #include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
-#include "PictureButton.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "serwis/DolaczanieInternet.h"
-#include "UstawieniaGryOpcje.h"
-#include "UstawieniaProfilu.h"
+#include "protokol/Komunikaty.h"
 
-namespace {
+KGracz& GraczMiejsca(std::array<KGracz, 4>& gracze, int i) {
+    return gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
+}
 
-KGracz& GraczMiejsca(int i) { return FOknoGlowne->rozgrywka.gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))]; }
+const KGracz& GraczMiejsca(const std::array<KGracz, 4>& gracze, int i) {
+    return gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];
+}
 
-// The host listens on every IPv4 address unless QUORVANE_ADRES_NASLUCHU names one.
-QHostAddress AdresNasluchu() {
+QHostAddress KHostowanie::AdresNasluchu() {
     const QString a = qEnvironmentVariable("QUORVANE_ADRES_NASLUCHU").trimmed();
     return a.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(a);
 }
 
-}  // namespace
-
-void TFOknoUstawieniaGry::UpublicznijGre() {
-    TFOknoGraSieciowa& lobby = *FOknoGraSieciowa;
-    KZdarzeniaSieci& z = lobby.Zdarzenia();
-    z.czyZamykanieCelowe = true;
-    lobby.lobby->Zatrzymaj();
-    lobby.gniazda->Zamknij();
-    lobby.siecKlient->abort();
-    z.czyZamykanieCelowe = false;
-    lobby.siec.host.NowyStol();
-    UstawLimityGry(lobby.siec.host, sciezki.plikUstawien);
-    if (!lobby.gniazda->Hostuj(lobby.siec.host, lobby.siecPort, AdresNasluchu())) return;
-    nazwaHosta = ustawieniaProfilu.setWybranyProfil;
-    // a table of the local network is always social
-    czyRankingowa = false;
-    ustawieniaProfilu.setRodzajRozgrywki = 0;
-    ZapiszUstawienie(usRodzajRozgrywki, "0");
-    pTowarzyskaClick(nullptr);
-    lHost->setText(nazwaHosta);
-    // the password never leaves this computer: each player proves it against a challenge
-    ustawieniaProfilu.setHasloStolu = edHasloStolu->text();
-    z.hasloStolu = edHasloStolu->text().toStdString();
-    z.czyStolOtwarty = true;
-    tmWyslijListeGraczy.start();
-    czyTrybHosta = false;
-    Inicjuj();
-    PokazKomunikat(0, QStringLiteral("Gra została upubliczniona w sieci lokalnej."), FOknoGlowne);
+bool KHostowanie::Nasluchuj(quint16 port, const std::filesystem::path& plikUstawien) {
+    zdarzenia_.czyZamykanieCelowe = true;
+    if (zdarzenia_.lobby != nullptr) zdarzenia_.lobby->Zatrzymaj();
+    gniazda_.Zamknij();
+    gniazda_.siecKlient->abort();
+    zdarzenia_.czyZamykanieCelowe = false;
+    host_.NowyStol();
+    UstawLimityGry(host_, plikUstawien);
+    return gniazda_.Hostuj(host_, port, AdresNasluchu());
 }
 
-void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer() {
-    KHostGry& host = FOknoGraSieciowa->siec.host;
-    // a seat whose connection is gone is a bot again
+void KHostowanie::Otworz(std::string haslo) {
+    zdarzenia_.hasloStolu = std::move(haslo);
+    zdarzenia_.czyStolOtwarty = true;
+}
+
+bool KHostowanie::CzyOtwarty() const { return zdarzenia_.czyStolOtwarty; }
+
+void KHostowanie::ZwolnijMiejscaOdeszlych(std::array<KGracz, 4>& gracze) const {
     for (int i = 0; i < 3; ++i) {
         const int s = NrKlientaNaNrGracza(i);
-        KGracz& g = GraczMiejsca(i);
-        const bool obecny = std::any_of(host.Polaczenia().begin(), host.Polaczenia().end(),
+        KGracz& g = GraczMiejsca(gracze, i);
+        const bool obecny = std::any_of(host_.Polaczenia().begin(), host_.Polaczenia().end(),
                                         [s](const IPolaczenie* p) { return p->miejsce == s; });
         if (g.typ == RodzajGracza::czlowiek && !obecny) {
             g.nazwa = NazwaBota(i, g.poziom);
@@ -78,138 +52,23 @@ void TFOknoUstawieniaGry::tmWyslijListeGraczyTimer() {
             g.siecIp.clear();
         }
     }
-    ListaChange();
-    UstawPodpowiedz();
+}
+
+std::string KHostowanie::WyslijListeGraczy(const std::array<KGracz, 4>& gracze) const {
     std::array<std::string, 3> wpisy;
-    for (int i = 0; i < 3; ++i) wpisy[std::size_t(i)] = WpisListyGraczy(GraczMiejsca(i));
+    for (int i = 0; i < 3; ++i) wpisy[std::size_t(i)] = WpisListyGraczy(GraczMiejsca(gracze, i));
     const std::string tekst = TekstPlayersList(wpisy);
-    for (IPolaczenie* p : std::vector<IPolaczenie*>(host.Polaczenia())) p->WyslijLinie(tekst);
-    FOknoGlowne->Memo1.Dodaj(QString::fromStdString(tekst));
+    for (IPolaczenie* p : std::vector<IPolaczenie*>(host_.Polaczenia())) p->WyslijLinie(tekst);
+    return tekst;
 }
 
-void TFOknoUstawieniaGry::StartHosta() {
-    TFOknoGlowne& okno = *FOknoGlowne;
-    TFOknoRozgrywka& sterownik = *FOknoRozgrywka;
-    KRozgrywka& r = okno.rozgrywka;
-    KZdarzeniaSieci& z = FOknoGraSieciowa->Zdarzenia();
-    if (!z.czyStolOtwarty || !czyHostGotowyDoGry) return;
-    okno.ustawienia.trybGracza = "host";
-    sterownik.InicjujGre();
-    r.gracze[2].poziom = PoziomBota::losowy;
-    r.gracze[2].nazwa = nazwaHosta.toStdString();
-    for (int i = 0; i < 3; ++i) {
-        KGracz& g = GraczMiejsca(i);
-        if (g.typ == RodzajGracza::czlowiek) {
-            g.poziom = PoziomBota::losowy;
-            g.nazwa = lUsers[std::size_t(i)]->text().toStdString();
-        } else {
-            g.poziom = PoziomBotaZListy(cbBots[std::size_t(i)]->currentText().toStdString());
-            g.nazwa = NazwaBota(i, g.poziom);
-        }
-    }
-    okno.ustawienia.siecNumerKlienta = 0;
-    bool ok = false;
-    okno.KrokGry([&] {
-        sterownik.InicjujRozgrywke();
-        sterownik.NowaRozgrywka();
-        sterownik.RozpocznijRozgrywke();
-        ok = true;
-    });
-    if (!ok) return;
-    okno.grafika.Inicjuj();
-    if (okno.siecOknoProgress != nullptr) {
-        okno.siecOknoProgress->Inicjuj(1, QStringLiteral("Wysyłanie danych rozgrywki"), 0);
-        // the host may give up a start that a client holds up
-        okno.siecOknoProgress->przyAnulowaniu = [] { PorzucGreSieciowa(); };
-        okno.siecOknoProgress->UstawPozycje(0);
-        okno.siecOknoProgress->show();
-    }
-    tmWyslijListeGraczy.stop();
-    z.czyStolOtwarty = false;
-    FOknoGraSieciowa->siec.host.RozpocznijTransfer();
-    tmWyslijDaneRozgrywki.start();
+void KHostowanie::RozpocznijTransfer() {
+    zdarzenia_.czyStolOtwarty = false;
+    host_.RozpocznijTransfer();
 }
 
-void TFOknoUstawieniaGry::tmWyslijDaneRozgrywkiTimer() {
-    TFOknoGlowne& okno = *FOknoGlowne;
-    KHostGry& host = FOknoGraSieciowa->siec.host;
-    if (host.CzyTransferSkonczony()) {
-        tmWyslijDaneRozgrywki.stop();
-        if (okno.siecOknoProgress != nullptr) {
-            okno.siecOknoProgress->UstawPozycje(100);
-            okno.siecOknoProgress->hide();
-        }
-        // every player left meanwhile: the client-number question says so and gives up
-        if (!host.CzySaGracze()) return;
-        hide();
-        okno.grafika.Inicjuj();
-        okno.ustawienia.menuEtap = "rozgrywka";
-        okno.menuTypOknaStartowego = "rozgrywkowe";
-        okno.panRozgrywkaGL->show();
-        if (FBazy != nullptr) FBazy->ZglosStart(serwisHashStolu, okno.rozgrywka.gracze);
-        return;
-    }
-    const IPolaczenie& p = *host.Polaczenia()[std::size_t(host.AktualnyKlient())];
-    if (p.stanDanych.CzyCzeka() && okno.siecOknoProgress != nullptr)
-        okno.siecOknoProgress->UstawPozycje(p.stanDanych.sekcja * 100 / 8);
-    // a section in flight: its acknowledgement starts the timer again
-    if (!host.KrokTransferu() && !host.CzyTransferSkonczony()) tmWyslijDaneRozgrywki.stop();
-}
-
-void TFOknoUstawieniaGry::StartKlienta() {
-    if (czyKlientGotowyDoGry) return;
-    // the host alone can tell whether the password is right: its refusal is the answer
-    if (serwisHashStolu.isEmpty()) {
-        ZglosGotowoscKlienta("siec");
-        return;
-    }
-    if (FBazy == nullptr) {
-        PokazKomunikat(0, tekstBladSieciSerwisu, FOknoGlowne);
-        return;
-    }
-    DolaczDoGryInternetowej(*FBazy, *this, FOknoGlowne, [this] { ZglosGotowoscKlienta("internet"); });
-}
-
-void TFOknoUstawieniaGry::ZglosGotowoscKlienta(const QString& tryb) {
-    const bool internet = tryb == "internet";
-    const QString nazwa = internet ? ustawieniaProfilu.setLoginGracza : ustawieniaProfilu.setWybranyProfil;
-    czyUpublicznionaInternet = internet ? 1 : 0;
-    // The chat page of this table, under the forum login, with the key of the account the
-    // service accepted.
-    if (internet && FOknoChat != nullptr)
-        FOknoChat->Inicjuj(serwisHashStolu, nazwa, KluczChatu(KKontoSerwisu{nazwa, serwisUserUid, serwisUserPassword}));
-    KKlientGry& klient = FOknoGraSieciowa->siec.klient;
-    bool wyslano = false;
-    const std::string haslo = edHasloStolu->text().toStdString();
-    FOknoGlowne->KrokGry([&] { wyslano = klient.ZglosGotowosc(nazwa.toStdString(), haslo); });
-    if (!wyslano) return;
-    FOknoGraSieciowa->czyObserwator = false;
-    czyKlientGotowyDoGry = true;
-    UstawStart(false);
-    UstawPodpowiedz();
-    edHasloStolu->setReadOnly(true);
-}
-
-void TFOknoUstawieniaGry::PotwierdzGotowoscKlienta() {
-    if (!czyKlientGotowyDoGry) return;
-    PokazKomunikat(0,
-                   czyUpublicznionaInternet != 0 ? QStringLiteral("Dołączono do rozgrywki internetowej.")
-                                                 : QStringLiteral("Dołączono do rozgrywki sieciowej."),
-                   FOknoGlowne);
-    // Closed and shown again, so that the page loads with the table's values.
-    if (czyUpublicznionaInternet != 0 && FOknoChat != nullptr) {
-        FOknoChat->hide();
-        FOknoChat->show();
-    }
-}
-
-void TFOknoUstawieniaGry::OdrzucGotowoscKlienta() {
-    if (!czyKlientGotowyDoGry) return;
-    // the player stays at the table and may type the password again
-    czyKlientGotowyDoGry = false;
-    FOknoGraSieciowa->czyObserwator = true;
-    edHasloStolu->setReadOnly(false);
-    UstawStart(true);
-    UstawPodpowiedz();
-    PokazKomunikat(0, tekstZleHasloStolu, FOknoGlowne);
+std::optional<int> KHostowanie::PostepTransferu() const {
+    const IPolaczenie& p = *host_.Polaczenia()[std::size_t(host_.AktualnyKlient())];
+    if (!p.stanDanych.CzyCzeka()) return std::nullopt;
+    return p.stanDanych.sekcja * 100 / 8;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// What the protocol's two sides ask of the program's screens in a network game: the table
-// as announced, the seats redrawn, the transfer timer, the boxes, the table shown at a
-// client's start, and the game left when the host is gone. The program's own closes set
-// czyZamykanieCelowe, so they never tell the player the host was lost.
+// The network side of what the protocol's two sides ask: the published table's state and
+// password, the lobby's rooms, the sockets' close. What shows on screen (the table as set
+// up, the seats redrawn, the transfer timer, the boxes, the table shown at a client's
+// start, the game left when the host is gone) goes to the screens through IEkranySieci;
+// without screens (the protocol's tests) nothing is shown and a left seat gets an adept.
+// The program's own closes set czyZamykanieCelowe, so they never tell the player the host
+// was lost.
 #include <string>
 #include <string_view>
 
@@ -12,9 +15,25 @@
 class KGniazdaGry;
 class KLobby;
 
+// What a network game asks of the program's screens.
+struct IEkranySieci {
+    virtual ~IEkranySieci() = default;
+    // The table as the setup screen has it: its name, rule set, hands and move time.
+    virtual void OpiszPokoj(KPokoj& pokoj) = 0;
+    virtual void ListaChange() = 0;
+    virtual void WlaczTransfer() = 0;
+    virtual PoziomBota PoziomZastepczy(int nrKlienta) = 0;
+    virtual void PokazKomunikat(std::string_view tekst) = 0;
+    virtual void Posadzony() = 0;
+    virtual void HasloOdrzucone() = 0;
+    virtual void PokazStol() = 0;
+    virtual void OpuscGre() = 0;
+};
+
 struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     KGniazdaGry* gniazda = nullptr;
     KLobby* lobby = nullptr;
+    IEkranySieci* ekrany = nullptr;
     bool czyStolOtwarty = false;  // published and not started
     bool czyZamykanieCelowe = false;
     std::string hasloStolu;  // the published table's password, checked against each challenge
@@ -34,10 +53,3 @@ struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     void PokazStol() override;
     void OpuscGre() override;
 };
-
-// Closes every message box still open (the host went: what they said is out of date).
-void ZamknijKomunikaty();
-
-// A network game is given up (every player left, the host lost): the turn controller's
-// timers stop, the hand ends, the sockets close and the start menu shows.
-void PorzucGreSieciowa();

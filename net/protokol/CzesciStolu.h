@@ -2,7 +2,7 @@
 // What every computer's table is built on besides its view and its side of the protocol:
 // the record, the settings, a console that keeps nothing, the random source and the rules.
 // The lockstep harness, the tests and the fuzz targets make their tables of it.
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "play/RegulyGry.h"
 #include "play/Zaznaczenie.h"
 #include "play/ZrodloLosowe.h"

@@ -113,7 +113,14 @@ bool KKlientGry::ObsluzKomunikat(const std::string& kawalek, const KKomunikat& k
             czyWGrze_ = true;
             UruchomGreKlienta();
             return true;
-        case R::tableChallenge: wyzwanie_ = k.pola[1]; return true;
+        case R::tableChallenge:
+            wyzwanie_ = k.pola[1];
+            if (gotowoscCzeka_) {
+                const Gotowosc g = *gotowoscCzeka_;
+                gotowoscCzeka_.reset();
+                return WyslijGotowosc(g);
+            }
+            return true;
         case R::seated: zdarzenia_.Posadzony(); return true;
         case R::wrongTablePassword: zdarzenia_.HasloOdrzucone(); return true;
         case R::gameDataUpdate:
@@ -218,8 +225,21 @@ bool KKlientGry::ZglosGotowosc(std::string_view nazwa, std::string_view haslo) {
     czyObserwator = false;
     czyWGrze_ = false;
     bufor_.clear();
+    if (host_ == nullptr) return false;
+    const Gotowosc g{std::string(nazwa), std::string(haslo)};
+    // The host greets every connection with its challenge; a player who presses START at
+    // once can be quicker than it on a busy machine. The answer then waits for the challenge:
+    // sent without one, it could only be refused as a wrong password.
+    if (wyzwanie_.empty()) {
+        gotowoscCzeka_ = g;
+        return true;
+    }
+    return WyslijGotowosc(g);
+}
+
+bool KKlientGry::WyslijGotowosc(const Gotowosc& g) {
     return host_ != nullptr &&
-           host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(nazwa), OdpowiedzNaWyzwanie(wyzwanie_, haslo)));
+           host_->WyslijLinie(TekstReadyToPlay(OczyscNazwe(g.nazwa), OdpowiedzNaWyzwanie(wyzwanie_, g.haslo)));
 }
 
 void KKlientGry::PolaczenieUtracone() {

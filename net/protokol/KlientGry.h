@@ -58,6 +58,7 @@ public:
         host_ = host;
         czyZleDane_ = false;
         wyzwanie_.clear();
+        gotowoscCzeka_.reset();
         czyWGrze_ = false;
     }
     std::function<void(std::string_view)> dziennik;
@@ -108,6 +109,12 @@ private:
     }
     std::string Adres() const;
 
+    struct Gotowosc {
+        std::string nazwa;
+        std::string haslo;
+    };
+    bool WyslijGotowosc(const Gotowosc& g);
+
     KRozgrywka& r_;
     KUstawienia& u_;
     IZdarzeniaKlienta& zdarzenia_;
@@ -115,7 +122,8 @@ private:
     IPolaczenie* host_ = nullptr;
     std::vector<std::string> bufor_;  // siecKlientBuforPolecen
     KOdbiorDanychGry odbior_;
-    std::string wyzwanie_;     // the host's challenge on this connection
-    bool czyWGrze_ = false;    // from LETS_PLAY until the connection ends or START is pressed again
-    bool czyZleDane_ = false;  // the connection was closed over what the host sent
+    std::string wyzwanie_;                   // the host's challenge on this connection
+    std::optional<Gotowosc> gotowoscCzeka_;  // START pressed before the challenge came
+    bool czyWGrze_ = false;                  // from LETS_PLAY until the connection ends or START is pressed again
+    bool czyZleDane_ = false;                // the connection was closed over what the host sent
 };

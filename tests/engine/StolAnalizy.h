@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Stol.h"
 
 namespace analiza_test {
@@ -84,7 +84,7 @@ inline void OczekujPelnejAnalizyZeSladem(const KGracz& sledzona, const KGracz& p
     EXPECT_EQ(sledzona.mozliweChowy, pelna.mozliweChowy);
     std::vector<std::string> slad = {"Gracz: " + pelna.strona};
     slad.insert(slad.end(), pelna.mozliweUklady.begin(), pelna.mozliweUklady.end());
-    EXPECT_EQ(konsola.Linie(Kanal::Memo1), slad);
+    EXPECT_EQ(konsola.Linie(Kanal::analiza), slad);
 }
 
 }  // namespace analiza_test

@@ -6,15 +6,11 @@
 
 namespace {
 
-TEST(Ekrany, KolejnoscDalejIWstecz) {
-    std::vector<int> dalej{1};
-    while (NastepnyEkran(dalej.back()) != dalej.back()) dalej.push_back(NastepnyEkran(dalej.back()));
-    EXPECT_EQ(dalej, (std::vector<int>{1, 2, 3, 5, 6, 7}));
-    std::vector<int> wstecz{5};
-    while (PoprzedniEkran(wstecz.back()) != wstecz.back()) wstecz.push_back(PoprzedniEkran(wstecz.back()));
-    EXPECT_EQ(wstecz, (std::vector<int>{5, 3, 2, 1}));
-    EXPECT_EQ(PoprzedniEkran(6), 6);
-    EXPECT_EQ(PoprzedniEkran(7), 7);
+TEST(Strony, NumeryNaKropceStrony) {
+    const std::vector<int> numery = {NumerStrony(Strona::Powitanie),  NumerStrony(Strona::Licencja),
+                                     NumerStrony(Strona::Folder),     NumerStrony(Strona::Podsumowanie),
+                                     NumerStrony(Strona::Instalacja), NumerStrony(Strona::Koniec)};
+    EXPECT_EQ(numery, (std::vector<int>{1, 2, 3, 5, 6, 7}));
 }
 
 TEST(PolozenieOkna, TabelaEkranow) {

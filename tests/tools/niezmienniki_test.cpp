@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Losowanie.h"
 #include "Niezmienniki.h"
 #include "PorownanieRekordu.h"

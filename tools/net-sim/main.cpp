@@ -16,7 +16,7 @@
 #include "Losowanie.h"
 #include "Nazwy.h"
 #include "play/StolBezEkranu.h"
-#include "symulacja/SymulacjaSieci.h"
+#include "SymulacjaSieci.h"
 
 namespace {
 

@@ -20,8 +20,8 @@ QStringList Linie(const QWidget* pole) {
 TEST(TFKonsola, EachChannelWritesIntoItsOwnLog) {
     TFKonsola okno(nullptr);
     const std::pair<Kanal, QWidget*> kanaly[] = {
-        {Kanal::konsola, okno.konsola}, {Kanal::ListBox2, okno.ListBox2}, {Kanal::ListBox16, okno.ListBox16},
-        {Kanal::Memo1, okno.Memo1},     {Kanal::lbGry, okno.lbGry},
+        {Kanal::konsola, okno.konsola}, {Kanal::kamienie, okno.kamienie}, {Kanal::braneZMuru, okno.braneZMuru},
+        {Kanal::analiza, okno.analiza}, {Kanal::wyniki, okno.wyniki},
     };
     for (const auto& [kanal, pole] : kanaly) {
         SCOPED_TRACE(pole->objectName().toStdString());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Globalne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoKonsoli.h"
 #include "OknoNowyGracz.h"
 #include "OknoStartowe.h"

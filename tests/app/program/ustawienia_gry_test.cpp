@@ -10,7 +10,7 @@
 #include "Nazwy.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "play/OknoRozgrywka.h"
 #include "OknoStartowe.h"
 #include "PictureButton.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scoring/KatalogPremii.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Losowanie.h"
 #include "Nazwy.h"
 #include "play/OknoRozgrywka.h"

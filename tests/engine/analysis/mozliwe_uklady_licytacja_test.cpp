@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "LosoweRece.h"
 #include "analysis/MozliweUklady.h"
 #include "StolAnalizy.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "analysis/MozliweUklady.h"
 #include "analysis/RekiNietypowe.h"
 #include "ElementyRekWyjatkowych.h"
@@ -283,6 +283,6 @@ TEST(MozliweUklady, TraceLinesInTheConsole) {
     KKonsolaWPamieci konsola;
     Wykrywacz w;
     ZnajdzMozliweUklady(r.gracze[0], r.kamienie, -1, false, w.Funkcja(), &konsola);
-    EXPECT_EQ(Polacz(konsola.Linie(Kanal::Memo1)), "Gracz: W|K1K1|K1K2K3");
-    EXPECT_EQ(konsola.LiczLinie(Kanal::lbGry), 0);
+    EXPECT_EQ(Polacz(konsola.Linie(Kanal::analiza)), "Gracz: W|K1K1|K1K2K3");
+    EXPECT_EQ(konsola.LiczLinie(Kanal::wyniki), 0);
 }

@@ -13,7 +13,7 @@ std::unique_ptr<StolRozdania> PoRozdaniu(std::vector<int> permutacja = {}) {
     auto s = NowyStolRozdania();
     s->Start(0, 0);
     s->Rozdaj(1, 1, std::move(permutacja));
-    s->konsola.Wyczysc(Kanal::ListBox16);
+    s->konsola.Wyczysc(Kanal::braneZMuru);
     return s;
 }
 
@@ -42,7 +42,7 @@ TEST(Mur, OrdinaryDrawFromTheFront) {
     EXPECT_EQ(s->r.kamienie[55].stan, KStan(Stan::zakr));
     EXPECT_EQ(s->r.kamienie[55].gracz, 3);
     EXPECT_EQ(s->IleWRece(3), 14);
-    EXPECT_EQ(s->konsola.Linie(Kanal::ListBox16), std::vector<std::string>{"L5"});
+    EXPECT_EQ(s->konsola.Linie(Kanal::braneZMuru), std::vector<std::string>{"L5"});
     EXPECT_EQ(Rodzaje(s->r, 3), "L2 L2 L2 L3 L3 L3 L3 L4 L4 L4 L4 L5 L5 L5");  // sorted at once
 }
 
@@ -63,7 +63,7 @@ TEST(Mur, DrawnBonusTileIsReplacedFromTheBack) {
     EXPECT_EQ(s->r.kamienie[55].stan, KStan(Stan::prem));
     EXPECT_EQ(s->r.wyrwaPrawa, 1);
     EXPECT_EQ(s->IleWRece(3), 14);
-    EXPECT_EQ(s->konsola.Linie(Kanal::ListBox16), (std::vector<std::string>{"Cs", "K1"}));
+    EXPECT_EQ(s->konsola.Linie(Kanal::braneZMuru), (std::vector<std::string>{"Cs", "K1"}));
 }
 
 TEST(Mur, BonusReplacementThatIsItselfABonusTile) {
@@ -105,7 +105,7 @@ TEST(Mur, FrontTileOutOfTheWallEndsTheHandAndChangesNothingElse) {
     EXPECT_EQ(s->r.wyrwaLewa, 55);
     EXPECT_EQ(s->r.gracze[3].reka, reka);
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) EXPECT_EQ(s->r.kamienie[nr].stan, kamienie[nr].stan);
-    EXPECT_EQ(s->konsola.LiczLinie(Kanal::ListBox16), 0);
+    EXPECT_EQ(s->konsola.LiczLinie(Kanal::braneZMuru), 0);
 }
 
 TEST(Mur, BackDrawRefusesATakenTileOrAnEndedWall) {

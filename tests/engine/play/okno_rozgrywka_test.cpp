@@ -271,7 +271,7 @@ TEST(KoniecMuru, TheSeatThatDrawsTheLastTileCannotMove) {
     EXPECT_EQ(t.r.aktywnyGracz, 3);
     EXPECT_EQ(t.r.LiczKamienieMuru(), 14);
     EXPECT_EQ(t.widok.komunikaty.front(), "Żaden z graczy nie złożył MAHJONGA");
-    EXPECT_EQ(t.konsola.Linie(Kanal::lbGry), (std::vector<std::string>{"1. gulasz - mur: 14"}));
+    EXPECT_EQ(t.konsola.Linie(Kanal::wyniki), (std::vector<std::string>{"1. gulasz - mur: 14"}));
     EXPECT_FALSE(t.okno.tmRozgrywka.CzyWlaczony());
 }
 

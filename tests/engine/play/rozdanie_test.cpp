@@ -76,8 +76,8 @@ TEST(Rozdanie, HandResetClearsTheHandButKeepsStaleLists) {
     s->r.czyRiichi = true;
     s->rozdanie.liczOpoznienieBota = 3;
     s->rozdanie.czyOpoznicBota = true;
-    s->konsola.Dodaj(Kanal::Memo1, "trace");
-    s->konsola.Dodaj(Kanal::ListBox16, "K1");
+    s->konsola.Dodaj(Kanal::analiza, "trace");
+    s->konsola.Dodaj(Kanal::braneZMuru, "K1");
     s->rozdanie.InicjujRozgrywke();
 
     EXPECT_TRUE(g.mozliweMahjongi.empty() && g.mozliweKongi.empty() && g.mozliwePungi.empty() &&
@@ -100,8 +100,8 @@ TEST(Rozdanie, HandResetClearsTheHandButKeepsStaleLists) {
     EXPECT_TRUE(s->r.czyRiichi);  // recomputed by play, not by the reset
     EXPECT_EQ(s->rozdanie.liczOpoznienieBota, -1);
     EXPECT_FALSE(s->rozdanie.czyOpoznicBota);
-    EXPECT_EQ(s->konsola.LiczLinie(Kanal::Memo1), 0);
-    EXPECT_EQ(s->konsola.LiczLinie(Kanal::ListBox16), 0);
+    EXPECT_EQ(s->konsola.LiczLinie(Kanal::analiza), 0);
+    EXPECT_EQ(s->konsola.LiczLinie(Kanal::braneZMuru), 0);
     for (int nr = 0; nr < LICZBA_KAMIENI; ++nr) EXPECT_EQ(s->r.kamienie[nr].nazwa, RodzajNumeru(nr));
 }
 
@@ -177,7 +177,7 @@ TEST(Rozdanie, RepeatedFlowerNeedsASecondPass) {
     EXPECT_EQ(g.premiowe[2], -1);
     EXPECT_EQ(g.reka[0], 1);
     EXPECT_EQ(s->r.wyrwaPrawa, 142);
-    EXPECT_EQ(s->konsola.Linie(Kanal::ListBox16), (std::vector<std::string>{"Co", "K1"}));
+    EXPECT_EQ(s->konsola.Linie(Kanal::braneZMuru), (std::vector<std::string>{"Co", "K1"}));
 
     // Pass by pass on the same wall: the first pass reports the new flower.
     auto t = NowyStolRozdania();

@@ -18,8 +18,8 @@ struct GraWToku {
         s.okno.tmOpoznijBota.Wlacz();
         s.okno.liczOpoznienieBota = 0;
         s.okno.czyOpoznicBota = true;
-        s.konsola.Dodaj(Kanal::Memo1, "Gracz: E");
-        s.konsola.Dodaj(Kanal::ListBox16, "K1");
+        s.konsola.Dodaj(Kanal::analiza, "Gracz: E");
+        s.konsola.Dodaj(Kanal::braneZMuru, "K1");
         s.r.czyPoWymianie = true;
         s.r.gracze[0].mozliwePungi = {"K1K1K1"};
         s.r.martwe[0] = 5;
@@ -57,8 +57,8 @@ TEST(WczytajDoWznowienia, ALoadedGameReplacesTheLiveOneWithAFreshHandStateAndTim
     // the dead list, which the file does not keep, is the file's dead tiles in number order
     EXPECT_EQ(gra.s.r.martwe[0], zapisana.zapis.martwy);
     EXPECT_EQ(gra.s.r.martwe[1], -1);
-    EXPECT_TRUE(gra.s.konsola.Linie(Kanal::Memo1).empty());
-    EXPECT_TRUE(gra.s.konsola.Linie(Kanal::ListBox16).empty());
+    EXPECT_TRUE(gra.s.konsola.Linie(Kanal::analiza).empty());
+    EXPECT_TRUE(gra.s.konsola.Linie(Kanal::braneZMuru).empty());
     EXPECT_EQ(postep.wywolania.front(), "P0");
     EXPECT_EQ(postep.wywolania.back(), "E");
 
@@ -110,8 +110,8 @@ TEST(WczytajDoWznowienia, AFailedLoadChangesNothingOfTheLiveGame) {
         EXPECT_TRUE(gra.s.okno.tmOpoznijBota.CzyWlaczony());
         EXPECT_EQ(gra.s.okno.liczOpoznienieBota, 0);
         EXPECT_TRUE(gra.s.okno.czyOpoznicBota);
-        for (Kanal k : {Kanal::konsola, Kanal::ListBox2, Kanal::ListBox16, Kanal::Memo1})
+        for (Kanal k : {Kanal::konsola, Kanal::kamienie, Kanal::braneZMuru, Kanal::analiza})
             EXPECT_EQ(gra.s.konsola.Linie(k), przed.s.konsola.Linie(k));
-        EXPECT_EQ(gra.s.konsola.Linie(Kanal::Memo1), std::vector<std::string>{"Gracz: E"});
+        EXPECT_EQ(gra.s.konsola.Linie(Kanal::analiza), std::vector<std::string>{"Gracz: E"});
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "Nazwy.h"
 #include "scoring/Platnosci.h"
 #include "scoring/Punktacja.h"
@@ -91,7 +91,7 @@ TEST(Punktacja, SelfDrawnRiichiWithADeclarer) {
     r.czyWygranaZMuru = true;
     r.gracze[0].riichi = std::string("jest");  // wind N
     KKonsolaWPamieci konsola;
-    konsola.Dodaj(Kanal::lbGry, "1. gulasz - mur: 0");
+    konsola.Dodaj(Kanal::wyniki, "1. gulasz - mur: 0");
     PoliczMahjonga(r, Zasady("riichi"), &konsola);
 
     const KWynikPartii& w = r.wynikiPartii[1];
@@ -106,7 +106,7 @@ TEST(Punktacja, SelfDrawnRiichiWithADeclarer) {
     EXPECT_EQ(w.mahjong, "ScSc K1K2K3 L4L5L6 B7B8B9 K5K6K7");
     // Scores move by the row sums; the riichi stake shows only in the total.
     EXPECT_EQ(Punkty(r), (std::array<int, 4>{952, 904, 1192, 952}));
-    EXPECT_EQ(konsola.Linie(Kanal::lbGry).back(), "2. mahjong - Ela (S): 1");
+    EXPECT_EQ(konsola.Linie(Kanal::wyniki).back(), "2. mahjong - Ela (S): 1");
 }
 
 TEST(Punktacja, WinOnADiscardAfterAClaimIsPaidByTheDiscarder) {

@@ -60,6 +60,7 @@ unshare --mount --net --ipc --pid --fork --propagation private -- bash -c '
 ' bash "$root"
 if [ -n "$zrzuty" ]; then
   mkdir -p "$zrzuty"
-  cp "$root/home/gracz/zrzuty/gra_menu.png" "$zrzuty/"
+  # taken where the system has ImageMagick's import, which a clean one lacks
+  [ ! -e "$root/home/gracz/zrzuty/gra_menu.png" ] || cp "$root/home/gracz/zrzuty/gra_menu.png" "$zrzuty/"
 fi
 echo "clean-system test took $(($(date +%s) - start)) s"

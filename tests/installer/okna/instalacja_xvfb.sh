@@ -134,10 +134,23 @@ komenda() { sed -n 's/^Exec="\(.*\)"$/\1/p' "$1" | sed 's/\\\\/\\/g; s/%%/%/g'; 
 program=$(komenda "$wpis")
 folder=$(sed -n 's/^Path=//p' "$wpis")
 [ "$program" = "$gra/Quorvane" ] || { echo "Exec is $program" >&2; exit 1; }
-obraz="$HOME/menu.png"
-(cd "$folder" && QUORVANE_ZRZUT="start:$obraz" timeout 300 "$program")
-[ -s "$obraz" ] || { echo "the game did not reach its start menu" >&2; exit 1; }
-[ -z "$zrzuty" ] || { mkdir -p "$zrzuty"; cp "$obraz" "$zrzuty/gra_menu.png"; }
+# The start menu is drawn in the main window during the same start that shows it: the game
+# is up at its start menu once its window shows and it is still running a moment later.
+(cd "$folder" && exec timeout 300 "$program") &
+gra_pid=$!
+okno_gry=
+for _ in $(seq 1 1200); do
+  okno_gry=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | head -n 1 || true)
+  [ -n "$okno_gry" ] && break
+  kill -0 "$gra_pid" 2>/dev/null || break
+  sleep 0.25
+done
+[ -n "$okno_gry" ] || { echo "the game did not open its window" >&2; exit 1; }
+sleep 3
+kill -0 "$gra_pid" 2>/dev/null || { echo "the game ended instead of staying at its start menu" >&2; exit 1; }
+zrzut gra_menu
+kill "$gra_pid"
+wait "$gra_pid" || true
 echo "installed into $gra; the game reached its start menu"
 
 # The uninstaller from its menu entry: it asks first (Enter answers "Tak"), takes away what

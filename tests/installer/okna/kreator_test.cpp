@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QEnterEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -23,11 +25,12 @@ const std::vector<std::string> Panele = {"pnlKrok1", "pnlKrok2", "pnlKrok3", "pn
 
 class Nawigacja : public KreatorTest {
 protected:
-    // Which buttons show, and the one screen panel that shows.
+    // Which buttons work (the others show the skin's empty slot), and the one page panel
+    // that shows.
     std::string Widok() {
         std::string widok = Strona().toStdString() + ":";
         for (const char* przycisk : {"btnAnuluj", "btnPoprzedni", "btnNastepny"})
-            widok += Dziecko<QWidget>(przycisk)->isVisible() ? std::string(" ") + przycisk : "";
+            widok += Dziecko<QWidget>(przycisk)->isEnabled() ? std::string(" ") + przycisk : "";
         int widoczne = 0;
         for (const std::string& panel : Panele)
             if (Dziecko<QWidget>(panel.c_str())->isVisible()) {
@@ -47,12 +50,22 @@ protected:
         ASSERT_FALSE(okno_->Instaluje());
     }
     void Wstecz() { Kliknij("btnPoprzedni"); }
+    // Whether the widget shows exactly the skin's picture of that name (a focused button
+    // loses its focus frame first).
+    bool Rysuje(QWidget* w, const char* obraz) {
+        w->clearFocus();
+        const QImage oczekiwany = WczytajObraz(QString::fromStdString(inst_.string()), obraz);
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+               oczekiwany.convertToFormat(QImage::Format_RGB32);
+    }
     void ZaznaczLicencje() { Dziecko<QCheckBox>("cbEkran2_Lic")->setChecked(true); }
 };
 
 TEST_F(Nawigacja, EkranyDalejIWstecz) {
     okno_ = Utworz();
     EXPECT_EQ(Widok(), "1: btnAnuluj btnNastepny pnlKrok1");
+    EXPECT_TRUE(Rysuje(Dziecko<QWidget>("btnPoprzedni"), "prz_wsteczB.jpg")) << "no Back: its empty slot";
+    EXPECT_TRUE(Rysuje(Dziecko<QWidget>("btnNastepny"), "prz_dalej.jpg"));
     Dalej();
     EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
     ZaznaczLicencje();
@@ -80,6 +93,8 @@ TEST_F(Nawigacja, EkranyDalejIWstecz) {
     Dalej();
     EXPECT_EQ(wTrakcie, "6 btnAnuluj") << "only Cancel works during the installation";
     EXPECT_EQ(Widok(), "7: btnNastepny pnlKrok7");
+    EXPECT_TRUE(Rysuje(Dziecko<QWidget>("btnNastepny"), "prz_zakoncz.jpg")) << "Next is Finish";
+    EXPECT_TRUE(Rysuje(Dziecko<QWidget>("btnAnuluj"), "prz_anulujB.jpg"));
     EXPECT_EQ(powloka_.zakonczenia, 0);
 }
 
@@ -90,8 +105,8 @@ TEST_F(Nawigacja, LicencjaMusiBycZaakceptowana) {
     odpowiedzi.Przycisk(1);
     Dalej();
     EXPECT_EQ(Widok(), "2: btnAnuluj btnPoprzedni btnNastepny pnlKrok2");
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->KomunikatLic});
-    EXPECT_FALSE(okno_->KomunikatLic.isEmpty());
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Stan().komunikaty.KomunikatLic});
+    EXPECT_FALSE(okno_->Stan().komunikaty.KomunikatLic.isEmpty());
     ZaznaczLicencje();
     Dalej();
     EXPECT_EQ(Strona(), "3");
@@ -120,8 +135,8 @@ TEST_F(Nawigacja, PodsumowanieDlaCzterechUstawienIkon) {
         const QString linia = Dziecko<QLabel>("lblFolderGry")->text();
         EXPECT_TRUE(linia.startsWith("Folder gry: ") && linia.endsWith("/.local/share/Vendrasi/Quorvane"))
             << linia.toStdString();
-        EXPECT_EQ(okno_->SkrotNaPulpicie, p.pulpit);
-        EXPECT_EQ(okno_->SkrotWMenuStart, p.menu);
+        EXPECT_EQ(okno_->Stan().SkrotNaPulpicie, p.pulpit);
+        EXPECT_EQ(okno_->Stan().SkrotWMenuStart, p.menu);
         Wstecz();
         EXPECT_EQ(Dziecko<QCheckBox>("cbEkran3_1")->isChecked(), p.pulpit) << "the boxes as the user left them";
     }
@@ -132,9 +147,10 @@ TEST_F(Nawigacja, TheSummarysFolderLineIsWhollyVisible) {
     Dalej();
     ZaznaczLicencje();
     Dalej();
-    okno_->SciezkaDocelowa = QString::fromStdString((dom_ / "Bardzo długa nazwa folderu z grami/i jeszcze jeden poziom/"
-                                                            "Gry planszowe i logiczne dla całej rodziny")
-                                                        .string());
+    okno_->Stan().SciezkaDocelowa =
+        QString::fromStdString((dom_ / "Bardzo długa nazwa folderu z grami/i jeszcze jeden poziom/"
+                                       "Gry planszowe i logiczne dla całej rodziny")
+                                   .string());
     Dalej();
     ASSERT_EQ(Strona(), "5");
     auto* linia = Dziecko<QLabel>("lblFolderGry");
@@ -219,7 +235,7 @@ TEST_F(Miejsce, TheFreeSpaceIsAskedAgainWhenTheFolderChanges) {
         w->findChild<QLineEdit*>("edDirectory")->setText("/srv/gry");
         w->findChild<QPushButton*>("btnOk")->click();
     });
-    okno_->btnFolderDocelowyClick();
+    Kliknij("btnFolderDocelowy");
     EXPECT_EQ(Dziecko<QLabel>("lblEkran3_2")->text(), "Wolne miejsce na dysku:  7 MB");
 }
 
@@ -227,7 +243,7 @@ TEST_F(Miejsce, ThePlayersDataFolderCannotBeTheGamesFolder) {
     DoEkranu3();
     for (const fs::path& cel : {dane_, dane_ / "Quorvane", dane_ / "Quorvane/dane"}) {
         SCOPED_TRACE(cel);
-        okno_->SciezkaDocelowa = QString::fromStdString(cel.string());
+        okno_->Stan().SciezkaDocelowa = QString::fromStdString(cel.string());
         Odpowiedzi odpowiedzi;
         odpowiedzi.Przycisk(1);
         Dalej();
@@ -236,7 +252,7 @@ TEST_F(Miejsce, ThePlayersDataFolderCannotBeTheGamesFolder) {
                   std::vector<QString>{QString::fromUtf8(
                       "W tym folderze są profile graczy i zapisane gry. Wybierz inny folder docelowy.")});
     }
-    okno_->SciezkaDocelowa = QString::fromStdString((dane_ / "Gry").string());
+    okno_->Stan().SciezkaDocelowa = QString::fromStdString((dane_ / "Gry").string());
     Dalej();
     EXPECT_EQ(Strona(), "5");
 }
@@ -273,7 +289,7 @@ TEST_F(Miejsce, NiepustyFolderGryPyta) {
         odpowiedzi.Przycisk(2);
         Dalej();
         EXPECT_EQ(Strona(), "5") << plik;
-        EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Komunikat8));
+        EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(2, okno_->Stan().komunikaty.Komunikat8));
         Wstecz();
     }
     Odpowiedzi odpowiedzi;
@@ -311,7 +327,7 @@ TEST_F(Koniec, CancelAsksAndOnlyYesEndsEscapeIsTheSafeAnswer) {
     Kliknij("btnAnuluj");
     EXPECT_EQ(powloka_.zakonczenia, 1);
     EXPECT_TRUE(powloka_.uruchomienia.empty());
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(3, okno_->Komunikat4));
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>(3, okno_->Stan().komunikaty.Komunikat4));
 }
 
 TEST_F(Nawigacja, TheWizardWorksFromTheKeyboard) {
@@ -350,7 +366,7 @@ TEST_F(Nawigacja, TheWizardWorksFromTheKeyboard) {
     Odpowiedzi odpowiedzi;
     odpowiedzi.Escape();
     klawisz(Qt::Key_Escape);
-    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Komunikat4});
+    EXPECT_EQ(odpowiedzi.teksty, std::vector<QString>{okno_->Stan().komunikaty.Komunikat4});
     EXPECT_EQ(powloka_.zakonczenia, 0);
     // Enter on a focused picture button presses it.
     okno_->activateWindow();
@@ -381,6 +397,15 @@ TEST_F(Koniec, ZakonczUruchamiaGreRaz) {
     EXPECT_EQ(Czytaj(dane_ / "Vendrasi/Quorvane/help/index.html"), "<html>pomoc</html>");
     EXPECT_TRUE(fs::exists(pulpit_ / "Quorvane.desktop"));
     EXPECT_TRUE(fs::exists(MenuGracza() + "/Quorvane.desktop"));
+}
+
+TEST_F(Koniec, TheCopysReportsReachTheInstallationPage) {
+    DoEkranu7();
+    // The last report is the archive's extraction into the game's folder, to its end.
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran6_2")->text(), okno_->Stan().komunikaty.Komunikat3);
+    EXPECT_FALSE(okno_->Stan().komunikaty.Komunikat3.isEmpty());
+    EXPECT_EQ(Dziecko<QLabel>("lblEkran6_3")->text(), FolderGry());
+    EXPECT_EQ(Dziecko<QProgressBar>("progresEkran6_1")->value(), 100);
 }
 
 TEST_F(Koniec, ZamkniecieOknaNaEkranie7UruchamiaGre) {
@@ -501,7 +526,7 @@ TEST_F(Koniec, CancelDuringTheCopyStopsItTakesBackWhatItWroteAndSaysSo) {
         p.przerwij();
         CzekajNaInstalacje();
         EXPECT_EQ(odpowiedzi.teksty,
-                  (std::vector<QString>{okno_->Komunikat4, okno_->Komunikat4,
+                  (std::vector<QString>{okno_->Stan().komunikaty.Komunikat4, okno_->Stan().komunikaty.Komunikat4,
                                         "Instalacja została przerwana. Pliki zapisane przez instalator usunięto."}));
         EXPECT_EQ(Migawka(korzen_, inst_), przed);
         EXPECT_EQ(powloka_.zakonczenia, 1);
@@ -546,16 +571,15 @@ TEST_F(Nawigacja, OdnosnikiSkoryIMarek) {
     QEnterEvent wejscie(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(panel, &wejscie);
     EXPECT_TRUE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
-    EXPECT_TRUE(Dziecko<QWidget>("imgQNNad")->isVisible());
-    EXPECT_FALSE(Dziecko<QWidget>("imgQNPod")->isVisible());
+    EXPECT_TRUE(Rysuje(panel, "prz_bk_qn1.jpg")) << "the brand's picture under the pointer";
     EXPECT_TRUE(Dziecko<QTextBrowser>("HTMLViewer")->toPlainText().contains("Dla dzieci"));
     const std::size_t przed = powloka_.adresy.size();
-    Kliknij("imgQNNad");
+    Kliknij("pnlQN");
     EXPECT_EQ(powloka_.adresy.size(), przed + 1);
     QEvent wyjscie(QEvent::Leave);
     QApplication::sendEvent(panel, &wyjscie);
     EXPECT_FALSE(Dziecko<QWidget>("pnlPokazInneProgramy")->isVisible());
-    EXPECT_TRUE(Dziecko<QWidget>("imgQNPod")->isVisible());
+    EXPECT_TRUE(Rysuje(panel, "prz_bk_qn2.jpg")) << "its plain picture again";
 
     Dalej();
     Kliknij("btnPokazUmowe");

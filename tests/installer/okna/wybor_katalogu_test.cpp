@@ -53,20 +53,20 @@ TEST_F(WyborTest, WyborWDrzewieDopisujeNazweFolderu) {
 TEST_F(WyborTest, PrzyciskFolderuZmieniaCelLubNie) {
     okno_ = Utworz();
     const QString domyslny = Sciezka(dane_ / "Vendrasi");
-    ASSERT_EQ(okno_->SciezkaDocelowa, domyslny);
+    ASSERT_EQ(okno_->Stan().SciezkaDocelowa, domyslny);
     Odpowiedzi odpowiedzi;
     odpowiedzi.Dodaj([](QWidget* w) { w->findChild<QPushButton*>("btnAnuluj")->click(); });
-    okno_->btnFolderDocelowyClick();
-    EXPECT_EQ(okno_->SciezkaDocelowa, domyslny);
+    okno_->findChild<QPushButton*>("btnFolderDocelowy")->click();
+    EXPECT_EQ(okno_->Stan().SciezkaDocelowa, domyslny);
 
     // A relative text is refused with a notice and the dialog stays open for another try.
     odpowiedzi.Dodaj([](QWidget* w) {
         Pole(*w)->setText("~/Moje gry/");
         w->findChild<QPushButton*>("btnOk")->click();
     });
-    okno_->btnFolderDocelowyClick();
-    EXPECT_EQ(okno_->SciezkaDocelowa, Sciezka(dom_ / "Moje gry"));
-    EXPECT_EQ(okno_->FolderGry(), Sciezka(dom_ / "Moje gry/Quorvane"));
+    okno_->findChild<QPushButton*>("btnFolderDocelowy")->click();
+    EXPECT_EQ(okno_->Stan().SciezkaDocelowa, Sciezka(dom_ / "Moje gry"));
+    EXPECT_EQ(okno_->Stan().FolderGry(), Sciezka(dom_ / "Moje gry/Quorvane"));
 
     odpowiedzi.Dodaj([](QWidget* w) {
         Pole(*w)->setText("gry/wzgledne");
@@ -77,8 +77,8 @@ TEST_F(WyborTest, PrzyciskFolderuZmieniaCelLubNie) {
         Pole(*w)->setText("/srv/../opt/gry");
         w->findChild<QPushButton*>("btnOk")->click();
     });
-    okno_->btnFolderDocelowyClick();
-    EXPECT_EQ(okno_->SciezkaDocelowa, "/opt/gry");
+    okno_->findChild<QPushButton*>("btnFolderDocelowy")->click();
+    EXPECT_EQ(okno_->Stan().SciezkaDocelowa, "/opt/gry");
     EXPECT_EQ(odpowiedzi.teksty.size(), 1u) << "one notice for the relative text";
     EXPECT_TRUE(odpowiedzi.Wszystkie());
     EXPECT_EQ(okno_->findChild<QLabel*>("lblEkran3_5")->text(), "/opt/gry") << "the label rebuilt at once";
@@ -92,7 +92,7 @@ TEST_F(WyborTest, DlugiFolderSkroconyNaEtykiecie) {
         Pole(*w)->setText(dlugi);
         w->findChild<QPushButton*>("btnOk")->click();
     });
-    okno_->btnFolderDocelowyClick();
+    okno_->findChild<QPushButton*>("btnFolderDocelowy")->click();
     auto* etykieta = okno_->findChild<QLabel*>("lblEkran3_5");
     EXPECT_TRUE(etykieta->text().startsWith("/...")) << etykieta->text().toStdString();
     EXPECT_TRUE(etykieta->text().endsWith("/Vendrasi"));

@@ -14,9 +14,12 @@
 #include <QFile>
 
 #include "GniazdaGry.h"
+#include "hosting/Hostowanie.h"
 #include "hosting/ZdarzeniaSieci.h"
 #include "lobby/Lobby.h"
 #include "MD5.h"
+#include "Nazwy.h"
+#include "play/Miejsca.h"
 #include "protokol/HasloStolu.h"
 #include "protokol/HostGry.h"
 #include "protokol/KlientGry.h"
@@ -344,6 +347,66 @@ TEST(Hostowanie, TheHostSeatsOnlyAClientThatProvesTheTablePasswordForItsOwnChall
         EXPECT_EQ(polaczenie.wyslane, std::vector<std::string>{p.przyjety ? "SEATED" : "WRONG_TABLE_PASSWORD"})
             << p.opis;
     }
+}
+
+// A host's table with its controller, over real sockets that stay closed.
+struct KHostowanieTestowe {
+    KRozgrywka r;
+    KUstawienia u;
+    KZdarzeniaSieci z;
+    KHostGry host{r, u, z};
+    KGniazdaGry gniazda;
+    KHostowanie hostowanie{gniazda, host, z};
+};
+
+TEST(Hostowanie, ASeatWhoseConnectionIsGoneIsABotAgainAndEveryConnectionGetsTheList) {
+    KHostowanieTestowe t;
+    KRozgrywka& r = t.r;
+    KHostGry& host = t.host;
+    KHostowanie& hostowanie = t.hostowanie;
+    // the list's three seats are people; only the first one's connection is still there
+    const std::array<PoziomBota, 3> poziomy = {PoziomBota::adept, PoziomBota::mistrz, PoziomBota::amator};
+    for (int i = 0; i < 3; ++i) {
+        KGracz& g = GraczMiejsca(r.gracze, i);
+        g.typ = RodzajGracza::czlowiek;
+        g.nazwa = "Gracz" + std::to_string(i);
+        g.poziom = poziomy[std::size_t(i)];
+        g.siecIp = "127.0.0.2";
+    }
+    KPolaczenieNotowane obecny, obserwator;
+    ASSERT_TRUE(host.DodajPolaczenie(&obecny));
+    ASSERT_TRUE(host.DodajPolaczenie(&obserwator));
+    obecny.miejsce = NrKlientaNaNrGracza(0);
+
+    hostowanie.ZwolnijMiejscaOdeszlych(r.gracze);
+    EXPECT_EQ(GraczMiejsca(r.gracze, 0).typ, RodzajGracza::czlowiek);
+    EXPECT_EQ(GraczMiejsca(r.gracze, 0).nazwa, "Gracz0");
+    for (int i = 1; i < 3; ++i) {
+        const KGracz& g = GraczMiejsca(r.gracze, i);
+        EXPECT_EQ(g.typ, RodzajGracza::bot) << i;
+        EXPECT_EQ(g.nazwa, NazwaBota(i, poziomy[std::size_t(i)])) << i;
+        EXPECT_TRUE(g.siecIp.empty()) << i;
+    }
+
+    const std::string linia = "PLAYERS_LIST;czlowiek:Gracz0;bot:mistrz;bot:amator;";
+    obecny.wyslane.clear();
+    obserwator.wyslane.clear();
+    EXPECT_EQ(hostowanie.WyslijListeGraczy(r.gracze), linia);
+    EXPECT_EQ(obecny.wyslane, std::vector<std::string>{linia});
+    EXPECT_EQ(obserwator.wyslane, std::vector<std::string>{linia});
+}
+
+TEST(Hostowanie, APublishedTableTakesPlayersUntilItsTransferStarts) {
+    KHostowanieTestowe t;
+    KHostowanie& hostowanie = t.hostowanie;
+    KZdarzeniaSieci& z = t.z;
+    EXPECT_FALSE(hostowanie.CzyOtwarty());
+    hostowanie.Otworz("tajne");
+    EXPECT_TRUE(hostowanie.CzyOtwarty());
+    EXPECT_TRUE(z.CzyOdpowiedzHasla("abc", OdpowiedzNaWyzwanie("abc", "tajne")));
+    EXPECT_FALSE(z.CzyOdpowiedzHasla("abc", OdpowiedzNaWyzwanie("abc", "inne")));
+    hostowanie.RozpocznijTransfer();
+    EXPECT_FALSE(hostowanie.CzyOtwarty());
 }
 
 TEST(Hostowanie, AConnectionThatKeepsGuessingThePasswordIsClosed) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Real copies of the game on loopback, each with its own data folder and its own loopback
-# address, driven by the program's own network driver (QUORVANE_TEST_SIECI). Runs under
+# address, each started by the network-game driver (quorvane-siec-test PART). Runs under
 # one X server (scripts/with-xvfb around this script), on a game port that no other test,
 # nor another run of the suite on this machine, can take meanwhile (tests/fixtures/
 # wolny_port.py holds it).
-#   siec_procesy.sh GAME SCENARIO
+#   siec_procesy.sh DRIVER SCENARIO
 # Scenarios: pelna (a host, three clients found by the search, a hand to its end),
 # odejscie (a client crashes mid-hand: a bot takes its seat, everyone is told, the hand
 # ends), haslo (a wrong table password is refused, the right one joins), host_utracony
@@ -17,7 +17,7 @@
 # connection made before the player closes after the player sat down), miejsca_transfer (a
 # player crashes as it enters play: a bot takes its seat on every table before play).
 set -uo pipefail
-game=$1; scenario=$2
+driver=$1; scenario=$2
 work=$(mktemp -d)
 pids=()
 holder=
@@ -34,16 +34,16 @@ holder=$!
 for _ in $(seq 1 600); do [ -s "$work/port" ] && break; sleep 0.1; done
 port=$(cat "$work/port" 2>/dev/null) || { echo "FAIL: no free port"; exit 1; }
 
-# start NAME OWN_ADDRESS ENV... : one copy in the background
+# start NAME OWN_ADDRESS PART ENV... : one copy in the background
 start() {
-  local name=$1 ip=$2; shift 2
+  local name=$1 ip=$2 part=$3; shift 3
   local d=$work/$name
   mkdir -p "$d/xdg/Quorvane/dane" "$d/home" "$d/run"
   chmod 700 "$d/run"
   # the peers' time limits out of the way: a busy machine must not end these games
   printf '[siec]\r\nport=%s\r\nlimitGotowosci=600\r\nlimitPotwierdzenia=600\r\n' "$port" > "$d/xdg/Quorvane/dane/settings.ini"
   env XDG_DATA_HOME="$d/xdg" HOME="$d/home" XDG_RUNTIME_DIR="$d/run" QUORVANE_TYLKO_LOOPBACK=1 \
-    QUORVANE_WLASNE_IP="$ip" "$@" timeout 600 "$game" > "$work/$name.out" 2> "$work/$name.err" &
+    QUORVANE_WLASNE_IP="$ip" "$@" timeout 600 "$driver" "$part" > "$work/$name.out" 2> "$work/$name.err" &
   pids+=($!)
   eval "pid_$name=$!"
 }
@@ -70,8 +70,8 @@ expect_same_end() {  # NAME PLAYER : NAME's hand ended as the host's, with PLAYE
   [ "$(grep KONIEC "$work/$1.out")" = "$final" ] || { echo "FAIL: $1 ended differently from the host"; fail=1; }
   echo "$final" | grep -q "$2=" || { echo "FAIL: $2 was not at the table"; fail=1; }
 }
-host() { start "$1" "$2" QUORVANE_ADRES_NASLUCHU="$2" QUORVANE_TEST_SIECI="$3"; }
-client() { start "$1" "$2" QUORVANE_SIEC_ADRESY="$3" QUORVANE_TEST_SIECI="$4"; }
+host() { start "$1" "$2" "$3" QUORVANE_ADRES_NASLUCHU="$2"; }
+client() { start "$1" "$2" "$4" QUORVANE_SIEC_ADRESY="$3"; }
 
 case "$scenario" in
 pelna)

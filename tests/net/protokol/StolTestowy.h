@@ -9,7 +9,7 @@
 
 #include "Losowanie.h"
 #include "Nazwy.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "play/RegulyGry.h"

@@ -266,6 +266,18 @@ TEST(CzytnikKlienta, TheTablePasswordIsProvedAgainstTheHostsChallengeAndItsVerdi
     EXPECT_FALSE(k.klient.CzytajLinie("TABLE_CHALLENGE;" + std::string(100, 'a'))) << "no challenge of ours";
 }
 
+TEST(CzytnikKlienta, StartPressedBeforeTheChallengeCameIsAnsweredWhenItComes) {
+    KKlientTestowy k;
+    ASSERT_TRUE(k.klient.ZglosGotowosc("Jan", "tajne"));
+    EXPECT_TRUE(k.polaczenie.wyslane.empty()) << "an answer without the challenge can only be refused";
+    EXPECT_TRUE(k.klient.CzytajLinie("TABLE_CHALLENGE;0123456789abcdef0123456789abcdef"));
+    ASSERT_EQ(k.polaczenie.wyslane.size(), 1u);
+    EXPECT_EQ(k.polaczenie.wyslane.back(),
+              "READY_TO_PLAY;Jan;" + OdpowiedzNaWyzwanie("0123456789abcdef0123456789abcdef", "tajne"));
+    EXPECT_TRUE(k.klient.CzytajLinie("TABLE_CHALLENGE;fedcba9876543210fedcba9876543210"));
+    EXPECT_EQ(k.polaczenie.wyslane.size(), 1u) << "one START, one answer";
+}
+
 TEST(CzytnikKlienta, AHostThatSentWhatTheGameCannotTakeIsNamedSoWhenItIsLost) {
     struct Przypadek {
         std::string linia;  // the host's last line before the connection ends

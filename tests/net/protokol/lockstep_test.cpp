@@ -3,7 +3,7 @@
 // command buffer and at each hand's end.
 #include <gtest/gtest.h>
 
-#include "symulacja/SymulacjaSieci.h"
+#include "SymulacjaSieci.h"
 
 TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual) {
     KOpcjeSieci o;

@@ -20,7 +20,7 @@
 #include "PlikProfili.h"
 #include "Sciezki.h"
 #include "UstawieniaProfilu.h"
-#include "serwis/DolaczanieInternet.h"
+#include "siec/DolaczanieInternet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/Konsola.h"
+#include "Konsola.h"
 
 namespace {
 std::size_t Indeks(Kanal kanal) { return static_cast<std::size_t>(kanal); }

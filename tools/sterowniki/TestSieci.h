@@ -1,6 +1,6 @@
 #pragma once
-// The program's own driver of a network game, for the tests that run real copies of the
-// program side by side on loopback. QUORVANE_TEST_SIECI says the part:
+// The driver of a network game, for the tests that run real copies of the game side by
+// side on loopback (quorvane-siec-test PART). PART says what the copy does:
 //   "host;<clients to wait for>;<table password>;<profile>[;<moves before a crash>[;<way>]]"
 //   (way wroc: once they are seated the host goes back to the lobby instead of START;
 //   po_odejsciu: once they are seated the host waits for one of them to leave, then START;
@@ -20,5 +20,7 @@
 // purpose (it ends at once, its sockets closed by the system, as after a kill); 7 the host's
 // way back did not close the table.
 
-// False when the variable is not set; the driver then stays out of the way.
-bool ZaplanujTestSieci();
+#include <QString>
+
+// Called once the start is done: the driver's ticks begin half a second later.
+void ZaplanujTestSieci(const QString& czesc);

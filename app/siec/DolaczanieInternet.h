@@ -10,36 +10,15 @@
 #include <functional>
 
 #include "serwis/BladSerwisu.h"
+#include "serwis/DolaczanieSerwisu.h"
 
 class QWidget;
 class TFBazy;
 class TFOknoUstawieniaGry;
 struct KUstawieniaProfilu;
 
-inline const QString tekstDolaczanieWInternecie = QStringLiteral("Dołączanie do gry w internecie");
-inline const QString tekstKrokLogowanie = QStringLiteral("Logowanie...");
-inline const QString tekstKrokUsuwanie = QStringLiteral("Usuwanie poprzednich gier...");
-inline const QString tekstKrokHasloStolu = QStringLiteral("Sprawdzanie hasła stołu...");
-inline const QString tekstKrokDolaczanie = QStringLiteral("Dołączanie do gry...");
-inline const QString tekstZlyLoginSerwisu = QStringLiteral(
-    "Nieprawidłowy login lub hasło. Zmień je w opcjach profilu gracza. Musisz być też zarejestrowany w serwisie "
-    "internetowym.");
-inline const QString tekstZleHasloStolu = QStringLiteral("Nieprawidłowe hasło stołu. Spróbuj ponownie.");
-
-// The forum account the service accepted (the setup screen's serwisUserUid and
-// serwisUserPassword).
-struct KKontoSerwisu {
-    QString login;
-    QString uid;
-    QString haslo;  // the stored salted digest
-};
-
 // What the join needs from the game setup screen and the lobby.
-struct KDolaczanieInternet {
-    QString login;                     // the forum login (profile setting 14)
-    QString hasloGracza;               // the digest of the forum password (profile setting 15)
-    QString hashStolu;                 // the table hash the host announced
-    QString hasloStolu;                // the table password as typed
+struct KDolaczanieInternet : KDaneDolaczenia {
     QWidget* oknoGlowne = nullptr;     // owner of the messages
     QWidget* ekranUstawien = nullptr;  // owner of the progress window
     // The profile-password gate; true when it passes, or passed earlier in this run.
@@ -53,10 +32,6 @@ struct KDolaczanieInternet {
     // Runs on the window's thread after the progress window has shown a step's line.
     std::function<void(const QString&)> krokPokazany;
 };
-
-// How a join ended; BladSerwisu when the service could not be used (TFBazy::OstatniBlad
-// says why), Trwa when another join had not ended yet.
-enum class WynikDolaczenia { Gotowy, ZleHasloProfilu, BladSerwisu, ZlyLogin, ZleHasloStolu, Trwa };
 
 // Starts the join and returns; zakonczone runs on the window's thread when it has ended
 // (after its message, the report of readiness and the progress window's close), unless the
@@ -75,6 +50,3 @@ void DolaczDoGryInternetowej(TFBazy& bazy, TFOknoUstawieniaGry& ekran, QWidget* 
 // The chosen profile's password gate as the join asks it: once passed in this run, it does
 // not ask again.
 bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfili, QWidget* wlasciciel);
-
-// The chat page's key of an accepted account: the digest of its stored digest.
-QString KluczChatu(const KKontoSerwisu& konto);

@@ -1,4 +1,4 @@
-#include "lobby/EkranLobby.h"
+#include "siec/EkranLobby.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,11 +7,12 @@
 
 #include "Globalne.h"
 #include "hosting/ZdarzeniaSieci.h"
+#include "siec/EkranySieci.h"
 #include "lobby/Lobby.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoHelp.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"

@@ -1,4 +1,4 @@
-#include "symulacja/SymulacjaSieci.h"
+#include "SymulacjaSieci.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +13,7 @@
 #include "GniazdaGry.h"
 #include "Losowanie.h"
 #include "Nazwy.h"
-#include "play/Konsola.h"
+#include "Konsola.h"
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "play/RegulyGry.h"

@@ -1,11 +1,10 @@
-#include "serwis/DolaczanieInternet.h"
+#include "siec/DolaczanieInternet.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <optional>
 
 #include "Bazy.h"
-#include "MD5.h"
 #include "ModalOknoKomunikat.h"
 #include "ModalOknoProgress.h"
 #include "OknoUstawieniaGry.h"
@@ -13,45 +12,6 @@
 #include "UstawieniaProfilu.h"
 
 namespace {
-
-QString Skrot(const QString& tekst) { return QString::fromStdString(SkrotMD5(tekst.toStdString())); }
-
-// What the steps on the data module's thread hand back to the window's.
-struct KPrzebieg {
-    WynikDolaczenia wynik = WynikDolaczenia::BladSerwisu;
-    QString komunikat;
-    std::optional<KKontoSerwisu> konto;  // the account as the login read it
-};
-
-// The steps after the progress window is up, on the data module's thread; krok shows a step.
-KPrzebieg Kroki(TFBazy& bazy, const KDolaczanieInternet& d, const std::function<void(int, QString)>& krok) {
-    KPrzebieg p;
-    auto odmowa = [&p](WynikDolaczenia wynik, const QString& tekst) {
-        p.wynik = wynik;
-        p.komunikat = tekst;
-        return p;
-    };
-    auto bladSerwisu = [&] { return odmowa(WynikDolaczenia::BladSerwisu, bazy.KomunikatBledu()); };
-    if (!bazy.Polacz()) return bladSerwisu();
-    const std::optional<KKontoForum> konto = bazy.PobierzKontoForum(d.login);
-    if (!konto) return bladSerwisu();
-    p.konto = KKontoSerwisu{d.login, konto->uid, konto->haslo};
-    if (konto->haslo != QString::fromStdString(SkrotMD5ZSola(d.hasloGracza.toStdString(), konto->sol.toStdString())))
-        return odmowa(WynikDolaczenia::ZlyLogin, tekstZlyLoginSerwisu);
-
-    krok(30, tekstKrokUsuwanie);
-    if (!bazy.UsunOtwarteGry(d.login)) return bladSerwisu();
-
-    krok(40, tekstKrokHasloStolu);
-    const std::optional<QString> hasloStolu = bazy.PobierzHasloStolu(d.hashStolu);
-    if (!hasloStolu) return bladSerwisu();
-    // A hash with no open table reads as an empty digest, which no typed password has.
-    if (*hasloStolu != Skrot(d.hasloStolu)) return odmowa(WynikDolaczenia::ZleHasloStolu, tekstZleHasloStolu);
-
-    krok(90, tekstKrokDolaczanie);
-    p.wynik = WynikDolaczenia::Gotowy;
-    return p;
-}
 
 // Runs f on the window's thread while the progress window lives.
 void WOknie(const QPointer<TFModalOknoProgress>& okno, std::function<void()> f) {
@@ -93,7 +53,7 @@ void DolaczDoGryInternetowej(TFBazy& bazy, const KDolaczanieInternet& d,
         });
     };
     bazy.WTle([&bazy, d, okno, krok, zakonczone = std::move(zakonczone)] {
-        const KPrzebieg p = Kroki(bazy, d, krok);
+        const KPrzebiegDolaczenia p = SprawdzDolaczenie(bazy, d, krok);
         // The connection is not kept for a next join: a game in its menus holds none.
         bazy.Rozlacz();
         QMetaObject::invokeMethod(
@@ -139,5 +99,3 @@ bool BramkaHaslaProfilu(KUstawieniaProfilu& ustawienia, const QString& plikProfi
     if (!CzyPytacOHasloPrzyUpublicznianiu(ustawienia)) return true;
     return SprawdzHasloProfilu(ustawienia, plikProfili, ustawienia.setWybranyProfil, wlasciciel);
 }
-
-QString KluczChatu(const KKontoSerwisu& konto) { return Skrot(konto.haslo); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Rozklad.h"
+#include "Rozklad.h"
 
 namespace {
 

@@ -145,9 +145,7 @@ bool PrzygotujStanZrzutu(const QString& stan) {
     return true;
 }
 
-bool ZaplanujZrzutEkranu() {
-    const QString wartosc = qEnvironmentVariable("QUORVANE_ZRZUT");
-    if (wartosc.isEmpty()) return false;
+void ZaplanujZrzutEkranu(const QString& wartosc) {
     const qsizetype dwukropek = wartosc.indexOf(':');
     const QString stan = wartosc.left(dwukropek);
     const QString plik = dwukropek < 0 ? QString() : wartosc.mid(dwukropek + 1);
@@ -157,12 +155,11 @@ bool ZaplanujZrzutEkranu() {
             Zakoncz(2, "screenshot: expected STATE:FILE.png with STATE one of " + StanyZrzutu().join(", ") + ", got " +
                            wartosc);
         });
-        return true;
+        return;
     }
     // The wait starts once the state is reached: preparing one may take a while.
     QTimer::singleShot(0, [przygotuj = znany->second, plik] {
         przygotuj();
         QTimer::singleShot(opoznienieZrzutuMs, [plik] { ZrobZrzut(plik); });
     });
-    return true;
 }

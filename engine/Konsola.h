@@ -8,11 +8,11 @@
 #include <vector>
 
 enum class Kanal {
-    konsola,    // "Konsola:" dice, dealer and break of the deal
-    ListBox2,   // "Kamienie:" the tiles with their kinds before the shuffle
-    ListBox16,  // "Brane z muru:" every kind taken from the wall in the hand
-    Memo1,      // "Znajdz Mozliwe Uklady" the hand analysis' trace
-    lbGry       // "Wyniki:" one line per finished hand, never cleared
+    konsola,     // "Konsola:" dice, dealer and break of the deal
+    kamienie,    // "Kamienie:" the tiles with their kinds before the shuffle
+    braneZMuru,  // "Brane z muru:" every kind taken from the wall in the hand
+    analiza,     // "Znajdz Mozliwe Uklady" the hand analysis' trace
+    wyniki       // "Wyniki:" one line per finished hand, never cleared
 };
 inline constexpr int LICZBA_KANALOW = 5;
 

@@ -88,8 +88,10 @@ long long PamiecProcesuKb(const char* pole) {
     return -1;
 }
 
-void PrzygotujPomiar() {
-    const QString tryb = qEnvironmentVariable("QUORVANE_POMIAR");
-    if (tryb == QLatin1String("start") || tryb == QLatin1String("stol"))
-        qApp->installEventFilter(new KStraznikStartu(tryb == QLatin1String("stol")));
+std::optional<TrybPomiaru> TrybPomiaruZeSlowa(const QString& slowo) {
+    if (slowo == QLatin1String("start")) return TrybPomiaru::start;
+    if (slowo == QLatin1String("stol")) return TrybPomiaru::stol;
+    return std::nullopt;
 }
+
+void PrzygotujPomiar(TrybPomiaru tryb) { qApp->installEventFilter(new KStraznikStartu(tryb == TrybPomiaru::stol)); }

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include "GniazdaGry.h"
+#include "hosting/Hostowanie.h"
 #include "hosting/ZdarzeniaSieci.h"
 #include "protokol/SiecGry.h"
 #include "Sciezki.h"
+#include "siec/EkranySieci.h"
 
 class KEkranLobby;
 class KLobby;
@@ -21,9 +23,11 @@ public:
           gniazda(new KGniazdaGry(this)),
           siecSerwer(gniazda->siecSerwer),
           siecKlient(gniazda->siecKlient),
-          siec(rozgrywka, ustawienia, zdarzenia_, zdarzenia_) {
+          siec(rozgrywka, ustawienia, zdarzenia_, zdarzenia_),
+          hostowanie(*gniazda, siec.host, zdarzenia_) {
         setObjectName("FOknoGraSieciowa");
         zdarzenia_.gniazda = gniazda;
+        zdarzenia_.ekrany = &ekrany_;
         UtworzLobby();
         hide();
     }
@@ -41,9 +45,11 @@ public:
 
 private:
     void UtworzLobby();
-    // What the protocol asks of the screens.
+    // What the protocol asks: the table's state here, the rest of the screens.
     KZdarzeniaSieci zdarzenia_;
+    KEkranySieci ekrany_;
 
 public:
     KSiecGry siec;
+    KHostowanie hostowanie;  // the host's table: publishing, the player list, START's transfer
 };

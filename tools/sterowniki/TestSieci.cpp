@@ -1,4 +1,4 @@
-#include "hosting/TestSieci.h"
+#include "TestSieci.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -11,18 +11,18 @@
 
 #include "Globalne.h"
 #include "IniFile.h"
-#include "lobby/EkranLobby.h"
+#include "siec/EkranLobby.h"
 #include "lobby/Lobby.h"
 #include "MenuStartowe.h"
 #include "OdpowiedziDialogow.h"
 #include "OknoGlowne.h"
-#include "OknoGraSieciowa.h"
+#include "siec/OknoGraSieciowa.h"
 #include "OknoStartowe.h"
 #include "OknoUstawieniaGry.h"
 #include "play/Miejsca.h"
 #include "play/OknoRozgrywka.h"
 #include "PlikProfili.h"
-#include "serwis/DolaczanieInternet.h"
+#include "siec/DolaczanieInternet.h"
 #include "Sciezki.h"
 #include "UstawieniaProfilu.h"
 
@@ -277,11 +277,9 @@ struct KTestSieci {
 
 }  // namespace
 
-bool ZaplanujTestSieci() {
-    const QString wartosc = qEnvironmentVariable("QUORVANE_TEST_SIECI");
-    if (wartosc.isEmpty()) return false;
+void ZaplanujTestSieci(const QString& czesc) {
     auto* t = new KTestSieci;
-    t->pola = wartosc.split(';');
+    t->pola = czesc.split(';');
     t->host = t->pola.value(0) == "host";
     if (t->host) {
         t->ileKlientow = t->pola.value(1).toInt();
@@ -309,5 +307,4 @@ bool ZaplanujTestSieci() {
     zegar->setInterval(50);
     QObject::connect(zegar, &QTimer::timeout, [t] { t->Krok(); });
     QTimer::singleShot(500, zegar, [zegar] { zegar->start(); });
-    return true;
 }
