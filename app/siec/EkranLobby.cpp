@@ -198,7 +198,7 @@ KEkranLobby::KEkranLobby(TFOknoGraSieciowa& okno, KLobby& lobby) : QWidget(&okno
             p.hide();
             return;
         }
-        p.Inicjuj(0, "Dołączanie do gry " + lobby_.cel.wiersz[0] + " (" + lobby_.cel.wiersz[1] + ")", 0);
+        p.Inicjuj(0, "Dołączanie do gry " + lobby_.cel.nazwa + " (" + lobby_.cel.adres + ")", 0);
         p.show();
     };
 }
@@ -256,15 +256,13 @@ void KEkranLobby::ListaGierUpdate() {
     const int ile = static_cast<int>(lobby_.stoly.size());
     sgGrySieciowe->setRowCount(std::max(1, ile));
     sgGrySieciowe->clearContents();
-    for (int w = 0; w < ile; ++w)
-        for (int k = 0; k < 8; ++k) {
-            QString tekst = lobby_.stoly[std::size_t(w)].wiersz[std::size_t(k)];
-            // the rule set by its name, as the setup screen shows it (only known sets are listed)
-            if (k == 2)
-                if (const auto typ = TypMahjongaZTekstu(tekst.toStdString()))
-                    tekst = QString::fromStdString(NazwaReguly(*typ));
-            sgGrySieciowe->setItem(w, k, new QTableWidgetItem(tekst));
-        }
+    for (int w = 0; w < ile; ++w) {
+        const KStolWSieci& stol = lobby_.stoly[std::size_t(w)];
+        std::array<QString, 8> komorki = KomorkiStolu(stol);
+        // the rule set by its name, as the setup screen shows it
+        komorki[2] = QString::fromStdString(NazwaReguly(stol.reguly));
+        for (int k = 0; k < 8; ++k) sgGrySieciowe->setItem(w, k, new QTableWidgetItem(komorki[std::size_t(k)]));
+    }
     sgGrySieciowe->setCurrentCell(std::min(wybrany, std::max(0, ile - 1)), 0);
     czyDolaczEnable = ile > 0;
     pDolacz->UstawObraz(czyDolaczEnable ? "pDolaczUp" : "pDolaczDisable");
@@ -299,13 +297,12 @@ void KEkranLobby::Dolaczono() {
     TFOknoGlowne& okno = *FOknoGlowne;
     const KStolWSieci& s = lobby_.cel;
     TFOknoUstawieniaGry& ust = *FOknoUstawieniaGry;
-    ust.nazwaHosta = s.wiersz[0];
+    ust.nazwaHosta = s.nazwa;
     ust.serwisHashStolu = s.hashStolu;
-    // the lobby lists only rows of a known rule set (SprawdzWierszStolu)
-    if (const auto typ = TypMahjongaZTekstu(s.wiersz[2].toStdString())) okno.ustawienia.setTypMahjonga = *typ;
-    okno.ustawienia.setIlePartii = s.wiersz[3].toInt();
-    okno.ustawienia.setCzasRuchu = s.wiersz[4] == QStringLiteral("∞") ? 0 : s.wiersz[4].toInt();
-    ustawieniaProfilu.setRodzajRozgrywki = s.wiersz[6].toInt();
+    okno.ustawienia.setTypMahjonga = s.reguly;
+    okno.ustawienia.setIlePartii = s.ilePartii;
+    okno.ustawienia.setCzasRuchu = s.czasRuchu;
+    ustawieniaProfilu.setRodzajRozgrywki = s.rodzaj;
     okno.ustawienia.menuTrybRozgrywki = TrybRozgrywki::sieciowa;
     okno.ustawienia.trybGracza = TrybGracza::klient;
     okno.menuTypOknaUstawien = "startowe";

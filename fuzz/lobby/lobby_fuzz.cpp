@@ -1,5 +1,5 @@
-// A host's answer to the lobby's question and the files the search reads: a row is either
-// refused or listed within its ranges, and the neighbour table and the list file give
+// A host's answer to the lobby's question and the files the search reads: a table is either
+// refused or kept within its ranges, and the neighbour table and the list file give
 // only non-empty names, each once, whatever their bytes.
 #include <QCoreApplication>
 #include <QFile>
@@ -24,18 +24,18 @@ void Sprawdz(bool warunek) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string tekst(reinterpret_cast<const char*>(dane), rozmiar);
     for (const std::string& kawalek : KawalkiOdczytu(tekst)) {
-        const std::vector<std::string> pola = PolaKawalka(kawalek);
-        const std::array<std::string, 8> w = WierszPokoju(pola, "127.0.0.1");
-        std::array<QString, 8> wiersz;
-        for (std::size_t i = 0; i < w.size(); ++i) wiersz[i] = QString::fromStdString(w[i]);
-        if (!SprawdzWierszStolu(wiersz)) continue;
-        bool ok = false;
-        const int partie = wiersz[3].toInt(&ok);
-        Sprawdz(ok && partie >= 1 && partie <= 4);
-        Sprawdz(wiersz[4] == QStringLiteral("∞") || (wiersz[4].toInt(&ok) <= 3600 && ok && wiersz[4].toInt() >= 0));
-        Sprawdz(wiersz[6] == "0" || wiersz[6] == "1");
-        Sprawdz(TypMahjongaZTekstu(wiersz[2].toStdString()).has_value());
-        Sprawdz(!wiersz[0].isEmpty() && wiersz[0].size() <= MAKS_NAZWA_STOLU);
+        const std::optional<KPokoj> pokoj = CzytajPokoj(PolaKawalka(kawalek));
+        if (!pokoj) continue;
+        const KStolWSieci s = StolZPokoju(*pokoj, "127.0.0.1");
+        Sprawdz(s.ilePartii >= 1 && s.ilePartii <= 4);
+        Sprawdz(s.czasRuchu >= 0 && s.czasRuchu <= 3600);
+        Sprawdz(s.ileLudzi >= 0 && s.ileLudzi <= 4);
+        Sprawdz(s.rodzaj == 0 || s.rodzaj == 1);
+        Sprawdz(TypMahjongaZTekstu(pokoj->reguly) == s.reguly);
+        Sprawdz(!s.nazwa.isEmpty() && s.nazwa.size() <= MAKS_NAZWA_STOLU);
+        const std::array<QString, 8> komorki = KomorkiStolu(s);
+        Sprawdz(komorki[4] == QStringLiteral("∞") || komorki[4].toInt() == s.czasRuchu);
+        Sprawdz(komorki[5] == QString::number(s.ileLudzi) + "/4");
     }
     static QTemporaryDir folder;
     const QString plik = folder.filePath("dane");

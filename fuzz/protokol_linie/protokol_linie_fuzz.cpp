@@ -1,6 +1,6 @@
 // Bytes from a peer, in reads of any size: cutting them into lines, each line into pieces
-// and fields, and reading every field as game data must neither crash nor leak, and the
-// limits must hold.
+// and fields, reading every piece against the message table for each side and every field
+// as game data must neither crash nor leak, and the limits must hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +8,26 @@
 #include "protokol/DaneGry.h"
 #include "protokol/Komunikaty.h"
 #include "protokol/Ramki.h"
+#include "protokol/TabelaKomunikatow.h"
 #include "save/Walidacja.h"
+
+namespace {
+
+// A piece read as a message by one side: a kind it takes is the side's own, with at least
+// its fields and its checked number within range.
+void CzytajJakoKomunikat(const std::vector<std::string>& pola) {
+    for (const Strona s : {Strona::host, Strona::klient, Strona::lobby}) {
+        KKomunikat k;
+        const WynikOdczytu w = CzytajKomunikat(s, pola, k);
+        if (w != WynikOdczytu::komunikat) continue;
+        const KOpisKomunikatu& o = *k.opis;
+        if (o.odbiorca != s || k.pola.size() < o.minPol) std::abort();
+        if (o.pole.typ == KPoleKomunikatu::Typ::liczba && (k.liczba < o.pole.min || k.liczba > o.pole.max))
+            std::abort();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     if (rozmiar == 0) return 0;
@@ -34,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
                     if (PobierzLiczbeDanych(klucz, pola) != dane.Liczba(klucz)) std::abort();
                 } catch (const KBladDanych&) {}
             }
-            WierszPokoju(pola, "127.0.0.1");
+            CzytajJakoKomunikat(pola);
+            CzytajPokoj(pola);
             OczyscNazwe(k);
         }
     }

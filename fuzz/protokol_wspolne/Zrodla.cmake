@@ -8,5 +8,6 @@ set(protokol_zrodla
   ${PROJECT_SOURCE_DIR}/net/protokol/Ramki.cpp ${PROJECT_SOURCE_DIR}/net/protokol/Komunikaty.cpp
   ${PROJECT_SOURCE_DIR}/net/protokol/DaneGry.cpp ${PROJECT_SOURCE_DIR}/net/protokol/RuchySieci.cpp
   ${PROJECT_SOURCE_DIR}/net/protokol/HostGry.cpp ${PROJECT_SOURCE_DIR}/net/protokol/KlientGry.cpp
-  ${PROJECT_SOURCE_DIR}/net/protokol/HasloStolu.cpp)
+  ${PROJECT_SOURCE_DIR}/net/protokol/HasloStolu.cpp
+  ${PROJECT_SOURCE_DIR}/net/protokol/TabelaKomunikatow.cpp)
 set(protokol_naglowki ${PROJECT_SOURCE_DIR}/net ${PROJECT_SOURCE_DIR}/fuzz/protokol_wspolne)

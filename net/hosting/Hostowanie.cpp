@@ -69,6 +69,6 @@ void KHostowanie::RozpocznijTransfer() {
 
 std::optional<int> KHostowanie::PostepTransferu() const {
     const IPolaczenie& p = *host_.Polaczenia()[std::size_t(host_.AktualnyKlient())];
-    if (!p.stanDanych.starts_with("WAITING_FOR_DATA_GAME")) return std::nullopt;
-    return (p.stanDanych.back() - '0') * 100 / 8;
+    if (!p.stanDanych.CzyCzeka()) return std::nullopt;
+    return p.stanDanych.sekcja * 100 / 8;
 }

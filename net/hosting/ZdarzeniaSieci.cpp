@@ -43,8 +43,8 @@ void KZdarzeniaSieci::OdlaczGreSieciowa() {
     czyZamykanieCelowe = false;
 }
 
-void KZdarzeniaSieci::PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& hash) {
-    if (lobby != nullptr) lobby->PrzyjmijPokoj(wiersz, hash);
+void KZdarzeniaSieci::PrzyjmijPokoj(const std::optional<KPokoj>& pokoj, const std::string& adres) {
+    if (lobby != nullptr) lobby->PrzyjmijPokoj(pokoj, adres);
 }
 
 void KZdarzeniaSieci::Posadzony() {

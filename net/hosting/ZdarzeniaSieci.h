@@ -47,7 +47,7 @@ struct KZdarzeniaSieci : IZdarzeniaHosta, IZdarzeniaKlienta {
     PoziomBota PoziomZastepczy(int nrKlienta) override;
     void PokazKomunikat(std::string_view tekst) override;
     void OdlaczGreSieciowa() override;
-    void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& hashStolu) override;
+    void PrzyjmijPokoj(const std::optional<KPokoj>& pokoj, const std::string& adres) override;
     void Posadzony() override;
     void HasloOdrzucone() override;
     void PokazStol() override;

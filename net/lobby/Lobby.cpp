@@ -77,17 +77,15 @@ void KLobby::tmSprawdzajCzyHostTimer() {
     Loguj(k.peerAddress().toString() + " connected");
 }
 
-void KLobby::PrzyjmijPokoj(const std::array<std::string, 8>& pola, const std::string& hash) {
-    KStolWSieci s;
-    for (std::size_t i = 0; i < pola.size(); ++i) s.wiersz[i] = QString::fromStdString(pola[i]);
-    if (!SprawdzWierszStolu(s.wiersz)) {
-        Loguj(s.wiersz[1] + ": zły opis stołu");
+void KLobby::PrzyjmijPokoj(const std::optional<KPokoj>& pokoj, const std::string& adres) {
+    if (!pokoj) {
+        Loguj(QString::fromStdString(adres) + ": zły opis stołu");
         return;
     }
-    s.hashStolu = QString::fromStdString(hash);
+    const KStolWSieci s = StolZPokoju(*pokoj, QString::fromStdString(adres));
     tykiPolaczenia_ = 0;
     for (KStolWSieci& st : stoly)
-        if (st.wiersz[1] == s.wiersz[1]) {
+        if (st.adres == s.adres) {
             st = s;
             if (poZmianieListy) poZmianieListy();
             return;
@@ -115,8 +113,7 @@ void KLobby::DolaczDoGry(int wiersz) {
 }
 
 void KLobby::UstawCelDolaczania() {
-    if (CzyCelDozwolony(cel.wiersz[1]))
-        gniazda_.Dolacz(klient_, QHostAddress(cel.wiersz[1]), port_, QHostAddress(siecSelfIp));
+    if (CzyCelDozwolony(cel.adres)) gniazda_.Dolacz(klient_, QHostAddress(cel.adres), port_, QHostAddress(siecSelfIp));
 }
 
 void KLobby::tmDolaczTimer() {

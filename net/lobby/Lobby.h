@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,6 @@
 
 class KGniazdaGry;
 class KKlientGry;
-
-// A table as its host announced it: the grid's eight cells (name, address, rule set,
-// hands, move time, people, kind, password flag) and, kept per row, the table hash a join
-// takes from the chosen row.
-struct KStolWSieci {
-    std::array<QString, 8> wiersz;
-    QString hashStolu;
-};
 
 inline const QString tekstZlyFormatIp = QStringLiteral("Nieprawidłowy format adresu IP");
 inline const QString tekstAdresLokalny = QStringLiteral("Adres IP hosta nie może być adresem lokalnym.");
@@ -58,8 +51,9 @@ public:
     void tmPytajLANTimer();
     void tmSprawdzajCzyHostTimer();
     void tmDolaczTimer();
-    // An UPDATE_ROOM from a host: its row is added, or replaces the row of that address.
-    void PrzyjmijPokoj(const std::array<std::string, 8>& wiersz, const std::string& hash);
+    // An UPDATE_ROOM from a host: its table is added, or replaces the table of that
+    // address; one out of range (nothing) is only logged.
+    void PrzyjmijPokoj(const std::optional<KPokoj>& pokoj, const std::string& adres);
     // The typed host: "" when it was taken, else the message to show.
     QString DodajHosta(const QString& tekst);
     // Joins the table of that row; nothing for a row that is not there.

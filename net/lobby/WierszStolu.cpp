@@ -1,21 +1,26 @@
 #include "lobby/WierszStolu.h"
 
-#include "Nazwy.h"
-
-namespace {
-
-bool LiczbaWZakresie(const QString& tekst, int od, int do_) {
-    bool ok = false;
-    const int n = tekst.toInt(&ok);
-    return ok && n >= od && n <= do_;
+KStolWSieci StolZPokoju(const KPokoj& p, const QString& adres) {
+    KStolWSieci s;
+    s.nazwa = QString::fromStdString(p.nazwa).left(MAKS_NAZWA_STOLU);
+    s.adres = adres;
+    s.reguly = TypMahjongaZTekstu(p.reguly).value_or(TypMahjonga::chinski);
+    s.ilePartii = p.ilePartii;
+    s.czasRuchu = p.czasRuchu;
+    s.ileLudzi = p.ileLudzi;
+    s.rodzaj = p.rodzaj;
+    s.czyHaslo = p.czyHaslo;
+    s.hashStolu = QString::fromStdString(p.hashStolu);
+    return s;
 }
 
-}  // namespace
-
-bool SprawdzWierszStolu(std::array<QString, 8>& w) {
-    if (w[0].isEmpty() || !TypMahjongaZTekstu(w[2].toStdString()) || !LiczbaWZakresie(w[3], 1, 4)) return false;
-    if (w[4] != QStringLiteral("∞") && !LiczbaWZakresie(w[4], 0, 3600)) return false;
-    if (w[6] != "0" && w[6] != "1") return false;
-    w[0] = w[0].left(MAKS_NAZWA_STOLU);
-    return true;
+std::array<QString, 8> KomorkiStolu(const KStolWSieci& s) {
+    return {s.nazwa,
+            s.adres,
+            QString::fromUtf8(Tekst(s.reguly)),
+            QString::number(s.ilePartii),
+            s.czasRuchu == 0 ? QStringLiteral("∞") : QString::number(s.czasRuchu),
+            QString::number(s.ileLudzi) + "/4",
+            QString::number(s.rodzaj),
+            s.czyHaslo ? QStringLiteral("1") : QStringLiteral("0")};
 }

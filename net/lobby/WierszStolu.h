@@ -1,10 +1,32 @@
 #pragma once
-// A table's row as a host on the network announced it, checked before the lobby lists it.
+// A table as the lobby keeps it: the values its host announced and the address it answered
+// from, typed; the grid's texts are made of them only when the grid is filled.
 #include <QString>
 #include <array>
 
-// The row of an UPDATE_ROOM as shown, or false when a value is out of range (hands 1..4,
-// move time "∞" or 0..3600 seconds, kind 0 or 1, a name and a known rule set); the name is cut
-// to MAKS_NAZWA_STOLU characters.
+#include "Nazwy.h"
+#include "protokol/Komunikaty.h"
+
+// Names longer than this are cut in the lobby's list.
 inline constexpr int MAKS_NAZWA_STOLU = 30;
-bool SprawdzWierszStolu(std::array<QString, 8>& wiersz);
+
+struct KStolWSieci {
+    QString nazwa;
+    QString adres;
+    TypMahjonga reguly = TypMahjonga::chinski;
+    int ilePartii = 1;
+    int czasRuchu = 0;  // seconds, 0 for no limit
+    int ileLudzi = 0;   // of the four seats
+    int rodzaj = 0;     // 0 social, 1 ranked
+    bool czyHaslo = false;
+    QString hashStolu;  // a join takes it from the chosen row
+};
+
+// The table of an UPDATE_ROOM that CzytajPokoj took (so its rule set is a known one), its
+// name cut to MAKS_NAZWA_STOLU characters.
+KStolWSieci StolZPokoju(const KPokoj& pokoj, const QString& adres);
+
+// The grid's eight cells: name, address, the rule set's word (the screen shows its name),
+// hands, the move time ("∞" for none), people "n/4", kind and the password flag ("1" or
+// "0"; the screen draws these two as pictures).
+std::array<QString, 8> KomorkiStolu(const KStolWSieci& stol);

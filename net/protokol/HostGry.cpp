@@ -8,6 +8,7 @@
 #include "protokol/DaneGry.h"
 #include "protokol/HasloStolu.h"
 #include "protokol/RuchySieci.h"
+#include "protokol/TabelaKomunikatow.h"
 
 namespace {
 
@@ -86,40 +87,43 @@ bool KHostGry::CzytajLinie(IPolaczenie& od, std::string_view linia) {
     return true;
 }
 
-bool KHostGry::ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& pola) {
-    const std::string& nazwa = pola.front();
-    if (nazwa == komunikat::ARE_YOU_HOST) {
-        // answered on the asking connection only
-        od.WyslijLinie(TekstPokoju());
-    } else if (nazwa == komunikat::READY_TO_PLAY) {
-        if (pola.size() < 2) return false;
-        if (!zdarzenia_.CzyStolOtwarty()) return true;
-        // a client that does not know the table password is not seated; it may try again,
-        // a few times
-        if (!zdarzenia_.CzyOdpowiedzHasla(od.wyzwanie, pola.size() > 2 ? pola[2] : std::string())) {
-            Loguj("ODRZUCONO: " + od.adres + ": złe hasło stołu");
-            od.WyslijLinie(komunikat::WRONG_TABLE_PASSWORD);
-            return ++od.zleHasla < MAKS_ZLYCH_HASEL;
-        }
-        if (!GotowyDoGry(od, pola[1])) return false;
-        od.WyslijLinie(komunikat::SEATED);
-    } else if (nazwa.find(komunikat::GOT_DATA_GAME) != std::string::npos) {
-        const std::size_t d = komunikat::GOT_DATA_GAME.size();
-        if (nazwa.size() <= d || nazwa[d] < '0' || nazwa[d] > '9') return false;
-        Potwierdzenie(od, nazwa);
-    } else if (nazwa == komunikat::IN_GAME) {
-        if (pola.size() < 2) return false;
-        WGrze(od);
-    } else if (nazwa == komunikat::MY_KLIENT_NUMBER_IS) {
-        if (pola.size() < 2) return false;
-        Odpowiedz(od, pola[1]);
-    } else if (nazwa == komunikat::FROM_PLAY) {
-        return ZRozgrywki(od, pola);
+bool KHostGry::ObsluzKawalek(IPolaczenie& od, std::vector<std::string> pola) {
+    KKomunikat k;
+    switch (CzytajKomunikat(Strona::host, std::move(pola), k)) {
+        case WynikOdczytu::nieznany: return true;
+        case WynikOdczytu::obcy: Loguj("ODRZUCONO: " + od.adres + ": nie do hosta: " + k.pola.front()); return true;
+        case WynikOdczytu::bledny: return false;
+        case WynikOdczytu::komunikat: break;
     }
+    switch (k.Rodzaj()) {
+        case RodzajKomunikatu::areYouHost:
+            // answered on the asking connection only
+            od.WyslijLinie(TekstPokoju());
+            return true;
+        case RodzajKomunikatu::readyToPlay: return GotowyDoGry(od, k.pola[1], k.Pole(2));
+        case RodzajKomunikatu::gotDataGame: Potwierdzenie(od, k.liczba); return true;
+        case RodzajKomunikatu::inGameKlienta: WGrze(od); return true;
+        case RodzajKomunikatu::myKlientNumberIs: Odpowiedz(od, k.pola[1]); return true;
+        case RodzajKomunikatu::fromPlay: return ZRozgrywki(od, k.pola);
+        default: return true;  // the table gives the host no other kind
+    }
+}
+
+bool KHostGry::GotowyDoGry(IPolaczenie& od, const std::string& nazwa, const std::string& odpowiedz) {
+    if (!zdarzenia_.CzyStolOtwarty()) return true;
+    // a client that does not know the table password is not seated; it may try again,
+    // a few times
+    if (!zdarzenia_.CzyOdpowiedzHasla(od.wyzwanie, odpowiedz)) {
+        Loguj("ODRZUCONO: " + od.adres + ": złe hasło stołu");
+        od.WyslijLinie(komunikat::WRONG_TABLE_PASSWORD);
+        return ++od.zleHasla < MAKS_ZLYCH_HASEL;
+    }
+    if (!Posadz(od, nazwa)) return false;
+    od.WyslijLinie(komunikat::SEATED);
     return true;
 }
 
-bool KHostGry::GotowyDoGry(IPolaczenie& od, const std::string& nazwa) {
+bool KHostGry::Posadz(IPolaczenie& od, const std::string& nazwa) {
     // The seat is the connection's from now on, whatever other connections do; its
     // LETS_PLAY number will name this seat.
     if (od.miejsce < 0) {
@@ -189,18 +193,16 @@ void KHostGry::Odpowiedz(IPolaczenie& od, const std::string& numer) {
     SiecOrganizujKlientow();
 }
 
-void KHostGry::Potwierdzenie(IPolaczenie& od, const std::string& pole) {
-    const int d = pole[komunikat::GOT_DATA_GAME.size()] - '0';
+void KHostGry::Potwierdzenie(IPolaczenie& od, int d) {
     // only the connection being served, for the section it was sent
     if (IndeksPolaczenia(&od) != aktualnyKlient_ || od.sekcjaWToku != d) return;
     od.sekcjaWToku = -1;
     od.termin = std::chrono::steady_clock::time_point::max();
-    od.stanDanych = d >= 8 ? std::string(komunikat::GOT_DATA_GAME) : "WAITING_FOR_DATA_GAME" + std::to_string(d + 1);
+    od.stanDanych = d >= LICZBA_SEKCJI_DANYCH - 1 ? KStanTransferu::Odebrane() : KStanTransferu::Czeka(d + 1);
     zdarzenia_.WlaczTransfer();
 }
 
 bool KHostGry::ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola) {
-    if (pola.size() < 4) return false;
     const std::vector<std::string> argumenty(pola.begin() + 3, pola.end());
     KRuch ruch;
     switch (CzytajRuch(pola[2], argumenty, -1, ruch)) {
@@ -237,7 +239,7 @@ void KHostGry::RozpocznijTransfer() {
         p->nrKlienta = 0;
         p->termin = std::chrono::steady_clock::time_point::max();
         // the game is the seated players' only: the others get nothing of it
-        p->stanDanych = p->miejsce >= 0 ? "WAITING_FOR_DATA_GAME0" : "";
+        p->stanDanych = p->miejsce >= 0 ? KStanTransferu::Czeka(0) : KStanTransferu{};
         if (p->miejsce < 0) p->Przerwij();
     }
     aktualnyKlient_ = 0;
@@ -256,9 +258,8 @@ bool KHostGry::KrokTransferu() {
         return false;
     }
     IPolaczenie& p = *polaczenia_[static_cast<std::size_t>(aktualnyKlient_)];
-    static constexpr std::string_view czeka = "WAITING_FOR_DATA_GAME";
-    if (p.stanDanych.size() == czeka.size() + 1 && p.stanDanych.starts_with(czeka)) {
-        const int n = p.stanDanych.back() - '0';
+    if (p.stanDanych.CzyCzeka()) {
+        const int n = p.stanDanych.sekcja;
         p.sekcjaWToku = n;
         p.termin = zegar() + limitPotwierdzenia;
         WyslijDaneGry(aktualnyKlient_, n);

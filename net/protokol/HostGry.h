@@ -121,10 +121,14 @@ public:
     int AktualnyKlient() const { return aktualnyKlient_; }
 
 private:
-    bool ObsluzKawalek(IPolaczenie& od, const std::vector<std::string>& pola);
+    // The host's dispatch: every message the host may receive, each read against the
+    // message table first.
+    bool ObsluzKawalek(IPolaczenie& od, std::vector<std::string> pola);
     bool ZRozgrywki(IPolaczenie& od, const std::vector<std::string>& pola);
-    void Potwierdzenie(IPolaczenie& od, const std::string& pole);
-    bool GotowyDoGry(IPolaczenie& od, const std::string& nazwa);
+    void Potwierdzenie(IPolaczenie& od, int sekcja);
+    // READY_TO_PLAY: seated when the table is open and the answer proves its password.
+    bool GotowyDoGry(IPolaczenie& od, const std::string& nazwa, const std::string& odpowiedz);
+    bool Posadz(IPolaczenie& od, const std::string& nazwa);
     void WGrze(IPolaczenie& od);
     void Odpowiedz(IPolaczenie& od, const std::string& numer);
     // A seat of 0, 1 and 3 that no connection holds, -1 when none is left.

@@ -9,6 +9,7 @@
 #include "protokol/HasloStolu.h"
 #include "protokol/Komunikaty.h"
 #include "protokol/RuchySieci.h"
+#include "protokol/TabelaKomunikatow.h"
 #include "save/Walidacja.h"
 
 namespace {
@@ -43,81 +44,102 @@ bool KKlientGry::CzytajLinie(std::string_view linia) {
     return true;
 }
 
-bool KKlientGry::ObsluzKawalek(const std::string& kawalek, const std::vector<std::string>& pola,
-                               std::string_view odczyt) {
-    const std::string& nazwa = pola.front();
-    // the first characters of the read, as many as the piece has, at most 20
-    const auto krotko = [&] {
-        return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20));
-    };
-    // the messages of play count only in play: before it a host has nothing to say with
-    // them, and what it said would only be kept
-    const bool gry = nazwa == komunikat::IN_GAME || nazwa == komunikat::GAME_PLAYER_DATE ||
-                     nazwa == komunikat::GAME_WHATS_YOUR_KLEINT_NUMBER || nazwa == komunikat::GAME_DATA_UPDATE ||
-                     nazwa == komunikat::EXECUTE_PLAY_BUFFER;
-    if (gry && !czyWGrze_) {
+namespace {
+
+// The messages of play count only in play: before it a host has nothing to say with
+// them, and what it said would only be kept.
+bool CzyKomunikatGry(RodzajKomunikatu r) {
+    using R = RodzajKomunikatu;
+    return r == R::inGameHosta || r == R::gamePlayerDate || r == R::whatsYourKleintNumber || r == R::gameDataUpdate ||
+           r == R::executePlayBuffer;
+}
+
+}  // namespace
+
+bool KKlientGry::ObsluzKawalek(const std::string& kawalek, std::vector<std::string> pola, std::string_view odczyt) {
+    // The one connection carries the lobby's question and the game: a message the lobby
+    // receives goes to its dispatch, the others are the client's.
+    KKomunikat k;
+    WynikOdczytu wynik = CzytajKomunikat(Strona::lobby, pola, k);
+    if (wynik == WynikOdczytu::obcy) wynik = CzytajKomunikat(Strona::klient, std::move(pola), k);
+    switch (wynik) {
+        case WynikOdczytu::nieznany: return true;
+        case WynikOdczytu::obcy:
+            Loguj("ODRZUCONO: " + Adres() + ": nie do klienta: " + PoczatekTekstu(kawalek, 20));
+            return true;
+        case WynikOdczytu::bledny:
+        case WynikOdczytu::komunikat: break;
+    }
+    if (CzyKomunikatGry(k.Rodzaj()) && !czyWGrze_) {
         Loguj(Adres() + ": poza grą: " + PoczatekTekstu(kawalek, 20));
         return true;
     }
-    if (nazwa == komunikat::IN_GAME) {
-        u_.menuEtap = EtapMenu::rozgrywka;
-        // The host starts play with a step of its turn controller; this table takes the
-        // same step, so the active seat's moves are found here before any is run.
-        if (sterownik_ != nullptr) sterownik_->Graj();
-    } else if (nazwa == komunikat::GAME_PLAYER_DATE) {
-        return DaneGracza(pola);
-    } else if (nazwa == komunikat::GAME_WHATS_YOUR_KLEINT_NUMBER) {
-        WyslijDaneHostowi(TekstMyKlientNumberIs(u_.siecNumerKlienta));
-    } else if (nazwa == komunikat::UPDATE_ROOM) {
-        Loguj(krotko());
-        zdarzenia_.PrzyjmijPokoj(WierszPokoju(pola, Adres()), pola.size() > 8 ? pola[8] : std::string());
-        // the lobby goes on to the next address
-        if (host_ != nullptr) host_->Przerwij();
-    } else if (nazwa == komunikat::GAME_DATA) {
-        Loguj(krotko());
-        return DaneGry(pola);
-    } else if (nazwa == komunikat::PLAYERS_LIST) {
-        Loguj(krotko());
-        return ListaGraczy(pola);
-    } else if (nazwa == komunikat::LETS_PLAY) {
-        bufor_.clear();
-        Loguj(Adres() + ": " + std::string(odczyt));
-        int n = 0;
-        if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], n) || n < 1 || n > 3 || !odbior_.CzyKompletne())
-            return false;
-        u_.siecNumerKlienta = czyObserwator ? 0 : n;
-        czyWGrze_ = true;
-        UruchomGreKlienta();
-    } else if (nazwa == komunikat::TABLE_CHALLENGE) {
-        // a challenge is 32 hexadecimal digits; anything longer is no challenge of ours
-        if (pola.size() < 2 || pola[1].size() > 64) return false;
-        wyzwanie_ = pola[1];
-        if (gotowoscCzeka_) {
-            const Gotowosc g = *gotowoscCzeka_;
-            gotowoscCzeka_.reset();
-            return WyslijGotowosc(g);
-        }
-    } else if (nazwa == komunikat::SEATED) {
-        zdarzenia_.Posadzony();
-    } else if (nazwa == komunikat::WRONG_TABLE_PASSWORD) {
-        zdarzenia_.HasloOdrzucone();
-    } else if (nazwa == komunikat::GAME_DATA_UPDATE) {
-        Loguj("ODBIERAM: " + Adres() + ": " + kawalek);
-        if (bufor_.size() >= MAKS_BUFOR_POLECEN || kawalek.size() > MAKS_DLUGOSC_POLECENIA) return false;
-        bufor_.push_back(kawalek);
-    } else if (nazwa == komunikat::EXECUTE_PLAY_BUFFER) {
-        Loguj("ODBIERAM: " + Adres() + ": " + std::string(komunikat::EXECUTE_PLAY_BUFFER));
-        int wykonane = 0;
-        const bool ok = WykonajBufor(wykonane);
-        if (ok && poWykonaniuBufora) poWykonaniuBufora(wykonane);
-        return ok;
-    }
+    if (wynik == WynikOdczytu::bledny) return false;
+    if (k.opis->odbiorca == Strona::lobby) return ObsluzPokoj(kawalek, k, odczyt);
+    return ObsluzKomunikat(kawalek, k, odczyt);
+}
+
+bool KKlientGry::ObsluzPokoj(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt) {
+    Loguj(Krotko(kawalek, odczyt));
+    zdarzenia_.PrzyjmijPokoj(CzytajPokoj(k.pola), Adres());
+    // the lobby goes on to the next address
+    if (host_ != nullptr) host_->Przerwij();
     return true;
 }
 
-bool KKlientGry::DaneGry(const std::vector<std::string>& pola) {
-    int sekcja = 0;
-    if (pola.size() < 2 || !CzytajLiczbeKomunikatu(pola[1], sekcja)) return false;
+std::string KKlientGry::Krotko(const std::string& kawalek, std::string_view odczyt) const {
+    // the first characters of the read, as many as the piece has, at most 20
+    return Adres() + ": " + PoczatekTekstu(odczyt, std::min<std::size_t>(IleZnakow(kawalek), 20));
+}
+
+bool KKlientGry::ObsluzKomunikat(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt) {
+    using R = RodzajKomunikatu;
+    switch (k.Rodzaj()) {
+        case R::inGameHosta:
+            u_.menuEtap = EtapMenu::rozgrywka;
+            // The host starts play with a step of its turn controller; this table takes the
+            // same step, so the active seat's moves are found here before any is run.
+            if (sterownik_ != nullptr) sterownik_->Graj();
+            return true;
+        case R::gamePlayerDate: return DaneGracza(k.liczba, k.pola);
+        case R::whatsYourKleintNumber: WyslijDaneHostowi(TekstMyKlientNumberIs(u_.siecNumerKlienta)); return true;
+        case R::gameData: Loguj(Krotko(kawalek, odczyt)); return DaneGry(k.liczba, k.pola);
+        case R::playersList: Loguj(Krotko(kawalek, odczyt)); return ListaGraczy(k.pola);
+        case R::letsPlay:
+            bufor_.clear();
+            Loguj(Adres() + ": " + std::string(odczyt));
+            if (!odbior_.CzyKompletne()) return false;
+            u_.siecNumerKlienta = czyObserwator ? 0 : k.liczba;
+            czyWGrze_ = true;
+            UruchomGreKlienta();
+            return true;
+        case R::tableChallenge:
+            wyzwanie_ = k.pola[1];
+            if (gotowoscCzeka_) {
+                const Gotowosc g = *gotowoscCzeka_;
+                gotowoscCzeka_.reset();
+                return WyslijGotowosc(g);
+            }
+            return true;
+        case R::seated: zdarzenia_.Posadzony(); return true;
+        case R::wrongTablePassword: zdarzenia_.HasloOdrzucone(); return true;
+        case R::gameDataUpdate:
+            Loguj("ODBIERAM: " + Adres() + ": " + kawalek);
+            if (bufor_.size() >= MAKS_BUFOR_POLECEN || kawalek.size() > MAKS_DLUGOSC_POLECENIA) return false;
+            bufor_.push_back(kawalek);
+            return true;
+        case R::executePlayBuffer: {
+            Loguj("ODBIERAM: " + Adres() + ": " + std::string(komunikat::EXECUTE_PLAY_BUFFER));
+            int wykonane = 0;
+            const bool ok = WykonajBufor(wykonane);
+            if (ok && poWykonaniuBufora) poWykonaniuBufora(wykonane);
+            return ok;
+        }
+        default: return true;  // the table gives the client no other kind
+    }
+}
+
+bool KKlientGry::DaneGry(int sekcja, const std::vector<std::string>& pola) {
     // A watcher never reported ready, so its hand was never reset.
     if (sekcja == 0 && czyObserwator && sterownik_ != nullptr) sterownik_->InicjujRozgrywke();
     try {
@@ -147,9 +169,7 @@ bool KKlientGry::ListaGraczy(const std::vector<std::string>& pola) {
     return true;
 }
 
-bool KKlientGry::DaneGracza(const std::vector<std::string>& pola) {
-    int s = 0;
-    if (pola.size() < 6 || !CzytajLiczbeKomunikatu(pola[1], s) || s < 0 || s >= LICZBA_GRACZY) return false;
+bool KKlientGry::DaneGracza(int s, const std::vector<std::string>& pola) {
     const std::optional<RodzajGracza> typ = RodzajGraczaZTekstu(pola[3]);
     const std::optional<PoziomBota> poziom = PoziomBotaZTekstu(pola[4]);
     if (!typ || !poziom || (*typ == RodzajGracza::bot && !CzyPoziomGry(*poziom))) return false;

@@ -11,7 +11,9 @@
 
 #include "play/WidokRozgrywki.h"
 #include "protokol/DaneGry.h"
+#include "protokol/Komunikaty.h"
 #include "protokol/Polaczenie.h"
+#include "protokol/TabelaKomunikatow.h"
 #include "Rozgrywka.h"
 #include "Ustawienia.h"
 
@@ -22,9 +24,9 @@ class TFOknoRozgrywka;
 class IZdarzeniaKlienta {
 public:
     virtual ~IZdarzeniaKlienta() = default;
-    // An UPDATE_ROOM: the lobby's grid row and the table hash (field 8); the connection is
-    // aborted right after.
-    virtual void PrzyjmijPokoj(const std::array<std::string, 8>& /*wiersz*/, const std::string& /*hashStolu*/) {}
+    // An UPDATE_ROOM from the host at adres: its table, or nothing when a value was out of
+    // range; the connection is aborted right after.
+    virtual void PrzyjmijPokoj(const std::optional<KPokoj>& /*pokoj*/, const std::string& /*adres*/) {}
     // The host's verdict on READY_TO_PLAY: seated, or the table password was wrong.
     virtual void Posadzony() {}
     virtual void HasloOdrzucone() {}
@@ -91,10 +93,15 @@ public:
     const KOdbiorDanychGry& OdbiorDanych() const { return odbior_; }
 
 private:
-    bool ObsluzKawalek(const std::string& kawalek, const std::vector<std::string>& pola, std::string_view odczyt);
-    bool DaneGry(const std::vector<std::string>& pola);
+    // Reads a piece against the message table and hands it to the lobby's dispatch or the
+    // client's; what neither receives is refused here.
+    bool ObsluzKawalek(const std::string& kawalek, std::vector<std::string> pola, std::string_view odczyt);
+    bool ObsluzPokoj(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt);
+    bool ObsluzKomunikat(const std::string& kawalek, const KKomunikat& k, std::string_view odczyt);
+    std::string Krotko(const std::string& kawalek, std::string_view odczyt) const;
+    bool DaneGry(int sekcja, const std::vector<std::string>& pola);
     bool ListaGraczy(const std::vector<std::string>& pola);
-    bool DaneGracza(const std::vector<std::string>& pola);
+    bool DaneGracza(int miejsce, const std::vector<std::string>& pola);
     bool WykonajBufor(int& wykonane);
     void UruchomGreKlienta();
     void Loguj(std::string_view linia) const {

@@ -5,6 +5,7 @@
 
 #include "Funkcje.h"
 #include "Gracz.h"
+#include "Nazwy.h"
 
 std::vector<std::string> KawalkiOdczytu(std::string_view odczyt) {
     std::vector<std::string> kawalki = PodzielTekst(odczyt, '*');
@@ -25,18 +26,31 @@ bool CzytajLiczbeKomunikatu(std::string_view tekst, int& wartosc) {
     return !tekst.empty() && ec == std::errc() && ptr == koniec;
 }
 
-std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, std::string_view adres) {
+namespace {
+
+bool LiczbaWZakresie(std::string_view tekst, int od, int do_, int& wartosc) {
+    return CzytajLiczbeKomunikatu(tekst, wartosc) && wartosc >= od && wartosc <= do_;
+}
+
+// "n/4": the people seated of the four seats.
+bool CzytajLudzi(std::string_view tekst, int& ile) {
+    return tekst.ends_with("/4") && LiczbaWZakresie(tekst.substr(0, tekst.size() - 2), 0, 4, ile);
+}
+
+}  // namespace
+
+std::optional<KPokoj> CzytajPokoj(const std::vector<std::string>& pola) {
     auto pole = [&](std::size_t i) { return i < pola.size() ? pola[i] : std::string(); };
-    std::array<std::string, 8> w;
-    w[0] = OczyscNazwe(pole(1));
-    w[1] = adres;
-    w[2] = pole(2);
-    w[3] = pole(3);
-    w[4] = pole(4) == "0" ? "∞" : pole(4);
-    w[5] = pole(5);
-    w[6] = pole(6);
-    w[7].assign(1, pole(7) == "1" ? '1' : '0');
-    return w;
+    KPokoj p;
+    p.nazwa = OczyscNazwe(pole(1));
+    p.reguly = pole(2);
+    if (p.nazwa.empty() || !TypMahjongaZTekstu(p.reguly)) return std::nullopt;
+    if (!LiczbaWZakresie(pole(3), 1, 4, p.ilePartii) || !LiczbaWZakresie(pole(4), 0, 3600, p.czasRuchu) ||
+        !CzytajLudzi(pole(5), p.ileLudzi) || !LiczbaWZakresie(pole(6), 0, 1, p.rodzaj))
+        return std::nullopt;
+    p.czyHaslo = pole(7) == "1";
+    p.hashStolu = pole(8);
+    return p;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // takes one read (one line) apart. Fields are separated by ";", messages of play end in
 // "*"; texts are UTF-8 and carry no ";", "*", ":", CR, LF or control characters.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,15 +60,19 @@ struct KPokoj {
     std::string reguly;  // setTypMahjonga
     int ilePartii = 1;
     int czasRuchu = 0;      // seconds, 0 for no limit
-    int ileLudzi = 0;       // seats of kind "czlowiek"
+    int ileLudzi = 0;       // seats of kind "czlowiek", sent as "n/4"
     int rodzaj = 0;         // 0 social, 1 ranked
     bool czyHaslo = false;  // the table has a password
     std::string hashStolu;  // empty on a local network
+
+    bool operator==(const KPokoj&) const = default;
 };
 
-// The lobby grid's row for an UPDATE_ROOM from adres: 8 columns (name as OczyscNazwe makes it, address, rule set,
-// hands, move time with "∞" for 0, humans "n/4", kind, "1" with a password else "0").
-std::array<std::string, 8> WierszPokoju(const std::vector<std::string>& pola, std::string_view adres);
+// The table an UPDATE_ROOM announces, or nothing when a value is out of range: a name (as
+// OczyscNazwe makes it) that is not empty, a known rule set, hands 1..4, a move time of
+// 0..3600 seconds, people "n/4" with n 0..4, kind 0 or 1. The password flag is "1" (anything
+// else, such as an old host's digest, is none); the table hash is field 8, "" when missing.
+std::optional<KPokoj> CzytajPokoj(const std::vector<std::string>& pola);
 
 // The texts as sent, without CR LF (the sends add the "*" of play messages where the
 // operation says so).

@@ -7,6 +7,19 @@
 #include <string>
 #include <string_view>
 
+// Where a connection stands in the game-data transfer after START: outside it (no seat),
+// waiting to be sent section n, or every section acknowledged.
+struct KStanTransferu {
+    enum class Etap { poza, czeka, odebrane };
+    Etap etap = Etap::poza;
+    int sekcja = 0;  // while waiting: the section to send next
+
+    static constexpr KStanTransferu Czeka(int sekcja) { return {Etap::czeka, sekcja}; }
+    static constexpr KStanTransferu Odebrane() { return {Etap::odebrane, 0}; }
+    bool CzyCzeka() const { return etap == Etap::czeka; }
+    bool operator==(const KStanTransferu&) const = default;
+};
+
 class IPolaczenie {
 public:
     virtual ~IPolaczenie() = default;
@@ -25,9 +38,9 @@ public:
     // On the host: the client number the connection was given with LETS_PLAY (the one its
     // seat maps to), 0 before.
     int nrKlienta = 0;
-    // On the host: the game-data transfer's state ("WAITING_FOR_DATA_GAME"n, "GOT_DATA_GAME")
-    // and the section sent and not yet acknowledged, -1 for none.
-    std::string stanDanych;
+    // On the host: the game-data transfer's state and the section sent and not yet
+    // acknowledged, -1 for none.
+    KStanTransferu stanDanych;
     int sekcjaWToku = -1;
     // On the host: the connection reported IN_GAME since the last START.
     bool czyWGrze = false;

@@ -203,9 +203,8 @@ struct KTestSieci {
                 }
                 for (int w = 0; w < static_cast<int>(FOknoGraSieciowa->lobby->stoly.size()); ++w) {
                     const KStolWSieci& s = FOknoGraSieciowa->lobby->stoly[std::size_t(w)];
-                    if (!stol.isEmpty() && s.wiersz[0] != stol) continue;
-                    Wypisz("STOLY " + QString::number(FOknoGraSieciowa->lobby->stoly.size()) + " DOLACZAM " +
-                           s.wiersz[0]);
+                    if (!stol.isEmpty() && s.nazwa != stol) continue;
+                    Wypisz("STOLY " + QString::number(FOknoGraSieciowa->lobby->stoly.size()) + " DOLACZAM " + s.nazwa);
                     FOknoGraSieciowa->lobby->DolaczDoGry(w);
                     etap = 10;
                     return;

@@ -365,9 +365,14 @@ TEST(MenuWGrze, TheLobbyNamesItsColumnsAndBoxesAndShowsARuleSetByItsName) {
     }
     FOknoGraSieciowa->lobby->Zatrzymaj();
     KStolWSieci stol;
-    stol.wiersz = {"Ola", "127.0.0.5", "chinski", "1", "15", "1/4", "0", "0"};
+    stol.nazwa = "Ola";
+    stol.adres = "127.0.0.5";
+    stol.reguly = TypMahjonga::chinski;
+    stol.czasRuchu = 15;
+    stol.ileLudzi = 1;
     FOknoGraSieciowa->lobby->stoly = {stol};
     lobby.ListaGierUpdate();
     EXPECT_EQ(lobby.sgGrySieciowe->item(0, 2)->text(), "Chiński Oficjalny");
-    EXPECT_EQ(FOknoGraSieciowa->lobby->stoly[0].wiersz[2], "chinski") << "the join still reads the word";
+    EXPECT_EQ(lobby.sgGrySieciowe->item(0, 4)->text(), "15");
+    EXPECT_EQ(lobby.sgGrySieciowe->item(0, 5)->text(), "1/4");
 }

@@ -26,14 +26,13 @@
 
 namespace {
 
-std::array<QString, 8> Wiersz(QString nazwa, QString partie, QString czas, QString rodzaj) {
-    return {nazwa, "127.0.0.1", "chinski", partie, czas, "1/4", rodzaj, "0"};
-}
-
-std::array<QString, 8> WierszZasad(QString zasady) {
-    std::array<QString, 8> w = Wiersz("Ala", "1", "15", "0");
-    w[2] = zasady;
-    return w;
+KStolWSieci Stol(QString nazwa, QString adres, int partie, int czas) {
+    KStolWSieci s;
+    s.nazwa = std::move(nazwa);
+    s.adres = std::move(adres);
+    s.ilePartii = partie;
+    s.czasRuchu = czas;
+    return s;
 }
 
 // A published table as its host announces it.
@@ -58,8 +57,8 @@ struct KStol {
 // What the lobby's client reader reports goes into the lobby, as in the program.
 struct KZdarzeniaLobby : IZdarzeniaKlienta {
     KLobby* lobby = nullptr;
-    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& h) override {
-        lobby->PrzyjmijPokoj(w, h);
+    void PrzyjmijPokoj(const std::optional<KPokoj>& pokoj, const std::string& adres) override {
+        lobby->PrzyjmijPokoj(pokoj, adres);
     }
 };
 
@@ -99,34 +98,33 @@ struct KZyweWszystkie : ISondaHosta {
 
 }  // namespace
 
-TEST(Lobby, RowsOutOfRangeAreNotListedAndLongNamesAreCut) {
-    struct Przypadek {
-        std::array<QString, 8> w;
-        bool ok;
-    };
-    const Przypadek przypadki[] = {
-        {Wiersz("Ala", "1", "15", "0"), true},
-        {Wiersz("Ala", "4", QStringLiteral("∞"), "1"), true},
-        {Wiersz("Ala", "0", "15", "0"), false},
-        {Wiersz("Ala", "5", "15", "0"), false},
-        {Wiersz("Ala", "x", "15", "0"), false},
-        {Wiersz("Ala", "1", "3601", "0"), false},
-        {Wiersz("Ala", "1", "-1", "0"), false},
-        {Wiersz("Ala", "1", "15", "2"), false},
-        {Wiersz("", "1", "15", "0"), false},
-        {WierszZasad("riichi"), true},
-        {WierszZasad("europejski"), false},
-        {WierszZasad("Chinski"), false},
-        {WierszZasad(""), false},
-    };
-    for (const Przypadek& p : przypadki) {
-        std::array<QString, 8> w = p.w;
-        EXPECT_EQ(SprawdzWierszStolu(w), p.ok)
-            << p.w[2].toStdString() << " " << p.w[3].toStdString() << " " << p.w[4].toStdString();
-    }
-    std::array<QString, 8> dlugi = Wiersz(QString(80, 'n'), "1", "15", "0");
-    ASSERT_TRUE(SprawdzWierszStolu(dlugi));
-    EXPECT_EQ(dlugi[0].size(), MAKS_NAZWA_STOLU);
+TEST(Lobby, TablesOutOfRangeAreNotListedAndLongNamesAreCut) {
+    KLobbyTestowe t(1);
+    QStringList dziennik;
+    t.lobby.dziennik = [&](const QString& l) { dziennik << l; };
+    t.lobby.PrzyjmijPokoj(CzytajPokoj(PolaKawalka("UPDATE_ROOM;Ala;chinski;9;15;1/4;0;0;;")), "127.0.0.4");
+    EXPECT_TRUE(t.lobby.stoly.empty());
+    EXPECT_EQ(dziennik, QStringList{"127.0.0.4: zły opis stołu"});
+    KPokoj dlugi{std::string(80, 'n'), "riichi", 3, 0, 2, 1, true, "hash"};
+    t.lobby.PrzyjmijPokoj(dlugi, "127.0.0.4");
+    ASSERT_EQ(t.lobby.stoly.size(), 1u);
+    const KStolWSieci& s = t.lobby.stoly[0];
+    EXPECT_EQ(s.nazwa, QString(MAKS_NAZWA_STOLU, 'n'));
+    EXPECT_EQ(s.adres, "127.0.0.4");
+    EXPECT_EQ(s.reguly, TypMahjonga::riichi);
+    EXPECT_EQ(s.hashStolu, "hash");
+    // the grid's texts are made only from the typed table
+    EXPECT_EQ(KomorkiStolu(s),
+              (std::array<QString, 8>{s.nazwa, "127.0.0.4", "riichi", "3", QStringLiteral("∞"), "2/4", "1", "1"}));
+    dlugi.czasRuchu = 15;
+    dlugi.czyHaslo = false;
+    dlugi.ileLudzi = 0;
+    t.lobby.PrzyjmijPokoj(dlugi, "127.0.0.4");
+    ASSERT_EQ(t.lobby.stoly.size(), 1u) << "the row of that address is replaced";
+    const std::array<QString, 8> k = KomorkiStolu(t.lobby.stoly[0]);
+    EXPECT_EQ(k[4], "15");
+    EXPECT_EQ(k[5], "0/4");
+    EXPECT_EQ(k[7], "0");
 }
 
 TEST(Lobby, TheTypedHostIsCheckedAndAddedOnce) {
@@ -230,9 +228,9 @@ TEST(Lobby, TwoTablesAreListedWithTheirOwnDigestsPastASilentListener) {
     t.lobby.Zatrzymaj();
     ASSERT_EQ(t.lobby.stoly.size(), 2u);
     for (const KStolWSieci& s : t.lobby.stoly) {
-        const bool adam = s.wiersz[0] == "Adam";
-        EXPECT_EQ(s.wiersz[1], adam ? "127.0.0.1" : "127.0.0.5");
-        EXPECT_EQ(s.wiersz[7], "1");
+        const bool adam = s.nazwa == "Adam";
+        EXPECT_EQ(s.adres, adam ? "127.0.0.1" : "127.0.0.5");
+        EXPECT_TRUE(s.czyHaslo);
     }
 }
 
@@ -243,9 +241,7 @@ TEST(Lobby, AJoinThatNeverConnectsGivesUpAfterFiveSecondsWithTheBarOnTheWay) {
     const quint16 port = wolny.serverPort();
     wolny.close();
     KLobbyTestowe t(port);
-    KStolWSieci s;
-    s.wiersz = Wiersz("Adam", "1", "15", "0");
-    s.wiersz[1] = "127.0.0.9";
+    const KStolWSieci s = Stol("Adam", "127.0.0.9", 1, 15);
     t.lobby.stoly.push_back(s);
     std::vector<int> paski;
     t.lobby.postep = [&](int p, const QString&) { paski.push_back(p); };
@@ -273,8 +269,7 @@ TEST(Lobby, AJoinConnectsAndHandsTheChosenRowOver) {
     ASSERT_TRUE(a.gniazda.Hostuj(a.host, 0, QHostAddress("127.0.0.1")));
     KLobbyTestowe t(a.gniazda.siecSerwer->serverPort());
     t.lobby.siecSelfIp = "127.0.0.3";
-    KStolWSieci s;
-    s.wiersz = Wiersz("Adam", "2", QStringLiteral("∞"), "0");
+    KStolWSieci s = Stol("Adam", "127.0.0.1", 2, 0);
     s.hashStolu = "hash";
     t.lobby.stoly = {KStolWSieci{}, s};
     bool dolaczono = false;
@@ -476,7 +471,7 @@ TEST(Hostowanie, AfterStartALobbysQuestionIsAnsweredAndClosedAndNeverTakesPart) 
     ASSERT_TRUE(Czekaj([&] { return t.lobby.stoly.size() == 1 && pytania >= 3; }));
     EXPECT_EQ(najwiecejPolaczen, 1u);
     t.lobby.Zatrzymaj();
-    EXPECT_EQ(t.lobby.stoly[0].wiersz[0], "Adam");
+    EXPECT_EQ(t.lobby.stoly[0].nazwa, "Adam");
     // only the player of START is a connection of the game, and no departure was seen
     ASSERT_EQ(a.host.Polaczenia().size(), 1u);
     EXPECT_EQ(a.host.Polaczenia()[0]->adres, "127.0.0.2");
@@ -506,7 +501,7 @@ TEST(Hostowanie, IdleConnectionsNeitherHideTheTableNorKeepItsPlacesForLong) {
     t.lobby.tmSprawdzajCzyHost.start();
     ASSERT_TRUE(Czekaj([&] { return t.lobby.stoly.size() == 1; }));
     t.lobby.Zatrzymaj();
-    EXPECT_EQ(t.lobby.stoly[0].wiersz[0], "Adam");
+    EXPECT_EQ(t.lobby.stoly[0].nazwa, "Adam");
     // none reported ready in its time: each is closed
     teraz += LIMIT_GOTOWOSCI + std::chrono::seconds(1);
     ASSERT_TRUE(Czekaj([&] { return a.host.Polaczenia().empty(); }));

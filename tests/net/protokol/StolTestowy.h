@@ -53,16 +53,16 @@ struct KZdarzeniaHostaTestowe : IZdarzeniaHosta {
 };
 
 struct KZdarzeniaKlientaTestowe : IZdarzeniaKlienta {
-    void PrzyjmijPokoj(const std::array<std::string, 8>& w, const std::string& hash) override {
-        wiersze.push_back(w);
-        hashStolu = hash;
+    void PrzyjmijPokoj(const std::optional<KPokoj>& pokoj, const std::string& adres) override {
+        pokoje.push_back(pokoj);
+        adresPokoju = adres;
     }
     void Posadzony() override { ++posadzony; }
     void HasloOdrzucone() override { ++odrzucone; }
     void PokazKomunikat(std::string_view t) override { komunikaty.emplace_back(t); }
     void OpuscGre() override { opuscil = true; }
-    std::vector<std::array<std::string, 8>> wiersze;
-    std::string hashStolu;
+    std::vector<std::optional<KPokoj>> pokoje;
+    std::string adresPokoju;
     int posadzony = 0, odrzucone = 0;
     std::vector<std::string> komunikaty;
     bool opuscil = false;

@@ -2,6 +2,8 @@
 // is relayed and applied.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MD5.h"
 #include "protokol/Komunikaty.h"
 #include "StolTestowy.h"
@@ -24,17 +26,19 @@ int DobrySlot(const KRozgrywka& r) {
 TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInFlight) {
     struct Wiersz {
         std::string ack;
-        std::string stan;  // empty: the state stays
+        std::optional<KStanTransferu> stan;  // none: the state stays
         bool ok = true;
     };
-    const std::vector<Wiersz> tabela = {{"GOT_DATA_GAME0", "WAITING_FOR_DATA_GAME1"},
-                                        {"GOT_DATA_GAME6", "WAITING_FOR_DATA_GAME7"},
-                                        {"GOT_DATA_GAME7", "WAITING_FOR_DATA_GAME8"},
-                                        {"GOT_DATA_GAME8", "GOT_DATA_GAME"},
-                                        {"GOT_DATA_GAME9", "GOT_DATA_GAME"},
-                                        {"xGOT_DATA_GAME3", "", false},  // the digit is the 14th character
-                                        {"GOT_DATA_GAME", "", false},
-                                        {"GOT_DATA_GAMEx", "", false}};
+    const std::vector<Wiersz> tabela = {{"GOT_DATA_GAME0", KStanTransferu::Czeka(1)},
+                                        {"GOT_DATA_GAME6", KStanTransferu::Czeka(7)},
+                                        {"GOT_DATA_GAME7", KStanTransferu::Czeka(8)},
+                                        {"GOT_DATA_GAME8", KStanTransferu::Odebrane()},
+                                        {"GOT_DATA_GAME9", KStanTransferu::Odebrane()},
+                                        {"xGOT_DATA_GAME3", std::nullopt, true},  // another name: ignored
+                                        {"GOT_DATA_GAME3x", std::nullopt, false},
+                                        {"GOT_DATA_GAME12", std::nullopt, false},
+                                        {"GOT_DATA_GAME", std::nullopt, false},
+                                        {"GOT_DATA_GAMEx", std::nullopt, false}};
     for (const Wiersz& w : tabela) {
         KHostTestowy h(2);
         h.host.RozpocznijTransfer();
@@ -42,8 +46,8 @@ TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInF
         h.P(0).sekcjaWToku =
             d < w.ack.size() && std::isdigit(static_cast<unsigned char>(w.ack[d])) ? w.ack[d] - '0' : 0;
         EXPECT_EQ(h.host.CzytajLinie(h.P(0), w.ack), w.ok) << w.ack;
-        EXPECT_EQ(h.P(0).stanDanych, w.stan.empty() ? "WAITING_FOR_DATA_GAME0" : w.stan) << w.ack;
-        EXPECT_EQ(h.zdarzenia.wlaczenia, w.stan.empty() ? 0 : 1) << w.ack;
+        EXPECT_EQ(h.P(0).stanDanych, w.stan.value_or(KStanTransferu::Czeka(0))) << w.ack;
+        EXPECT_EQ(h.zdarzenia.wlaczenia, w.stan ? 1 : 0) << w.ack;
     }
     // from a connection not being served, or for another section: nothing
     KHostTestowy h(2);
@@ -52,8 +56,8 @@ TEST(CzytnikHosta, AcknowledgementsMoveTheServedConnectionOnOnlyForTheSectionInF
     h.P(1).sekcjaWToku = 3;
     EXPECT_TRUE(h.host.CzytajLinie(h.P(1), "GOT_DATA_GAME3"));
     EXPECT_TRUE(h.host.CzytajLinie(h.P(0), "GOT_DATA_GAME2"));
-    EXPECT_EQ(h.P(0).stanDanych, "WAITING_FOR_DATA_GAME0");
-    EXPECT_EQ(h.P(1).stanDanych, "WAITING_FOR_DATA_GAME0");
+    EXPECT_EQ(h.P(0).stanDanych, KStanTransferu::Czeka(0));
+    EXPECT_EQ(h.P(1).stanDanych, KStanTransferu::Czeka(0));
     EXPECT_EQ(h.zdarzenia.wlaczenia, 0);
 }
 

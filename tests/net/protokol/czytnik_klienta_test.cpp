@@ -144,10 +144,9 @@ TEST(CzytnikKlienta, PlayersListSetsTheSeatsItCanRead) {
 TEST(CzytnikKlienta, AnAnnouncedTableGoesToTheGridAndTheConnectionIsAborted) {
     KKlientTestowy k;
     EXPECT_TRUE(k.klient.CzytajLinie("UPDATE_ROOM;Stół;hongkong;1;0;2/4;1;0;hash;"));
-    ASSERT_EQ(k.zdarzenia.wiersze.size(), 1u);
-    EXPECT_EQ(k.zdarzenia.wiersze[0],
-              (std::array<std::string, 8>{"Stół", "127.0.0.1", "hongkong", "1", "∞", "2/4", "1", "0"}));
-    EXPECT_EQ(k.zdarzenia.hashStolu, "hash");
+    ASSERT_EQ(k.zdarzenia.pokoje.size(), 1u);
+    EXPECT_EQ(k.zdarzenia.pokoje[0], (KPokoj{"Stół", "hongkong", 1, 0, 2, 1, false, "hash"}));
+    EXPECT_EQ(k.zdarzenia.adresPokoju, "127.0.0.1");
     EXPECT_TRUE(k.polaczenie.przerwane);
     EXPECT_EQ(k.dziennik.back(), "127.0.0.1: UPDATE_ROOM;Stół;hon");
 }

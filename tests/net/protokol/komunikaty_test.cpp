@@ -109,17 +109,35 @@ TEST(Komunikaty, AReadIsTrimmedCutAtStarsAndEachPieceAtSemicolons) {
     for (const auto& [odczyt, pola] : tabela) EXPECT_EQ(Rozbierz(odczyt), pola) << odczyt;
 }
 
-TEST(Komunikaty, TheGridRowOfAnAnnouncedTable) {
-    const auto bez = WierszPokoju(PolaKawalka("UPDATE_ROOM;Stół;riichi;1;0;2/4;0;0;;"), "10.0.0.5");
-    EXPECT_EQ(bez, (std::array<std::string, 8>{"Stół", "10.0.0.5", "riichi", "1", "∞", "2/4", "0", "0"}));
-    const auto z = WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;1;;"), "10.0.0.6");
-    EXPECT_EQ(z[4], "15");
-    EXPECT_EQ(z[7], "1");
-    // anything but the flag (an old host's digest) shows no padlock
-    EXPECT_EQ(WierszPokoju(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;d41d8cd98f00b204e9800998ecf8427e;;"), "a")[7],
-              "0");
-    // a short message leaves the missing columns empty
-    EXPECT_EQ(WierszPokoju(PolaKawalka("UPDATE_ROOM;T"), "a")[2], "");
+TEST(Komunikaty, AnAnnouncedTableIsReadWithinItsRanges) {
+    EXPECT_EQ(CzytajPokoj(PolaKawalka("UPDATE_ROOM;Stół;riichi;1;0;2/4;0;0;;")),
+              (KPokoj{"Stół", "riichi", 1, 0, 2, 0, false, ""}));
+    EXPECT_EQ(CzytajPokoj(PolaKawalka("UPDATE_ROOM; T\x01 ;chinski;4;3600;4/4;1;1;hash;")),
+              (KPokoj{"T", "chinski", 4, 3600, 4, 1, true, "hash"}));
+    // anything but the flag (an old host's digest) is no password; a short message has no hash
+    EXPECT_EQ(CzytajPokoj(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;d41d8cd98f00b204e9800998ecf8427e"))
+                  .value_or(KPokoj{})
+                  .czyHaslo,
+              false);
+    EXPECT_EQ(CzytajPokoj(PolaKawalka("UPDATE_ROOM;T;chinski;1;15;1/4;1;1")).value_or(KPokoj{}).hashStolu, "");
+    const std::vector<std::string> zle = {
+        "UPDATE_ROOM;T",                            // a short message
+        "UPDATE_ROOM;;chinski;1;15;1/4;0;0;;",      // no name
+        "UPDATE_ROOM;\x02;chinski;1;15;1/4;0;0;;",  // none once cleaned
+        "UPDATE_ROOM;T;europejski;1;15;1/4;0;0;;",
+        "UPDATE_ROOM;T;Chinski;1;15;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;0;15;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;5;15;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;x;15;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;3601;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;-1;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;∞;1/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;15;5/4;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;15;1/3;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;15;1;0;0;;",
+        "UPDATE_ROOM;T;chinski;1;15;1/4;2;0;;",
+    };
+    for (const std::string& z : zle) EXPECT_FALSE(CzytajPokoj(PolaKawalka(z)).has_value()) << z;
 }
 
 TEST(Komunikaty, NamesFromPeersAreMadeFitToCarry) {
