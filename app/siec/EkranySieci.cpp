@@ -86,14 +86,14 @@ void KEkranySieci::OpuscGre() {
     if (FOknoGlowne == nullptr || FOknoGlowne->ustawienia.menuTrybRozgrywki != TrybRozgrywki::sieciowa ||
         FOknoGlowne->ustawienia.trybGracza != TrybGracza::klient)
         return;
-    const std::string etap = FOknoGlowne->ustawienia.menuEtap;
-    if (etap == "ustawienia") {
+    const EtapMenu etap = FOknoGlowne->ustawienia.menuEtap;
+    if (etap == EtapMenu::ustawienia) {
         // back to the lobby, as the setup screen's back button goes
         FOknoUstawieniaGry->hide();
         FOknoGraSieciowa->Inicjuj();
         return;
     }
-    if (etap == "rozgrywka") PorzucGreSieciowa();
+    if (etap == EtapMenu::rozgrywka) PorzucGreSieciowa();
 }
 
 void PorzucGreSieciowa() {
