@@ -1,4 +1,4 @@
-#include "Aktualizacja.h"
+#include "app/Aktualizacja.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,9 +9,9 @@
 #include <QProgressBar>
 #include <QTimer>
 
-#include "ModalOknoKomunikat.h"
-#include "Zasoby.h"
-#include "uslugi/PodmianaProgramu.h"
+#include "app/ModalOknoKomunikat.h"
+#include "resources/Zasoby.h"
+#include "net/uslugi/PodmianaProgramu.h"
 
 void SprawdzAktualizacje(const std::function<void(bool aktualna)>& gotowe) {
     SprawdzWersje(QCoreApplication::instance(), [gotowe](StanWersji stan, const KOfertaAktualizacji& oferta) {

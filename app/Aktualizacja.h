@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "uslugi/AktualizacjaProgramu.h"
+#include "net/uslugi/AktualizacjaProgramu.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "DziennikProtokolu.h"
+#include "app/DziennikProtokolu.h"
 
 void KDziennikProtokolu::Dodaj(const QString& linia) {
     linie_.append(linia);

@@ -1,4 +1,4 @@
-#include "Globalne.h"
+#include "app/Globalne.h"
 
 TFOknoGlowne* FOknoGlowne = nullptr;
 TFOknoStartowe* FOknoStartowe = nullptr;

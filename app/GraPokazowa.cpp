@@ -1,9 +1,9 @@
-#include "GraPokazowa.h"
+#include "app/GraPokazowa.h"
 
-#include "SesjaGry.h"
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "app/OknoGlowne.h"
 
 namespace {
 constexpr int LOKALNY = 2;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 class TFOknoGlowne;
 

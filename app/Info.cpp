@@ -1,13 +1,13 @@
-#include "Info.h"
+#include "app/Info.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "ObrazPrzyPokazaniu.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "PrzesuwanieOkna.h"
-#include "Zasoby.h"
+#include "app/ObrazPrzyPokazaniu.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/PrzesuwanieOkna.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

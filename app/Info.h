@@ -3,7 +3,7 @@
 // stretched background. It lives as long as the program; closing only hides it.
 #include <QWidget>
 
-#include "OtwieranieAdresow.h"
+#include "app/OtwieranieAdresow.h"
 
 class QLabel;
 class PictureButton;

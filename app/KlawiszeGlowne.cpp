@@ -1,4 +1,4 @@
-#include "KlawiszeGlowne.h"
+#include "app/KlawiszeGlowne.h"
 
 #include <Qt>
 

@@ -3,8 +3,8 @@
 // keys that work on every screen do. The main window carries them out.
 #include <optional>
 
-#include "Ustawienia.h"
-#include "WejscieStolu.h"
+#include "engine/Ustawienia.h"
+#include "render/WejscieStolu.h"
 
 // The table key of a Qt key code (letters whatever the case, both Enter keys).
 std::optional<KlawiszStolu> KlawiszStoluQt(int klawisz);

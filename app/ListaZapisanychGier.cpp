@@ -1,4 +1,4 @@
-#include "ListaZapisanychGier.h"
+#include "app/ListaZapisanychGier.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "MenuStartowe.h"
+#include "app/MenuStartowe.h"
 
 #include <cmath>
 

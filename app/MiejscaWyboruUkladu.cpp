@@ -1,4 +1,4 @@
-#include "MiejscaWyboruUkladu.h"
+#include "app/MiejscaWyboruUkladu.h"
 
 #include <algorithm>
 

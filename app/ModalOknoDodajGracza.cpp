@@ -1,16 +1,16 @@
-#include "ModalOknoDodajGracza.h"
+#include "app/ModalOknoDodajGracza.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "MD5.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoWprowadzWartosc.h"
-#include "Pictures.h"
-#include "PlikProfili.h"
-#include "ZnakiXml.h"
+#include "common/MD5.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoWprowadzWartosc.h"
+#include "app/Pictures.h"
+#include "app/PlikProfili.h"
+#include "app/ZnakiXml.h"
 
 namespace {
 

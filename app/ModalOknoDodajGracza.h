@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "PrzyciskiOkAnuluj.h"
+#include "app/PrzyciskiOkAnuluj.h"
 
 inline const QString tekstHaslaRozne = QStringLiteral("Hasła muszą być identyczne.");
 

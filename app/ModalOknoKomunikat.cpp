@@ -1,4 +1,4 @@
-#include "ModalOknoKomunikat.h"
+#include "app/ModalOknoKomunikat.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "OdpowiedziDialogow.h"
+#include "app/OdpowiedziDialogow.h"
 
 namespace {
 constexpr int kGora = 90;

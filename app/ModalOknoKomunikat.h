@@ -2,8 +2,8 @@
 // The game's message box: mode 0 OK, 1 OK and Cancel, 2 Yes and No.
 #include <QString>
 
-#include "OknoSkorki.h"
-#include "PictureButton.h"
+#include "app/OknoSkorki.h"
+#include "app/PictureButton.h"
 
 class TFModalOknoKomunikat : public OknoSkorki {
     Q_OBJECT

@@ -1,8 +1,8 @@
-#include "ModalOknoProgress.h"
+#include "app/ModalOknoProgress.h"
 
 #include <QCoreApplication>
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 TFModalOknoProgress::TFModalOknoProgress(QWidget* wlasciciel) : OknoSkorki("TFModalOknoProgress", wlasciciel) {
     setObjectName("FModalOknoProgress");

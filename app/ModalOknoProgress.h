@@ -4,9 +4,9 @@
 #include <QProgressBar>
 #include <functional>
 
-#include "play/OknoProgress.h"
-#include "OknoSkorki.h"
-#include "PictureButton.h"
+#include "engine/play/OknoProgress.h"
+#include "app/OknoSkorki.h"
+#include "app/PictureButton.h"
 
 class TFModalOknoProgress : public OknoSkorki, public IOknoProgress {
     Q_OBJECT

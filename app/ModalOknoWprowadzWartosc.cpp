@@ -1,10 +1,10 @@
-#include "ModalOknoWprowadzWartosc.h"
+#include "app/ModalOknoWprowadzWartosc.h"
 
 #include <QKeyEvent>
 
-#include "ModalOknoKomunikat.h"
-#include "OdpowiedziDialogow.h"
-#include "Pictures.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/Pictures.h"
 
 namespace {
 constexpr int kGora = 90;

@@ -2,8 +2,8 @@
 // The text-input dialog: the name of a saved game, the profile password (masked).
 #include <QLineEdit>
 
-#include "OknoSkorki.h"
-#include "PrzyciskiOkAnuluj.h"
+#include "app/OknoSkorki.h"
+#include "app/PrzyciskiOkAnuluj.h"
 
 class TFModalOknoWprowadzWartosc : public OknoSkorki, public PrzyciskiOkAnuluj {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "ModalOknoWybierzUklad.h"
+#include "app/ModalOknoWybierzUklad.h"
 
 #include <QKeyEvent>
 #include <QVariant>
 
-#include "Uklad.h"
+#include "engine/Uklad.h"
 
 namespace {
 

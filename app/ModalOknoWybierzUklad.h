@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "MiejscaWyboruUkladu.h"
-#include "OknoSkorki.h"
-#include "PictureButton.h"
+#include "app/MiejscaWyboruUkladu.h"
+#include "app/OknoSkorki.h"
+#include "app/PictureButton.h"
 
 class TFModalOknoWybierzUklad : public OknoSkorki {
     Q_OBJECT

@@ -1,11 +1,11 @@
-#include "ModalOknoWynikPartii.h"
+#include "app/ModalOknoWynikPartii.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "NapisyGlifami.h"
-#include "Pictures.h"
+#include "app/NapisyGlifami.h"
+#include "app/Pictures.h"
 
 namespace {
 

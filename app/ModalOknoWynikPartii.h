@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "OknoSkorki.h"
-#include "PictureButton.h"
-#include "WidokWynikuPartii.h"
+#include "app/OknoSkorki.h"
+#include "app/PictureButton.h"
+#include "app/WidokWynikuPartii.h"
 
 class TFModalOknoWynikPartii : public OknoSkorki {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "NapisyGlifami.h"
+#include "app/NapisyGlifami.h"
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 namespace {
 

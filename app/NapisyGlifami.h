@@ -4,7 +4,7 @@
 #include <QString>
 
 // The name shortening (WykropkujNazweGracza) is the table's, shared with the store's users.
-#include "TekstStolu.h"
+#include "render/TekstStolu.h"
 
 // Draws the text as written (a character without a glyph of its own in its lower-case
 // form, see ZnakZGlifem) with its top left corner at (X, Y) and returns the width

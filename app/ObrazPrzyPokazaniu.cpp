@@ -1,4 +1,4 @@
-#include "ObrazPrzyPokazaniu.h"
+#include "app/ObrazPrzyPokazaniu.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "OdpowiedziDialogow.h"
+#include "app/OdpowiedziDialogow.h"
 
 namespace {
 OdpowiedzKomunikatu& BiezacyKomunikat() {

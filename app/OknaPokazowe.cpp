@@ -1,13 +1,13 @@
-#include "OknaPokazowe.h"
+#include "app/OknaPokazowe.h"
 
 #include <string>
 
-#include "Globalne.h"
-#include "ModalOknoWybierzUklad.h"
-#include "ModalOknoWynikPartii.h"
-#include "OknoGlowne.h"
-#include "scoring/Platnosci.h"
-#include "scoring/WykrywaniePremii.h"
+#include "app/Globalne.h"
+#include "app/ModalOknoWybierzUklad.h"
+#include "app/ModalOknoWynikPartii.h"
+#include "app/OknoGlowne.h"
+#include "engine/scoring/Platnosci.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 namespace {
 

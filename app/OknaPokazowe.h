@@ -1,7 +1,7 @@
 #pragma once
 // The hand-result dialog and the meld chooser with fixed contents, opened without a modal
 // loop over the main window, for the developers' screenshots.
-#include "WynikPartii.h"
+#include "engine/WynikPartii.h"
 
 // A hand won by the South seat on East's discard, scored by the engine under "chinski".
 KWynikPartii WygranaPokazowa();

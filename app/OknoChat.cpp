@@ -1,13 +1,13 @@
-#include "OknoChat.h"
+#include "app/OknoChat.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
 
-#include "Globalne.h"
-#include "OknoGlowne.h"
-#include "PrzesuwanieOkna.h"
-#include "uslugi/AdresyUslug.h"
-#include "uslugi/WidokStrony.h"
+#include "app/Globalne.h"
+#include "app/OknoGlowne.h"
+#include "app/PrzesuwanieOkna.h"
+#include "net/uslugi/AdresyUslug.h"
+#include "net/uslugi/WidokStrony.h"
 
 TFOknoChat::TFOknoChat() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("FOknoChat");

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "RamkaObrazkow.h"
+#include "app/RamkaObrazkow.h"
 
 class KWidokStrony;
 

@@ -11,19 +11,19 @@
 #include <memory>
 #include <optional>
 
-#include "DziennikProtokolu.h"
-#include "Funkcje.h"
-#include "GLGrafika.h"
-#include "play/OknoRozgrywka.h"
-#include "PanelRozgrywkiGL.h"
-#include "play/RegulyGry.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
-#include "WejscieStolu.h"
-#include "WidokGry.h"
-#include "Wyglad.h"
-#include "play/Zaznaczenie.h"
-#include "play/ZrodloLosowe.h"
+#include "app/DziennikProtokolu.h"
+#include "common/Funkcje.h"
+#include "render/GLGrafika.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "render/PanelRozgrywkiGL.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
+#include "render/WejscieStolu.h"
+#include "app/WidokGry.h"
+#include "render/Wyglad.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/ZrodloLosowe.h"
 
 class KRuchyKontrolera;
 struct KSesjaGry;

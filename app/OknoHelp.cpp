@@ -1,4 +1,4 @@
-#include "OknoHelp.h"
+#include "app/OknoHelp.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTextBrowser>
 
-#include "PrzesuwanieOkna.h"
+#include "app/PrzesuwanieOkna.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "OtwieranieAdresow.h"
-#include "RamkaObrazkow.h"
+#include "app/OtwieranieAdresow.h"
+#include "app/RamkaObrazkow.h"
 
 class QLabel;
 class QTextBrowser;

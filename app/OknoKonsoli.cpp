@@ -1,4 +1,4 @@
-#include "OknoKonsoli.h"
+#include "app/OknoKonsoli.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "Konsola.h"
+#include "engine/Konsola.h"
 
 class QListWidget;
 class QPlainTextEdit;

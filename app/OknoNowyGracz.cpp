@@ -1,22 +1,22 @@
-#include "OknoNowyGracz.h"
+#include "app/OknoNowyGracz.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
-#include "SesjaGry.h"
-#include "ModalOknoDodajGracza.h"
-#include "ModalOknoKomunikat.h"
-#include "ObrazPrzyPokazaniu.h"
-#include "OknoGlowne.h"
-#include "OknoStartowe.h"
-#include "Pictures.h"
-#include "Sciezki.h"
-#include "Siatki.h"
-#include "UstawieniaProfilu.h"
-#include "UstawieniaProgramu.h"
-#include "Zasoby.h"
+#include "app/SesjaGry.h"
+#include "app/ModalOknoDodajGracza.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ObrazPrzyPokazaniu.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoStartowe.h"
+#include "app/Pictures.h"
+#include "common/Sciezki.h"
+#include "app/Siatki.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/UstawieniaProgramu.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "PictureButton.h"
+#include "app/PictureButton.h"
 
 class QLabel;
 struct KSesjaGry;

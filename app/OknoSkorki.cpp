@@ -1,10 +1,10 @@
-#include "OknoSkorki.h"
+#include "app/OknoSkorki.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "Pictures.h"
-#include "Zasoby.h"
+#include "app/Pictures.h"
+#include "resources/Zasoby.h"
 
 OknoSkorki::OknoSkorki(const QString& tlo, QWidget* wlasciciel)
     : OknoSkorki(tlo, QSize(kSzerokosc, kWysokosc), wlasciciel) {}

@@ -1,4 +1,4 @@
-#include "OknoStartowe.h"
+#include "app/OknoStartowe.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -7,27 +7,27 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "GLGrafika.h"
-#include "SesjaGry.h"
-#include "Info.h"
-#include "ModalOknoKomunikat.h"
-#include "NapisyGlifami.h"
-#include "OknoGlowne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "OknoHelp.h"
-#include "OknoNowyGracz.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoUstawieniaGry.h"
-#include "OknoWczytajGre.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "Sciezki.h"
-#include "UstawieniaProfilu.h"
-#include "Wiadomosci.h"
-#include "Aktualizacja.h"
-#include "uslugi/AdresyUslug.h"
-#include "ZapisywanieGry.h"
-#include "Zasoby.h"
+#include "render/GLGrafika.h"
+#include "app/SesjaGry.h"
+#include "app/Info.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/NapisyGlifami.h"
+#include "app/OknoGlowne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/OknoHelp.h"
+#include "app/OknoNowyGracz.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/OknoWczytajGre.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "common/Sciezki.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/Wiadomosci.h"
+#include "app/Aktualizacja.h"
+#include "net/uslugi/AdresyUslug.h"
+#include "app/ZapisywanieGry.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

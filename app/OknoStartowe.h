@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "MenuStartowe.h"
+#include "app/MenuStartowe.h"
 
 class PictureButton;
 class QLabel;

@@ -1,19 +1,19 @@
 // The setup screen's controls, their look and the mouse and keyboard around them.
-#include "OknoUstawieniaGry.h"
+#include "app/OknoUstawieniaGry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "SesjaGry.h"
-#include "ObrazPrzyPokazaniu.h"
-#include "OknoGlowne.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "UstawieniaGryOpcje.h"
-#include "Zasoby.h"
-#include "ZnakiXml.h"
+#include "app/SesjaGry.h"
+#include "app/ObrazPrzyPokazaniu.h"
+#include "app/OknoGlowne.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/UstawieniaGryOpcje.h"
+#include "resources/Zasoby.h"
+#include "app/ZnakiXml.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "SesjaGry.h"
-#include "play/Miejsca.h"
-#include "ModalOknoKomunikat.h"
-#include "OknoGlowne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoUstawieniaGry.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "UstawieniaGryDecyzje.h"
-#include "UstawieniaGryOpcje.h"
-#include "UstawieniaProfilu.h"
+#include "app/SesjaGry.h"
+#include "engine/play/Miejsca.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/OknoGlowne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
+#include "app/UstawieniaGryDecyzje.h"
+#include "app/UstawieniaGryOpcje.h"
+#include "app/UstawieniaProfilu.h"
 
 namespace {
 

@@ -4,21 +4,21 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "SesjaGry.h"
-#include "MenuStartowe.h"
-#include "play/Miejsca.h"
-#include "ModalOknoKomunikat.h"
-#include "Nazwy.h"
-#include "OknoGlowne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "OknoHelp.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "PictureButton.h"
-#include "UstawieniaGryDecyzje.h"
-#include "UstawieniaGryOpcje.h"
-#include "UstawieniaProfilu.h"
+#include "app/SesjaGry.h"
+#include "app/MenuStartowe.h"
+#include "engine/play/Miejsca.h"
+#include "app/ModalOknoKomunikat.h"
+#include "engine/Nazwy.h"
+#include "app/OknoGlowne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/OknoHelp.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PictureButton.h"
+#include "app/UstawieniaGryDecyzje.h"
+#include "app/UstawieniaGryOpcje.h"
+#include "app/UstawieniaProfilu.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <QComboBox>
 #include <algorithm>
 
-#include "SesjaGry.h"
-#include "play/Miejsca.h"
-#include "ModalOknoKomunikat.h"
-#include "OknoGlowne.h"
-#include "OknoUstawieniaGry.h"
-#include "PictureButton.h"
-#include "PlikProfili.h"
-#include "UstawieniaGryDecyzje.h"
-#include "UstawieniaGryOpcje.h"
-#include "UstawieniaProfilu.h"
+#include "app/SesjaGry.h"
+#include "engine/play/Miejsca.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PictureButton.h"
+#include "app/PlikProfili.h"
+#include "app/UstawieniaGryDecyzje.h"
+#include "app/UstawieniaGryOpcje.h"
+#include "app/UstawieniaProfilu.h"
 
 void TFOknoUstawieniaGry::cbBotChange(int i) {
     const auto w = std::size_t(i);

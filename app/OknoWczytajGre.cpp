@@ -1,4 +1,4 @@
-#include "OknoWczytajGre.h"
+#include "app/OknoWczytajGre.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -10,21 +10,21 @@
 #include <algorithm>
 #include <string>
 
-#include "SesjaGry.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
-#include "ObrazPrzyPokazaniu.h"
-#include "OknoGlowne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Pictures.h"
-#include "Sciezki.h"
-#include "Siatki.h"
-#include "UstawieniaProfilu.h"
-#include "save/WznowienieGry.h"
-#include "Zasoby.h"
+#include "app/SesjaGry.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoProgress.h"
+#include "app/ObrazPrzyPokazaniu.h"
+#include "app/OknoGlowne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/Pictures.h"
+#include "common/Sciezki.h"
+#include "app/Siatki.h"
+#include "app/UstawieniaProfilu.h"
+#include "engine/save/WznowienieGry.h"
+#include "resources/Zasoby.h"
 
 TFOknoWczytajGre::TFOknoWczytajGre(KSesjaGry& sesja, QWidget* wlasciciel) : QWidget(wlasciciel), sesja_(sesja) {
     setObjectName("FOknoWczytajGre");

@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "ListaZapisanychGier.h"
-#include "PictureButton.h"
+#include "app/ListaZapisanychGier.h"
+#include "app/PictureButton.h"
 
 class QLabel;
 class TFModalOknoProgress;

@@ -1,4 +1,4 @@
-#include "OtwieranieAdresow.h"
+#include "app/OtwieranieAdresow.h"
 
 #include <QDesktopServices>
 

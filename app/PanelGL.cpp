@@ -1,6 +1,6 @@
-#include "PanelGL.h"
+#include "app/PanelGL.h"
 
-#include "GLGrafika.h"
+#include "render/GLGrafika.h"
 
 namespace {
 

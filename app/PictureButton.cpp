@@ -1,8 +1,8 @@
-#include "PictureButton.h"
+#include "app/PictureButton.h"
 
 #include <QMouseEvent>
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 PictureButton::PictureButton(const QString& nazwa, QWidget* rodzic) : QLabel(rodzic) {
     setObjectName(nazwa);

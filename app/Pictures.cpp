@@ -1,9 +1,9 @@
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "Zasoby.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

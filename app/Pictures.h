@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <array>
 
-#include "TekstStolu.h"
+#include "render/TekstStolu.h"
 
 // A Windows colour value 00BBGGRR.
 inline QColor KolorZWindows(unsigned wartosc) {

@@ -1,9 +1,9 @@
-#include "PierwszeUruchomienie.h"
+#include "app/PierwszeUruchomienie.h"
 
 #include <QDomDocument>
 #include <QFile>
 
-#include "PlikProfili.h"
+#include "app/PlikProfili.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "Sciezki.h"
+#include "common/Sciezki.h"
 
 // Copies the program folder's "dane" tree into the user folder when the program ships a
 // profile file and the user has none yet. Runs to the end before anything else looks at the

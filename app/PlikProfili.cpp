@@ -1,4 +1,4 @@
-#include "PlikProfili.h"
+#include "app/PlikProfili.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "PrzesuwanieOkna.h"
+#include "app/PrzesuwanieOkna.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 #include <QScreen>
 #include <QWindow>
 
-#include "Globalne.h"
-#include "OknoGlowne.h"
+#include "app/Globalne.h"
+#include "app/OknoGlowne.h"
 
 PrzesuwanieOkna::PrzesuwanieOkna(QWidget* okno, std::initializer_list<QWidget*> uchwyty) : QObject(okno), okno_(okno) {
     for (QWidget* u : uchwyty) u->installEventFilter(this);

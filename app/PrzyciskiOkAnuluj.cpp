@@ -1,4 +1,4 @@
-#include "PrzyciskiOkAnuluj.h"
+#include "app/PrzyciskiOkAnuluj.h"
 
 namespace {
 constexpr int kOdstep = 16;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QRect>
 
-#include "PictureButton.h"
+#include "app/PictureButton.h"
 
 class PrzyciskiOkAnuluj {
 public:

@@ -1,4 +1,4 @@
-#include "RamkaObrazkow.h"
+#include "app/RamkaObrazkow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "PrzesuwanieOkna.h"
-#include "Zasoby.h"
+#include "app/PrzesuwanieOkna.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // One run of the game: its windows and the profile chosen in it. The start makes one session
 // before any window and hands it to each screen it makes, and the screens reach one another
 // through it; a test makes a session of its own for the windows it builds.
-#include "UstawieniaProfilu.h"
+#include "app/UstawieniaProfilu.h"
 
 class TFOknoGlowne;
 class TFOknoStartowe;

@@ -1,11 +1,11 @@
-#include "Siatki.h"
+#include "app/Siatki.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 int ZnajdzWierszSiatki(const QAbstractItemModel& siatka, int kolumna, const QString& tekst,
                        const QString& wybranyProfil) {

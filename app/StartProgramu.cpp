@@ -1,23 +1,23 @@
-#include "StartProgramu.h"
+#include "app/StartProgramu.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSurfaceFormat>
 #include <QTimer>
 
-#include "Aktualizacja.h"
-#include "Bazy.h"
-#include "GLInit.h"
-#include "Globalne.h"
-#include "Info.h"
-#include "OknoChat.h"
-#include "OknoGlowne.h"
-#include "OknoHelp.h"
-#include "OknoStartowe.h"
-#include "Pictures.h"
-#include "SesjaGry.h"
-#include "Sciezki.h"
-#include "Wiadomosci.h"
+#include "app/Aktualizacja.h"
+#include "net/Bazy.h"
+#include "render/GLInit.h"
+#include "app/Globalne.h"
+#include "app/Info.h"
+#include "app/OknoChat.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoHelp.h"
+#include "app/OknoStartowe.h"
+#include "app/Pictures.h"
+#include "app/SesjaGry.h"
+#include "common/Sciezki.h"
+#include "app/Wiadomosci.h"
 
 namespace {
 

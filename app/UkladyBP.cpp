@@ -1,6 +1,6 @@
-#include "UkladyBP.h"
+#include "app/UkladyBP.h"
 
-#include "Funkcje.h"
+#include "common/Funkcje.h"
 
 void WypelnijUkladyBP(KUkladyBP& ukladyBP) {
     for (int l = 0; l < 3; ++l)

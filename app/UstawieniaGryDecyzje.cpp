@@ -1,4 +1,4 @@
-#include "UstawieniaGryDecyzje.h"
+#include "app/UstawieniaGryDecyzje.h"
 
 #include <charconv>
 

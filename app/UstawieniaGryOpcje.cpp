@@ -1,4 +1,4 @@
-#include "UstawieniaGryOpcje.h"
+#include "app/UstawieniaGryOpcje.h"
 
 #include <algorithm>
 #include <optional>

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Gracz.h"
-#include "Nazwy.h"
+#include "engine/Gracz.h"
+#include "engine/Nazwy.h"
 
 // One value list of the screen: the combo box's control name, the profile setting it writes
 // (position in a profile) and its values in list order.

@@ -1,11 +1,11 @@
-#include "UstawieniaProfilu.h"
+#include "app/UstawieniaProfilu.h"
 
 #include <utility>
 
-#include "MD5.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoWprowadzWartosc.h"
-#include "UstawieniaProgramu.h"
+#include "common/MD5.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoWprowadzWartosc.h"
+#include "app/UstawieniaProgramu.h"
 
 namespace {
 

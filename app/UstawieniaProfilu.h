@@ -5,8 +5,8 @@
 // KUstawienia beside it, the table's look (tile style, colours, field, view) in KWygladStolu.
 #include <QString>
 
-#include "PlikProfili.h"
-#include "Wyglad.h"
+#include "app/PlikProfili.h"
+#include "render/Wyglad.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "UstawieniaProgramu.h"
+#include "app/UstawieniaProgramu.h"
 
 #include <QFile>
 #include <filesystem>
 
-#include "IniFile.h"
+#include "common/IniFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Wiadomosci.h"
+#include "app/Wiadomosci.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -6,11 +6,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "IniFile.h"
-#include "uslugi/AdresyUslug.h"
-#include "uslugi/OdpowiedziUslug.h"
-#include "uslugi/WidokStrony.h"
-#include "uslugi/ZapytaniaHttp.h"
+#include "common/IniFile.h"
+#include "net/uslugi/AdresyUslug.h"
+#include "net/uslugi/OdpowiedziUslug.h"
+#include "net/uslugi/WidokStrony.h"
+#include "net/uslugi/ZapytaniaHttp.h"
 
 namespace {
 

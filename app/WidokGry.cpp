@@ -1,13 +1,13 @@
-#include "WidokGry.h"
+#include "app/WidokGry.h"
 
 #include <QCoreApplication>
 
-#include "SesjaGry.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoWynikPartii.h"
-#include "OknoGlowne.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
+#include "app/SesjaGry.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoWynikPartii.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
 
 void KWidokGry::RysujPlansze() { okno_.grafika.Rysuj(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the turn controller shows through the main window: the table's redraw, the game's
 // message box, the hand-result dialog, the screens between hands and after the game.
-#include "play/WidokRozgrywki.h"
+#include "engine/play/WidokRozgrywki.h"
 
 class TFOknoGlowne;
 

@@ -1,12 +1,12 @@
-#include "WidokWynikuPartii.h"
+#include "app/WidokWynikuPartii.h"
 
 #include <algorithm>
 #include <array>
 
-#include "Funkcje.h"
-#include "scoring/KatalogPremii.h"
-#include "TekstStolu.h"
-#include "Uklad.h"
+#include "common/Funkcje.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "render/TekstStolu.h"
+#include "engine/Uklad.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "Nazwy.h"
-#include "play/WidokRozgrywki.h"
+#include "engine/Nazwy.h"
+#include "engine/play/WidokRozgrywki.h"
 
 // A glyph text drawn onto the dialog's background: set "c" (red) when czerwony, else "z".
 struct KNapisWyniku {

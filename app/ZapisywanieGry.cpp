@@ -1,22 +1,22 @@
-#include "ZapisywanieGry.h"
+#include "app/ZapisywanieGry.h"
 
 #include <QBuffer>
 #include <QLabel>
 #include <filesystem>
 #include <optional>
 
-#include "SesjaGry.h"
-#include "MenuStartowe.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
-#include "ModalOknoWprowadzWartosc.h"
-#include "OknoGlowne.h"
-#include "play/OknoProgress.h"
-#include "play/OknoRozgrywka.h"
-#include "Pictures.h"
-#include "save/PlikZapisu.h"
-#include "Sciezki.h"
-#include "save/ZapisGry.h"
+#include "app/SesjaGry.h"
+#include "app/MenuStartowe.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoProgress.h"
+#include "app/ModalOknoWprowadzWartosc.h"
+#include "app/OknoGlowne.h"
+#include "engine/play/OknoProgress.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/Pictures.h"
+#include "engine/save/PlikZapisu.h"
+#include "common/Sciezki.h"
+#include "engine/save/ZapisGry.h"
 
 namespace {
 

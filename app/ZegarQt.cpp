@@ -1,4 +1,4 @@
-#include "ZegarQt.h"
+#include "app/ZegarQt.h"
 
 KZegarQt::KZegarQt(KZegar& zegar, std::function<void()> przyTiku, QObject* rodzic)
     : QObject(rodzic), zegar_(zegar), przyTiku_(std::move(przyTiku)) {

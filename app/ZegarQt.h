@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "play/Zegar.h"
+#include "engine/play/Zegar.h"
 
 class KZegarQt : public QObject {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "ZnakiXml.h"
+#include "app/ZnakiXml.h"
 
 #include <QLineEdit>
 #include <algorithm>
 
-#include "PlikProfili.h"
+#include "app/PlikProfili.h"
 
 void UsuwajZnakiSpozaXml(QLineEdit* pole) {
     QObject::connect(pole, &QLineEdit::textChanged, pole, [pole](const QString& tekst) {

@@ -1,7 +1,7 @@
 #pragma once
 // A table that deals headless (null console), for the benchmarks that need a dealt hand.
-#include "Losowanie.h"
-#include "play/Rozdanie.h"
+#include "common/Losowanie.h"
+#include "engine/play/Rozdanie.h"
 
 struct StolRozdania {
     KRozgrywka r;

@@ -5,12 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "scoring/KatalogPremii.h"
-#include "analysis/MozliweUklady.h"
-#include "bots/Boty.h"
-#include "play/RegulyGry.h"
-#include "play/ZrodloLosowe.h"
-#include "scoring/Punktacja.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/bots/Boty.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/ZrodloLosowe.h"
+#include "engine/scoring/Punktacja.h"
 
 namespace {
 

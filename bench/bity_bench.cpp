@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <random>
 
-#include "Bity.h"
-#include "Rozgrywka.h"
+#include "engine/Bity.h"
+#include "engine/Rozgrywka.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 #include <unistd.h>
 
-#include "IniFile.h"
-#include "StolRozdania.h"
-#include "save/ZapisGry.h"
+#include "common/IniFile.h"
+#include "bench/StolRozdania.h"
+#include "engine/save/ZapisGry.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "Niezmienniki.h"
-#include "PorownanieRekordu.h"
-#include "StolRozdania.h"
+#include "tools/sim/Niezmienniki.h"
+#include "tools/sim/PorownanieRekordu.h"
+#include "bench/StolRozdania.h"
 
 namespace {
 

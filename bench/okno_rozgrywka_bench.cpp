@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "Losowanie.h"
-#include "play/OknoRozgrywka.h"
-#include "play/StolBezEkranu.h"
+#include "common/Losowanie.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/StolBezEkranu.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "StolRozdania.h"
+#include "bench/StolRozdania.h"
 
 namespace {
 

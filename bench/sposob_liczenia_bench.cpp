@@ -2,10 +2,10 @@
 // on a dealt hand: a vector way is kept only where it pays here.
 #include <benchmark/benchmark.h>
 
-#include "StolRozdania.h"
-#include "analysis/PamiecReki.h"
-#include "analysis/SposobLiczenia.h"
-#include "bots/OdczytBota.h"
+#include "bench/StolRozdania.h"
+#include "engine/analysis/PamiecReki.h"
+#include "engine/analysis/SposobLiczenia.h"
+#include "engine/bots/OdczytBota.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Bonus detection per call: the bots evaluate every candidate winning hand with it.
-#include "scoring/WykrywaniePremii.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "Funkcje.h"
+#include "common/Funkcje.h"
 
-#include "Losowanie.h"
-#include "Tekst.h"
+#include "common/Losowanie.h"
+#include "common/Tekst.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Losowanie.h"
+#include "common/Losowanie.h"
 
 // 1..n uniformly; 0 when n <= 0. Inline: bots and the bot delay draw at every step.
 inline int Losuj(int n) {

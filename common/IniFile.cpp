@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "common/IniFile.h"
 
-#include "Tekst.h"
+#include "common/Tekst.h"
 
 #include <charconv>
 #include <cstdio>

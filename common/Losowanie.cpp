@@ -1,4 +1,4 @@
-#include "Losowanie.h"
+#include "common/Losowanie.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "Sciezki.h"
+#include "common/Sciezki.h"
 
 namespace {
 

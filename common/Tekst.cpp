@@ -1,4 +1,4 @@
-#include "Tekst.h"
+#include "common/Tekst.h"
 
 #include <cstdint>
 

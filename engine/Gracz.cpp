@@ -1,4 +1,4 @@
-#include "Gracz.h"
+#include "engine/Gracz.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <stdexcept>
 
-#include "KodyKamieni.h"
+#include "engine/KodyKamieni.h"
 
 int KGracz::DodajKamienReka(int nrKamienia) {
     // std::find walks four slots per step: the first gap is usually far in

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Kamien.h"
-#include "Slowa.h"
-#include "Uklad.h"
+#include "engine/Kamien.h"
+#include "engine/Slowa.h"
+#include "engine/Uklad.h"
 
 inline constexpr int LICZBA_GRACZY = 4;
 inline constexpr int SLOTY_REKI = 18;  // 14 tiles and one more per kong

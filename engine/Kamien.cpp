@@ -1,6 +1,6 @@
-#include "Kamien.h"
+#include "engine/Kamien.h"
 
-#include "KodyKamieni.h"
+#include "engine/KodyKamieni.h"
 
 int KodKamienia(std::string_view rodzaj) {
     if (rodzaj.size() != 2) return BRAK_RODZAJU;

@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "Bity.h"
-#include "Kamien.h"
+#include "engine/Bity.h"
+#include "engine/Kamien.h"
 
 using KodRodzaju = std::uint8_t;
 // Tiles by kind code (0..41).

@@ -1,4 +1,4 @@
-#include "Konsola.h"
+#include "engine/Konsola.h"
 
 namespace {
 std::size_t Indeks(Kanal kanal) { return static_cast<std::size_t>(kanal); }

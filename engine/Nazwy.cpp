@@ -1,10 +1,10 @@
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 #include <optional>
 
-#include "Funkcje.h"
-#include "Gracz.h"
-#include "Wiatr.h"
+#include "common/Funkcje.h"
+#include "engine/Gracz.h"
+#include "engine/Wiatr.h"
 
 int IndexStrony(std::string_view nazwa) {
     const std::optional<Wiatr> wiatr = WiatrZTekstu(nazwa);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Slowa.h"
+#include "engine/Slowa.h"
 
 // What the name lookups give for a name they do not know.
 inline constexpr int NIEZNANA_NAZWA = 255;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 class KOdmiany {
 public:

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "Odmiany.h"
+#include "engine/Odmiany.h"
 
 inline constexpr int LICZBA_PREMII = 107;
 

@@ -1,6 +1,6 @@
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
-#include "Bity.h"
+#include "engine/Bity.h"
 
 #include <bit>
 #include <cstdint>

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "Gracz.h"
-#include "Kamien.h"
-#include "Premia.h"
-#include "Slowa.h"
-#include "SytuacjaWygranej.h"
-#include "WynikPartii.h"
+#include "engine/Gracz.h"
+#include "engine/Kamien.h"
+#include "engine/Premia.h"
+#include "engine/Slowa.h"
+#include "engine/SytuacjaWygranej.h"
+#include "engine/WynikPartii.h"
 
 inline constexpr int LICZBA_PARTII = 4;  // a game has at most four hands
 

@@ -8,9 +8,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "Kamien.h"
-#include "KodyKamieni.h"
-#include "Uklad.h"
+#include "engine/Kamien.h"
+#include "engine/KodyKamieni.h"
+#include "engine/Uklad.h"
 
 // What a split tells its caller: Wloz(kod, typ) as a set or the pair is taken (typ one of
 // UKLAD_PARA, UKLAD_PUNG, UKLAD_KONG, UKLAD_CHOW; kod the lowest kind), Zdejmij() as it is

@@ -1,4 +1,4 @@
-#include "Uklad.h"
+#include "engine/Uklad.h"
 
 std::string_view NazwaTypuUkladu(int typ) { return typ >= 1 && typ <= 7 ? nazwyUkladow[typ] : std::string_view("PAS"); }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Kamien.h"
+#include "engine/Kamien.h"
 
 // Meld type codes, the index into nazwyUkladow.
 inline constexpr int UKLAD_NIC = 0;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 // A game at this screen alone, or one played over the network.
 enum class TrybRozgrywki : std::uint8_t { pojedyncza, sieciowa };

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 enum class Wiatr : std::uint8_t { wschod, poludnie, zachod, polnoc };
 

@@ -1,4 +1,4 @@
-#include "WynikPartii.h"
+#include "engine/WynikPartii.h"
 
 void KWynikPartii::Wyczysc() {
     gracz.clear();

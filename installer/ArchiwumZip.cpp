@@ -1,8 +1,8 @@
-#include "ArchiwumZip.h"
+#include "installer/ArchiwumZip.h"
 
-#include "BladInstalacji.h"
-#include "NazwyWpisow.h"
-#include "PlikiAtomowe.h"
+#include "installer/BladInstalacji.h"
+#include "installer/NazwyWpisow.h"
+#include "installer/PlikiAtomowe.h"
 
 #include <zip.h>
 

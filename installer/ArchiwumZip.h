@@ -2,7 +2,7 @@
 // The game's ZIP archives: their unpacked size, and their extraction under the game's
 // folder with the archive's folders, replacing existing files. Archives are opened
 // read-only; a missing one is never created.
-#include "Postep.h"
+#include "installer/Postep.h"
 
 #include <cstdint>
 #include <filesystem>

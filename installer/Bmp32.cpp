@@ -1,4 +1,4 @@
-#include "Bmp32.h"
+#include "installer/Bmp32.h"
 
 namespace {
 

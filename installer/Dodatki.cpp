@@ -1,4 +1,4 @@
-#include "Dodatki.h"
+#include "installer/Dodatki.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
-#include "DziennikZapisow.h"
+#include "installer/DziennikZapisow.h"
 
-#include "BladInstalacji.h"
-#include "KomunikatySystemu.h"
+#include "installer/BladInstalacji.h"
+#include "installer/KomunikatySystemu.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

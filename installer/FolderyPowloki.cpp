@@ -1,6 +1,6 @@
-#include "FolderyPowloki.h"
+#include "installer/FolderyPowloki.h"
 
-#include "Dodatki.h"
+#include "installer/Dodatki.h"
 
 #include <unistd.h>
 

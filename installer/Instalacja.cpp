@@ -1,12 +1,12 @@
-#include "Instalacja.h"
+#include "installer/Instalacja.h"
 
-#include "ArchiwumZip.h"
-#include "BladInstalacji.h"
-#include "Dodatki.h"
-#include "DziennikZapisow.h"
-#include "PlikiAtomowe.h"
-#include "PlikiDystrybucji.h"
-#include "Skrot.h"
+#include "installer/ArchiwumZip.h"
+#include "installer/BladInstalacji.h"
+#include "installer/Dodatki.h"
+#include "installer/DziennikZapisow.h"
+#include "installer/PlikiAtomowe.h"
+#include "installer/PlikiDystrybucji.h"
+#include "installer/Skrot.h"
 
 #include <sys/stat.h>
 

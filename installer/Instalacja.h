@@ -3,8 +3,8 @@
 // script and the two data files. It runs headless, off the window's thread, and reports to
 // an IOdbiorcaPostepu; the wizard shows that on its installation screen. Whatever way it
 // ends other than success, what it wrote is taken back.
-#include "FolderyPowloki.h"
-#include "Postep.h"
+#include "installer/FolderyPowloki.h"
+#include "installer/Postep.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "JezykInstalatora.h"
+#include "installer/JezykInstalatora.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "IniFile.h"
+#include "common/IniFile.h"
 
 inline constexpr std::string_view PlikJezyka = "lang_qv.ini";
 inline constexpr std::size_t NajdluzszaWartoscJezyka = 2047;

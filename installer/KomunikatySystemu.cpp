@@ -1,4 +1,4 @@
-#include "KomunikatySystemu.h"
+#include "installer/KomunikatySystemu.h"
 
 #include <cerrno>
 #include <cstring>

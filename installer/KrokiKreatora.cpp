@@ -1,6 +1,6 @@
-#include "KrokiKreatora.h"
+#include "installer/KrokiKreatora.h"
 
-#include "Dodatki.h"
+#include "installer/Dodatki.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "Miejsce.h"
+#include "installer/Miejsce.h"
 
-#include "ArchiwumZip.h"
-#include "Dodatki.h"
-#include "PlikiDystrybucji.h"
+#include "installer/ArchiwumZip.h"
+#include "installer/Dodatki.h"
+#include "installer/PlikiDystrybucji.h"
 
 #include <sys/statvfs.h>
 

@@ -1,4 +1,4 @@
-#include "NazwyWpisow.h"
+#include "installer/NazwyWpisow.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "Odinstalacja.h"
+#include "installer/Odinstalacja.h"
 
-#include "PlikiDystrybucji.h"
+#include "installer/PlikiDystrybucji.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

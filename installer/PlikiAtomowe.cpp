@@ -1,8 +1,8 @@
-#include "PlikiAtomowe.h"
+#include "installer/PlikiAtomowe.h"
 
-#include "BladInstalacji.h"
-#include "DziennikZapisow.h"
-#include "KomunikatySystemu.h"
+#include "installer/BladInstalacji.h"
+#include "installer/DziennikZapisow.h"
+#include "installer/KomunikatySystemu.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "Postep.h"
+#include "installer/Postep.h"
 
 #include <algorithm>
 #include <cmath>

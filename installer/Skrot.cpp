@@ -1,7 +1,7 @@
-#include "Skrot.h"
+#include "installer/Skrot.h"
 
-#include "BladInstalacji.h"
-#include "PlikiAtomowe.h"
+#include "installer/BladInstalacji.h"
+#include "installer/PlikiAtomowe.h"
 
 namespace {
 

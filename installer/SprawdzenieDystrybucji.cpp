@@ -1,9 +1,9 @@
-#include "SprawdzenieDystrybucji.h"
+#include "installer/SprawdzenieDystrybucji.h"
 
-#include "ArchiwumZip.h"
-#include "Dodatki.h"
-#include "JezykInstalatora.h"
-#include "PlikiDystrybucji.h"
+#include "installer/ArchiwumZip.h"
+#include "installer/Dodatki.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/PlikiDystrybucji.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UkladKomunikatu.h"
+#include "installer/UkladKomunikatu.h"
 
 #include <cmath>
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "serwis/BladSerwisu.h"
-#include "serwis/PolaczenieSerwisu.h"
-#include "serwis/UstawieniaSerwisu.h"
+#include "net/serwis/BladSerwisu.h"
+#include "net/serwis/PolaczenieSerwisu.h"
+#include "net/serwis/UstawieniaSerwisu.h"
 
 class KGracz;
 

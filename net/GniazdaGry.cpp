@@ -1,10 +1,10 @@
-#include "GniazdaGry.h"
+#include "net/GniazdaGry.h"
 
-#include "IniFile.h"
-#include "PolaczenieTcp.h"
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
-#include "protokol/Komunikaty.h"
+#include "common/IniFile.h"
+#include "net/PolaczenieTcp.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
+#include "net/protokol/Komunikaty.h"
 
 KGniazdaGry::KGniazdaGry(QObject* wlasciciel)
     : QObject(wlasciciel),

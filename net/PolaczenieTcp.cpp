@@ -1,4 +1,4 @@
-#include "PolaczenieTcp.h"
+#include "net/PolaczenieTcp.h"
 
 #include <QHostAddress>
 #include <QTimer>

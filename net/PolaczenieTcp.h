@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "protokol/Polaczenie.h"
-#include "protokol/Ramki.h"
+#include "net/protokol/Polaczenie.h"
+#include "net/protokol/Ramki.h"
 
 class KPolaczenieTcp : public QObject, public IPolaczenie {
 public:

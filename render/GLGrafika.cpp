@@ -1,9 +1,9 @@
-#include "GLGrafika.h"
+#include "render/GLGrafika.h"
 
-#include "PanelRozgrywkiGL.h"
+#include "render/PanelRozgrywkiGL.h"
 
-#include "Kamien.h"
-#include "Nazwy.h"
+#include "engine/Kamien.h"
+#include "engine/Nazwy.h"
 
 int IndeksNazwyKamienia(std::string_view rodzaj) { return KodKamienia(rodzaj); }
 

@@ -10,16 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "Kamera.h"
-#include "Nakladka.h"
-#include "ObiektyGL.h"
-#include "Przyciski.h"
-#include "Rozgrywka.h"
-#include "TeksturyStolu.h"
-#include "UkladStolu.h"
-#include "Ustawienia.h"
-#include "Wyglad.h"
-#include "play/Zaznaczenie.h"
+#include "render/Kamera.h"
+#include "render/Nakladka.h"
+#include "render/ObiektyGL.h"
+#include "render/Przyciski.h"
+#include "engine/Rozgrywka.h"
+#include "render/TeksturyStolu.h"
+#include "render/UkladStolu.h"
+#include "engine/Ustawienia.h"
+#include "render/Wyglad.h"
+#include "engine/play/Zaznaczenie.h"
 
 class KPanelRozgrywkiGL;
 

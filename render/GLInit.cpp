@@ -1,11 +1,11 @@
-#include "GLInit.h"
+#include "render/GLInit.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <vector>
 
-#include "GLGrafika.h"
+#include "render/GLGrafika.h"
 
 QSurfaceFormat UstawTrybPikseli() {
     QSurfaceFormat f;

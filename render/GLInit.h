@@ -5,7 +5,7 @@
 #include <QSurfaceFormat>
 #include <cstdint>
 
-#include "LadowanieTekstur.h"
+#include "render/LadowanieTekstur.h"
 
 class KGLGrafika;
 

@@ -1,4 +1,4 @@
-#include "Kamera.h"
+#include "render/Kamera.h"
 
 KKamera KameraWidoku(const KWygladStolu& wyglad) {
     const bool powiekszone = wyglad.setPoleGry == "powiększone";

@@ -1,7 +1,7 @@
 #pragma once
 // The camera of the four views (framed or enlarged, 3D or 2D) and the fixed frustum.
-#include "Macierz.h"
-#include "Wyglad.h"
+#include "render/Macierz.h"
+#include "render/Wyglad.h"
 
 // The frustum every frame uses: half-width, half-height, near and far plane.
 inline constexpr double glFrustumSzerokosc = 1.2;

@@ -1,4 +1,4 @@
-#include "LadowanieTekstur.h"
+#include "render/LadowanieTekstur.h"
 
 #include <QFile>
 #include <QImage>

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "Obrazy.h"
-#include "ZasobyTekstur.h"
+#include "render/Obrazy.h"
+#include "render/ZasobyTekstur.h"
 
 class KOdbiorcaKomunikatow {
 public:

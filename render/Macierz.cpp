@@ -1,4 +1,4 @@
-#include "Macierz.h"
+#include "render/Macierz.h"
 
 #include <cmath>
 #include <numbers>

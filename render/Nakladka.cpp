@@ -1,13 +1,13 @@
-#include "Nakladka.h"
+#include "render/Nakladka.h"
 
 #include <QString>
 #include <cmath>
 
-#include "play/Miejsca.h"
-#include "Nazwy.h"
-#include "TekstStolu.h"
-#include "Uklad.h"
-#include "UkladStolu.h"
+#include "engine/play/Miejsca.h"
+#include "engine/Nazwy.h"
+#include "render/TekstStolu.h"
+#include "engine/Uklad.h"
+#include "render/UkladStolu.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
-#include "Przyciski.h"
-#include "Rozgrywka.h"
-#include "TeksturyStolu.h"
-#include "Ustawienia.h"
-#include "Wyglad.h"
+#include "render/Przyciski.h"
+#include "engine/Rozgrywka.h"
+#include "render/TeksturyStolu.h"
+#include "engine/Ustawienia.h"
+#include "render/Wyglad.h"
 
 struct KElementNakladki {
     int x = 0, y = 0, w = 0, h = 0;

@@ -1,4 +1,4 @@
-#include "ObiektyGL.h"
+#include "render/ObiektyGL.h"
 
 void KNazwyGL::Ustaw(KluczTekstury klucz, unsigned nazwa) {
     if (klucz <= 0) return;

@@ -4,8 +4,8 @@
 // KNazwyGL at drawing time.
 #include <vector>
 
-#include "Macierz.h"
-#include "TeksturyStolu.h"
+#include "render/Macierz.h"
+#include "render/TeksturyStolu.h"
 
 // GL texture names by key (0 for a key that was never loaded).
 class KNazwyGL {

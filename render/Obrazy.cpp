@@ -1,4 +1,4 @@
-#include "Obrazy.h"
+#include "render/Obrazy.h"
 
 #include <cstring>
 #include <utility>

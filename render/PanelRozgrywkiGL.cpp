@@ -1,4 +1,4 @@
-#include "PanelRozgrywkiGL.h"
+#include "render/PanelRozgrywkiGL.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -14,9 +14,9 @@
 #include <cstring>
 #include <malloc.h>
 
-#include "GLGrafika.h"
-#include "GLInit.h"
-#include "Pikowanie.h"
+#include "render/GLGrafika.h"
+#include "render/GLInit.h"
+#include "render/Pikowanie.h"
 
 KPanelRozgrywkiGL::KPanelRozgrywkiGL(KGLGrafika& grafika, QWidget* rodzic, const QString& folderZasobow)
     : QWidget(rodzic), grafika_(grafika), folderZasobow_(folderZasobow) {

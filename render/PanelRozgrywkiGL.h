@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "LadowanieTekstur.h"
-#include "Macierz.h"
+#include "render/LadowanieTekstur.h"
+#include "render/Macierz.h"
 
 class KGLGrafika;
 class QOffscreenSurface;

@@ -1,4 +1,4 @@
-#include "Pikowanie.h"
+#include "render/Pikowanie.h"
 
 #include <algorithm>
 #include <cmath>

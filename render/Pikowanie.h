@@ -4,8 +4,8 @@
 // depth read needs the GL context (the panel does it).
 #include <optional>
 
-#include "Macierz.h"
-#include "ObiektyGL.h"
+#include "render/Macierz.h"
+#include "render/ObiektyGL.h"
 
 // A GL viewport: the lower-left corner and the size, in device pixels.
 struct KWidok {

@@ -1,4 +1,4 @@
-#include "Przyciski.h"
+#include "render/Przyciski.h"
 
 namespace {
 

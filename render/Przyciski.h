@@ -2,8 +2,8 @@
 // The twelve on-screen buttons of the table and their rectangles in panel pixels.
 #include <array>
 
-#include "Nazwy.h"
-#include "Wyglad.h"
+#include "engine/Nazwy.h"
+#include "render/Wyglad.h"
 
 inline constexpr int LICZBA_PRZYCISKOW = 12;
 // Button numbers, shared by drawing and input.

@@ -1,4 +1,4 @@
-#include "PrzyciskiStolu.h"
+#include "render/PrzyciskiStolu.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The table buttons as the input sees them: which are usable for the local player in the
 // turn state, which one a panel point hits, and hover. Plain logic over the record.
-#include "Przyciski.h"
-#include "Rozgrywka.h"
+#include "render/Przyciski.h"
+#include "engine/Rozgrywka.h"
 
 inline constexpr int STAN_NORMALNY = 0;
 inline constexpr int STAN_NAJECHANY = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The table input's moves carried out by the game's turn controller.
-#include "play/OknoRozgrywka.h"
-#include "WejscieStolu.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "render/WejscieStolu.h"
 
 class KRuchyKontrolera : public IRuchyStolu {
 public:

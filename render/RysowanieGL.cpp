@@ -2,7 +2,7 @@
 // here runs with the panel's context current.
 #include <GL/gl.h>
 
-#include "GLGrafika.h"
+#include "render/GLGrafika.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "StolPokazowy.h"
+#include "render/StolPokazowy.h"
 
 #include <string>
 
-#include "Konsola.h"
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "play/Rozdanie.h"
-#include "Uklad.h"
-#include "play/Zegar.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/Konsola.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "engine/play/Rozdanie.h"
+#include "engine/Uklad.h"
+#include "engine/play/Zegar.h"
+#include "engine/play/ZrodloLosowe.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // when a hand has one. The screenshot harness, the GL tests and the frame benchmark draw it.
 #include <cstdint>
 
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
-#include "play/Zaznaczenie.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
+#include "engine/play/Zaznaczenie.h"
 
 struct KStolPokazowy {
     KRozgrywka rozgrywka;

@@ -1,4 +1,4 @@
-#include "TekstStolu.h"
+#include "render/TekstStolu.h"
 
 #include <QList>
 #include <QStringView>

@@ -1,8 +1,8 @@
-#include "TeksturyStolu.h"
+#include "render/TeksturyStolu.h"
 
 #include <QString>
 
-#include "Kamien.h"
+#include "engine/Kamien.h"
 
 namespace {
 

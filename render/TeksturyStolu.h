@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TekstStolu.h"
+#include "render/TekstStolu.h"
 
 using KluczTekstury = int;
 

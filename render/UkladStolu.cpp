@@ -1,12 +1,12 @@
-#include "UkladStolu.h"
+#include "render/UkladStolu.h"
 
 #include <charconv>
 #include <exception>
 #include <string>
 
-#include "play/Miejsca.h"
-#include "Uklad.h"
-#include "Wyglad.h"
+#include "engine/play/Miejsca.h"
+#include "engine/Uklad.h"
+#include "render/Wyglad.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "ObiektyGL.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
-#include "Wyglad.h"
+#include "render/ObiektyGL.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
+#include "render/Wyglad.h"
 
 using KKamienieGL = std::array<KGLKamien, LICZBA_KAMIENI>;
 

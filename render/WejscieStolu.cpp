@@ -1,8 +1,8 @@
-#include "WejscieStolu.h"
+#include "render/WejscieStolu.h"
 
-#include "play/Miejsca.h"
-#include "Pikowanie.h"
-#include "Uklad.h"
+#include "engine/play/Miejsca.h"
+#include "render/Pikowanie.h"
+#include "engine/Uklad.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "Macierz.h"
-#include "PrzyciskiStolu.h"
-#include "Rozgrywka.h"
-#include "UkladStolu.h"
-#include "Ustawienia.h"
-#include "play/WalidatorRuchow.h"
-#include "play/WidokRozgrywki.h"
-#include "play/Zaznaczenie.h"
+#include "render/Macierz.h"
+#include "render/PrzyciskiStolu.h"
+#include "engine/Rozgrywka.h"
+#include "render/UkladStolu.h"
+#include "engine/Ustawienia.h"
+#include "engine/play/WalidatorRuchow.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "engine/play/Zaznaczenie.h"
 
 // The turn controller's operations the input calls.
 class IRuchyStolu {

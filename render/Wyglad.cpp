@@ -1,8 +1,8 @@
-#include "Wyglad.h"
+#include "render/Wyglad.h"
 
 #include <array>
 
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZasobyTekstur.h"
+#include "render/ZasobyTekstur.h"
 
 #include <QDirIterator>
 #include <QFile>

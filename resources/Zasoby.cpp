@@ -1,3 +1,3 @@
-#include "Zasoby.h"
+#include "resources/Zasoby.h"
 
 QString SciezkaZasobu(const QString& folder, const QString& plik) { return ":/" + folder + "/" + plik; }

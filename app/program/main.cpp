@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Aktualizacja.h"
-#include "StartProgramu.h"
+#include "app/Aktualizacja.h"
+#include "app/StartProgramu.h"
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--wersja") == 0) {

@@ -1,15 +1,15 @@
-#include "siec/DolaczanieInternet.h"
+#include "app/siec/DolaczanieInternet.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <optional>
 
-#include "Bazy.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
-#include "OknoUstawieniaGry.h"
-#include "Sciezki.h"
-#include "UstawieniaProfilu.h"
+#include "net/Bazy.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OknoUstawieniaGry.h"
+#include "common/Sciezki.h"
+#include "app/UstawieniaProfilu.h"
 
 namespace {
 

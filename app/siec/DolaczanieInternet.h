@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
-#include "serwis/BladSerwisu.h"
-#include "serwis/DolaczanieSerwisu.h"
+#include "net/serwis/BladSerwisu.h"
+#include "net/serwis/DolaczanieSerwisu.h"
 
 class QWidget;
 class TFBazy;

@@ -1,28 +1,28 @@
-#include "siec/EkranLobby.h"
+#include "app/siec/EkranLobby.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
-#include "Globalne.h"
-#include "hosting/ZdarzeniaSieci.h"
-#include "siec/EkranySieci.h"
-#include "lobby/Lobby.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
-#include "OknoGlowne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "OknoHelp.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Pictures.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "Siatki.h"
-#include "UstawieniaGryOpcje.h"
-#include "UstawieniaProfilu.h"
-#include "Zasoby.h"
+#include "app/Globalne.h"
+#include "net/hosting/ZdarzeniaSieci.h"
+#include "app/siec/EkranySieci.h"
+#include "net/lobby/Lobby.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OknoGlowne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/OknoHelp.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/Pictures.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
+#include "app/Siatki.h"
+#include "app/UstawieniaGryOpcje.h"
+#include "app/UstawieniaProfilu.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "PictureButton.h"
+#include "app/PictureButton.h"
 
 class KLobby;
 class QLabel;

@@ -1,19 +1,19 @@
-#include "siec/EkranySieci.h"
+#include "app/siec/EkranySieci.h"
 
 #include <QApplication>
 #include <optional>
 
-#include "Globalne.h"
-#include "ModalOknoKomunikat.h"
-#include "OknoGlowne.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "play/OknoRozgrywka.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "siec/OknoGraSieciowa.h"
-#include "UstawieniaGryOpcje.h"
-#include "UstawieniaProfilu.h"
+#include "app/Globalne.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/UstawieniaGryOpcje.h"
+#include "app/UstawieniaProfilu.h"
 
 void ZamknijKomunikaty() {
     for (QWidget* w : QApplication::allWidgets())

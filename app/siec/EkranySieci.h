@@ -1,7 +1,7 @@
 #pragma once
 // The screens' side of a network game: the setup screen and the main window answer what
 // the protocol asks (hosting/ZdarzeniaSieci.h), through the program's windows.
-#include "hosting/ZdarzeniaSieci.h"
+#include "net/hosting/ZdarzeniaSieci.h"
 
 struct KEkranySieci : IEkranySieci {
     void OpiszPokoj(KPokoj& pokoj) override;

@@ -6,12 +6,12 @@
 // until then it is hidden.
 #include <QWidget>
 
-#include "GniazdaGry.h"
-#include "hosting/Hostowanie.h"
-#include "hosting/ZdarzeniaSieci.h"
-#include "protokol/SiecGry.h"
-#include "Sciezki.h"
-#include "siec/EkranySieci.h"
+#include "net/GniazdaGry.h"
+#include "net/hosting/Hostowanie.h"
+#include "net/hosting/ZdarzeniaSieci.h"
+#include "net/protokol/SiecGry.h"
+#include "common/Sciezki.h"
+#include "app/siec/EkranySieci.h"
 
 class KEkranLobby;
 class KLobby;

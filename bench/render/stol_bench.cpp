@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "GLGrafika.h"
-#include "PanelRozgrywkiGL.h"
-#include "StolPokazowy.h"
+#include "render/GLGrafika.h"
+#include "render/PanelRozgrywkiGL.h"
+#include "render/StolPokazowy.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "GLInit.h"
-#include "SesjaGry.h"
-#include "GraPokazowa.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Pictures.h"
-#include "PomiarWydajnosci.h"
+#include "render/GLInit.h"
+#include "app/SesjaGry.h"
+#include "app/GraPokazowa.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/Pictures.h"
+#include "tools/sterowniki/PomiarWydajnosci.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/MozliweUklady.h"
+#include "engine/analysis/MozliweUklady.h"
 
 #include <algorithm>
 #include <array>
@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "KodyKamieni.h"
-#include "Konsola.h"
-#include "Nazwy.h"
-#include "analysis/PamiecReki.h"
-#include "analysis/RekiNietypowe.h"
-#include "analysis/RodzajeWolnych.h"
-#include "Rozklad.h"
-#include "Uklad.h"
-#include "scoring/WykrywaniePremii.h"
+#include "engine/KodyKamieni.h"
+#include "engine/Konsola.h"
+#include "engine/Nazwy.h"
+#include "engine/analysis/PamiecReki.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "engine/analysis/RodzajeWolnych.h"
+#include "engine/Rozklad.h"
+#include "engine/Uklad.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "Gracz.h"
-#include "Kamien.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/Gracz.h"
+#include "engine/Kamien.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 class KKonsola;
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Kamien.h"
-#include "analysis/RekiNietypowe.h"
+#include "engine/Kamien.h"
+#include "engine/analysis/RekiNietypowe.h"
 
 // The free tiles of a hand, read in slot order.
 template <std::size_t SLOTY>

@@ -1,4 +1,4 @@
-#include "analysis/PamiecReki.h"
+#include "engine/analysis/PamiecReki.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +12,10 @@
 #include <emmintrin.h>
 #endif
 
-#include "analysis/RekiNietypowe.h"
-#include "analysis/RodzajeWolnych.h"
-#include "analysis/SposobLiczenia.h"
-#include "Uklad.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "engine/analysis/RodzajeWolnych.h"
+#include "engine/analysis/SposobLiczenia.h"
+#include "engine/Uklad.h"
 
 #ifdef QUORVANE_WEKTORY_AVX2
 #include <immintrin.h>

@@ -4,11 +4,11 @@
 // hand the kept one became by a single tile.
 #include <cstdint>
 
-#include "Gracz.h"
-#include "Kamien.h"
-#include "KodyKamieni.h"
-#include "analysis/PamiecAnalizy.h"
-#include "analysis/SposobLiczenia.h"
+#include "engine/Gracz.h"
+#include "engine/Kamien.h"
+#include "engine/KodyKamieni.h"
+#include "engine/analysis/PamiecAnalizy.h"
+#include "engine/analysis/SposobLiczenia.h"
 
 // Makes the seat's kept reading, empty; out of line, as it runs once a seat.
 [[gnu::noinline]] KPamiec& NowaPamiecAnalizy(KGracz& gracz);

@@ -1,14 +1,14 @@
-#include "analysis/RekiNietypowe.h"
+#include "engine/analysis/RekiNietypowe.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
 
-#include "KodyKamieni.h"
-#include "scoring/RekiWyjatkowe.h"
-#include "scoring/TestyPremii.h"
-#include "Uklad.h"
+#include "engine/KodyKamieni.h"
+#include "engine/scoring/RekiWyjatkowe.h"
+#include "engine/scoring/TestyPremii.h"
+#include "engine/Uklad.h"
 
 namespace {
 

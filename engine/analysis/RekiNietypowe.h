@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "Kamien.h"
-#include "Rozklad.h"
+#include "engine/Kamien.h"
+#include "engine/Rozklad.h"
 
 // A raw hand's free tiles as sets of kinds (bit k: kind code k), as the hand analysis
 // counts them: held at least once, at least twice, at least three times; and how many.

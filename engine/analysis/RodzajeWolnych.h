@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstdint>
 
-#include "Gracz.h"
-#include "KodyKamieni.h"
-#include "analysis/PamiecAnalizy.h"
-#include "analysis/RekiNietypowe.h"
-#include "Rozklad.h"
+#include "engine/Gracz.h"
+#include "engine/KodyKamieni.h"
+#include "engine/analysis/PamiecAnalizy.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "engine/Rozklad.h"
 
 inline constexpr int GRUPY_REKI = 5;  // four sets and a pair
 

@@ -1,4 +1,4 @@
-#include "analysis/SposobLiczenia.h"
+#include "engine/analysis/SposobLiczenia.h"
 
 KSposobLiczenia NajlepszySposobLiczenia() {
 #ifdef QUORVANE_WEKTORY_AVX2

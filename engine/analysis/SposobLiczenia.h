@@ -3,7 +3,7 @@
 // processor's 32-byte (AVX2) vectors. Both give the same answers; the way is chosen once,
 // by what the processor has.
 
-#include "Bity.h"
+#include "engine/Bity.h"
 
 enum class KSposobLiczenia { poKolei, wektorami };
 

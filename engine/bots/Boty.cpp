@@ -1,17 +1,17 @@
-#include "bots/Boty.h"
+#include "engine/bots/Boty.h"
 
 #include <array>
 #include <bit>
 #include <charconv>
 #include <vector>
 
-#include "KodyKamieni.h"
-#include "Nazwy.h"
-#include "scoring/PremieGracza.h"
-#include "play/RegulyGry.h"
-#include "play/Rozdanie.h"
-#include "Rozgrywka.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/KodyKamieni.h"
+#include "engine/Nazwy.h"
+#include "engine/scoring/PremieGracza.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/Rozdanie.h"
+#include "engine/Rozgrywka.h"
+#include "engine/play/ZrodloLosowe.h"
 
 namespace {
 

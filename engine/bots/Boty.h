@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "Kamien.h"
-#include "bots/OdczytBota.h"
-#include "Rozgrywka.h"
+#include "engine/Kamien.h"
+#include "engine/bots/OdczytBota.h"
+#include "engine/Rozgrywka.h"
 
 class IRegulyGry;
 class KZrodloLosowe;

@@ -1,4 +1,4 @@
-#include "bots/OdczytBota.h"
+#include "engine/bots/OdczytBota.h"
 
 #include <cstddef>
 #include <cstring>

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Kamien.h"
-#include "analysis/SposobLiczenia.h"
+#include "engine/Kamien.h"
+#include "engine/analysis/SposobLiczenia.h"
 
 // The concealed tiles of a hand of 18 slots: bit s of zakryte for slot s holding a tile in
 // state "zakr", rodzaje[s] the byte of its kind (0 for every other slot), and bit k & 63 of

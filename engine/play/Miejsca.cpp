@@ -1,4 +1,4 @@
-#include "play/Miejsca.h"
+#include "engine/play/Miejsca.h"
 
 int NrGraczaNaNrKlienta(int nrGracza) {
     switch (nrGracza) {

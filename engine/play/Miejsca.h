@@ -1,7 +1,7 @@
 #pragma once
 // Seats and connections of a network game. The host's own player sits at seat 2; the
 // host's connections 0, 1 and 2 sit at seats 0, 1 and 3.
-#include "Ustawienia.h"
+#include "engine/Ustawienia.h"
 
 // The seat after seat s in turn.
 constexpr int NastepneMiejsce(int s) { return (s + 3) % 4; }

@@ -1,6 +1,6 @@
 // The wall operations of KRozdanie: giving, setting aside and drawing tiles.
-#include "Nazwy.h"
-#include "play/Rozdanie.h"
+#include "engine/Nazwy.h"
+#include "engine/play/Rozdanie.h"
 
 void KRozdanie::PoliczMur() { wMurze_ = rozgrywka_.LiczKamienieMuru(); }
 

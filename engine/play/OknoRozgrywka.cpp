@@ -1,13 +1,13 @@
-#include "play/OknoRozgrywka.h"
+#include "engine/play/OknoRozgrywka.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
 
-#include "Nazwy.h"
-#include "play/WalidatorRuchow.h"
-#include "scoring/Punktacja.h"
+#include "engine/Nazwy.h"
+#include "engine/play/WalidatorRuchow.h"
+#include "engine/scoring/Punktacja.h"
 
 namespace {
 constexpr int LICZBA_LICYTACJI = 3;  // every seat but the discarder bids once

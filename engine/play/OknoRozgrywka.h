@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "bots/Boty.h"
-#include "play/RegulyGry.h"
-#include "play/Rozdanie.h"
-#include "play/WidokRozgrywki.h"
-#include "play/Zegar.h"
+#include "engine/bots/Boty.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/Rozdanie.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "engine/play/Zegar.h"
 
 // One move as the controller tells of it, in the three parts of its line
 // "POLECENIE;gracz;argument". The parts are views valid during the call only. A number

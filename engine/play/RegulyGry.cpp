@@ -1,12 +1,12 @@
-#include "play/RegulyGry.h"
+#include "engine/play/RegulyGry.h"
 
-#include "Konsola.h"
-#include "analysis/MozliweUklady.h"
-#include "scoring/PremieGracza.h"
-#include "scoring/Punktacja.h"
-#include "Rozgrywka.h"
-#include "play/SytuacjeWygranej.h"
-#include "Ustawienia.h"
+#include "engine/Konsola.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/scoring/PremieGracza.h"
+#include "engine/scoring/Punktacja.h"
+#include "engine/Rozgrywka.h"
+#include "engine/play/SytuacjeWygranej.h"
+#include "engine/Ustawienia.h"
 
 KRegulyGry::KRegulyGry(const KUstawienia& ustawienia, KKonsola* konsola) : ustawienia_(ustawienia), konsola_(konsola) {}
 

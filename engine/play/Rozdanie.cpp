@@ -1,9 +1,9 @@
-#include "play/Rozdanie.h"
+#include "engine/play/Rozdanie.h"
 
 #include <string_view>
 
-#include "play/Miejsca.h"
-#include "Nazwy.h"
+#include "engine/play/Miejsca.h"
+#include "engine/Nazwy.h"
 
 KRozdanie::KRozdanie(KRozgrywka& rozgrywka, const KUstawienia& ustawienia, KKonsola& konsola, KZrodloLosowe& los,
                      KZaznaczenie& zaznaczenie, KZegar& tmRozgrywka)

@@ -5,13 +5,13 @@
 // the same wall, so the pointer arithmetic here is part of the protocol.
 #include <string>
 
-#include "Konsola.h"
-#include "Nazwy.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
-#include "play/Zaznaczenie.h"
-#include "play/Zegar.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/Konsola.h"
+#include "engine/Nazwy.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/Zegar.h"
+#include "engine/play/ZrodloLosowe.h"
 
 // The back pointer's walk: within a stack the even position first, then the stack before.
 constexpr int NastepnaWyrwaPrawa(int p) { return p % 2 == 0 ? p + 1 : (p + 141) % 144; }

@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "scoring/KatalogPremii.h"
-#include "Konsola.h"
-#include "Nazwy.h"
-#include "play/OknoRozgrywka.h"
-#include "play/RegulyGry.h"
-#include "play/WidokRozgrywki.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/Konsola.h"
+#include "engine/Nazwy.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "engine/play/ZrodloLosowe.h"
 
 struct KStolBezEkranu {
     KStolBezEkranu() {

@@ -1,11 +1,11 @@
-#include "play/SytuacjeWygranej.h"
+#include "engine/play/SytuacjeWygranej.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "Nazwy.h"
-#include "Uklad.h"
+#include "engine/Nazwy.h"
+#include "engine/Uklad.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "play/WalidatorRuchow.h"
+#include "engine/play/WalidatorRuchow.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "play/Miejsca.h"
-#include "Rozgrywka.h"
+#include "engine/play/Miejsca.h"
+#include "engine/Rozgrywka.h"
 
 namespace {
 

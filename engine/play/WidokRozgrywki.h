@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "WynikPartii.h"
+#include "engine/WynikPartii.h"
 
 // What the dialog of one hand's result is given.
 struct KPokazWyniku {

@@ -1,6 +1,6 @@
-#include "play/ZrodloLosowe.h"
+#include "engine/play/ZrodloLosowe.h"
 
-#include "Funkcje.h"
+#include "common/Funkcje.h"
 
 int KLosowanieWspolne::Losuj(int n) { return ::Losuj(n); }
 

@@ -1,4 +1,4 @@
-#include "save/PlikZapisu.h"
+#include "engine/save/PlikZapisu.h"
 
 #include <cerrno>
 #include <fcntl.h>

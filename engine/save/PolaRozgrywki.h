@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "Rozgrywka.h"
-#include "save/KluczeZapisu.h"
-#include "Ustawienia.h"
+#include "engine/Rozgrywka.h"
+#include "engine/save/KluczeZapisu.h"
+#include "engine/Ustawienia.h"
 
 // More scoring elements than any hand lists; a longer list from outside is refused.
 inline constexpr int MAKS_PREMII_WYNIKU = 200;

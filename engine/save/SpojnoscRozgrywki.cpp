@@ -1,4 +1,4 @@
-#include "save/SpojnoscRozgrywki.h"
+#include "engine/save/SpojnoscRozgrywki.h"
 
 #include <array>
 

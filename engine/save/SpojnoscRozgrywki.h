@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
 // The whole record: SprawdzPrzebiegRozgrywki, SprawdzKamienieRozgrywki,
 // SprawdzRekiRozgrywki, SprawdzOdrzuconyRozgrywki, SprawdzMurRozgrywki and

@@ -1,11 +1,11 @@
-#include "save/Walidacja.h"
+#include "engine/save/Walidacja.h"
 
 #include <charconv>
 #include <limits>
 #include <optional>
 
-#include "Nazwy.h"
-#include "save/SpojnoscRozgrywki.h"
+#include "engine/Nazwy.h"
+#include "engine/save/SpojnoscRozgrywki.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "Rozgrywka.h"
-#include "Slowa.h"
-#include "Ustawienia.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Slowa.h"
+#include "engine/Ustawienia.h"
 
 class KBladDanych : public std::runtime_error {
 public:

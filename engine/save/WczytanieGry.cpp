@@ -1,13 +1,13 @@
-#include "save/ZapisGry.h"
+#include "engine/save/ZapisGry.h"
 
 #include <limits>
 #include <system_error>
 #include <utility>
 
-#include "IniFile.h"
-#include "save/KluczeZapisu.h"
-#include "save/PlikZapisu.h"
-#include "save/Walidacja.h"
+#include "common/IniFile.h"
+#include "engine/save/KluczeZapisu.h"
+#include "engine/save/PlikZapisu.h"
+#include "engine/save/Walidacja.h"
 
 namespace {
 

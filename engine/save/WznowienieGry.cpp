@@ -1,11 +1,11 @@
-#include "save/WznowienieGry.h"
+#include "engine/save/WznowienieGry.h"
 
 #include <utility>
 
-#include "Konsola.h"
-#include "save/ZapisGry.h"
-#include "play/Zaznaczenie.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/Konsola.h"
+#include "engine/save/ZapisGry.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/ZrodloLosowe.h"
 
 bool WczytajDoWznowienia(TFOknoRozgrywka& okno, KRozgrywka& rozgrywka, KUstawienia& ustawienia,
                          const std::filesystem::path& folderGier, std::string_view zapisanaGra,

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "play/OknoProgress.h"
-#include "play/OknoRozgrywka.h"
+#include "engine/play/OknoProgress.h"
+#include "engine/play/OknoRozgrywka.h"
 
 // True when the game in zapisanaGra ("name.ini" in folderGier) was read whole: both timers
 // of the controller are then off, its hand state is reset, and the record and settings are

@@ -1,10 +1,10 @@
-#include "save/ZapisGry.h"
+#include "engine/save/ZapisGry.h"
 
 #include <utility>
 
-#include "save/KluczeZapisu.h"
-#include "save/PlikZapisu.h"
-#include "save/Walidacja.h"
+#include "engine/save/KluczeZapisu.h"
+#include "engine/save/PlikZapisu.h"
+#include "engine/save/Walidacja.h"
 
 namespace {
 

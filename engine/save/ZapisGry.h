@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "play/OknoProgress.h"
-#include "play/OknoRozgrywka.h"
-#include "save/PolaRozgrywki.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/play/OknoProgress.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/save/PolaRozgrywki.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 // The step texts of the progress window, for saving and loading alike.
 inline constexpr std::string_view tekstDaneRozgrywki = "Dane rozgrywki...";

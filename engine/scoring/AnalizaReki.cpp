@@ -1,7 +1,7 @@
-#include "scoring/AnalizaReki.h"
+#include "engine/scoring/AnalizaReki.h"
 
-#include "Kamien.h"
-#include "Wiatr.h"
+#include "engine/Kamien.h"
+#include "engine/Wiatr.h"
 
 #include <string>
 

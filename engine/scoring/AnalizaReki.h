@@ -2,9 +2,9 @@
 // What bonus detection derives once from a hand before the element tests run: counted
 // tiles, the five melds of a regular hand with their words, the chow, pung and kong lists,
 // the bonus tiles, the winds and the fu.
-#include "KodyKamieni.h"
-#include "SytuacjaWygranej.h"
-#include "Uklad.h"
+#include "engine/KodyKamieni.h"
+#include "engine/SytuacjaWygranej.h"
+#include "engine/Uklad.h"
 
 #include <array>
 #include <cstdint>

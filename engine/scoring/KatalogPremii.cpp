@@ -1,4 +1,4 @@
-#include "scoring/KatalogPremii.h"
+#include "engine/scoring/KatalogPremii.h"
 
 #include <charconv>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Nazwy.h"
-#include "Premia.h"
+#include "engine/Nazwy.h"
+#include "engine/Premia.h"
 
 struct KWpisPremii {
     int numer;

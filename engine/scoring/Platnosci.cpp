@@ -1,9 +1,9 @@
-#include "scoring/Platnosci.h"
+#include "engine/scoring/Platnosci.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "scoring/KatalogPremii.h"
+#include "engine/scoring/KatalogPremii.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Nazwy.h"
-#include "WynikPartii.h"
+#include "engine/Nazwy.h"
+#include "engine/WynikPartii.h"
 
 inline constexpr int ZNACZNIK_PRZEKATNEJ = -999;  // the diagonal, never counted
 inline constexpr int POTRACENIE_RIICHI = 1000;    // taken off a riichi declarer's total

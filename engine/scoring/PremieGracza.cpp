@@ -1,7 +1,7 @@
-#include "scoring/PremieGracza.h"
+#include "engine/scoring/PremieGracza.h"
 
-#include "Nazwy.h"
-#include "scoring/WykrywaniePremii.h"
+#include "engine/Nazwy.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Gracz.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/Gracz.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 // The words of a winning hand, one per meld of its text, each followed by one blank:
 // "zakr" for the concealed part, the slot's "zakr" or "odkr" for each meld that stands in

@@ -1,11 +1,11 @@
-#include "scoring/Punktacja.h"
+#include "engine/scoring/Punktacja.h"
 
 #include <string>
 
-#include "Konsola.h"
-#include "Nazwy.h"
-#include "scoring/Platnosci.h"
-#include "scoring/PremieGracza.h"
+#include "engine/Konsola.h"
+#include "engine/Nazwy.h"
+#include "engine/scoring/Platnosci.h"
+#include "engine/scoring/PremieGracza.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The end of a hand: its result (entry nrPartii of wynikiPartii) and, for a won hand, the
 // players' scores.
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 class KKonsola;
 

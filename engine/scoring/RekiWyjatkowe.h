@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "KodyKamieni.h"
-#include "scoring/TestyPremii.h"
+#include "engine/KodyKamieni.h"
+#include "engine/scoring/TestyPremii.h"
 
 // The shared conditions of the looks: every special hand holds five honour kinds or more, or
 // every kind of a knitted set, or its tiles in pairs (twice as many tiles as kinds), or

@@ -2,8 +2,8 @@
 // The scoring-element tests: one small function per catalogue element, registered under
 // its number with the hands it runs for. A test returns how many times its element is
 // reached (most reach once at most; some once per meld, suit, number, start or kind).
-#include "scoring/AnalizaReki.h"
-#include "scoring/NumeryPremii.h"
+#include "engine/scoring/AnalizaReki.h"
+#include "engine/scoring/NumeryPremii.h"
 
 #include <array>
 #include <cstdint>

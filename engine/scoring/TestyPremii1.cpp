@@ -1,10 +1,10 @@
 // Element tests 1 to 52.
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/TestyPremii.h"
 
-#include "scoring/NumeryPremii.h"
+#include "engine/scoring/NumeryPremii.h"
 
-#include "Rozklad.h"
-#include "scoring/RekiWyjatkowe.h"
+#include "engine/Rozklad.h"
+#include "engine/scoring/RekiWyjatkowe.h"
 
 using namespace testy;
 

@@ -1,13 +1,13 @@
 // Element tests 53 to 106 (81 and 103 have none and are never reported).
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/TestyPremii.h"
 
-#include "scoring/NumeryPremii.h"
+#include "engine/scoring/NumeryPremii.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "Wiatr.h"
+#include "engine/Wiatr.h"
 
 using namespace testy;
 

@@ -1,6 +1,6 @@
 // What a hand has that the gated element tests need: worked out once per detection, so
 // that most of the seventy or so tests a five-meld hand is put to are never called.
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/TestyPremii.h"
 
 #include <array>
 #include <bit>

@@ -1,10 +1,10 @@
-#include "scoring/WykrywaniePremii.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
-#include "scoring/AnalizaReki.h"
-#include "scoring/KatalogPremii.h"
-#include "scoring/NumeryPremii.h"
-#include "scoring/TestyPremii.h"
-#include "Wiatr.h"
+#include "engine/scoring/AnalizaReki.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/scoring/NumeryPremii.h"
+#include "engine/scoring/TestyPremii.h"
+#include "engine/Wiatr.h"
 
 #include <bit>
 #include <bitset>

@@ -2,8 +2,8 @@
 // Which elements of the scoring catalogue one arrangement of a seat's hand reaches under a
 // rule set, and under riichi and japonski the hand's fu. Pure: everything it reads is
 // passed in, so bots, scoring, tests and benchmarks call it without a game record.
-#include "Nazwy.h"
-#include "SytuacjaWygranej.h"
+#include "engine/Nazwy.h"
+#include "engine/SytuacjaWygranej.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Bmp32.h"
+#include "installer/Bmp32.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const auto obraz = CzytajBmp32(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));

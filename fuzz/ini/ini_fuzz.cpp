@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "IniFile.h"
+#include "common/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     static const std::filesystem::path folder = [] {

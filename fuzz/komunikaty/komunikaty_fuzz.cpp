@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "uslugi/OdpowiedziUslug.h"
+#include "net/uslugi/OdpowiedziUslug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view tresc(reinterpret_cast<const char*>(dane), rozmiar);

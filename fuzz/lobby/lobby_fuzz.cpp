@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Nazwy.h"
-#include "lobby/WierszStolu.h"
-#include "lobby/Wyszukiwanie.h"
-#include "protokol/Komunikaty.h"
+#include "engine/Nazwy.h"
+#include "net/lobby/WierszStolu.h"
+#include "net/lobby/Wyszukiwanie.h"
+#include "net/protokol/Komunikaty.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "Obrazy.h"
+#include "render/Obrazy.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "PlikProfili.h"
+#include "app/PlikProfili.h"
 
 namespace {
 

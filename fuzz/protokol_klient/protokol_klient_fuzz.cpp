@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "protokol/Ramki.h"
-#include "save/Walidacja.h"
-#include "StolFuzz.h"
+#include "net/protokol/Ramki.h"
+#include "engine/save/Walidacja.h"
+#include "fuzz/protokol_wspolne/StolFuzz.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "protokol/DaneGry.h"
-#include "protokol/Komunikaty.h"
-#include "protokol/Ramki.h"
-#include "protokol/TabelaKomunikatow.h"
-#include "save/Walidacja.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/Ramki.h"
+#include "net/protokol/TabelaKomunikatow.h"
+#include "engine/save/Walidacja.h"
 
 namespace {
 

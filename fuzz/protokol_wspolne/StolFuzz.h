@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "Konsola.h"
-#include "play/OknoRozgrywka.h"
-#include "play/RegulyGry.h"
-#include "play/WalidatorRuchow.h"
-#include "play/Zaznaczenie.h"
-#include "play/ZrodloLosowe.h"
-#include "protokol/CzesciStolu.h"
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
-#include "scoring/KatalogPremii.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "engine/Konsola.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/WalidatorRuchow.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/ZrodloLosowe.h"
+#include "net/protokol/CzesciStolu.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
+#include "engine/scoring/KatalogPremii.h"
 
 struct KPolaczenieFuzz : IPolaczenie {
     bool WyslijLinie(std::string_view) override { return !przerwane; }

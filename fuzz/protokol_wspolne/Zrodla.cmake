@@ -10,4 +10,3 @@ set(protokol_zrodla
   ${PROJECT_SOURCE_DIR}/net/protokol/HostGry.cpp ${PROJECT_SOURCE_DIR}/net/protokol/KlientGry.cpp
   ${PROJECT_SOURCE_DIR}/net/protokol/HasloStolu.cpp
   ${PROJECT_SOURCE_DIR}/net/protokol/TabelaKomunikatow.cpp)
-set(protokol_naglowki ${PROJECT_SOURCE_DIR}/net ${PROJECT_SOURCE_DIR}/fuzz/protokol_wspolne)

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Rozgrywka.h"
-#include "Uklad.h"
-#include "save/Walidacja.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Uklad.h"
+#include "engine/save/Walidacja.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view tekst(reinterpret_cast<const char*>(dane), rozmiar);

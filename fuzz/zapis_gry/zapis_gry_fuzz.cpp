@@ -9,10 +9,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "play/OknoProgress.h"
-#include "play/StolBezEkranu.h"
-#include "save/SpojnoscRozgrywki.h"
-#include "save/WznowienieGry.h"
+#include "engine/play/OknoProgress.h"
+#include "engine/play/StolBezEkranu.h"
+#include "engine/save/SpojnoscRozgrywki.h"
+#include "engine/save/WznowienieGry.h"
 
 namespace {
 

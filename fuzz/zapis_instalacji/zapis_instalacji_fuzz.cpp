@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "Odinstalacja.h"
+#include "installer/Odinstalacja.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     const auto zapis = CzytajZapisInstalacji(std::string_view(reinterpret_cast<const char*>(dane), rozmiar));

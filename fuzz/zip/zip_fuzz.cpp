@@ -10,8 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "ArchiwumZip.h"
-#include "BladInstalacji.h"
+#include "installer/ArchiwumZip.h"
+#include "installer/BladInstalacji.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "Czcionki.h"
+#include "installer/okna/Czcionki.h"
 
 #include <QFontDatabase>
 #include <QString>

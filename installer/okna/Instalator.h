@@ -4,8 +4,8 @@
 // Cancel, the page indicator, the brand's buttons and their links. Each page is a class of
 // its own; the window shows one at a time and runs the buttons. Texts come from the
 // language file, read again on every page.
-#include "KrokiKreatora.h"
-#include "StanKreatora.h"
+#include "installer/KrokiKreatora.h"
+#include "installer/okna/StanKreatora.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "JednaKopia.h"
+#include "installer/okna/JednaKopia.h"
 
 #include <QCryptographicHash>
 #include <QDir>

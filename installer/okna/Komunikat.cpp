@@ -1,8 +1,8 @@
-#include "Komunikat.h"
+#include "installer/okna/Komunikat.h"
 
-#include "Czcionki.h"
-#include "UkladKomunikatu.h"
-#include "Wyglad.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/UkladKomunikatu.h"
+#include "installer/okna/Wyglad.h"
 
 #include <QApplication>
 #include <QFontMetrics>

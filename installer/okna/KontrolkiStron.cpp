@@ -1,7 +1,7 @@
-#include "KontrolkiStron.h"
+#include "installer/okna/KontrolkiStron.h"
 
-#include "Czcionki.h"
-#include "Wyglad.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/okna/Wyglad.h"
 
 #include <QKeyEvent>
 #include <QLabel>

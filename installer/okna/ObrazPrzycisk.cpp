@@ -1,4 +1,4 @@
-#include "ObrazPrzycisk.h"
+#include "installer/okna/ObrazPrzycisk.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "Obrazy.h"
+#include "installer/okna/Obrazy.h"
 
-#include "Bmp32.h"
+#include "installer/Bmp32.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <QString>
 
-#include "SprawdzenieDystrybucji.h"
+#include "installer/SprawdzenieDystrybucji.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "Odinstalator.h"
+#include "installer/okna/Odinstalator.h"
 
-#include "Komunikat.h"
-#include "Odinstalacja.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/Odinstalacja.h"
 
 #include <QFile>
 

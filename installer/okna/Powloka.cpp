@@ -1,4 +1,4 @@
-#include "Powloka.h"
+#include "installer/okna/Powloka.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

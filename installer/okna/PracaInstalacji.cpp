@@ -1,6 +1,6 @@
-#include "PracaInstalacji.h"
+#include "installer/okna/PracaInstalacji.h"
 
-#include "Komunikat.h"
+#include "installer/okna/Komunikat.h"
 
 void WykonawcaInstalacji::Wykonaj(const UstawieniaInstalacji& ustawienia) {
     const WynikInstalacji wynik = instaluj_(ustawienia, *this);

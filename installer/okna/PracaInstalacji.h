@@ -2,9 +2,9 @@
 // The install routine on a thread of its own. What the routine reports comes back as
 // signals, queued to the window's thread; Przerwij may be called from any thread and the
 // routine takes back what it wrote when it sees it.
-#include "Instalacja.h"
-#include "Postep.h"
-#include "StanKreatora.h"
+#include "installer/Instalacja.h"
+#include "installer/Postep.h"
+#include "installer/okna/StanKreatora.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "StanKreatora.h"
+#include "installer/okna/StanKreatora.h"
 
-#include "Dodatki.h"
-#include "JezykInstalatora.h"
-#include "Komunikat.h"
-#include "Miejsce.h"
+#include "installer/Dodatki.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/Miejsce.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the wizard's pages share: the settings the wizard was started with, the player's
 // choices so far and the messages of the language file.
-#include "FolderyPowloki.h"
-#include "Instalacja.h"
+#include "installer/FolderyPowloki.h"
+#include "installer/Instalacja.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "StronaFolderu.h"
+#include "installer/okna/StronaFolderu.h"
 
-#include "Czcionki.h"
-#include "Dodatki.h"
-#include "JezykInstalatora.h"
-#include "Komunikat.h"
-#include "KontrolkiStron.h"
-#include "WyborKatalogu.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/Dodatki.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/okna/KontrolkiStron.h"
+#include "installer/okna/WyborKatalogu.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

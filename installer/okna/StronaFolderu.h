@@ -1,6 +1,6 @@
 #pragma once
 // Page 3: the shortcuts, the target folder and the space it needs and has.
-#include "StronaKreatora.h"
+#include "installer/okna/StronaKreatora.h"
 
 class PoleWyboru;
 class QGroupBox;

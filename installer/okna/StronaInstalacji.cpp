@@ -1,9 +1,9 @@
-#include "StronaInstalacji.h"
+#include "installer/okna/StronaInstalacji.h"
 
-#include "Czcionki.h"
-#include "JezykInstalatora.h"
-#include "Komunikat.h"
-#include "KontrolkiStron.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/okna/KontrolkiStron.h"
 
 #include <QGroupBox>
 #include <QLabel>

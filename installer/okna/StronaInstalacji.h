@@ -1,8 +1,8 @@
 #pragma once
 // Page 6: the installation runs as soon as the page shows; Back and Next are held meanwhile
 // and Cancel breaks it off. The page passes on by itself when the copy has ended.
-#include "PracaInstalacji.h"
-#include "StronaKreatora.h"
+#include "installer/okna/PracaInstalacji.h"
+#include "installer/okna/StronaKreatora.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,9 +1,9 @@
-#include "StronaKonca.h"
+#include "installer/okna/StronaKonca.h"
 
-#include "Czcionki.h"
-#include "JezykInstalatora.h"
-#include "Komunikat.h"
-#include "KontrolkiStron.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/okna/KontrolkiStron.h"
 
 #include <QLabel>
 

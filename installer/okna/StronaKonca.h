@@ -1,6 +1,6 @@
 #pragma once
 // Page 7: the game is installed; Next (now Finish) may start it.
-#include "StronaKreatora.h"
+#include "installer/okna/StronaKreatora.h"
 
 class PoleWyboru;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "StronaKreatora.h"
+#include "installer/okna/StronaKreatora.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,9 +2,9 @@
 // One page of the wizard: the panel beside the brand, with its own controls. Each page
 // knows where Next and Back lead from it, what must hold before Next may leave it, and
 // reads its own texts; the window shows one page at a time and runs the buttons.
-#include "KrokiKreatora.h"
-#include "ObrazPrzycisk.h"
-#include "StanKreatora.h"
+#include "installer/KrokiKreatora.h"
+#include "installer/okna/ObrazPrzycisk.h"
+#include "installer/okna/StanKreatora.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "StronaLicencji.h"
+#include "installer/okna/StronaLicencji.h"
 
-#include "JezykInstalatora.h"
-#include "Komunikat.h"
-#include "KontrolkiStron.h"
-#include "Powloka.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/okna/KontrolkiStron.h"
+#include "installer/okna/Powloka.h"
 
 #include <QFile>
 #include <QPushButton>

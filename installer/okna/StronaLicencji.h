@@ -1,6 +1,6 @@
 #pragma once
 // Page 2: the licence, which the player must accept to go on.
-#include "StronaKreatora.h"
+#include "installer/okna/StronaKreatora.h"
 
 class PoleWyboru;
 class QPushButton;

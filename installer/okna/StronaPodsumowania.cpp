@@ -1,9 +1,9 @@
-#include "StronaPodsumowania.h"
+#include "installer/okna/StronaPodsumowania.h"
 
-#include "Czcionki.h"
-#include "JezykInstalatora.h"
-#include "Komunikat.h"
-#include "KontrolkiStron.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/JezykInstalatora.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/okna/KontrolkiStron.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // Page 5: what the installation will do, before it starts.
-#include "StronaKreatora.h"
+#include "installer/okna/StronaKreatora.h"
 
 class QLabel;
 class QPlainTextEdit;

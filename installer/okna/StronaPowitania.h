@@ -1,6 +1,6 @@
 #pragma once
 // Page 1: the welcome and what the wizard will do.
-#include "StronaKreatora.h"
+#include "installer/okna/StronaKreatora.h"
 
 class QLabel;
 

@@ -1,10 +1,10 @@
-#include "WyborKatalogu.h"
+#include "installer/okna/WyborKatalogu.h"
 
-#include "Czcionki.h"
-#include "Dodatki.h"
-#include "Komunikat.h"
-#include "KrokiKreatora.h"
-#include "Wyglad.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/Dodatki.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/KrokiKreatora.h"
+#include "installer/okna/Wyglad.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "Wyglad.h"
+#include "installer/okna/Wyglad.h"
 
-#include "Komunikat.h"
+#include "installer/okna/Komunikat.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,11 +1,11 @@
 // The installer: a wizard that puts the game from the distribution folder it lies in into
 // the user's folders. It reads no arguments.
-#include "Czcionki.h"
-#include "Instalator.h"
-#include "JednaKopia.h"
-#include "Komunikat.h"
-#include "Obrazy.h"
-#include "Powloka.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/okna/Instalator.h"
+#include "installer/okna/JednaKopia.h"
+#include "installer/okna/Komunikat.h"
+#include "installer/okna/Obrazy.h"
+#include "installer/okna/Powloka.h"
 
 #include <QApplication>
 

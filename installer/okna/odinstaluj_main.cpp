@@ -1,7 +1,7 @@
 // The uninstaller, installed beside the game (its menu entry is "Odinstaluj Quorvane"): it
 // takes away what the installation in its own folder wrote. It reads no arguments.
-#include "Czcionki.h"
-#include "Odinstalator.h"
+#include "installer/okna/Czcionki.h"
+#include "installer/okna/Odinstalator.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
-#include "hosting/Hostowanie.h"
+#include "net/hosting/Hostowanie.h"
 
 #include <algorithm>
 
-#include "GniazdaGry.h"
-#include "hosting/ZdarzeniaSieci.h"
-#include "lobby/Lobby.h"
-#include "Nazwy.h"
-#include "play/Miejsca.h"
-#include "protokol/Komunikaty.h"
+#include "net/GniazdaGry.h"
+#include "net/hosting/ZdarzeniaSieci.h"
+#include "net/lobby/Lobby.h"
+#include "engine/Nazwy.h"
+#include "engine/play/Miejsca.h"
+#include "net/protokol/Komunikaty.h"
 
 KGracz& GraczMiejsca(std::array<KGracz, 4>& gracze, int i) {
     return gracze[static_cast<std::size_t>(NrKlientaNaNrGracza(i))];

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "Gracz.h"
+#include "engine/Gracz.h"
 
 class KGniazdaGry;
 class KHostGry;

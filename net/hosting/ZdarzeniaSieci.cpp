@@ -1,8 +1,8 @@
-#include "hosting/ZdarzeniaSieci.h"
+#include "net/hosting/ZdarzeniaSieci.h"
 
-#include "GniazdaGry.h"
-#include "lobby/Lobby.h"
-#include "protokol/HasloStolu.h"
+#include "net/GniazdaGry.h"
+#include "net/lobby/Lobby.h"
+#include "net/protokol/HasloStolu.h"
 
 KPokoj KZdarzeniaSieci::Pokoj() {
     KPokoj p;

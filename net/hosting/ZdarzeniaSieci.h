@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
 
 class KGniazdaGry;
 class KLobby;

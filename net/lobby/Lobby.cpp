@@ -1,12 +1,12 @@
-#include "lobby/Lobby.h"
+#include "net/lobby/Lobby.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 
-#include "Funkcje.h"
-#include "GniazdaGry.h"
-#include "protokol/KlientGry.h"
-#include "protokol/Komunikaty.h"
+#include "common/Funkcje.h"
+#include "net/GniazdaGry.h"
+#include "net/protokol/KlientGry.h"
+#include "net/protokol/Komunikaty.h"
 
 KLobby::KLobby(KGniazdaGry& gniazda, KKlientGry& klient, quint16 port, QObject* wlasciciel)
     : QObject(wlasciciel),

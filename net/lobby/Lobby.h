@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/WierszStolu.h"
-#include "lobby/Wyszukiwanie.h"
+#include "net/lobby/WierszStolu.h"
+#include "net/lobby/Wyszukiwanie.h"
 
 class KGniazdaGry;
 class KKlientGry;

@@ -1,4 +1,4 @@
-#include "lobby/WierszStolu.h"
+#include "net/lobby/WierszStolu.h"
 
 KStolWSieci StolZPokoju(const KPokoj& p, const QString& adres) {
     KStolWSieci s;

@@ -4,8 +4,8 @@
 #include <QString>
 #include <array>
 
-#include "Nazwy.h"
-#include "protokol/Komunikaty.h"
+#include "engine/Nazwy.h"
+#include "net/protokol/Komunikaty.h"
 
 // Names longer than this are cut in the lobby's list.
 inline constexpr int MAKS_NAZWA_STOLU = 30;

@@ -1,4 +1,4 @@
-#include "lobby/Wyszukiwanie.h"
+#include "net/lobby/Wyszukiwanie.h"
 
 #include <QFile>
 #include <QHostAddress>

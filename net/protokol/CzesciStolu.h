@@ -2,13 +2,13 @@
 // What every computer's table is built on besides its view and its side of the protocol:
 // the record, the settings, a console that keeps nothing, the random source and the rules.
 // The lockstep harness, the tests and the fuzz targets make their tables of it.
-#include "Konsola.h"
-#include "play/RegulyGry.h"
-#include "play/Zaznaczenie.h"
-#include "play/ZrodloLosowe.h"
-#include "Rozgrywka.h"
-#include "scoring/KatalogPremii.h"
-#include "Ustawienia.h"
+#include "engine/Konsola.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/ZrodloLosowe.h"
+#include "engine/Rozgrywka.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/Ustawienia.h"
 
 struct KCzesciStolu {
     KCzesciStolu() { WypelnijPremieSpecjalne(rekord.premieSpecjalne); }

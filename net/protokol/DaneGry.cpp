@@ -1,11 +1,11 @@
-#include "protokol/DaneGry.h"
+#include "net/protokol/DaneGry.h"
 
-#include "Funkcje.h"
-#include "protokol/Komunikaty.h"
-#include "save/PolaRozgrywki.h"
-#include "save/SpojnoscRozgrywki.h"
-#include "save/Walidacja.h"
-#include "save/ZapisGry.h"
+#include "common/Funkcje.h"
+#include "net/protokol/Komunikaty.h"
+#include "engine/save/PolaRozgrywki.h"
+#include "engine/save/SpojnoscRozgrywki.h"
+#include "engine/save/Walidacja.h"
+#include "engine/save/ZapisGry.h"
 
 namespace {
 

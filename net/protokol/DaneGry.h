@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 inline constexpr int LICZBA_SEKCJI_DANYCH = 9;
 

@@ -1,4 +1,4 @@
-#include "protokol/HasloStolu.h"
+#include "net/protokol/HasloStolu.h"
 
 #include <sodium.h>
 

@@ -1,14 +1,14 @@
-#include "protokol/HostGry.h"
+#include "net/protokol/HostGry.h"
 
 #include <algorithm>
 
-#include "Nazwy.h"
-#include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
-#include "protokol/DaneGry.h"
-#include "protokol/HasloStolu.h"
-#include "protokol/RuchySieci.h"
-#include "protokol/TabelaKomunikatow.h"
+#include "engine/Nazwy.h"
+#include "engine/play/Miejsca.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/HasloStolu.h"
+#include "net/protokol/RuchySieci.h"
+#include "net/protokol/TabelaKomunikatow.h"
 
 namespace {
 

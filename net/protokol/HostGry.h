@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "play/WidokRozgrywki.h"
-#include "protokol/Komunikaty.h"
-#include "protokol/Polaczenie.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/Polaczenie.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 class TFOknoRozgrywka;
 

@@ -1,16 +1,16 @@
-#include "protokol/KlientGry.h"
+#include "net/protokol/KlientGry.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "Funkcje.h"
-#include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
-#include "protokol/HasloStolu.h"
-#include "protokol/Komunikaty.h"
-#include "protokol/RuchySieci.h"
-#include "protokol/TabelaKomunikatow.h"
-#include "save/Walidacja.h"
+#include "common/Funkcje.h"
+#include "engine/play/Miejsca.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "net/protokol/HasloStolu.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/RuchySieci.h"
+#include "net/protokol/TabelaKomunikatow.h"
+#include "engine/save/Walidacja.h"
 
 namespace {
 

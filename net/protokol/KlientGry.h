@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "play/WidokRozgrywki.h"
-#include "protokol/DaneGry.h"
-#include "protokol/Komunikaty.h"
-#include "protokol/Polaczenie.h"
-#include "protokol/TabelaKomunikatow.h"
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/Polaczenie.h"
+#include "net/protokol/TabelaKomunikatow.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 class TFOknoRozgrywka;
 

@@ -1,11 +1,11 @@
-#include "protokol/Komunikaty.h"
+#include "net/protokol/Komunikaty.h"
 
 #include <charconv>
 #include <initializer_list>
 
-#include "Funkcje.h"
-#include "Gracz.h"
-#include "Nazwy.h"
+#include "common/Funkcje.h"
+#include "engine/Gracz.h"
+#include "engine/Nazwy.h"
 
 std::vector<std::string> KawalkiOdczytu(std::string_view odczyt) {
     std::vector<std::string> kawalki = PodzielTekst(odczyt, '*');

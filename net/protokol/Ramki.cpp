@@ -1,4 +1,4 @@
-#include "protokol/Ramki.h"
+#include "net/protokol/Ramki.h"
 
 bool KBuforLinii::Dodaj(std::string_view bajty, std::vector<std::string>& linie) {
     // A CR at the end of the old bytes may pair with an LF at the start of the new.

@@ -1,7 +1,7 @@
-#include "protokol/RuchySieci.h"
+#include "net/protokol/RuchySieci.h"
 
-#include "play/OknoRozgrywka.h"
-#include "protokol/Komunikaty.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "net/protokol/Komunikaty.h"
 
 OdczytRuchu CzytajRuch(std::string_view p, const std::vector<std::string>& arg, int aktywny, KRuch& ruch) {
     struct KOpis {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "play/WalidatorRuchow.h"
+#include "engine/play/WalidatorRuchow.h"
 
 class TFOknoRozgrywka;
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string_view>
 
-#include "play/WidokRozgrywki.h"
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
 
 class KSiecGry : public ISiecRozgrywki {
 public:

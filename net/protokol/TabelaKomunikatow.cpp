@@ -1,10 +1,10 @@
-#include "protokol/TabelaKomunikatow.h"
+#include "net/protokol/TabelaKomunikatow.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "Gracz.h"
-#include "protokol/Komunikaty.h"
+#include "engine/Gracz.h"
+#include "net/protokol/Komunikaty.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include "PrzegladarkaModulu.h"
+#include "net/przegladarka/PrzegladarkaModulu.h"
 
 namespace {
 

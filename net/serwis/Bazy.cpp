@@ -1,8 +1,8 @@
-#include "Bazy.h"
+#include "net/Bazy.h"
 
-#include "Gracz.h"
-#include "serwis/LogSerwisu.h"
-#include "serwis/NazwaGraczaSerwisu.h"
+#include "engine/Gracz.h"
+#include "net/serwis/LogSerwisu.h"
+#include "net/serwis/NazwaGraczaSerwisu.h"
 
 namespace {
 

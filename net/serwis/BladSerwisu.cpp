@@ -1,4 +1,4 @@
-#include "serwis/BladSerwisu.h"
+#include "net/serwis/BladSerwisu.h"
 
 QString KomunikatBleduSerwisu(BladSerwisu blad, const QString& powod) {
     switch (blad) {

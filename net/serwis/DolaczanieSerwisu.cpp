@@ -1,7 +1,7 @@
-#include "serwis/DolaczanieSerwisu.h"
+#include "net/serwis/DolaczanieSerwisu.h"
 
-#include "Bazy.h"
-#include "MD5.h"
+#include "net/Bazy.h"
+#include "common/MD5.h"
 
 namespace {
 

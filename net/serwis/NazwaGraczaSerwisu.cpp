@@ -1,4 +1,4 @@
-#include "serwis/NazwaGraczaSerwisu.h"
+#include "net/serwis/NazwaGraczaSerwisu.h"
 
 QString NazwaGraczaSerwisu(const QString& nazwa, RodzajGracza typ, int nrGracza, PoziomBota poziom) {
     if (typ == RodzajGracza::czlowiek) return nazwa;

@@ -3,6 +3,6 @@
 // level counted from 1 ("b01" is an "amator" at seat 0, "b33" a "mistrz" at seat 3).
 #include <QString>
 
-#include "Gracz.h"
+#include "engine/Gracz.h"
 
 QString NazwaGraczaSerwisu(const QString& nazwa, RodzajGracza typ, int nrGracza, PoziomBota poziom);

@@ -1,4 +1,4 @@
-#include "serwis/PolaczenieSerwisu.h"
+#include "net/serwis/PolaczenieSerwisu.h"
 
 #include <QElapsedTimer>
 #include <chrono>
@@ -11,7 +11,7 @@
 #include <mysqld_error.h>
 #include <thread>
 
-#include "serwis/LogSerwisu.h"
+#include "net/serwis/LogSerwisu.h"
 
 Q_LOGGING_CATEGORY(logSerwis, "quorvane.serwis")
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "serwis/BladSerwisu.h"
-#include "serwis/UstawieniaSerwisu.h"
+#include "net/serwis/BladSerwisu.h"
+#include "net/serwis/UstawieniaSerwisu.h"
 
 struct st_mysql;
 

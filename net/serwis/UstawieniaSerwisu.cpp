@@ -1,10 +1,10 @@
-#include "serwis/UstawieniaSerwisu.h"
+#include "net/serwis/UstawieniaSerwisu.h"
 
 #include <QFileInfo>
 #include <unistd.h>
 
-#include "IniFile.h"
-#include "Sciezki.h"
+#include "common/IniFile.h"
+#include "common/Sciezki.h"
 
 namespace {
 

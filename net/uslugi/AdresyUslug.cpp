@@ -1,9 +1,9 @@
-#include "uslugi/AdresyUslug.h"
+#include "net/uslugi/AdresyUslug.h"
 
 #include <QCoreApplication>
 
-#include "IniFile.h"
-#include "Sciezki.h"
+#include "common/IniFile.h"
+#include "common/Sciezki.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "uslugi/AktualizacjaProgramu.h"
+#include "net/uslugi/AktualizacjaProgramu.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
 
-#include "Funkcje.h"
-#include "Tekst.h"
-#include "uslugi/AdresyUslug.h"
-#include "uslugi/PodmianaProgramu.h"
+#include "common/Funkcje.h"
+#include "common/Tekst.h"
+#include "net/uslugi/AdresyUslug.h"
+#include "net/uslugi/PodmianaProgramu.h"
 
 KSrodowiskoAktualizacji& SrodowiskoAktualizacji() {
     static KSrodowiskoAktualizacji srodowisko{

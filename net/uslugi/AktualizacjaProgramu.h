@@ -12,10 +12,10 @@
 #include <functional>
 #include <optional>
 
-#include "Postep.h"
-#include "uslugi/OdpowiedziUslug.h"
-#include "uslugi/PodpisAktualizacji.h"
-#include "uslugi/ZapytaniaHttp.h"
+#include "installer/Postep.h"
+#include "net/uslugi/OdpowiedziUslug.h"
+#include "net/uslugi/PodpisAktualizacji.h"
+#include "net/uslugi/ZapytaniaHttp.h"
 
 class QThread;
 

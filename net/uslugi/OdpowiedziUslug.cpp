@@ -1,9 +1,9 @@
-#include "uslugi/OdpowiedziUslug.h"
+#include "net/uslugi/OdpowiedziUslug.h"
 
 #include <charconv>
 
-#include "Funkcje.h"
-#include "Tekst.h"
+#include "common/Funkcje.h"
+#include "common/Tekst.h"
 
 std::string TekstOdpowiedzi(std::string_view tresc) {
     std::string wynik;

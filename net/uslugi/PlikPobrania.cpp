@@ -1,4 +1,4 @@
-#include "uslugi/PlikPobrania.h"
+#include "net/uslugi/PlikPobrania.h"
 
 #include <QFile>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "uslugi/ZapytaniaHttp.h"
+#include "net/uslugi/ZapytaniaHttp.h"
 
 KPlikPobrania::KPlikPobrania(const QString& nazwa) : nazwa_(QFile::encodeName(nazwa)) {
     // A link in the program folder's place would send the download elsewhere.

@@ -1,4 +1,4 @@
-#include "uslugi/PodmianaProgramu.h"
+#include "net/uslugi/PodmianaProgramu.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <exception>
 #include <system_error>
 
-#include "BladInstalacji.h"
+#include "installer/BladInstalacji.h"
 
 namespace fs = std::filesystem;
 

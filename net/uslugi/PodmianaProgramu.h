@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ArchiwumZip.h"
+#include "installer/ArchiwumZip.h"
 
 // Why a step failed: the archive itself, or this computer (a full disk, a folder this user
 // may not write).

@@ -1,4 +1,4 @@
-#include "uslugi/PodpisAktualizacji.h"
+#include "net/uslugi/PodpisAktualizacji.h"
 
 #include <sodium.h>
 
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Tekst.h"
-#include "uslugi/OdpowiedziUslug.h"
+#include "common/Tekst.h"
+#include "net/uslugi/OdpowiedziUslug.h"
 
 std::optional<KluczPubliczny> KluczZTekstu(std::string_view tekst) { return BajtyZSzesnastkowych<32>(tekst); }
 

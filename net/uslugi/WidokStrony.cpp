@@ -1,4 +1,4 @@
-#include "uslugi/WidokStrony.h"
+#include "net/uslugi/WidokStrony.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -8,8 +8,8 @@
 
 #include <utility>
 
-#include "PrzegladarkaModulu.h"
-#include "uslugi/ZapytaniaHttp.h"
+#include "net/przegladarka/PrzegladarkaModulu.h"
+#include "net/uslugi/ZapytaniaHttp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uslugi/ZapytaniaHttp.h"
+#include "net/uslugi/ZapytaniaHttp.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

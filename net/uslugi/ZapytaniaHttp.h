@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "uslugi/PlikPobrania.h"
+#include "net/uslugi/PlikPobrania.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -1,4 +1,4 @@
-#include "Manifest.h"
+#include "tests/app/Manifest.h"
 
 #include <QFile>
 #include <QStringList>

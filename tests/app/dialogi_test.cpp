@@ -8,10 +8,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
-#include "ModalOknoWprowadzWartosc.h"
-#include "OdpowiedziDialogow.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoProgress.h"
+#include "app/ModalOknoWprowadzWartosc.h"
+#include "app/OdpowiedziDialogow.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Info.h"
-#include "PictureButton.h"
+#include "app/Info.h"
+#include "app/PictureButton.h"
 
 namespace {
 

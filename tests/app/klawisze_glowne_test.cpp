@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "KlawiszeGlowne.h"
+#include "app/KlawiszeGlowne.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "MenuStartowe.h"
+#include "app/MenuStartowe.h"
 
 namespace {
 

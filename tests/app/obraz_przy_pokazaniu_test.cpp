@@ -4,8 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ObrazPrzyPokazaniu.h"
-#include "Zasoby.h"
+#include "app/ObrazPrzyPokazaniu.h"
+#include "resources/Zasoby.h"
 
 TEST(ObrazPrzyPokazaniu, ThePictureArrivesWithTheFirstShowAndStays) {
     const QString plik = SciezkaZasobu("screens", "TFInfo_paMain.jpg");

@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include "OknoHelp.h"
+#include "app/OknoHelp.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "PlikiTestowe.h"
-#include "MD5.h"
-#include "ModalOknoDodajGracza.h"
-#include "ModalOknoWprowadzWartosc.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoNowyGracz.h"
-#include "SesjaGry.h"
-#include "Sciezki.h"
-#include "UstawieniaProfilu.h"
-#include "UstawieniaProgramu.h"
+#include "tests/app/PlikiTestowe.h"
+#include "common/MD5.h"
+#include "app/ModalOknoDodajGracza.h"
+#include "app/ModalOknoWprowadzWartosc.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoNowyGracz.h"
+#include "app/SesjaGry.h"
+#include "common/Sciezki.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/UstawieniaProgramu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ModalOknoWynikPartii.h"
-#include "Pictures.h"
+#include "app/ModalOknoWynikPartii.h"
+#include "app/Pictures.h"
 
 namespace {
 

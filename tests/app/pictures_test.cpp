@@ -2,8 +2,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "NapisyGlifami.h"
-#include "Pictures.h"
+#include "app/NapisyGlifami.h"
+#include "app/Pictures.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "PlikiTestowe.h"
-#include "PlikProfili.h"
+#include "tests/app/PlikiTestowe.h"
+#include "app/PlikProfili.h"
 
 namespace {
 

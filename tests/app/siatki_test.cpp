@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "Pictures.h"
-#include "Siatki.h"
+#include "app/Pictures.h"
+#include "app/Siatki.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "scoring/KatalogPremii.h"
-#include "Nazwy.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/Nazwy.h"
 
 namespace {
 

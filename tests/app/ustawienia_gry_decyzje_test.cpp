@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UstawieniaGryDecyzje.h"
+#include "app/UstawieniaGryDecyzje.h"
 
 namespace {
 

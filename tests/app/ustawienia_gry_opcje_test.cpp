@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UstawieniaGryOpcje.h"
+#include "app/UstawieniaGryOpcje.h"
 
 namespace {
 

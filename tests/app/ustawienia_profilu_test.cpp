@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "MD5.h"
-#include "OdpowiedziDialogow.h"
-#include "UstawieniaProfilu.h"
-#include "UstawieniaProgramu.h"
+#include "common/MD5.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/UstawieniaProgramu.h"
 
 namespace {
 

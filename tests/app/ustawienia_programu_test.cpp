@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "PlikiTestowe.h"
-#include "UstawieniaProgramu.h"
+#include "tests/app/PlikiTestowe.h"
+#include "app/UstawieniaProgramu.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // a plain width of 10 per character so that every place can be stated by hand.
 #include <gtest/gtest.h>
 
-#include "scoring/KatalogPremii.h"
-#include "WidokWynikuPartii.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "app/WidokWynikuPartii.h"
 
 namespace {
 

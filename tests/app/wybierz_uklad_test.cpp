@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "MiejscaWyboruUkladu.h"
-#include "ModalOknoWybierzUklad.h"
+#include "app/MiejscaWyboruUkladu.h"
+#include "app/ModalOknoWybierzUklad.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZapisywanieGry.h"
+#include "app/ZapisywanieGry.h"
 
 #include <QColor>
 #include <gtest/gtest.h>

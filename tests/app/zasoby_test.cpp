@@ -8,9 +8,9 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "Manifest.h"
-#include "Pictures.h"
-#include "Zasoby.h"
+#include "tests/app/Manifest.h"
+#include "app/Pictures.h"
+#include "resources/Zasoby.h"
 
 namespace {
 

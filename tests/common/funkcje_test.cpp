@@ -1,4 +1,4 @@
-#include "Funkcje.h"
+#include "common/Funkcje.h"
 
 #include <gtest/gtest.h>
 

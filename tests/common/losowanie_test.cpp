@@ -1,5 +1,5 @@
-#include "Funkcje.h"
-#include "Losowanie.h"
+#include "common/Funkcje.h"
+#include "common/Losowanie.h"
 
 #include <gtest/gtest.h>
 

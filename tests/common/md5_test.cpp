@@ -1,4 +1,4 @@
-#include "MD5.h"
+#include "common/MD5.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The elements that name special hands, read from the scoring registry for the tests.
 #include <cstdint>
 
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/TestyPremii.h"
 
 // Bit n for element n: the elements whose registry row holds a special hand's look.
 inline std::uint64_t ElementyRekSpecjalnych() {

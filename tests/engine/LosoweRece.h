@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Kamien.h"
+#include "engine/Kamien.h"
 
 namespace losowe_rece {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One line per detection case: the hand as the game writes it, its words, bonus tiles,
 // rule set, winds and flags, and the whole expected list of element numbers.
-#include "scoring/WykrywaniePremii.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
 // A record with every tile of the starting set in the wall.
 inline KRozgrywka NowyStol() {

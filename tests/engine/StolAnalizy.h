@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Konsola.h"
-#include "Stol.h"
+#include "engine/Konsola.h"
+#include "tests/engine/Stol.h"
 
 namespace analiza_test {
 

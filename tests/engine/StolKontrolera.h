@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Funkcje.h"
-#include "Losowanie.h"
-#include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
+#include "common/Funkcje.h"
+#include "common/Losowanie.h"
+#include "engine/play/Miejsca.h"
+#include "engine/play/OknoRozgrywka.h"
 
 // The shared generator, except for answers a test queues; every range asked is noted.
 class KLosowanieNotowane : public KZrodloLosowe {

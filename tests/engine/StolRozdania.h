@@ -8,8 +8,8 @@
 #include <numeric>
 #include <vector>
 
-#include "Funkcje.h"
-#include "play/Rozdanie.h"
+#include "common/Funkcje.h"
+#include "engine/play/Rozdanie.h"
 
 // Dice from a script and a given permutation (the identity when none is given), or the
 // program's shared generator when zWspolnego is set.

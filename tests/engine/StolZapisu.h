@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "StolRozdania.h"
-#include "save/ZapisGry.h"
+#include "tests/engine/StolRozdania.h"
+#include "engine/save/ZapisGry.h"
 
 // Notes every call as a word: "P40" for a position, "T:..." for a text, "E" for a repaint.
 class KOknoProgressNotowane : public IOknoProgress {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Stol.h"
+#include "tests/engine/Stol.h"
 
 namespace {
 

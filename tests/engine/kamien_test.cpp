@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Kamien.h"
+#include "engine/Kamien.h"
 
 TEST(Kamien, KodKamieniaFollowsTheCanonicalOrder) {
     for (int i = 0; i < LICZBA_RODZAJOW; ++i) EXPECT_EQ(KodKamienia(nazwyKamieni[i]), i) << nazwyKamieni[i];

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Gracz.h"
-#include "play/Miejsca.h"
-#include "Nazwy.h"
+#include "engine/Gracz.h"
+#include "engine/play/Miejsca.h"
+#include "engine/Nazwy.h"
 
 TEST(Nazwy, NameToIndexGives255ForUnknown) {
     EXPECT_EQ(TypMahjongaZTekstu("chinski"), TypMahjonga::chinski);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Odmiany.h"
+#include "engine/Odmiany.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Stol.h"
+#include "tests/engine/Stol.h"
 
 namespace {
 bool CzyRiichi(const KSytuacjaWygranej& sytuacja) { return sytuacja.czyRiichi; }

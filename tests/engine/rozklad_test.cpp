@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Rozklad.h"
+#include "engine/Rozklad.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Uklad.h"
+#include "engine/Uklad.h"
 
 TEST(Uklad, TypUkladuByLength) {
     // clang-format off

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Wiatr.h"
+#include "engine/Wiatr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <sys/stat.h>
 #include <zip.h>

@@ -1,8 +1,8 @@
 #pragma once
 // What the installer tests share: a temporary HOME with XDG folders, an installer folder,
 // ZIP archives built on the spot, a recording progress sink and a tree snapshot.
-#include "Instalacja.h"
-#include "Postep.h"
+#include "installer/Instalacja.h"
+#include "installer/Postep.h"
 
 #include <gtest/gtest.h>
 

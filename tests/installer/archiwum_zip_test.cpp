@@ -1,7 +1,7 @@
-#include "ArchiwumZip.h"
-#include "BladInstalacji.h"
+#include "installer/ArchiwumZip.h"
+#include "installer/BladInstalacji.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "Dodatki.h"
+#include "installer/Dodatki.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <unistd.h>
 

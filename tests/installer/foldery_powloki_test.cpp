@@ -1,6 +1,6 @@
-#include "FolderyPowloki.h"
+#include "installer/FolderyPowloki.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "Instalacja.h"
+#include "installer/Instalacja.h"
 
-#include "PlikiDystrybucji.h"
-#include "Srodowisko.h"
+#include "installer/PlikiDystrybucji.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <sys/stat.h>
 

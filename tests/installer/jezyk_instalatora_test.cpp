@@ -1,6 +1,6 @@
-#include "JezykInstalatora.h"
+#include "installer/JezykInstalatora.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 namespace {
 

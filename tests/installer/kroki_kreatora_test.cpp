@@ -1,6 +1,6 @@
-#include "KrokiKreatora.h"
+#include "installer/KrokiKreatora.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
-#include "Miejsce.h"
+#include "installer/Miejsce.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <sys/statvfs.h>
 

@@ -1,5 +1,5 @@
-#include "NazwyWpisow.h"
-#include "Postep.h"
+#include "installer/NazwyWpisow.h"
+#include "installer/Postep.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
-#include "Odinstalacja.h"
+#include "installer/Odinstalacja.h"
 
-#include "Instalacja.h"
-#include "Srodowisko.h"
+#include "installer/Instalacja.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "Skrot.h"
+#include "installer/Skrot.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "UkladKomunikatu.h"
+#include "installer/UkladKomunikatu.h"
 
-#include "Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
 
 namespace {
 

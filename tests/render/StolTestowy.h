@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
 inline KRozgrywka PustyStol() {
     KRozgrywka r;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "Obrazy.h"
-#include "TekstStolu.h"
-#include "TeksturyStolu.h"
+#include "render/Obrazy.h"
+#include "render/TekstStolu.h"
+#include "render/TeksturyStolu.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GLGrafika.h"
-#include "StolTestowy.h"
+#include "render/GLGrafika.h"
+#include "tests/render/StolTestowy.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Kamera.h"
-#include "ObiektyGL.h"
+#include "render/Kamera.h"
+#include "render/ObiektyGL.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "LadowanieTekstur.h"
-#include "Pliki.h"
-#include "TeksturyStolu.h"
+#include "render/LadowanieTekstur.h"
+#include "tests/render/Pliki.h"
+#include "render/TeksturyStolu.h"
 
 namespace {
 

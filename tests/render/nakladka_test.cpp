@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "Nakladka.h"
-#include "Nazwy.h"
-#include "StolTestowy.h"
+#include "render/Nakladka.h"
+#include "engine/Nazwy.h"
+#include "tests/render/StolTestowy.h"
 
 namespace {
 

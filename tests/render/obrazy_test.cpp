@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Obrazy.h"
-#include "Pliki.h"
+#include "render/Obrazy.h"
+#include "tests/render/Pliki.h"
 
 namespace {
 

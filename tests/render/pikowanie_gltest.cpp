@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "GLGrafika.h"
-#include "PanelRozgrywkiGL.h"
-#include "Pikowanie.h"
-#include "StolPokazowy.h"
+#include "render/GLGrafika.h"
+#include "render/PanelRozgrywkiGL.h"
+#include "render/Pikowanie.h"
+#include "render/StolPokazowy.h"
 
 namespace {
 

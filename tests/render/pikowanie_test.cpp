@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GLGrafika.h"
-#include "Pikowanie.h"
-#include "StolPokazowy.h"
+#include "render/GLGrafika.h"
+#include "render/Pikowanie.h"
+#include "render/StolPokazowy.h"
 
 namespace {
 

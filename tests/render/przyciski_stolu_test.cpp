@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PrzyciskiStolu.h"
-#include "StolTestowy.h"
+#include "render/PrzyciskiStolu.h"
+#include "tests/render/StolTestowy.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Przyciski.h"
+#include "render/Przyciski.h"
 
 namespace {
 

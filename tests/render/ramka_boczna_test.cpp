@@ -3,7 +3,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "Obrazy.h"
+#include "render/Obrazy.h"
 
 namespace {
 

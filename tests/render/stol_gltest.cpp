@@ -17,11 +17,11 @@
 #include <QWindow>
 #include <memory>
 
-#include "GLGrafika.h"
-#include "GLInit.h"
-#include "PanelRozgrywkiGL.h"
-#include "Pliki.h"
-#include "StolPokazowy.h"
+#include "render/GLGrafika.h"
+#include "render/GLInit.h"
+#include "render/PanelRozgrywkiGL.h"
+#include "tests/render/Pliki.h"
+#include "render/StolPokazowy.h"
 
 namespace {
 

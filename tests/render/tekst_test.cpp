@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TekstStolu.h"
-#include "Wyglad.h"
+#include "render/TekstStolu.h"
+#include "render/Wyglad.h"
 
 namespace {
 

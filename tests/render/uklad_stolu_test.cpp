@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "StolTestowy.h"
-#include "UkladStolu.h"
+#include "tests/render/StolTestowy.h"
+#include "render/UkladStolu.h"
 
 namespace {
 

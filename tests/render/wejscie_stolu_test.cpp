@@ -2,8 +2,8 @@
 // which road, with fake turn controller, network, chooser and message boxes.
 #include <gtest/gtest.h>
 
-#include "StolTestowy.h"
-#include "WejscieStolu.h"
+#include "tests/render/StolTestowy.h"
+#include "render/WejscieStolu.h"
 
 namespace {
 

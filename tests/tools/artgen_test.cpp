@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "Manifest.h"
-#include "Rysownik.h"
-#include "Zapis.h"
+#include "tools/artgen/Manifest.h"
+#include "tools/artgen/Rysownik.h"
+#include "tools/artgen/Zapis.h"
 
 namespace {
 

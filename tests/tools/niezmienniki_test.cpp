@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "Konsola.h"
-#include "Losowanie.h"
-#include "Niezmienniki.h"
-#include "PorownanieRekordu.h"
-#include "play/Rozdanie.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/Konsola.h"
+#include "common/Losowanie.h"
+#include "tools/sim/Niezmienniki.h"
+#include "tools/sim/PorownanieRekordu.h"
+#include "engine/play/Rozdanie.h"
+#include "engine/play/ZrodloLosowe.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "MD5.h"
+#include "common/MD5.h"
 
 namespace {
 

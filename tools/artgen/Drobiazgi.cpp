@@ -1,12 +1,12 @@
-#include "Drobiazgi.h"
+#include "tools/artgen/Drobiazgi.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "Paleta.h"
-#include "Pedzel.h"
+#include "tools/artgen/Paleta.h"
+#include "tools/artgen/Pedzel.h"
 
 QImage RysujStrzalke(QSize rozmiar) {
     const double w = rozmiar.width(), h = rozmiar.height();

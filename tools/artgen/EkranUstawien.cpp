@@ -1,11 +1,11 @@
-#include "EkranUstawien.h"
+#include "tools/artgen/EkranUstawien.h"
 
 #include <QPainter>
 
-#include "Kamienie.h"
-#include "Paleta.h"
-#include "Pedzel.h"
-#include "Tla.h"
+#include "tools/artgen/Kamienie.h"
+#include "tools/artgen/Paleta.h"
+#include "tools/artgen/Pedzel.h"
+#include "tools/artgen/Tla.h"
 
 namespace {
 

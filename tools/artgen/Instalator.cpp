@@ -1,12 +1,12 @@
-#include "Instalator.h"
+#include "tools/artgen/Instalator.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Kamienie.h"
-#include "Paleta.h"
-#include "Pedzel.h"
+#include "tools/artgen/Kamienie.h"
+#include "tools/artgen/Paleta.h"
+#include "tools/artgen/Pedzel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Kamienie.h"
+#include "tools/artgen/Kamienie.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -8,8 +8,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "Paleta.h"
-#include "Pedzel.h"
+#include "tools/artgen/Paleta.h"
+#include "tools/artgen/Pedzel.h"
 
 namespace {
 

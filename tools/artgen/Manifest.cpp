@@ -1,4 +1,4 @@
-#include "Manifest.h"
+#include "tools/artgen/Manifest.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "Pedzel.h"
+#include "tools/artgen/Pedzel.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
-#include "Paleta.h"
+#include "tools/artgen/Paleta.h"
 
 QImage NowyObraz(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);

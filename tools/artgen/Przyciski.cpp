@@ -1,11 +1,11 @@
-#include "Przyciski.h"
+#include "tools/artgen/Przyciski.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "Paleta.h"
-#include "Pedzel.h"
+#include "tools/artgen/Paleta.h"
+#include "tools/artgen/Pedzel.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "Rysownik.h"
+#include "tools/artgen/Rysownik.h"
 
 #include <QHash>
 #include <functional>
 
-#include "Drobiazgi.h"
-#include "EkranUstawien.h"
-#include "Instalator.h"
-#include "Kamienie.h"
-#include "Pedzel.h"
-#include "Przyciski.h"
-#include "Tla.h"
+#include "tools/artgen/Drobiazgi.h"
+#include "tools/artgen/EkranUstawien.h"
+#include "tools/artgen/Instalator.h"
+#include "tools/artgen/Kamienie.h"
+#include "tools/artgen/Pedzel.h"
+#include "tools/artgen/Przyciski.h"
+#include "tools/artgen/Tla.h"
 
 namespace {
 

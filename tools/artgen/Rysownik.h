@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QList>
 
-#include "Manifest.h"
+#include "tools/artgen/Manifest.h"
 
 // Null image when the art kind is unknown. `wszystkie` lets a picture reuse another row
 // (the greeting patch is cut from the start menu's background).

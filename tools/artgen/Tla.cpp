@@ -1,4 +1,4 @@
-#include "Tla.h"
+#include "tools/artgen/Tla.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
-#include "Kamienie.h"
-#include "Paleta.h"
-#include "Pedzel.h"
+#include "tools/artgen/Kamienie.h"
+#include "tools/artgen/Paleta.h"
+#include "tools/artgen/Pedzel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Zapis.h"
+#include "tools/artgen/Zapis.h"
 
 #include <QFile>
 #include <QByteArray>

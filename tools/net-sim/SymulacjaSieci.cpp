@@ -1,4 +1,4 @@
-#include "SymulacjaSieci.h"
+#include "tools/net-sim/SymulacjaSieci.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,23 +10,23 @@
 #include <memory>
 #include <mutex>
 
-#include "GniazdaGry.h"
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "Konsola.h"
-#include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
-#include "play/RegulyGry.h"
-#include "play/WalidatorRuchow.h"
-#include "play/Zaznaczenie.h"
-#include "play/ZrodloLosowe.h"
-#include "save/KluczeZapisu.h"
-#include "protokol/CzesciStolu.h"
-#include "protokol/DaneGry.h"
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
-#include "protokol/Komunikaty.h"
-#include "scoring/KatalogPremii.h"
+#include "net/GniazdaGry.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "engine/Konsola.h"
+#include "engine/play/Miejsca.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/WalidatorRuchow.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/ZrodloLosowe.h"
+#include "engine/save/KluczeZapisu.h"
+#include "net/protokol/CzesciStolu.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
+#include "net/protokol/Komunikaty.h"
+#include "engine/scoring/KatalogPremii.h"
 
 std::string ObrazStolu(const KRozgrywka& r, const KUstawienia& u) {
     KRozgrywka kopia = r;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Rozgrywka.h"
-#include "Ustawienia.h"
+#include "engine/Rozgrywka.h"
+#include "engine/Ustawienia.h"
 
 struct KOpcjeSieci {
     TypMahjonga reguly = TypMahjonga::chinski;

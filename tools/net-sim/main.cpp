@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "play/StolBezEkranu.h"
-#include "SymulacjaSieci.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "engine/play/StolBezEkranu.h"
+#include "tools/net-sim/SymulacjaSieci.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "Argumenty.h"
-#include "analysis/MozliweUklady.h"
-#include "Nazwy.h"
-#include "Polecenia.h"
-#include "Stol.h"
+#include "tools/quorvane-tool/Argumenty.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/Nazwy.h"
+#include "tools/quorvane-tool/Polecenia.h"
+#include "tools/quorvane-tool/Stol.h"
 
 namespace {
 

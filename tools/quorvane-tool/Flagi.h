@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "SytuacjaWygranej.h"
+#include "engine/SytuacjaWygranej.h"
 
 inline constexpr std::array<std::pair<std::string_view, bool KSytuacjaWygranej::*>, 16> flagiSytuacji{{
     {"czyOstatniZMuru", &KSytuacjaWygranej::czyOstatniZMuru},

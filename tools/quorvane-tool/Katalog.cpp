@@ -1,6 +1,6 @@
 // quorvane-tool catalogue: every catalogue row as numer|nazwa|odmiany|p0|p1|p2|p3|opis.
-#include "scoring/KatalogPremii.h"
-#include "Polecenia.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "tools/quorvane-tool/Polecenia.h"
 
 int PolecenieCatalogue(std::span<const std::string_view> argumenty, std::ostream& out, std::ostream& err) {
     if (!argumenty.empty()) {

@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "Argumenty.h"
-#include "Flagi.h"
-#include "analysis/MozliweUklady.h"
-#include "Nazwy.h"
-#include "Polecenia.h"
-#include "scoring/Punktacja.h"
-#include "Stol.h"
-#include "play/SytuacjeWygranej.h"
+#include "tools/quorvane-tool/Argumenty.h"
+#include "tools/quorvane-tool/Flagi.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/Nazwy.h"
+#include "tools/quorvane-tool/Polecenia.h"
+#include "engine/scoring/Punktacja.h"
+#include "tools/quorvane-tool/Stol.h"
+#include "engine/play/SytuacjeWygranej.h"
 
 namespace {
 

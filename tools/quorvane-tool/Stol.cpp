@@ -1,7 +1,7 @@
-#include "Stol.h"
+#include "tools/quorvane-tool/Stol.h"
 
-#include "Nazwy.h"
-#include "Uklad.h"
+#include "engine/Nazwy.h"
+#include "engine/Uklad.h"
 
 namespace {
 

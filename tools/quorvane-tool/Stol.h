@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
 struct KZadeklarowany {
     std::string uklad;  // a chow, pung or kong text

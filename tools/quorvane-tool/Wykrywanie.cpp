@@ -1,9 +1,9 @@
 // quorvane-tool detect: the reached scoring elements of one hand, one number per line, in
 // the engine's order, and under riichi and japonski a last line "fu N".
-#include "Flagi.h"
-#include "Nazwy.h"
-#include "Polecenia.h"
-#include "scoring/WykrywaniePremii.h"
+#include "tools/quorvane-tool/Flagi.h"
+#include "engine/Nazwy.h"
+#include "tools/quorvane-tool/Polecenia.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 #include <charconv>
 #include <optional>

@@ -1,5 +1,5 @@
 // quorvane-tool: the game's rules from the command line.
-#include "Polecenia.h"
+#include "tools/quorvane-tool/Polecenia.h"
 
 #include <iostream>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "Niezmienniki.h"
+#include "tools/sim/Niezmienniki.h"
 
-#include "Rozgrywka.h"
-#include "save/SpojnoscRozgrywki.h"
+#include "engine/Rozgrywka.h"
+#include "engine/save/SpojnoscRozgrywki.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "Nazwy.h"
-#include "PorownanieRekordu.h"
-#include "Rozgrywka.h"
-#include "play/Rozdanie.h"
+#include "engine/Nazwy.h"
+#include "tools/sim/PorownanieRekordu.h"
+#include "engine/Rozgrywka.h"
+#include "engine/play/Rozdanie.h"
 
 // The engine's record checks of where every tile is and how many tiles each hand holds
 // (SprawdzPrzebiegRozgrywki, SprawdzKamienieRozgrywki, SprawdzRekiRozgrywki): the part of

@@ -1,4 +1,4 @@
-#include "PorownanieRekordu.h"
+#include "tools/sim/PorownanieRekordu.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
 // A seat's hand and bonus slots.
 struct KSlotyGracza {

@@ -1,16 +1,16 @@
-#include "Symulator.h"
+#include "tools/sim/Symulator.h"
 
 #include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "Funkcje.h"
-#include "Losowanie.h"
-#include "Niezmienniki.h"
-#include "save/SpojnoscRozgrywki.h"
-#include "play/OknoRozgrywka.h"
-#include "play/StolBezEkranu.h"
+#include "common/Funkcje.h"
+#include "common/Losowanie.h"
+#include "tools/sim/Niezmienniki.h"
+#include "engine/save/SpojnoscRozgrywki.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/StolBezEkranu.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "Gracz.h"
+#include "engine/Gracz.h"
 
-#include "Nazwy.h"
+#include "engine/Nazwy.h"
 
 struct KOpcjeSymulacji {
     TypMahjonga reguly = TypMahjonga::chinski;

@@ -8,7 +8,7 @@
 // drawn, which the file does not keep, is already gone. Besides the game's own sections the
 // file gets a section "symulator" with what a replay needs and the game does not keep: the
 // generator's state, the move count and the scores at the start of the hand.
-#include "Wznowienie.h"
+#include "tools/sim/Wznowienie.h"
 
 #include <array>
 #include <charconv>
@@ -23,15 +23,15 @@
 #include <string_view>
 #include <vector>
 
-#include "Funkcje.h"
-#include "IniFile.h"
-#include "Losowanie.h"
-#include "Niezmienniki.h"
-#include "play/OknoRozgrywka.h"
-#include "play/StolBezEkranu.h"
-#include "Symulator.h"
-#include "save/SpojnoscRozgrywki.h"
-#include "save/ZapisGry.h"
+#include "common/Funkcje.h"
+#include "common/IniFile.h"
+#include "common/Losowanie.h"
+#include "tools/sim/Niezmienniki.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/StolBezEkranu.h"
+#include "tools/sim/Symulator.h"
+#include "engine/save/SpojnoscRozgrywki.h"
+#include "engine/save/ZapisGry.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "Funkcje.h"
-#include "scoring/KatalogPremii.h"
-#include "Nazwy.h"
-#include "Symulator.h"
-#include "Wznowienie.h"
+#include "common/Funkcje.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/Nazwy.h"
+#include "tools/sim/Symulator.h"
+#include "tools/sim/Wznowienie.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PomiarWydajnosci.h"
+#include "tools/sterowniki/PomiarWydajnosci.h"
 
 #include <sys/resource.h>
 
@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ZrzutEkranu.h"
+#include "tools/sterowniki/ZrzutEkranu.h"
 
 namespace {
 

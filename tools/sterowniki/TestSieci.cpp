@@ -1,4 +1,4 @@
-#include "TestSieci.h"
+#include "tools/sterowniki/TestSieci.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -9,22 +9,22 @@
 #include <cstdlib>
 #include <memory>
 
-#include "Globalne.h"
-#include "IniFile.h"
-#include "siec/EkranLobby.h"
-#include "lobby/Lobby.h"
-#include "MenuStartowe.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
-#include "PlikProfili.h"
-#include "siec/DolaczanieInternet.h"
-#include "Sciezki.h"
-#include "UstawieniaProfilu.h"
+#include "app/Globalne.h"
+#include "common/IniFile.h"
+#include "app/siec/EkranLobby.h"
+#include "net/lobby/Lobby.h"
+#include "app/MenuStartowe.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "engine/play/Miejsca.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/PlikProfili.h"
+#include "app/siec/DolaczanieInternet.h"
+#include "common/Sciezki.h"
+#include "app/UstawieniaProfilu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZrzutEkranu.h"
+#include "tools/sterowniki/ZrzutEkranu.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,21 +11,21 @@
 #include <functional>
 #include <map>
 
-#include "Globalne.h"
-#include "GraPokazowa.h"
-#include "IniFile.h"
-#include "Info.h"
-#include "OknoHelp.h"
-#include "MenuStartowe.h"
-#include "ModalOknoDodajGracza.h"
-#include "OknaPokazowe.h"
-#include "OknoGlowne.h"
-#include "OknoNowyGracz.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "ZrzutZapisanychGier.h"
+#include "app/Globalne.h"
+#include "app/GraPokazowa.h"
+#include "common/IniFile.h"
+#include "app/Info.h"
+#include "app/OknoHelp.h"
+#include "app/MenuStartowe.h"
+#include "app/ModalOknoDodajGracza.h"
+#include "app/OknaPokazowe.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoNowyGracz.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
+#include "tools/sterowniki/ZrzutZapisanychGier.h"
 
 namespace {
 

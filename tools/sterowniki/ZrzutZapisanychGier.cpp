@@ -1,4 +1,4 @@
-#include "ZrzutZapisanychGier.h"
+#include "tools/sterowniki/ZrzutZapisanychGier.h"
 
 #include <QApplication>
 #include <QImage>
@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <string>
 
-#include "GLGrafika.h"
-#include "Globalne.h"
-#include "ModalOknoProgress.h"
-#include "OknoStartowe.h"
-#include "OknoWczytajGre.h"
-#include "PanelRozgrywkiGL.h"
-#include "Sciezki.h"
-#include "StolPokazowy.h"
-#include "save/ZapisGry.h"
+#include "render/GLGrafika.h"
+#include "app/Globalne.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoWczytajGre.h"
+#include "render/PanelRozgrywkiGL.h"
+#include "common/Sciezki.h"
+#include "render/StolPokazowy.h"
+#include "engine/save/ZapisGry.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <cstdio>
 
-#include "GLGrafika.h"
-#include "PanelRozgrywkiGL.h"
-#include "StolPokazowy.h"
+#include "render/GLGrafika.h"
+#include "render/PanelRozgrywkiGL.h"
+#include "render/StolPokazowy.h"
 
 namespace {
 

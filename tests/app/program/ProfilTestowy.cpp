@@ -1,13 +1,13 @@
-#include "ProfilTestowy.h"
+#include "tests/app/program/ProfilTestowy.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "IniFile.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
+#include "common/IniFile.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
 
 void WybierzProfil(const std::string& nazwa) {
     if (!nazwa.empty()) {

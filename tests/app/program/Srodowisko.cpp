@@ -1,4 +1,4 @@
-#include "Srodowisko.h"
+#include "tests/app/program/Srodowisko.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "DziennikProtokolu.h"
+#include "app/DziennikProtokolu.h"
 
 #include <gtest/gtest.h>
 

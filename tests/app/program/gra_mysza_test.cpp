@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "Globalne.h"
-#include "GraPokazowa.h"
-#include "ModalOknoWybierzUklad.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "OknoStartowe.h"
-#include "Srodowisko.h"
+#include "app/Globalne.h"
+#include "app/GraPokazowa.h"
+#include "app/ModalOknoWybierzUklad.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/OknoStartowe.h"
+#include "tests/app/program/Srodowisko.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // middle of the transfer, after which nobody is left and the game is given up.
 #include <gtest/gtest.h>
 
-#include "Czekanie.h"
+#include "tests/net/Czekanie.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,22 +12,22 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "GniazdaGry.h"
-#include "Globalne.h"
-#include "protokol/HasloStolu.h"
-#include "MenuStartowe.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoProgress.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "siec/OknoGraSieciowa.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "siec/EkranLobby.h"
-#include "play/OknoRozgrywka.h"
-#include "ProfilTestowy.h"
-#include "Srodowisko.h"
+#include "net/GniazdaGry.h"
+#include "app/Globalne.h"
+#include "net/protokol/HasloStolu.h"
+#include "app/MenuStartowe.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/siec/EkranLobby.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "tests/app/program/ProfilTestowy.h"
+#include "tests/app/program/Srodowisko.h"
 
 namespace {
 

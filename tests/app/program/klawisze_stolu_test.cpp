@@ -7,19 +7,19 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "Globalne.h"
-#include "ModalOknoKomunikat.h"
-#include "ModalOknoWprowadzWartosc.h"
-#include "ModalOknoWybierzUklad.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "PictureButton.h"
-#include "ProfilTestowy.h"
-#include "WejscieStolu.h"
-#include "Srodowisko.h"
+#include "app/Globalne.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/ModalOknoWprowadzWartosc.h"
+#include "app/ModalOknoWybierzUklad.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PictureButton.h"
+#include "tests/app/program/ProfilTestowy.h"
+#include "render/WejscieStolu.h"
+#include "tests/app/program/Srodowisko.h"
 
 namespace {
 

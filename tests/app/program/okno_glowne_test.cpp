@@ -1,5 +1,5 @@
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,20 +10,20 @@
 #include <optional>
 #include <vector>
 
-#include "Globalne.h"
-#include "siec/OknoGraSieciowa.h"
-#include "OknoKonsoli.h"
-#include "OknoNowyGracz.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoWczytajGre.h"
-#include "PictureButton.h"
-#include "PierwszeUruchomienie.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "Srodowisko.h"
-#include "Wiadomosci.h"
+#include "app/Globalne.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "app/OknoKonsoli.h"
+#include "app/OknoNowyGracz.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoWczytajGre.h"
+#include "app/PictureButton.h"
+#include "app/PierwszeUruchomienie.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
+#include "tests/app/program/Srodowisko.h"
+#include "app/Wiadomosci.h"
 
 namespace fs = std::filesystem;
 

@@ -1,25 +1,25 @@
-#include "OknoStartowe.h"
+#include "app/OknoStartowe.h"
 
 #include <QCoreApplication>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Globalne.h"
-#include "IniFile.h"
-#include "MD5.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "OknoNowyGracz.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoUstawieniaGry.h"
-#include "PictureButton.h"
-#include "Sciezki.h"
-#include "ProfilTestowy.h"
-#include "Srodowisko.h"
-#include "UstawieniaProfilu.h"
-#include "UstawieniaProgramu.h"
+#include "app/Globalne.h"
+#include "common/IniFile.h"
+#include "common/MD5.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/OknoNowyGracz.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PictureButton.h"
+#include "common/Sciezki.h"
+#include "tests/app/program/ProfilTestowy.h"
+#include "tests/app/program/Srodowisko.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/UstawieniaProgramu.h"
 
 namespace {
 

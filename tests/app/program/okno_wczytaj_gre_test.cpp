@@ -1,26 +1,26 @@
 // The saved-games list driven as a player would: games saved by the engine into a fresh
 // data folder, the message boxes answered by the test.
-#include "OknoWczytajGre.h"
+#include "app/OknoWczytajGre.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Globalne.h"
-#include "ModalOknoProgress.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "siec/OknoGraSieciowa.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Pictures.h"
-#include "ProfilTestowy.h"
-#include "Sciezki.h"
-#include "Srodowisko.h"
-#include "StolPokazowy.h"
-#include "save/ZapisGry.h"
+#include "app/Globalne.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/Pictures.h"
+#include "tests/app/program/ProfilTestowy.h"
+#include "common/Sciezki.h"
+#include "tests/app/program/Srodowisko.h"
+#include "render/StolPokazowy.h"
+#include "engine/save/ZapisGry.h"
 
 namespace fs = std::filesystem;
 

@@ -5,13 +5,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Globalne.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Pictures.h"
-#include "Srodowisko.h"
+#include "app/Globalne.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/Pictures.h"
+#include "tests/app/program/Srodowisko.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "PierwszeUruchomienie.h"
+#include "app/PierwszeUruchomienie.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "Funkcje.h"
-#include "Srodowisko.h"
+#include "common/Funkcje.h"
+#include "tests/app/program/Srodowisko.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "PanelGL.h"
+#include "app/PanelGL.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "StartProgramu.h"
+#include "app/StartProgramu.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -7,17 +7,17 @@
 #include <utility>
 #include <vector>
 
-#include "Bazy.h"
-#include "Czekanie.h"
-#include "Info.h"
-#include "OknoChat.h"
-#include "OknoGlowne.h"
-#include "OknoHelp.h"
-#include "OknoStartowe.h"
-#include "Pictures.h"
-#include "SesjaGry.h"
-#include "Sciezki.h"
-#include "Srodowisko.h"
+#include "net/Bazy.h"
+#include "tests/net/Czekanie.h"
+#include "app/Info.h"
+#include "app/OknoChat.h"
+#include "app/OknoGlowne.h"
+#include "app/OknoHelp.h"
+#include "app/OknoStartowe.h"
+#include "app/Pictures.h"
+#include "app/SesjaGry.h"
+#include "common/Sciezki.h"
+#include "tests/app/program/Srodowisko.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UkladyBP.h"
+#include "app/UkladyBP.h"
 
 #include <gtest/gtest.h>
 

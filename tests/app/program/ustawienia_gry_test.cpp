@@ -1,26 +1,26 @@
-#include "OknoUstawieniaGry.h"
+#include "app/OknoUstawieniaGry.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Globalne.h"
-#include "MenuStartowe.h"
-#include "Nazwy.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "siec/OknoGraSieciowa.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoStartowe.h"
-#include "PictureButton.h"
-#include "PlikProfili.h"
-#include "ProfilTestowy.h"
-#include "Sciezki.h"
-#include "Srodowisko.h"
-#include "UstawieniaProfilu.h"
-#include "WidokGry.h"
+#include "app/Globalne.h"
+#include "app/MenuStartowe.h"
+#include "engine/Nazwy.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/siec/OknoGraSieciowa.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoStartowe.h"
+#include "app/PictureButton.h"
+#include "app/PlikProfili.h"
+#include "tests/app/program/ProfilTestowy.h"
+#include "common/Sciezki.h"
+#include "tests/app/program/Srodowisko.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/WidokGry.h"
 
 namespace {
 

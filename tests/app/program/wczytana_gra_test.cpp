@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Globalne.h"
-#include "GraPokazowa.h"
-#include "ModalOknoProgress.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "play/OknoRozgrywka.h"
-#include "OknoStartowe.h"
-#include "OknoWczytajGre.h"
-#include "Sciezki.h"
-#include "Srodowisko.h"
-#include "save/ZapisGry.h"
+#include "app/Globalne.h"
+#include "app/GraPokazowa.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoWczytajGre.h"
+#include "common/Sciezki.h"
+#include "tests/app/program/Srodowisko.h"
+#include "engine/save/ZapisGry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WidokGry.h"
+#include "app/WidokGry.h"
 
 #include <QApplication>
 #include <QTest>
@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "Globalne.h"
-#include "ModalOknoWynikPartii.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Pictures.h"
-#include "Srodowisko.h"
-#include "ZegarQt.h"
+#include "app/Globalne.h"
+#include "app/ModalOknoWynikPartii.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/Pictures.h"
+#include "tests/app/program/Srodowisko.h"
+#include "app/ZegarQt.h"
 
 TEST(KWidokGry, MessagesAndScreensGoThroughTheMainWindow) {
     KTymczasoweDane dane;

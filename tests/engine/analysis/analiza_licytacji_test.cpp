@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "scoring/KatalogPremii.h"
-#include "Konsola.h"
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "play/OknoRozgrywka.h"
-#include "play/RegulyGry.h"
-#include "play/WidokRozgrywki.h"
-#include "play/ZrodloLosowe.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/Konsola.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/WidokRozgrywki.h"
+#include "engine/play/ZrodloLosowe.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Konsola.h"
-#include "LosoweRece.h"
-#include "analysis/MozliweUklady.h"
-#include "StolAnalizy.h"
+#include "engine/Konsola.h"
+#include "tests/engine/LosoweRece.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "tests/engine/StolAnalizy.h"
 
 using namespace analiza_test;
 using namespace losowe_rece;

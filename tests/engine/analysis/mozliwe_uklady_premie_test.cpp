@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "LosoweRece.h"
-#include "analysis/MozliweUklady.h"
-#include "StolAnalizy.h"
-#include "scoring/WykrywaniePremii.h"
+#include "tests/engine/LosoweRece.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "tests/engine/StolAnalizy.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 using namespace analiza_test;
 using namespace losowe_rece;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Konsola.h"
-#include "analysis/MozliweUklady.h"
-#include "analysis/RekiNietypowe.h"
-#include "ElementyRekWyjatkowych.h"
-#include "StolAnalizy.h"
+#include "engine/Konsola.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "tests/engine/ElementyRekWyjatkowych.h"
+#include "tests/engine/StolAnalizy.h"
 
 using namespace analiza_test;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/MozliweUklady.h"
-#include "analysis/RekiNietypowe.h"
-#include "StolAnalizy.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "tests/engine/StolAnalizy.h"
 
 using namespace analiza_test;
 

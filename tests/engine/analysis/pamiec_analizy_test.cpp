@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "analysis/MozliweUklady.h"
-#include "StolAnalizy.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "tests/engine/StolAnalizy.h"
 
 using namespace analiza_test;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "LosoweRece.h"
-#include "analysis/MozliweUklady.h"
-#include "analysis/PamiecReki.h"
-#include "StolAnalizy.h"
+#include "tests/engine/LosoweRece.h"
+#include "engine/analysis/MozliweUklady.h"
+#include "engine/analysis/PamiecReki.h"
+#include "tests/engine/StolAnalizy.h"
 
 using namespace analiza_test;
 using namespace losowe_rece;

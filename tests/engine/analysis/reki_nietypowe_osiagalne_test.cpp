@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ElementyRekWyjatkowych.h"
-#include "KodyKamieni.h"
-#include "LosoweRece.h"
-#include "analysis/RekiNietypowe.h"
-#include "scoring/TestyPremii.h"
-#include "scoring/WykrywaniePremii.h"
+#include "tests/engine/ElementyRekWyjatkowych.h"
+#include "engine/KodyKamieni.h"
+#include "tests/engine/LosoweRece.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "engine/scoring/TestyPremii.h"
+#include "engine/scoring/WykrywaniePremii.h"
 
 using namespace losowe_rece;
 

@@ -1,4 +1,4 @@
-#include "StolKontrolera.h"
+#include "tests/engine/StolKontrolera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "bots/OdczytBota.h"
+#include "engine/bots/OdczytBota.h"
 
-#include "Rozgrywka.h"
+#include "engine/Rozgrywka.h"
 
 #include <gtest/gtest.h>
 

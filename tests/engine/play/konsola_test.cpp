@@ -1,4 +1,4 @@
-#include "StolRozdania.h"
+#include "tests/engine/StolRozdania.h"
 
 TEST(Konsola, MemorySinkKeepsChannelsApart) {
     KKonsolaWPamieci k;

@@ -1,10 +1,10 @@
-#include "StolRozdania.h"
+#include "tests/engine/StolRozdania.h"
 
 #include <algorithm>
 #include <random>
 
-#include "Losowanie.h"
-#include "Stol.h"
+#include "common/Losowanie.h"
+#include "tests/engine/Stol.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "Nazwy.h"
-#include "StolKontrolera.h"
+#include "engine/Nazwy.h"
+#include "tests/engine/StolKontrolera.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "StolRozdania.h"
+#include "tests/engine/StolRozdania.h"
 
 #include <algorithm>
 
-#include "Losowanie.h"
-#include "Stol.h"
-#include "Nazwy.h"
+#include "common/Losowanie.h"
+#include "tests/engine/Stol.h"
+#include "engine/Nazwy.h"
 
 TEST(Rozdanie, NewGameScoresDealerAndWinds) {
     const struct {

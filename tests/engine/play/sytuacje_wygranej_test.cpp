@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Nazwy.h"
-#include "Stol.h"
-#include "play/SytuacjeWygranej.h"
+#include "engine/Nazwy.h"
+#include "tests/engine/Stol.h"
+#include "engine/play/SytuacjeWygranej.h"
 
 namespace {
 

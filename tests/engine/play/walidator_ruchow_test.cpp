@@ -1,5 +1,5 @@
-#include "StolKontrolera.h"
-#include "play/WalidatorRuchow.h"
+#include "tests/engine/StolKontrolera.h"
+#include "engine/play/WalidatorRuchow.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "save/PlikZapisu.h"
-#include "StolZapisu.h"
+#include "engine/save/PlikZapisu.h"
+#include "tests/engine/StolZapisu.h"
 
 namespace {
 

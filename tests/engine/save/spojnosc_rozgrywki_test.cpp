@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "StolZapisu.h"
-#include "save/SpojnoscRozgrywki.h"
+#include "tests/engine/StolZapisu.h"
+#include "engine/save/SpojnoscRozgrywki.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "StolRozdania.h"
+#include "tests/engine/StolRozdania.h"
 
 #include <functional>
 
-#include "save/Walidacja.h"
+#include "engine/save/Walidacja.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // memory stays exactly as it was.
 #include <gtest/gtest.h>
 
-#include "StolZapisu.h"
+#include "tests/engine/StolZapisu.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "Losowanie.h"
-#include "StolZapisu.h"
-#include "Uklad.h"
-#include "play/StolBezEkranu.h"
-#include "save/SpojnoscRozgrywki.h"
-#include "save/WznowienieGry.h"
+#include "common/Losowanie.h"
+#include "tests/engine/StolZapisu.h"
+#include "engine/Uklad.h"
+#include "engine/play/StolBezEkranu.h"
+#include "engine/save/SpojnoscRozgrywki.h"
+#include "engine/save/WznowienieGry.h"
 
 namespace {
 

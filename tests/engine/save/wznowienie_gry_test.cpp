@@ -2,9 +2,9 @@
 // whole; any failure leaves it, its timers and its trace exactly as they were.
 #include <gtest/gtest.h>
 
-#include "StolKontrolera.h"
-#include "StolZapisu.h"
-#include "save/WznowienieGry.h"
+#include "tests/engine/StolKontrolera.h"
+#include "tests/engine/StolZapisu.h"
+#include "engine/save/WznowienieGry.h"
 
 namespace {
 

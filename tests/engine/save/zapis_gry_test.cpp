@@ -2,7 +2,7 @@
 // replaced files and the results of hands not yet played.
 #include <gtest/gtest.h>
 
-#include "StolZapisu.h"
+#include "tests/engine/StolZapisu.h"
 
 namespace {
 

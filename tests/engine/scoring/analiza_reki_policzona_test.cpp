@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scoring/AnalizaReki.h"
-#include "LosoweRece.h"
+#include "engine/scoring/AnalizaReki.h"
+#include "tests/engine/LosoweRece.h"
 
 using namespace losowe_rece;
 

@@ -1,7 +1,7 @@
 // The compiled catalogue against a copy of its rows taken independently from the rules
 // text (numer|nazwa|odmiany|chinski|hongkong|riichi|japonski), the quoted descriptions
 // byte for byte, the aggregates a transcription must match, and the checked lookup.
-#include "scoring/KatalogPremii.h"
+#include "engine/scoring/KatalogPremii.h"
 
 #include <gtest/gtest.h>
 
@@ -261,7 +261,7 @@ TEST(KatalogPremii, WypelnienieRekorduGry) {
 
 }  // namespace
 
-#include "scoring/NumeryPremii.h"
+#include "engine/scoring/NumeryPremii.h"
 
 TEST(KatalogPremii, TheNamedElementNumbersAreTheRowsOfTheirNames) {
     const std::pair<int, std::string_view> przypadki[] = {

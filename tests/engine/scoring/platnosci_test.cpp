@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scoring/KatalogPremii.h"
-#include "scoring/Platnosci.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "engine/scoring/Platnosci.h"
 
 namespace {
 

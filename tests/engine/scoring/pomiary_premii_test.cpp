@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "KodyKamieni.h"
+#include "engine/KodyKamieni.h"
 
 namespace {
 

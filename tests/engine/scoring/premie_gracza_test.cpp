@@ -1,5 +1,5 @@
 // The words of a winning hand and bonus detection for a seat of the game in progress.
-#include "scoring/PremieGracza.h"
+#include "engine/scoring/PremieGracza.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "scoring/AnalizaReki.h"
-#include "ElementyRekWyjatkowych.h"
-#include "LosoweRece.h"
-#include "PrzypadkiPremii.h"
-#include "analysis/RekiNietypowe.h"
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/AnalizaReki.h"
+#include "tests/engine/ElementyRekWyjatkowych.h"
+#include "tests/engine/LosoweRece.h"
+#include "tests/engine/PrzypadkiPremii.h"
+#include "engine/analysis/RekiNietypowe.h"
+#include "engine/scoring/TestyPremii.h"
 
 using namespace losowe_rece;
 using namespace przypadki;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Konsola.h"
-#include "Nazwy.h"
-#include "scoring/Platnosci.h"
-#include "scoring/Punktacja.h"
-#include "Stol.h"
+#include "engine/Konsola.h"
+#include "engine/Nazwy.h"
+#include "engine/scoring/Platnosci.h"
+#include "engine/scoring/Punktacja.h"
+#include "tests/engine/Stol.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Element tests 1 to 52, each with hands that reach it and near misses; every case states
 // the whole reported list, so neighbouring elements and the exclusions are checked too.
-#include "PrzypadkiPremii.h"
+#include "tests/engine/PrzypadkiPremii.h"
 
 #include <algorithm>
 #include <array>
 #include <random>
 #include <string>
 
-#include "Kamien.h"
+#include "engine/Kamien.h"
 
 using namespace przypadki;
 

@@ -1,6 +1,6 @@
 // Element tests 53 to 106: hands that reach each element, near misses and the exact
 // number of repeats, each case with the whole reported list.
-#include "PrzypadkiPremii.h"
+#include "tests/engine/PrzypadkiPremii.h"
 
 using namespace przypadki;
 

@@ -1,9 +1,9 @@
 // The features that gate element tests: each flag of the situation lands on its own bit,
 // and no gated test reaches its element in a hand that lacks a feature it is gated by, on
 // well-formed hands and on texts the game never writes alike.
-#include "scoring/AnalizaReki.h"
-#include "Kamien.h"
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/AnalizaReki.h"
+#include "engine/Kamien.h"
+#include "engine/scoring/TestyPremii.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The element tests that match patterns of chows or pungs on the lists read every start of
 // a pattern at once from the lists' bits; here each is held to the pattern tried start by
 // start and suit by suit, on lists of every content.
-#include "scoring/AnalizaReki.h"
-#include "scoring/TestyPremii.h"
+#include "engine/scoring/AnalizaReki.h"
+#include "engine/scoring/TestyPremii.h"
 
 #include <gtest/gtest.h>
 

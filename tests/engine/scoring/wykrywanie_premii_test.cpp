@@ -1,7 +1,7 @@
 // Assembly of the result: rule-set mask before the exclusions, order, chicken hand, fu,
 // unknown inputs, and properties that hold for every hand and rule set.
-#include "scoring/KatalogPremii.h"
-#include "PrzypadkiPremii.h"
+#include "engine/scoring/KatalogPremii.h"
+#include "tests/engine/PrzypadkiPremii.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Pomocnicy.h"
+#include "tests/installer/okna/Pomocnicy.h"
 
-#include "Komunikat.h"
+#include "installer/okna/Komunikat.h"
 
 #include <QApplication>
 #include <QLabel>

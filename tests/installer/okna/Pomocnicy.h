@@ -1,9 +1,9 @@
 #pragma once
 // What the wizard's tests share: a distribution folder in a temporary HOME, a desktop that
 // records what the wizard asks of it, and answers to the modal boxes the wizard opens.
-#include "Instalator.h"
-#include "Powloka.h"
-#include "Srodowisko.h"
+#include "installer/okna/Instalator.h"
+#include "installer/okna/Powloka.h"
+#include "tests/installer/Srodowisko.h"
 
 #include <QObject>
 #include <QPointer>

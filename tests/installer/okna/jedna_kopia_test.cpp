@@ -1,6 +1,6 @@
-#include "JednaKopia.h"
+#include "installer/okna/JednaKopia.h"
 
-#include "Pomocnicy.h"
+#include "tests/installer/okna/Pomocnicy.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "Komunikat.h"
+#include "installer/okna/Komunikat.h"
 
-#include "Czcionki.h"
+#include "installer/okna/Czcionki.h"
 
-#include "Pomocnicy.h"
-#include "UkladKomunikatu.h"
+#include "tests/installer/okna/Pomocnicy.h"
+#include "installer/UkladKomunikatu.h"
 
 #include <QLabel>
 #include <QPushButton>

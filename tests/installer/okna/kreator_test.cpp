@@ -1,7 +1,7 @@
-#include "Pomocnicy.h"
+#include "tests/installer/okna/Pomocnicy.h"
 
-#include "KrokiKreatora.h"
-#include "Obrazy.h"
+#include "installer/KrokiKreatora.h"
+#include "installer/okna/Obrazy.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The wizard's tests run with real widgets on Qt's offscreen platform.
-#include "Czcionki.h"
+#include "installer/okna/Czcionki.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "Obrazy.h"
+#include "installer/okna/Obrazy.h"
 
-#include "Pomocnicy.h"
+#include "tests/installer/okna/Pomocnicy.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "Odinstalator.h"
+#include "installer/okna/Odinstalator.h"
 
-#include "Pomocnicy.h"
+#include "tests/installer/okna/Pomocnicy.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "WyborKatalogu.h"
+#include "installer/okna/WyborKatalogu.h"
 
-#include "Komunikat.h"
-#include "Pomocnicy.h"
+#include "installer/okna/Komunikat.h"
+#include "tests/installer/okna/Pomocnicy.h"
 
 #include <QLabel>
 #include <QLineEdit>

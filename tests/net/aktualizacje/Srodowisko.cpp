@@ -1,4 +1,4 @@
-#include "Srodowisko.h"
+#include "tests/net/aktualizacje/Srodowisko.h"
 
 #include <sodium.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "IniFile.h"
-#include "Sciezki.h"
+#include "common/IniFile.h"
+#include "common/Sciezki.h"
 
 namespace {
 

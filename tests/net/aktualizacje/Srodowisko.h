@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "uslugi/PodpisAktualizacji.h"
+#include "net/uslugi/PodpisAktualizacji.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // The services' addresses: how a setting becomes a request, and the chat page's query.
 #include <gtest/gtest.h>
 
-#include "uslugi/AdresyUslug.h"
+#include "net/uslugi/AdresyUslug.h"
 
 TEST(AdresyUslug, SciezkiIZapytaniaUslug) {
     KAdresyUslug u;

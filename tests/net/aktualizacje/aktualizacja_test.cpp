@@ -17,11 +17,11 @@
 #include <atomic>
 #include <thread>
 
-#include "Aktualizacja.h"
-#include "OdpowiedziDialogow.h"
-#include "Srodowisko.h"
-#include "installer/Srodowisko.h"
-#include "net/Czekanie.h"
+#include "app/Aktualizacja.h"
+#include "app/OdpowiedziDialogow.h"
+#include "tests/net/aktualizacje/Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
+#include "tests/net/Czekanie.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "IniFile.h"
-#include "Srodowisko.h"
-#include "Wiadomosci.h"
-#include "net/Czekanie.h"
+#include "common/IniFile.h"
+#include "tests/net/aktualizacje/Srodowisko.h"
+#include "app/Wiadomosci.h"
+#include "tests/net/Czekanie.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "Pictures.h"
+#include "app/Pictures.h"
 
 int main(int argc, char** argv) {
     QByteArray flagi = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

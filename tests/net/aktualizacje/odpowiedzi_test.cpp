@@ -1,7 +1,7 @@
 // The readers of the services' replies, case by case.
 #include <gtest/gtest.h>
 
-#include "uslugi/OdpowiedziUslug.h"
+#include "net/uslugi/OdpowiedziUslug.h"
 
 namespace {
 

@@ -10,21 +10,21 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "Globalne.h"
-#include "MD5.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoChat.h"
-#include "OknoGlowne.h"
-#include "SesjaGry.h"
-#include "OknoHelp.h"
-#include "OknoStartowe.h"
-#include "OknoUstawieniaGry.h"
-#include "Sciezki.h"
-#include "Srodowisko.h"
-#include "UstawieniaProfilu.h"
-#include "Wiadomosci.h"
-#include "net/Czekanie.h"
-#include "uslugi/WidokStrony.h"
+#include "app/Globalne.h"
+#include "common/MD5.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoChat.h"
+#include "app/OknoGlowne.h"
+#include "app/SesjaGry.h"
+#include "app/OknoHelp.h"
+#include "app/OknoStartowe.h"
+#include "app/OknoUstawieniaGry.h"
+#include "common/Sciezki.h"
+#include "tests/net/aktualizacje/Srodowisko.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/Wiadomosci.h"
+#include "tests/net/Czekanie.h"
+#include "net/uslugi/WidokStrony.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <span>
 
-#include "Srodowisko.h"
-#include "installer/Srodowisko.h"
-#include "uslugi/OdpowiedziUslug.h"
-#include "uslugi/PodmianaProgramu.h"
+#include "tests/net/aktualizacje/Srodowisko.h"
+#include "tests/installer/Srodowisko.h"
+#include "net/uslugi/OdpowiedziUslug.h"
+#include "net/uslugi/PodmianaProgramu.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Aktualizacja.h"
-#include "IniFile.h"
-#include "ModalOknoKomunikat.h"
-#include "OknoChat.h"
-#include "przegladarka/PrzegladarkaModulu.h"
-#include "Srodowisko.h"
-#include "Wiadomosci.h"
-#include "installer/Srodowisko.h"
-#include "uslugi/WidokStrony.h"
+#include "app/Aktualizacja.h"
+#include "common/IniFile.h"
+#include "app/ModalOknoKomunikat.h"
+#include "app/OknoChat.h"
+#include "net/przegladarka/PrzegladarkaModulu.h"
+#include "tests/net/aktualizacje/Srodowisko.h"
+#include "app/Wiadomosci.h"
+#include "tests/installer/Srodowisko.h"
+#include "net/uslugi/WidokStrony.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // proved against each connection's challenge.
 #include <gtest/gtest.h>
 
-#include "Czekanie.h"
+#include "tests/net/Czekanie.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -13,16 +13,16 @@
 #include <QTemporaryDir>
 #include <QFile>
 
-#include "GniazdaGry.h"
-#include "hosting/Hostowanie.h"
-#include "hosting/ZdarzeniaSieci.h"
-#include "lobby/Lobby.h"
-#include "MD5.h"
-#include "Nazwy.h"
-#include "play/Miejsca.h"
-#include "protokol/HasloStolu.h"
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
+#include "net/GniazdaGry.h"
+#include "net/hosting/Hostowanie.h"
+#include "net/hosting/ZdarzeniaSieci.h"
+#include "net/lobby/Lobby.h"
+#include "common/MD5.h"
+#include "engine/Nazwy.h"
+#include "engine/play/Miejsca.h"
+#include "net/protokol/HasloStolu.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "Losowanie.h"
-#include "Nazwy.h"
-#include "Konsola.h"
-#include "play/Miejsca.h"
-#include "play/OknoRozgrywka.h"
-#include "play/RegulyGry.h"
-#include "play/WalidatorRuchow.h"
-#include "play/Zaznaczenie.h"
-#include "play/ZrodloLosowe.h"
-#include "protokol/CzesciStolu.h"
-#include "protokol/HostGry.h"
-#include "protokol/KlientGry.h"
-#include "protokol/Komunikaty.h"
-#include "protokol/Polaczenie.h"
-#include "scoring/KatalogPremii.h"
+#include "common/Losowanie.h"
+#include "engine/Nazwy.h"
+#include "engine/Konsola.h"
+#include "engine/play/Miejsca.h"
+#include "engine/play/OknoRozgrywka.h"
+#include "engine/play/RegulyGry.h"
+#include "engine/play/WalidatorRuchow.h"
+#include "engine/play/Zaznaczenie.h"
+#include "engine/play/ZrodloLosowe.h"
+#include "net/protokol/CzesciStolu.h"
+#include "net/protokol/HostGry.h"
+#include "net/protokol/KlientGry.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/Polaczenie.h"
+#include "engine/scoring/KatalogPremii.h"
 
 // A connection whose far end is the test: it keeps the lines written to it.
 struct KPolaczenieZapisane : IPolaczenie {

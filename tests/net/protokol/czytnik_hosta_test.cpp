@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "MD5.h"
-#include "protokol/Komunikaty.h"
-#include "StolTestowy.h"
+#include "common/MD5.h"
+#include "net/protokol/Komunikaty.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // messages, and the host's data checked before anything of it is applied.
 #include <gtest/gtest.h>
 
-#include "MD5.h"
-#include "protokol/DaneGry.h"
-#include "protokol/HasloStolu.h"
-#include "protokol/Komunikaty.h"
-#include "protokol/Ramki.h"
-#include "StolTestowy.h"
+#include "common/MD5.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/HasloStolu.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/Ramki.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "protokol/DaneGry.h"
-#include "protokol/Komunikaty.h"
-#include "save/Walidacja.h"
-#include "StolTestowy.h"
-#include "StolZapisu.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/Komunikaty.h"
+#include "engine/save/Walidacja.h"
+#include "tests/net/protokol/StolTestowy.h"
+#include "tests/engine/StolZapisu.h"
 
 namespace {
 

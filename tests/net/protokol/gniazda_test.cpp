@@ -13,11 +13,11 @@
 #include <set>
 #include <tuple>
 
-#include "GniazdaGry.h"
-#include "Czekanie.h"
-#include "PolaczenieTcp.h"
-#include "protokol/Komunikaty.h"
-#include "StolTestowy.h"
+#include "net/GniazdaGry.h"
+#include "tests/net/Czekanie.h"
+#include "net/PolaczenieTcp.h"
+#include "net/protokol/Komunikaty.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 namespace {
 

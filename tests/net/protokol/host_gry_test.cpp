@@ -4,9 +4,9 @@
 // messages a connection may send in its state count.
 #include <gtest/gtest.h>
 
-#include "play/Miejsca.h"
-#include "protokol/Komunikaty.h"
-#include "StolTestowy.h"
+#include "engine/play/Miejsca.h"
+#include "net/protokol/Komunikaty.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 namespace {
 

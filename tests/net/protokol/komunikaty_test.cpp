@@ -1,10 +1,10 @@
 // The messages as written and as a reader takes them apart: one table of every message.
 #include <gtest/gtest.h>
 
-#include "MD5.h"
-#include "protokol/DaneGry.h"
-#include "protokol/Komunikaty.h"
-#include "StolTestowy.h"
+#include "common/MD5.h"
+#include "net/protokol/DaneGry.h"
+#include "net/protokol/Komunikaty.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 namespace {
 

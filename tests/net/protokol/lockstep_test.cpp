@@ -3,7 +3,7 @@
 // command buffer and at each hand's end.
 #include <gtest/gtest.h>
 
-#include "SymulacjaSieci.h"
+#include "tools/net-sim/SymulacjaSieci.h"
 
 TEST(Lockstep, TwoHundredHandsWithPeopleBotsAndTimeOutsKeepEveryTableEqual) {
     KOpcjeSieci o;

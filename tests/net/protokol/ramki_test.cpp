@@ -1,7 +1,7 @@
 // Framing: lines cut at CR LF whatever the reads, and the limits that close a connection.
 #include <gtest/gtest.h>
 
-#include "protokol/Ramki.h"
+#include "net/protokol/Ramki.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // side on a host, the client's on a client.
 #include <gtest/gtest.h>
 
-#include "protokol/SiecGry.h"
-#include "StolTestowy.h"
+#include "net/protokol/SiecGry.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 TEST(SiecGry, TheSettingsChooseTheSide) {
     KRozgrywka r;

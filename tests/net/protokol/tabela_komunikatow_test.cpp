@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "protokol/Komunikaty.h"
-#include "protokol/TabelaKomunikatow.h"
-#include "StolTestowy.h"
+#include "net/protokol/Komunikaty.h"
+#include "net/protokol/TabelaKomunikatow.h"
+#include "tests/net/protokol/StolTestowy.h"
 
 namespace {
 

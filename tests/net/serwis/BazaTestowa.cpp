@@ -1,4 +1,4 @@
-#include "BazaTestowa.h"
+#include "tests/net/serwis/BazaTestowa.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -11,8 +11,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
-#include "IniFile.h"
-#include "MD5.h"
+#include "common/IniFile.h"
+#include "common/MD5.h"
 
 KUstawieniaSerwisu UstawieniaTestowe() {
     const KWczytaneUstawieniaSerwisu w = WczytajUstawieniaSerwisu(QStringLiteral(QUORVANE_BAZA_TESTOWA));

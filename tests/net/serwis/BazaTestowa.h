@@ -12,7 +12,7 @@
 #include <memory>
 #include <ostream>
 
-#include "serwis/UstawieniaSerwisu.h"
+#include "net/serwis/UstawieniaSerwisu.h"
 
 class QThread;
 

@@ -8,13 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "BazaTestowa.h"
-#include "Bazy.h"
-#include "Gracz.h"
-#include "IniFile.h"
-#include "MD5.h"
-#include "Sciezki.h"
-#include "serwis/NazwaGraczaSerwisu.h"
+#include "tests/net/serwis/BazaTestowa.h"
+#include "net/Bazy.h"
+#include "engine/Gracz.h"
+#include "common/IniFile.h"
+#include "common/MD5.h"
+#include "common/Sciezki.h"
+#include "net/serwis/NazwaGraczaSerwisu.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "BazaTestowa.h"
-#include "Bazy.h"
-#include "MD5.h"
-#include "ModalOknoProgress.h"
-#include "OdpowiedziDialogow.h"
-#include "OknoUstawieniaGry.h"
-#include "PlikProfili.h"
-#include "Sciezki.h"
-#include "SesjaGry.h"
-#include "UstawieniaProfilu.h"
-#include "siec/DolaczanieInternet.h"
+#include "tests/net/serwis/BazaTestowa.h"
+#include "net/Bazy.h"
+#include "common/MD5.h"
+#include "app/ModalOknoProgress.h"
+#include "app/OdpowiedziDialogow.h"
+#include "app/OknoUstawieniaGry.h"
+#include "app/PlikProfili.h"
+#include "common/Sciezki.h"
+#include "app/SesjaGry.h"
+#include "app/UstawieniaProfilu.h"
+#include "app/siec/DolaczanieInternet.h"
 
 namespace {
 

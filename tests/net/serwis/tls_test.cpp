@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "BazaTestowa.h"
-#include "Bazy.h"
-#include "IniFile.h"
+#include "tests/net/serwis/BazaTestowa.h"
+#include "net/Bazy.h"
+#include "common/IniFile.h"
 
 namespace {
 

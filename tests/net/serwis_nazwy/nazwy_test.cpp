@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
-#include "Bazy.h"
+#include "net/Bazy.h"
 
 TEST(NazwaSerwera, NazwaBezOdpowiedziNieTrzymaDluzejNizLimitPolaczenia) {
     // Outside the namespace of uruchom.sh the question would go to the machine's real name

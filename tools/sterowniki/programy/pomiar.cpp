@@ -2,8 +2,8 @@
 // start or its idle table (bench/start/pomiar_startu.sh).
 #include <cstdio>
 
-#include "PomiarWydajnosci.h"
-#include "StartProgramu.h"
+#include "tools/sterowniki/PomiarWydajnosci.h"
+#include "app/StartProgramu.h"
 
 int main(int argc, char* argv[]) {
     const std::optional<TrybPomiaru> tryb = argc == 2 ? TrybPomiaruZeSlowa(argv[1]) : std::nullopt;

@@ -2,8 +2,8 @@
 // of a network game on loopback for tests/net/lobby/siec_procesy.sh (PART: see TestSieci.h).
 #include <cstdio>
 
-#include "StartProgramu.h"
-#include "TestSieci.h"
+#include "app/StartProgramu.h"
+#include "tools/sterowniki/TestSieci.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -2,8 +2,8 @@
 // STATE; the whole screen is saved to FILE.png and the program ends (scripts/screenshot).
 #include <cstdio>
 
-#include "StartProgramu.h"
-#include "ZrzutEkranu.h"
+#include "app/StartProgramu.h"
+#include "tools/sterowniki/ZrzutEkranu.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
